@@ -1,0 +1,40 @@
+# tests/<floor>/ becomes the program <floor>-tests; each script in tests/play/ becomes a test of its own.
+
+find_package(GTest REQUIRED)
+include(GoogleTest)
+
+# Tests take longer to optimise than to run.
+add_header_cache(test-headers ${commonHeaders} <gtest/gtest.h> <gmock/gmock.h>)
+target_compile_options(test-headers PRIVATE -O0)
+target_link_libraries(test-headers PRIVATE GTest::gtest)
+
+function(compile_as_test target)
+    target_compile_options(${target} PRIVATE -O0)
+    target_precompile_headers(${target} REUSE_FROM test-headers)
+    target_include_directories(${target} PRIVATE tests)
+    target_link_libraries(${target} PRIVATE GTest::gtest)
+endfunction()
+
+file(GLOB supportSources CONFIGURE_DEPENDS tests/support/*.cpp)
+add_library(test-support OBJECT ${supportSources})
+compile_as_test(test-support)
+
+foreach(floor ${floors})
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS tests/${floor}/*.cpp)
+    if(sources)
+        add_program(${floor}-tests ${floor} ${sources})
+        compile_as_test(${floor}-tests)
+        target_link_libraries(${floor}-tests PRIVATE test-support gmock GTest::gtest_main)
+        gtest_discover_tests(${floor}-tests TEST_PREFIX ${floor}. DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60)
+    endif()
+endforeach()
+
+# Scripts whose names end in ".slow.play" or ".slow.sh" carry the label "slow".
+file(GLOB scripts CONFIGURE_DEPENDS tests/play/*.play tests/play/*.sh)
+foreach(script ${scripts})
+    get_filename_component(name ${script} NAME_WE)
+    add_test(NAME play.${name} COMMAND ${PROJECT_SOURCE_DIR}/tools/run-script ${PROJECT_BINARY_DIR} ${script})
+    if(script MATCHES "\\.slow\\.")
+        set_tests_properties(play.${name} PROPERTIES LABELS slow)
+    endif()
+endforeach()

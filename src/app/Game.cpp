@@ -1,0 +1,33 @@
+#include "app/Game.h"
+
+#include "engine/scene/Scene.h"
+
+namespace Vessa {
+namespace {
+
+bool ReadSize(std::string_view text, Vector2Int& size) {
+    constexpr int longestSide = 8192;
+    const auto sides = Engine::Split(text, 'x');
+    if (sides.size() != 2) return false;
+    size = {Engine::ParseNumber<int>(sides[0]).value_or(0), Engine::ParseNumber<int>(sides[1]).value_or(0)};
+    return size == glm::clamp(size, 1, longestSide);
+}
+
+}  // namespace
+
+Game::Game() : runtime{.name = "Vessa", .version = VESSA_VERSION} {}
+
+void Game::AddOptions(Engine::CommandLine& commandLine) {
+    commandLine.AddOption("--data-dir", "DIR", "Where the player's data is kept", runtime.dataPath);
+    commandLine.AddOption("--size", "WxH", "The window's size in pixels (540x960)",
+                          [this](const std::string& text) { return ReadSize(text, runtime.screenSize); });
+    commandLine.AddOption("--scene", "NAME", "Opens a scene of assets/Scenes in place of the game", scene);
+    commandLine.AddFlag("--verbose", "Prints the whole log, not only warnings and errors", verbose);
+}
+
+void Game::Start() const {
+    Engine::Log::SetVerbose(verbose);
+    Engine::Scene::Load(scene);
+}
+
+}  // namespace Vessa

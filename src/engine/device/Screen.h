@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/core/Math.h"
+
+/// The surface that the game is drawn on, in pixels from its lower left.
+namespace Engine::Screen {
+
+inline constexpr Vector2Int defaultSize{540, 960};
+
+Vector2Int Size();
+inline int Width() {
+    return Size().x;
+}
+inline int Height() {
+    return Size().y;
+}
+/// Dots per inch; 0, for unknown, so that what is measured in inches scales with the window.
+inline float Dpi() {
+    return 0.0f;
+}
+
+/// For the window and the runtime. Never less than one pixel each way.
+void SetSize(Vector2Int size);
+
+}  // namespace Engine::Screen

@@ -1,0 +1,114 @@
+#include "engine/runtime/Runtime.h"
+
+#include <SDL.h>
+
+#include <chrono>
+#include <random>
+#include <thread>
+
+#include "engine/assets/AssetRequest.h"
+#include "engine/core/Random.h"
+#include "engine/device/Application.h"
+#include "engine/device/DesktopEvents.h"
+#include "engine/input/Input.h"
+#include "engine/scene/SceneGraph.h"
+#include "engine/scene/UpdateLists.h"
+#include "engine/storage/SettingsStore.h"
+
+namespace Engine {
+namespace {
+
+/// Takes over a path that SDL has allocated.
+std::string TakePath(char* path, std::string_view what) {
+    if (!path) throw std::runtime_error(fmt::format("Cannot find {}: {}", what, SDL_GetError()));
+    std::string text = std::unique_ptr<char, void (*)(void*)>(path, SDL_free).get();
+    if (text.ends_with('/')) text.pop_back();
+    return text;
+}
+
+void StepPhysics() {
+    while (Time::NextPhysicsStep()) {
+        UpdateLists::RunFixedUpdates();
+        // TODO(physics): simulate, then report contacts and triggers
+
+        Routines::Resume(RoutinePhase::AfterPhysicsStep);
+    }
+}
+
+void Draw() {
+    // TODO(render): draw the cameras and present
+
+    // TODO(gui): the immediate-mode GUI, around UpdateLists::RunGui
+}
+
+}  // namespace
+
+Runtime::Runtime(const RuntimeOptions& options) {
+    const std::string dataPath = options.dataPath.empty()
+                                     ? TakePath(SDL_GetPrefPath("", options.name.c_str()), "the user's data folder")
+                                     : options.dataPath;
+    SettingsStore::Open(dataPath);
+    Application::Begin({.name = options.name,
+                        .version = options.version,
+                        .dataPath = dataPath,
+                        .launchLink = options.launchLink,
+                        .hasDesktop = options.hasDesktop});
+    Assets::SetRoot(TakePath(SDL_GetBasePath(), "the program's folder") + "/assets");
+    Screen::SetSize(options.screenSize);
+    Random::Seed(options.seed.value_or(std::random_device()()));
+    Clock::Replace(options.now);
+    Time::Reset();
+    Input::Reset();
+}
+
+Runtime::~Runtime() {
+    Application::End();
+    SceneGraph::Clear();
+    Routines::Clear();
+    AssetRequestBase::DropPending();
+    Assets::Clear();
+    SettingsStore::Close();
+}
+
+void Runtime::Step(double seconds, bool draw) {
+    Clock::Advance(TimeSpan::FromSeconds(seconds));
+    if (Application::IsInBackground()) return Time::Skip(seconds);
+
+    Time::BeginFrame(seconds);
+    Input::BeginFrame();
+    AssetRequestBase::CompletePending();
+
+    UpdateLists::RunStarts();
+    StepPhysics();
+
+    // TODO(canvas): UI events
+
+    UpdateLists::RunUpdates();
+    Routines::Resume(RoutinePhase::AfterUpdate);
+    // TODO(animation): tweens and animators
+
+    UpdateLists::RunLateUpdates();
+    // TODO(particles): particles, then sound
+
+    if (draw) Draw();
+    Routines::Resume(RoutinePhase::EndOfFrame);
+    SceneGraph::EndFrame();
+}
+
+int Runtime::Run() {
+    using Steady = std::chrono::steady_clock;
+    using Seconds = std::chrono::duration<double>;
+    constexpr auto frame = std::chrono::duration_cast<Steady::duration>(Seconds(frameSeconds));
+
+    // Frames are due on a fixed grid and are timed by it, not by when the thread woke, so that motion is even.
+    auto due = Steady::now();
+    while (!Application::IsQuitting()) {
+        const auto previous = std::exchange(due, std::max(due + frame, Steady::now()));
+        std::this_thread::sleep_until(due);
+        DesktopEvents::Poll();
+        Step(due - previous == frame ? frameSeconds : Seconds(due - previous).count(), true);
+    }
+    return Application::ExitCode();
+}
+
+}  // namespace Engine

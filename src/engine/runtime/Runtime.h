@@ -1,0 +1,46 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "engine/core/DateTime.h"
+#include "engine/core/Time.h"
+#include "engine/device/Screen.h"
+
+namespace Engine {
+
+struct RuntimeOptions {
+    std::string name;
+    std::string version;
+    /// Empty for the user's own folder.
+    std::string dataPath;
+    std::string launchLink;
+    Vector2Int screenSize = Screen::defaultSize;
+    /// A real window, a sound device and the desktop's input. Without it the game draws offscreen, and only when asked.
+    bool hasDesktop = false;
+    /// Without a seed or a date, the run is different each time and follows the system's clock.
+    std::optional<std::int64_t> seed;
+    std::optional<DateTime> now;
+};
+
+/// The engine, from start-up to shutdown, and the order of a frame. There is one at a time.
+class Runtime {
+public:
+    static constexpr double frameSeconds = 1.0 / Time::stepsPerSecond;
+
+    /// Throws when the data folder or the display can't be had.
+    explicit Runtime(const RuntimeOptions& options);
+    Runtime(const Runtime&) = delete;
+    Runtime& operator=(const Runtime&) = delete;
+    /// Quits as a player would: the listeners run, the store is written, the scene is destroyed.
+    ~Runtime();
+
+    /// One frame. In the background only the clocks move.
+    void Step(double seconds = frameSeconds, bool draw = false);
+
+    /// Runs and draws frames in real time until the application quits, and gives its exit code.
+    int Run();
+};
+
+}  // namespace Engine

@@ -1,0 +1,67 @@
+#include "engine/scene/Scene.h"
+
+#include "engine/assets/Template.h"
+#include "engine/scene/SceneGraph.h"
+
+namespace Engine::Scene {
+namespace {
+
+bool isAuthoring = false;
+bool isPlaying = true;
+
+template <class Predicate>
+Ref<SceneObject> FindActive(const std::vector<Transform*>& transforms, const Predicate& matches) {
+    for (const Transform* transform : transforms) {
+        SceneObject& object = transform->Object();
+        if (!object.IsActiveSelf()) continue;
+        if (matches(object)) return object;
+        if (const auto found = FindActive(transform->Children(), matches)) return found;
+    }
+    return {};
+}
+
+int Count(const std::vector<Transform*>& transforms) {
+    int count = 0;
+    for (const Transform* transform : transforms) count += 1 + Count(transform->Children());
+    return count;
+}
+
+}  // namespace
+
+const std::vector<Transform*>& Roots() {
+    return SceneGraph::Roots();
+}
+
+int ObjectCount() {
+    return Count(Roots());
+}
+
+Ref<SceneObject> Find(std::string_view name) {
+    return FindActive(Roots(), [name](const SceneObject& object) { return object.Name() == name; });
+}
+
+Ref<SceneObject> FindWithTag(std::string_view tag) {
+    return FindActive(Roots(), [tag](const SceneObject& object) { return object.CompareTag(tag); });
+}
+
+SceneObject& Load(std::string_view name) {
+    return Instantiate(fmt::format("Scenes/{}", name));
+}
+
+bool IsAuthoring() {
+    return isAuthoring;
+}
+
+bool IsPlaying() {
+    return isPlaying;
+}
+
+ScopedMode::ScopedMode(bool authoring, bool playing)
+    : wasAuthoring(std::exchange(isAuthoring, authoring)), wasPlaying(std::exchange(isPlaying, playing)) {}
+
+ScopedMode::~ScopedMode() {
+    isAuthoring = wasAuthoring;
+    isPlaying = wasPlaying;
+}
+
+}  // namespace Engine::Scene

@@ -1,0 +1,5 @@
+#include "support/EngineTest.h"
+TEST_F(EngineTest, Runs) {
+    Build(R"({"name":"a","children":[{"name":"b","layer":"UI"}]})");
+    RunFrames(3);
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <functional>
+#include <stdexcept>
+#include <string_view>
+
+#include "engine/core/Math.h"
+#include "engine/runtime/Runtime.h"
+
+namespace Drive {
+
+/// A command that could not do what it was asked.
+class Failure : public std::runtime_error {
+public:
+    using runtime_error::runtime_error;
+};
+
+/// The running game as a player has it: time passes, and a finger touches the screen. Positions are pixels.
+class Driver {
+public:
+    static constexpr int fingerId = 0;
+    /// How many seconds a command waits unless the script says otherwise.
+    static constexpr float usualPatience = 30.0f;
+
+    Driver(Engine::Runtime& runtime, bool drawEveryFrame) : runtime(runtime), drawEveryFrame(drawEveryFrame) {}
+
+    /// Runs one frame, and fails when the game logs an error or quits.
+    void Step(bool draw = false);
+    void Wait(float seconds);
+    /// Fails, saying what it waited for, when the time runs out.
+    void WaitUntil(const std::function<bool()>& condition, float seconds, std::string_view what);
+
+    void Tap(const Vector2& position);
+    void Drag(const Vector2& from, const Vector2& to, float seconds);
+
+private:
+    Engine::Runtime& runtime;
+    bool drawEveryFrame;
+};
+
+}  // namespace Drive
