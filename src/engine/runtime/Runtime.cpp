@@ -6,7 +6,9 @@
 #include <random>
 #include <thread>
 
+#include "engine/animation/Timeline.h"
 #include "engine/assets/AssetRequest.h"
+#include "engine/audio/Audio.h"
 #include "engine/core/Random.h"
 #include "engine/device/Application.h"
 #include "engine/device/DesktopEvents.h"
@@ -55,6 +57,7 @@ Runtime::Runtime(const RuntimeOptions& options) {
                         .hasDesktop = options.hasDesktop});
     Assets::SetRoot(TakePath(SDL_GetBasePath(), "the program's folder") + "/assets");
     Screen::SetSize(options.screenSize);
+    if (options.hasDesktop) Audio::OpenDevice();
     Random::Seed(options.seed.value_or(std::random_device()()));
     Clock::Replace(options.now);
     Time::Reset();
@@ -65,6 +68,8 @@ Runtime::~Runtime() {
     Application::End();
     SceneGraph::Clear();
     Routines::Clear();
+    Timeline::Clear();
+    Audio::Reset();
     AssetRequestBase::DropPending();
     Assets::Clear();
     SettingsStore::Close();
@@ -72,7 +77,10 @@ Runtime::~Runtime() {
 
 void Runtime::Step(double seconds, bool draw) {
     Clock::Advance(TimeSpan::FromSeconds(seconds));
-    if (Application::IsInBackground()) return Time::Skip(seconds);
+    if (Application::IsInBackground()) {
+        Audio::Hush();
+        return Time::Skip(seconds);
+    }
 
     Time::BeginFrame(seconds);
     Input::BeginFrame();
@@ -85,10 +93,10 @@ void Runtime::Step(double seconds, bool draw) {
 
     UpdateLists::RunUpdates();
     Routines::Resume(RoutinePhase::AfterUpdate);
-    // TODO(animation): tweens and animators
+    Timeline::AdvanceAll(Time::DeltaTime(), Time::UnscaledDeltaTime());
 
     UpdateLists::RunLateUpdates();
-    // TODO(particles): particles, then sound
+    Audio::Update(Time::UnscaledDeltaTime());
 
     if (draw) Draw();
     Routines::Resume(RoutinePhase::EndOfFrame);

@@ -1,0 +1,158 @@
+#include "engine/audio/AudioOutput.h"
+
+#define AL_ALEXT_PROTOTYPES
+#include <AL/al.h>
+#include <AL/alc.h>
+#include <AL/alext.h>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/synth/Signal.h"
+
+namespace Engine {
+namespace {
+
+constexpr float masterGain = 0.8f;  // room for sounds that coincide; the limiter catches the rest
+constexpr float ceiling = 0.95f;    // of a recording's full scale
+constexpr std::size_t maxChannels = 64;
+constexpr int fadeFrames = 6;            // a voice that is cut fades first, as stopping it dead would click
+constexpr double longestWaitedClip = 5;  // s; a longer one joins in when its synthesis is done
+constexpr int streamBlocksAhead = 4;
+
+void Adjust(ALuint source, const Voice& voice) {
+    alSourcef(source, AL_GAIN, voice.gain);
+    alSourcef(source, AL_PITCH, voice.pitch);
+    alSourcei(source, AL_LOOPING, voice.loop ? AL_TRUE : AL_FALSE);
+    // The sources have worked out their own loudness; all that is left is a direction in front of the listener.
+    alSource3f(source, AL_POSITION, voice.pan, 0, -std::sqrt(std::max(0.0f, 1 - voice.pan * voice.pan)));
+}
+
+int SourceValue(ALuint source, ALenum name) {
+    ALint value = 0;
+    alGetSourcei(source, name, &value);
+    return value;
+}
+
+template <class Sample>
+ALuint MakeBuffer(ALenum format, std::span<const Sample> samples) {
+    ALuint buffer = 0;
+    alGenBuffers(1, &buffer);
+    alBufferData(buffer, format, samples.data(), static_cast<ALsizei>(samples.size_bytes()), Synth::sampleRate);
+    return buffer;
+}
+
+}  // namespace
+
+struct AudioOutput::Connection {
+    std::unique_ptr<ALCdevice, decltype(&alcCloseDevice)> device{nullptr, alcCloseDevice};
+    std::unique_ptr<ALCcontext, decltype(&alcDestroyContext)> context{nullptr, alcDestroyContext};
+};
+
+std::unique_ptr<AudioOutput> AudioOutput::Open(Kind kind) {
+    auto output = std::make_unique<AudioOutput>(kind);
+    return output->connection->context ? std::move(output) : nullptr;
+}
+
+AudioOutput::AudioOutput(Kind kind) : kind(kind), connection(std::make_unique<Connection>()) {
+    connection->device.reset(kind == Kind::Device ? alcOpenDevice(nullptr) : alcLoopbackOpenDeviceSOFT(nullptr));
+    if (!connection->device) return;
+
+    std::vector<ALCint> attributes{ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, ALC_HRTF_SOFT, ALC_FALSE};
+    if (kind == Kind::Memory) {
+        attributes.insert(attributes.end(), {ALC_FREQUENCY, Synth::sampleRate, ALC_FORMAT_CHANNELS_SOFT,
+                                             ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT});
+    }
+    attributes.push_back(0);
+    connection->context.reset(alcCreateContext(connection->device.get(), attributes.data()));
+    if (!connection->context) return;
+
+    alcMakeContextCurrent(connection->context.get());
+    alDistanceModel(AL_NONE);
+    alListenerf(AL_GAIN, masterGain);
+    alGenSources(1, &streamSource);
+}
+
+AudioOutput::~AudioOutput() {
+    if (!connection->context) return;
+    alSourceStop(streamSource);
+    DropStreamedBuffers();
+    alDeleteSources(1, &streamSource);
+    for (const auto& [id, channel] : channels) alDeleteSources(1, &channel.source);
+    for (const auto& [clip, buffer] : buffers) alDeleteBuffers(1, &buffer);
+    alcMakeContextCurrent(nullptr);
+}
+
+void AudioOutput::Play(std::span<const Voice> voices) {
+    for (auto& [id, channel] : channels) ++channel.framesUnlisted;
+    for (const Voice& voice : voices) {
+        if (const auto found = channels.find(voice.id); found != channels.end()) {
+            found->second.framesUnlisted = 0;
+            Adjust(found->second.source, voice);
+        } else if (channels.size() < maxChannels) {
+            Start(voice);
+        }
+    }
+    std::erase_if(channels, [](const auto& entry) {
+        const Channel& channel = entry.second;
+        if (channel.framesUnlisted == 1) alSourcef(channel.source, AL_GAIN, 0);
+        if (channel.framesUnlisted <= fadeFrames) return false;
+        alDeleteSources(1, &channel.source);
+        return true;
+    });
+}
+
+void AudioOutput::Start(const Voice& voice) {
+    if (kind == Kind::Device && voice.clip->Seconds() > longestWaitedClip && !voice.clip->IsPrepared()) {
+        voice.clip->Prepare();
+        return;
+    }
+    ALuint& source = channels[voice.id].source;
+    alGenSources(1, &source);
+    alSourcei(source, AL_BUFFER, static_cast<ALint>(BufferOf(voice.clip)));
+    alSourcei(source, AL_DIRECT_CHANNELS_SOFT, AL_TRUE);
+    alSourcef(source, AL_SEC_OFFSET, static_cast<float>(voice.seconds));
+    Adjust(source, voice);
+    alSourcePlay(source);
+}
+
+unsigned AudioOutput::BufferOf(const std::shared_ptr<AudioClip>& clip) {
+    const auto [entry, isNew] = buffers.try_emplace(clip);
+    if (isNew) entry->second = MakeBuffer(clip->IsStereo() ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16, clip->Samples());
+    return entry->second;
+}
+
+void AudioOutput::Stream(std::span<const float> samples, float gain) {
+    if (SourceValue(streamSource, AL_SOURCE_STATE) == AL_STOPPED) {
+        DropStreamedBuffers();
+        alSourceRewind(streamSource);
+    }
+    DropStreamedBuffers();
+    const ALuint buffer = MakeBuffer(AL_FORMAT_STEREO_FLOAT32, samples);
+    alSourceQueueBuffers(streamSource, 1, &buffer);
+    alSourcef(streamSource, AL_GAIN, gain);
+    const bool waiting = SourceValue(streamSource, AL_SOURCE_STATE) == AL_INITIAL;
+    if (waiting && SourceValue(streamSource, AL_BUFFERS_QUEUED) >= streamBlocksAhead) alSourcePlay(streamSource);
+}
+
+void AudioOutput::DropStreamedBuffers() const {
+    for (int played = SourceValue(streamSource, AL_BUFFERS_PROCESSED); played > 0; --played) {
+        ALuint buffer = 0;
+        alSourceUnqueueBuffers(streamSource, 1, &buffer);
+        alDeleteBuffers(1, &buffer);
+    }
+}
+
+void AudioOutput::Render(std::size_t frames, std::vector<std::int16_t>& samples) {
+    if (kind != Kind::Memory || frames == 0) return;
+    std::vector<float> mix(frames * 2);
+    alcRenderSamplesSOFT(connection->device.get(), mix.data(), static_cast<ALCsizei>(frames));
+    for (const float sample : mix) {
+        const float level = std::clamp(sample * ceiling, -1.0f, 1.0f);
+        samples.push_back(static_cast<std::int16_t>(level * std::numeric_limits<std::int16_t>::max()));
+    }
+}
+
+}  // namespace Engine
