@@ -1,5 +1,7 @@
 #include "support/EngineTest.h"
 
+#include <fstream>
+
 using namespace Engine;
 
 namespace {
@@ -54,6 +56,15 @@ bool EngineTest::TookError(std::string_view text) {
 
 bool EngineTest::TookWarning(std::string_view text) {
     return Take(warnings, text);
+}
+
+std::string EngineTest::ReadDataFile(const std::string& name) const {
+    std::ifstream file(DataPath() + "/" + name);
+    return {std::istreambuf_iterator<char>(file), {}};
+}
+
+void EngineTest::WriteDataFile(const std::string& name, std::string_view text) const {
+    std::ofstream(DataPath() + "/" + name) << text;
 }
 
 void EngineTest::StartEngine(DateTime now) {

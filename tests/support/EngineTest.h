@@ -35,6 +35,8 @@ protected:
     bool TookWarning(std::string_view text);
 
     [[nodiscard]] const std::string& DataPath() const { return folder.Path(); }
+    [[nodiscard]] std::string ReadDataFile(const std::string& name) const;
+    void WriteDataFile(const std::string& name, std::string_view text) const;
 
 private:
     void StartEngine(Engine::DateTime now);

@@ -27,7 +27,7 @@ public:
 
     void operator()(Args... args) const {
         // The callback may replace this very action, so a copy runs.
-        if (lifetime.IsAlive()) Callable(function)(std::forward<Args>(args)...);
+        if (lifetime.IsAlive()) Callable{function}(std::forward<Args>(args)...);
     }
 
     /// Empties the action, then calls what it held.

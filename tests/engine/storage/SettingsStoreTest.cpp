@@ -1,0 +1,72 @@
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <filesystem>
+
+#include "engine/device/Application.h"
+#include "engine/storage/SettingsStore.h"
+#include "support/EngineTest.h"
+
+using namespace Engine;
+
+using SettingsStoreTest = EngineTest;
+
+TEST_F(SettingsStoreTest, WhatListenersSaveOnLeavingIsWritten) {
+    Application::OnPause.Add(*this, [](bool) { SettingsStore::SetString("name", "Zoë"); });
+    Application::OnQuit.Add(*this, [] { SettingsStore::SetFloat("share", 0.1f); });
+    Application::SetInBackground(true);
+    EXPECT_THAT(ReadDataFile("settings.json"), testing::HasSubstr("Zoë"));
+    Restart();
+    EXPECT_EQ(SettingsStore::GetFloat("share"), 0.1f);
+    EXPECT_EQ(SettingsStore::GetInt("name", 7), 7);
+}
+
+TEST_F(SettingsStoreTest, ADamagedFileIsSetAsideAndTheBackupUsed) {
+    for (const int coins : {1, 2}) {
+        SettingsStore::SetInt("coins", coins);
+        SettingsStore::Flush();
+    }
+    Restart([this] { WriteDataFile("settings.json", R"({"coins": 2)"); });
+    EXPECT_TRUE(TookWarning("settings.json"));
+    EXPECT_EQ(SettingsStore::GetInt("coins"), 1);
+    EXPECT_EQ(ReadDataFile("settings.json.damaged-1"), R"({"coins": 2)");
+}
+
+TEST_F(SettingsStoreTest, AFullDiskIsReportedAndLeavesTheOldFileWhole) {
+    SettingsStore::SetInt("coins", 1);
+    SettingsStore::Flush();
+    const std::string before = ReadDataFile("settings.json");
+
+    std::filesystem::create_symlink("/dev/full", DataPath() + "/settings.new.json");
+    SettingsStore::SetInt("coins", 2);
+    EXPECT_FALSE(SettingsStore::Flush());
+    EXPECT_TRUE(TookError("settings.json: No space left"));
+    EXPECT_EQ(ReadDataFile("settings.json"), before);
+
+    Restart();
+    EXPECT_EQ(SettingsStore::GetInt("coins"), 2);
+}
+
+TEST_F(SettingsStoreTest, AKillDuringAFlushLeavesTheOldStoreOrTheNew) {
+    const auto saveRound = [](int round) {
+        SettingsStore::SetInt("round", round);
+        SettingsStore::SetString("text", std::string(5000, 'x') + std::to_string(round));
+        SettingsStore::Flush();
+    };
+    saveRound(1);
+    for (int attempt = 0; attempt < 25; ++attempt) {
+        const int before = SettingsStore::GetInt("round");
+        const pid_t writer = fork();
+        for (int round = before + 1; writer == 0; ++round) saveRound(round);
+        usleep(static_cast<useconds_t>(2000 + attempt * 370));
+        kill(writer, SIGKILL);
+        waitpid(writer, nullptr, 0);
+
+        SettingsStore::Open(DataPath());
+        const int round = SettingsStore::GetInt("round");
+        ASSERT_GE(round, before);
+        ASSERT_EQ(SettingsStore::GetString("text"), std::string(5000, 'x') + std::to_string(round));
+    }
+    EXPECT_FALSE(TookWarning("settings"));
+}
