@@ -108,7 +108,7 @@ void Animator::RaiseEvents(float from, float to) {
         const float next = event.at + (repeats ? std::ceil((from - event.at) / state.seconds) * state.seconds : 0);
         if (next >= from && next < to) due.push_back(event.name);
     }
-    for (const std::string& name : due) onClipEvent(name);
+    for (const std::string& name : due) OnClipEvent(name);
 }
 
 }  // namespace Engine

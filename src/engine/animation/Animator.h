@@ -62,7 +62,7 @@ public:
     std::vector<Transition> transitions;  // from any other state
     float speed = 1;
     bool scaledTime = false;
-    Event<const std::string&> onClipEvent;
+    Event<const std::string&> OnClipEvent;
 
 private:
     struct Parameter {

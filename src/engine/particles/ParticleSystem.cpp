@@ -90,7 +90,7 @@ void ParticleSystem::LateUpdate() {
     if (!owesStopEvent || emitting || !particles.empty() || IsAlive()) return;
     owesStopEvent = false;
     if (destroyWhenDone) Destroy(Object());
-    onStopped();
+    OnStopped();
 }
 
 void ParticleSystem::Simulate(float seconds) {

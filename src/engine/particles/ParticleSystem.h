@@ -60,7 +60,7 @@ public:
     ParticleLook look;
 
     /// Raised when the last particle of a played effect has gone.
-    Event<> onStopped;
+    Event<> OnStopped;
 
 private:
     void Awake() override;

@@ -18,7 +18,7 @@ TEST_F(AnimatorTest, FollowsItsParametersAndRaisesClipEvents) {
         "children": [{"name": "Lid"}]})");
     Animator& animator = *chest.GetComponent<Animator>();
     int ticks = 0;
-    animator.onClipEvent.Add(*this, [&](const std::string& name) { ticks += name == "Tick" ? 1 : 0; });
+    animator.OnClipEvent.Add(*this, [&](const std::string& name) { ticks += name == "Tick" ? 1 : 0; });
 
     RunSeconds(2);
     EXPECT_EQ(ticks, 2);

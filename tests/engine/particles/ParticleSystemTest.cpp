@@ -12,7 +12,7 @@ TEST_F(ParticleSystemTest, AnEffectReportsItsEndOnceItsLastPartHasDied) {
         "children": [{"ParticleSystem": {"duration": 1, "rate": 10, "lifetime": 1}}]})")
                                   .GetComponent<ParticleSystem>();
     int stops = 0;
-    effect.onStopped.Add(*this, [&] { ++stops; });
+    effect.OnStopped.Add(*this, [&] { ++stops; });
 
     RunFrames();
     EXPECT_EQ(effect.ParticleCount(), 8);
