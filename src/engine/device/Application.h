@@ -29,6 +29,8 @@ Details& Current();
 
 /// Raised with true on going to the background and with false on returning, after the components' own hooks.
 inline Event<bool> OnPause;
+/// The window gained or lost the keyboard. Losing it is not going to the background.
+inline Event<bool> OnFocus;
 inline Event<> OnQuit;
 inline Event<const std::string&> OnDeepLink;
 

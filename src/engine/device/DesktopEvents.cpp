@@ -69,6 +69,8 @@ void OnWindow(const SDL_WindowEvent& event) {
             Input::Feed::CancelFingers();
             Application::SetInBackground(true);
             break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED: Application::OnFocus(true); break;
+        case SDL_WINDOWEVENT_FOCUS_LOST: Application::OnFocus(false); break;
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_MAXIMIZED:
         case SDL_WINDOWEVENT_SHOWN: Application::SetInBackground(false); break;

@@ -1,0 +1,66 @@
+#include "foundation/game/GameCommon.h"
+
+#include <array>
+
+#include "engine/core/Format.h"
+#include "engine/core/Math.h"
+#include "foundation/text/NameGenerator.h"
+#include "foundation/time/TimeUtils.h"
+
+namespace Vessa::GameCommon {
+namespace {
+
+constexpr std::array environmentNames{"Artificial Island", "New ISS", "Arctic Station", "Desert City", "Mars Colony"};
+
+bool IsEnvironment(int environment) {
+    return environment >= 1 && environment <= std::ssize(environmentNames);
+}
+
+std::string FirstCharacters(std::string_view text, int count) {
+    const auto beginsCharacter = [](char byte) { return (static_cast<unsigned char>(byte) & 0xC0U) != 0x80U; };
+    const auto end = std::ranges::find_if(text, [&](char byte) { return beginsCharacter(byte) && count-- == 0; });
+    return {text.begin(), end};
+}
+
+}  // namespace
+
+std::string CheckPlayerName(std::string_view currentPlayerName) {
+    std::string name(Engine::Trim(currentPlayerName));
+    if (name.empty() || name == placeholderUserName) name = playerNameDefault;
+    if (name == playerNameDefault && signedInUserName) name = signedInUserName().value_or(name);
+    if (name == playerNameDefault) name = TelvaneX::NameGenerator::GetNumberedName();
+    return FirstCharacters(name, playerNameMaxLength);
+}
+
+std::string FormatGameTime(int timeInMilliseconds, bool showZeroTime, int thousandsSize) {
+    if (timeInMilliseconds < 1 && !showZeroTime) return "--:--";
+    const int time = std::max(timeInMilliseconds, 0);
+    return fmt::format("{}:{:02}<size={}%>.{:03}</size>", time / 60'000, time / 1000 % 60, thousandsSize, time % 1000);
+}
+
+std::string FormatTime(float timeInSeconds, bool alwaysShowHours, bool alwaysShowMinutes) {
+    if (!(timeInSeconds > 0.0f)) return {};
+    const auto time = TelvaneX::TimeUtils::GetIndividualValuesForTime(timeInSeconds);
+    if (time.hours > 0 || alwaysShowHours) return fmt::format("{}:{:02}:{:02}", time.hours, time.minutes, time.seconds);
+    if (time.minutes > 0 || alwaysShowMinutes) return fmt::format("{}:{:02}", time.minutes, time.seconds);
+    return std::to_string(time.seconds);
+}
+
+float GetPhysicalTopSpeed(float topSpeedValue) {
+    return Math::Lerp(GameConfig::TOPSPEED_MIN, GameConfig::TOPSPEED_MAX, topSpeedValue);
+}
+
+float GetPhysicalHandling(float handlingValue) {
+    return Math::Lerp(GameConfig::HANDLING_MIN, GameConfig::HANDLING_MAX, handlingValue);
+}
+
+std::string GetEnvironmentShortName(int environment) {
+    return IsEnvironment(environment) ? fmt::format("Arena {}", environment) : "unknown short name";
+}
+
+std::string GetEnvironmentFullName(int environment) {
+    return IsEnvironment(environment) ? environmentNames[static_cast<std::size_t>(environment - 1)]
+                                      : "unknown full name";
+}
+
+}  // namespace Vessa::GameCommon

@@ -1,0 +1,7 @@
+#include "foundation/pools/PooledObject.h"
+
+REGISTER_COMPONENT(PooledObject);
+
+void PooledObject::Despawn() {
+    if (!isParked) ReturnToPool(Object());
+}

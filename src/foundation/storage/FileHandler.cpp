@@ -1,0 +1,39 @@
+#include "foundation/storage/FileHandler.h"
+
+#include <filesystem>
+
+#include "engine/storage/Files.h"
+
+namespace Vessa::FileHandler {
+
+namespace fs = std::filesystem;
+
+bool SaveFile(std::string_view filePath, std::string_view fileName, std::string_view content) {
+    try {
+        Engine::Files::Write(fs::path(filePath) / fileName, content);
+        return true;
+    } catch (const std::system_error&) {
+        return false;
+    }
+}
+
+std::optional<std::string> LoadFile(std::string_view filePath, std::string_view fileName) {
+    return Engine::Files::Read(fs::path(filePath) / fileName);
+}
+
+bool DeleteFile(std::string_view filePath, std::string_view fileName) {
+    const fs::path path = fs::path(filePath) / fileName;
+    std::error_code error;
+    return fs::is_regular_file(path, error) && fs::remove(path, error);
+}
+
+bool ClearFolder(std::string_view folderPath) {
+    try {
+        for (const fs::directory_entry& entry : fs::directory_iterator(folderPath)) fs::remove_all(entry.path());
+        return true;
+    } catch (const fs::filesystem_error&) {
+        return false;
+    }
+}
+
+}  // namespace Vessa::FileHandler
