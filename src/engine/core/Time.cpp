@@ -70,7 +70,7 @@ bool InPhysicsStep() {
 }
 
 float StepFraction() {
-    return std::clamp(static_cast<float>(clocks.stepsDue), 0.0f, 1.0f);
+    return std::clamp(static_cast<float>(1.0 + clocks.stepsDue + stepTolerance), 0.0f, 1.0f);
 }
 
 void Reset() {
@@ -93,7 +93,8 @@ void Skip(double realSeconds) {
 }
 
 bool NextPhysicsStep() {
-    clocks.inStep = clocks.scale > 0.0f && clocks.stepsDue >= 1.0 - stepTolerance;
+    // Physics runs up to the frame or just past it, so that what is drawn does not lag a step behind the finger.
+    clocks.inStep = clocks.scale > 0.0f && clocks.stepsDue > stepTolerance;
     if (clocks.inStep) {
         clocks.stepsDue -= 1.0;
         clocks.stepDelta = clocks.scale / stepsPerSecond;

@@ -24,7 +24,7 @@ float TimeScale();
 void SetTimeScale(float scale);
 
 bool InPhysicsStep();
-/// How far, in 0..1, this frame lies between the last physics step and the next one.
+/// How far, in 0..1, this frame lies into the last physics step.
 float StepFraction();
 
 // For the runtime.

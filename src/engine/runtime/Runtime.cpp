@@ -13,6 +13,7 @@
 #include "engine/device/Application.h"
 #include "engine/device/DesktopEvents.h"
 #include "engine/input/Input.h"
+#include "engine/physics/Physics.h"
 #include "engine/scene/SceneGraph.h"
 #include "engine/scene/UpdateLists.h"
 #include "engine/storage/SettingsStore.h"
@@ -30,11 +31,12 @@ std::string TakePath(char* path, std::string_view what) {
 
 void StepPhysics() {
     while (Time::NextPhysicsStep()) {
+        Physics::ShowPoses(1.0f);
         UpdateLists::RunFixedUpdates();
-        // TODO(physics): simulate, then report contacts and triggers
-
+        Physics::Step(Time::FixedDeltaTime());
         Routines::Resume(RoutinePhase::AfterPhysicsStep);
     }
+    Physics::ShowPoses(Time::StepFraction());
 }
 
 void Draw() {

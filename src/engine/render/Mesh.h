@@ -1,0 +1,77 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Bounds.h"
+#include "engine/core/Color.h"
+#include "engine/core/Math.h"
+#include "engine/render/GpuCopy.h"
+
+namespace Engine {
+
+class Json;
+namespace gl {
+class MeshBuffers;
+}
+
+/// How a vertex takes the light, each 0..1. With it one material draws matt, shiny and glowing parts of a model.
+struct Finish {
+    float gloss = 0.0f;
+    float metal = 0.0f;
+    float glow = 0.0f;
+};
+
+/// Triangles with clockwise front faces. Edit the lists, then call `Changed`.
+class Mesh {
+public:
+    /// One submesh of a mesh, placed by a matrix.
+    struct Piece {
+        const Mesh* mesh = nullptr;
+        int submesh = 0;
+        Matrix4 matrix{1.0f};
+    };
+
+    /// The shared mesh of a model file, such as "Models/Crate".
+    static std::shared_ptr<Mesh> Load(std::string_view path);
+    /// A path, or a model written in place.
+    static std::shared_ptr<Mesh> FromJson(const Json& json);
+    /// Shared meshes of size 1. The quad stands in the xy plane and faces -z.
+    static std::shared_ptr<Mesh> Quad();
+    static std::shared_ptr<Mesh> Cube();
+    static std::shared_ptr<Mesh> Sphere();
+    /// Copies the pieces into one mesh: all in one submesh, or each in its own.
+    static std::shared_ptr<Mesh> Combine(std::span<const Piece> pieces, bool mergeSubmeshes);
+
+    /// Works out the bounds again and has the mesh uploaded before it is next drawn.
+    void Changed();
+    void Clear();
+    /// Averages the normals of the triangles that share each vertex. Calls `Changed`.
+    void RecalculateNormals();
+
+    const Bounds& LocalBounds() const { return bounds; }
+    /// Differs after every change, and between any two meshes that were changed apart.
+    uint64_t Revision() const { return revision; }
+
+    std::string name;
+    std::vector<Vector3> positions;
+    // Each of these is empty or has an entry for every position.
+    std::vector<Vector3> normals;
+    std::vector<Vector2> uvs;
+    std::vector<Color> colors;
+    std::vector<Finish> finishes;
+    /// Three indices for each triangle.
+    std::vector<std::vector<uint32_t>> submeshes;
+
+    GpuCopy<gl::MeshBuffers> gpu;
+
+private:
+    Bounds bounds;
+    uint64_t revision = 0;
+};
+
+}  // namespace Engine
