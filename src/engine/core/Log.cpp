@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <exception>
 
+#include "engine/core/LogEvent.h"
+
 namespace Engine::Log {
 namespace {
 
@@ -21,6 +23,7 @@ void Write(Level level, std::string_view message) {
         constexpr std::array labels{"info", "warning", "error"};
         fmt::print(stderr, "{}: {}\n", labels[static_cast<std::size_t>(level)], message);
     }
+    OnMessage(level, message);
 }
 
 int ErrorCount() {

@@ -14,6 +14,7 @@
 #include "engine/device/DesktopEvents.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Physics.h"
+#include "engine/runtime/PerRun.h"
 #include "engine/scene/SceneGraph.h"
 #include "engine/scene/UpdateLists.h"
 #include "engine/storage/SettingsStore.h"
@@ -70,6 +71,7 @@ Runtime::~Runtime() {
     Application::End();
     SceneGraph::Clear();
     Routines::Clear();
+    RunValues::DropAll();
     Timeline::Clear();
     Audio::Reset();
     AssetRequestBase::DropPending();

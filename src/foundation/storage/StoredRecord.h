@@ -1,0 +1,29 @@
+#pragma once
+
+// Plain records in the settings store, each as JSON under one key.
+
+#include "engine/core/Log.h"
+#include "engine/core/Record.h"
+#include "foundation/storage/UserPrefs.h"
+
+namespace UserPrefs {
+
+/// Warns that the text under `key` can't be used, and copies it to "<key>.unread" before the next save replaces it.
+inline void SetAside(std::string_view key, std::string_view problem) {
+    const std::string backupKey = std::string(key) + ".unread";
+    Engine::Log::Warning(R"(The saved "{}" {}. Using the defaults; the old text is kept as "{}".)", key, problem, backupKey);
+    SetString(backupKey, GetString(key));
+}
+
+/// Overwrites the fields that the stored text holds. One that can't be read changes nothing and is set aside.
+template <class Record>
+void LoadRecord(std::string_view key, Record& record) {
+    if (HasKey(key) && !Engine::ReadRecord(GetString(key), record)) SetAside(key, "cannot be read");
+}
+
+template <class Record>
+void SaveRecord(std::string_view key, const Record& record) {
+    SetString(key, Engine::WriteRecord(record));
+}
+
+}  // namespace UserPrefs

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "progress/economy/JsonSettingsManager.h"
+#include "progress/economy/UserInventoryBase.h"
+#include "engine/core/Record.h"
+#include "foundation/storage/StoredRecord.h"
+
+namespace Vessa {
+
+/// How inventory versions 1 to 3 are stored: as JSON without a tag, with the defaults from a settings file.
+template <class Record>
+struct PlainInventory {
+    static Record CreateInstance(std::string_view filename = Record::default_filename, std::string_view path = "") {
+        Record record;
+        record.filename = filename;
+        record.path = path;
+        record.Load();
+        return record;
+    }
+
+    /// Without a stored text it takes the defaults and stores them at once.
+    void Load() {
+        if (UserPrefs::HasKey(UserInventoryBase::storageKey)) {
+            corrupted = !Engine::ReadRecord(UserPrefs::GetString(UserInventoryBase::storageKey, ""), Self());
+            DropRepeatedLevels(Self().levelData);
+        } else {
+            JsonSettingsManager::Read(filename, Self(), path);
+            Save();
+        }
+    }
+
+    void Save() { UserPrefs::SaveRecord(UserInventoryBase::storageKey, Self()); }
+
+    std::string path;
+    std::string filename;
+    bool corrupted = false;  // the stored text could not be read
+
+private:
+    Record& Self() { return static_cast<Record&>(*this); }
+};
+
+}  // namespace Vessa

@@ -1,0 +1,70 @@
+#include "progress/worlds/WorldsCollectionUserData.h"
+
+#include "engine/core/Fields.h"
+#include "progress/worlds/WorldsCollectionSettings.h"
+#include "foundation/storage/StoredRecord.h"
+
+#include <algorithm>
+
+namespace Vessa {
+namespace {
+
+/// Far more packs or cards than anyone can collect, and few enough to add up.
+constexpr int implausibleCount = 100'000'000;
+
+bool IsIndex(int index, std::ptrdiff_t size) {
+    return index >= 0 && index < size;
+}
+
+bool IsCount(int count) {
+    return IsIndex(count, implausibleCount);
+}
+
+}  // namespace
+
+void WorldUserData::Describe(Engine::Fields& fields) {
+    fields("isUnlocked", isUnlocked)("cardsCount", cardsCount)("cardsOffer", cardsOffer);
+}
+
+void WorldsCollectionUserData::Describe(Engine::Fields& fields) {
+    fields("season", season)("seasonPresented", seasonPresented)("ftuePresented", ftuePresented);
+    fields("initialized", initialized)("packsVariant", packsVariant)("lastWildcardPack", lastWildcardPack);
+    fields("openedPacksCount", openedPacksCount)("unopenedPacksCount", unopenedPacksCount);
+    fields("freeUnopenedPacksCount", freeUnopenedPacksCount)("lastMilestoneIndexClaimed", lastMilestoneIndexClaimed);
+    fields("lastCardsPackClaimTime", lastCardsPackClaimTime)("currentWorld", currentWorld)("worlds", worlds);
+}
+
+void WorldsCollectionUserData::Load() {
+    UserPrefs::LoadRecord(storageKey, *this);
+}
+
+void WorldsCollectionUserData::Save() {
+    UserPrefs::SaveRecord(storageKey, *this);
+}
+
+bool WorldsCollectionUserData::IsSound() const {
+    using namespace WorldsCollectionSettings;
+    const auto hasSoundCards = [](const WorldUserData& world) { return IsCount(world.cardsCount) && IsCount(world.cardsOffer); };
+    return std::ssize(worlds) == worldsCount && worlds.front().isUnlocked && std::ranges::all_of(worlds, hasSoundCards) &&
+           IsIndex(currentWorld, worldsCount) && IsIndex(packsVariant, std::ssize(packsContentVariants)) &&
+           (lastMilestoneIndexClaimed == -1 || IsIndex(lastMilestoneIndexClaimed, std::ssize(prizesMilestonesTotalCardsNeeded))) &&
+           std::ranges::all_of(std::array{lastWildcardPack, openedPacksCount, unopenedPacksCount, freeUnopenedPacksCount}, IsCount);
+}
+
+int WorldsCollectionUserData::GetTotalCards() const {
+    int total = 0;
+    for (const WorldUserData& world : worlds) {
+        total += world.cardsCount;
+    }
+    return total;
+}
+
+std::vector<int> WorldsCollectionUserData::WorldsWhere(bool isUnlocked) const {
+    std::vector<int> indices;
+    for (int index = 0; index < std::ssize(worlds); ++index) {
+        if (worlds[index].isUnlocked == isUnlocked) indices.push_back(index);
+    }
+    return indices;
+}
+
+}  // namespace Vessa

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/core/Json.h"
+
+#include <cstdint>
+
+namespace Vessa {
+
+/// A file of the local services in the data folder. None of them is worth an error: a failure is one warning.
+class DataFile {
+public:
+    explicit DataFile(std::string fileName) : name(std::move(fileName)) {}
+
+    /// Null when the file is missing, and also, with a warning, when it holds no JSON object.
+    Engine::Json ReadObject();
+    bool Write(const Engine::Json& json);
+    /// Past `maxBytes` the file becomes "<name>.old" and starts again, so the two never grow beyond twice that.
+    void AppendLine(std::string_view line, std::uintmax_t maxBytes);
+
+private:
+    void WarnOnce(std::string_view problem);
+
+    std::string name;
+    bool hasWarned = false;
+};
+
+}  // namespace Vessa

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "engine/core/Lifetime.h"
+
+#include <string>
+
+namespace Vessa {
+
+/// What the platform account needs to know of the player. The economy implements it.
+class AccountHolder : public Engine::Owner {
+public:
+    virtual int GetLastUnlockedLevel() const = 0;
+    virtual std::string GetPlayerName() const = 0;
+    virtual void SetPlayerName(const std::string& playerName) = 0;
+};
+
+}  // namespace Vessa

@@ -1,0 +1,55 @@
+#include "progress/economy/LeaderboardData.h"
+
+#include "foundation/storage/UserPrefs.h"
+#include "support/EngineTest.h"
+
+namespace {
+
+using namespace Vessa::LeaderboardData;
+using testing::AnyOf;
+using LeaderboardDataTest = EngineTest;
+
+TEST_F(LeaderboardDataTest, BelowTheTopRivalsSurroundThePlayerFiveStarsApart) {
+    EXPECT_EQ(GetUserPosition(200, 300), 300);
+    EXPECT_EQ(GetPlayersCount(), 11);
+    EXPECT_EQ(GetPlayerStarsForPosition(300), 200);
+    EXPECT_THAT(GetPlayerStarsForPosition(299), AnyOf(200, 205));
+    EXPECT_THAT(GetPlayerStarsForPosition(303), AnyOf(190, 185));
+
+    GetUserPosition(240, 297);
+    CleanUp();
+    EXPECT_TRUE(ContainsPosition(302));
+    EXPECT_FALSE(ContainsPosition(303));
+}
+
+TEST_F(LeaderboardDataTest, InTheTopRivalsGainStarsAndThePlayerIsSortedIn) {
+    GetUserPosition(500, 50);
+    EXPECT_THAT(GetUserPosition(500, 20), AnyOf(51, 52, 53));
+    EXPECT_EQ(GetUserPosition(500, 20), 20);
+    const int position = GetUserPosition(540, 0);
+    for (int place = 1; place < SimulateTopCount(); ++place) {
+        EXPECT_GE(GetPlayerStarsForPosition(place), GetPlayerStarsForPosition(place + 1));
+        EXPECT_EQ(GetPlayerStarsForPosition(place) < 540, place >= position);
+    }
+}
+
+TEST_F(LeaderboardDataTest, AdvancingMovesRivalsUpToTheNextGapAndTheBoardSurvivesARestart) {
+    const std::vector names{GetPlayerNameForPosition(10), GetPlayerNameForPosition(11), GetPlayerNameForPosition(13)};
+    AdvanceAllFromPosition(10);
+    Save();
+    Restart();
+    EXPECT_FALSE(ContainsPosition(10));
+    EXPECT_EQ((std::vector{GetPlayerNameForPosition(11), GetPlayerNameForPosition(12), GetPlayerNameForPosition(13)}), names);
+}
+
+TEST_F(LeaderboardDataTest, AStoredBoardThatDoesNotHoldTogetherIsDropped) {
+    for (const char* text : {R"({"userPosition":7,"positions":[1)", R"({"userPosition":7,"positions":[1,2],"names":[1],"spheres":[1],"stars":[1]})", R"({"userPosition":7,"positions":[1],"names":[293],"spheres":[1],"stars":[1]})"}) {
+        UserPrefs::SetString("LeaderData", text);
+        Restart();
+        EXPECT_EQ(GetPlayersCount(), 0) << text;
+        EXPECT_EQ(UserPosition(), 1000) << text;
+        EXPECT_TRUE(TookWarning("LeaderData"));
+    }
+}
+
+}  // namespace
