@@ -1,10 +1,10 @@
 #include "services/DataFile.h"
 
-#include "engine/device/Application.h"
-#include "foundation/storage/FileHandler.h"
-
 #include <filesystem>
 #include <fstream>
+
+#include "engine/device/Application.h"
+#include "foundation/storage/FileHandler.h"
 
 namespace Vessa {
 namespace {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/core/Json.h"
-
 #include <cstdint>
+
+#include "engine/core/Json.h"
 
 namespace Vessa {
 

@@ -14,7 +14,10 @@ OutsideServices& OutsideServices::Get() {
 }
 
 OutsideServices::OutsideServices()
-    : publisher(std::make_shared<LocalPublisher>()), ads(std::make_shared<Telvane::PlaceholderAdSdk>()), crashReporter(std::make_shared<LocalCrashReporter>()), notifications(std::make_shared<LocalNotificationCenter>()) {
+    : publisher(std::make_shared<LocalPublisher>()),
+      ads(std::make_shared<Telvane::PlaceholderAdSdk>()),
+      crashReporter(std::make_shared<LocalCrashReporter>()),
+      notifications(std::make_shared<LocalNotificationCenter>()) {
     const auto profile = std::make_shared<LocalProfile>();
     account = profile;
     games = profile;

@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "Commands.h"
+#include "PreparedSave.h"
 #include "app/Game.h"
 #include "engine/core/Log.h"
 #include "engine/storage/TemporaryFolder.h"
@@ -31,11 +32,13 @@ int main(int argc, char** argv) {
     Vessa::Game game;
     game.runtime.seed = 1;
     game.runtime.now = DateTime::From({2027, 1, 15, 12});
+    Drive::PreparedSave save;
     std::string scriptPath;
     bool render = false;
 
     CommandLine commandLine("Plays Vessa from a script, as fast as it can go.", game.runtime.version);
     game.AddOptions(commandLine);
+    save.AddOptions(commandLine);
     commandLine.AddOption("--seed", "N", "Seeds the random generator (1)", [&](const std::string& text) {
         return (game.runtime.seed = ParseNumber<long>(text)).has_value();
     });
@@ -53,6 +56,7 @@ int main(int argc, char** argv) {
         if (game.runtime.dataPath.empty()) game.runtime.dataPath = freshData.emplace().Path();
 
         Runtime runtime(game.runtime);
+        save.Apply();
         game.Start();
         Drive::Driver driver(runtime, render);
         scriptPath.empty() ? RunScript(driver, std::cin, "stdin") : RunScript(driver, file, scriptPath);

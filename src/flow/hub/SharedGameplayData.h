@@ -1,15 +1,15 @@
 #pragma once
 
+#include <memory>
+#include <string>
+#include <vector>
+
 #include "engine/core/DateTime.h"
 #include "flow/analytics/GESource.h"
 #include "foundation/math/OrientedPoint.h"
 #include "progress/economy/GameType.h"
 #include "progress/economy/MatchThreeUserData.h"
 #include "services/ads/AdPlacement.h"
-
-#include <memory>
-#include <string>
-#include <vector>
 
 namespace Vessa {
 
@@ -72,7 +72,7 @@ struct SharedGameplayData {
     int currentSpawnpointDeaths = 0;
 
     // How it went.
-    int runTime = 0;  // ms
+    int runTime = 0;       // ms
     bool cleanRun = true;  // no help and no special was used
     int attempt = 0;
     int respawns = 0;

@@ -34,4 +34,9 @@ bool ConvertFromSecuredText(std::string_view input, std::string& output) {
     return isIntact;
 }
 
+std::optional<std::string> ConvertFromSecuredText(std::string_view input) {
+    std::string output;
+    return ConvertFromSecuredText(input, output) ? std::optional(std::move(output)) : std::nullopt;
+}
+
 }  // namespace TelvaneX::Crypto

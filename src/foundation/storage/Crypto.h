@@ -15,5 +15,7 @@ std::string GeneratePermaString();
 std::string ConvertToSecuredText(std::string_view input);
 /// False, with an empty `output`, when the tag is missing or does not fit the text.
 bool ConvertFromSecuredText(std::string_view input, std::string& output);
+/// The same, as the text or nothing.
+std::optional<std::string> ConvertFromSecuredText(std::string_view input);
 
 }  // namespace TelvaneX::Crypto

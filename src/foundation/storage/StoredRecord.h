@@ -11,7 +11,8 @@ namespace UserPrefs {
 /// Warns that the text under `key` can't be used, and copies it to "<key>.unread" before the next save replaces it.
 inline void SetAside(std::string_view key, std::string_view problem) {
     const std::string backupKey = std::string(key) + ".unread";
-    Engine::Log::Warning(R"(The saved "{}" {}. Using the defaults; the old text is kept as "{}".)", key, problem, backupKey);
+    Engine::Log::Warning(R"(The saved "{}" {}. Using the defaults; the old text is kept as "{}".)", key, problem,
+                         backupKey);
     SetString(backupKey, GetString(key));
 }
 

@@ -1,14 +1,14 @@
 // The economy's life cycle, currencies, lives and the player's name and worlds.
 #include "progress/economy/Economy.h"
 
-#include "foundation/time/GameTimer.h"
+#include <algorithm>
+
+#include "engine/device/Application.h"
 #include "foundation/storage/UserPrefs.h"
+#include "foundation/time/GameTimer.h"
 #include "progress/GameEvents.h"
 #include "progress/seasons/SeasonDetails.h"
 #include "progress/worlds/WorldsCollectionManager.h"
-#include "engine/device/Application.h"
-
-#include <algorithm>
 
 namespace Vessa {
 namespace {

@@ -1,5 +1,10 @@
 #pragma once
 
+#include <array>
+#include <span>
+#include <string>
+#include <vector>
+
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "progress/TimeSince.h"
@@ -7,11 +12,6 @@
 #include "progress/economy/UserInventory.h"
 #include "progress/economy/VessaSphereData.h"
 #include "services/account/AccountHolder.h"
-
-#include <array>
-#include <span>
-#include <string>
-#include <vector>
 
 namespace TelvaneX {
 class GameTimer;
@@ -27,7 +27,7 @@ class Economy final : public AccountHolder {
 public:
     static constexpr std::string_view defaultWordName = "default";
     static constexpr std::string_view defaultWordNameCapitalized = "Default";
-    static constexpr std::array GMMilestones{2000, 8000, 20000};     // tokens
+    static constexpr std::array GMMilestones{2000, 8000, 20000};       // tokens
     static constexpr std::array GMCoinPrices{50, 100, 200, 400, 800};  // by the plays already paid for
 
     /// Tells the rewarded buttons whether the player holds a skip ticket.
@@ -263,19 +263,33 @@ public:
     int GetGMCoinPrice(GameMode gameMode) const;
 
     // Cooldowns of the specials in the levels. What never happened lies further back than any cooldown.
-    Engine::TimeSpan GetTimeSinceLastCollectedCoinPot() const { return TimeSince(userInventory.lastCollectedCointPotTime); }
+    Engine::TimeSpan GetTimeSinceLastCollectedCoinPot() const {
+        return TimeSince(userInventory.lastCollectedCointPotTime);
+    }
     void OnCollectedCoinPot() { userInventory.lastCollectedCointPotTime = Engine::Clock::UtcNow(); }
-    Engine::TimeSpan GetTimeSinceLastCollectedRoadTripPack() const { return TimeSince(userInventory.lastCollectedRoadTripPackTime); }
+    Engine::TimeSpan GetTimeSinceLastCollectedRoadTripPack() const {
+        return TimeSince(userInventory.lastCollectedRoadTripPackTime);
+    }
     void OnCollectedRoadTripPack() { userInventory.lastCollectedRoadTripPackTime = Engine::Clock::UtcNow(); }
-    Engine::TimeSpan GetTimeSinceLastCollectedSeasonPack() const { return TimeSince(userInventory.lastCollectedSeasonPackTime); }
+    Engine::TimeSpan GetTimeSinceLastCollectedSeasonPack() const {
+        return TimeSince(userInventory.lastCollectedSeasonPackTime);
+    }
     void OnCollectedSeasonPack() { userInventory.lastCollectedSeasonPackTime = Engine::Clock::UtcNow(); }
-    Engine::TimeSpan GetTimeSinceLastCollectedSlotMachine() const { return TimeSince(userInventory.lastCollectedSlotMachineTime); }
+    Engine::TimeSpan GetTimeSinceLastCollectedSlotMachine() const {
+        return TimeSince(userInventory.lastCollectedSlotMachineTime);
+    }
     void OnCollectedSlotMachine() { userInventory.lastCollectedSlotMachineTime = Engine::Clock::UtcNow(); }
-    Engine::TimeSpan GetTimeSinceLastCollectedPickGame() const { return TimeSince(userInventory.lastCollectedPickGameTime); }
+    Engine::TimeSpan GetTimeSinceLastCollectedPickGame() const {
+        return TimeSince(userInventory.lastCollectedPickGameTime);
+    }
     void OnCollectedPickGame() { userInventory.lastCollectedPickGameTime = Engine::Clock::UtcNow(); }
-    Engine::TimeSpan GetTimeSinceLastFinishedSuperBonus() const { return TimeSince(userInventory.lastFinishedSuperBonusTime); }
+    Engine::TimeSpan GetTimeSinceLastFinishedSuperBonus() const {
+        return TimeSince(userInventory.lastFinishedSuperBonusTime);
+    }
     void OnFinishedSuperBonus() { userInventory.lastFinishedSuperBonusTime = Engine::Clock::UtcNow(); }
-    Engine::TimeSpan GetTimeSinceLastWorldsWildcardUsed() const { return TimeSince(userInventory.lastWorldsWildcardUsedTime); }
+    Engine::TimeSpan GetTimeSinceLastWorldsWildcardUsed() const {
+        return TimeSince(userInventory.lastWorldsWildcardUsedTime);
+    }
     void OnWorldsWildcardUsed() { userInventory.lastWorldsWildcardUsedTime = Engine::Clock::UtcNow(); }
 
     Engine::Ref<WorldsCollectionManager> worldsManager;

@@ -1,11 +1,10 @@
 // The player's side of what runs by the calendar: road trips, seasons and daily trials.
-#include "progress/economy/Economy.h"
+#include <algorithm>
 
+#include "progress/economy/Economy.h"
 #include "progress/seasons/SeasonDetails.h"
 #include "progress/worlds/WorldsCollectionManager.h"
 #include "services/publisher/HalcynController.h"
-
-#include <algorithm>
 
 namespace Vessa {
 namespace {
@@ -15,7 +14,8 @@ using Engine::TimeSpan;
 constexpr int firstRoadTripLevel = 6;
 constexpr int leastItemsForRoadTripEndRewards = 11;
 constexpr int firstSeasonLevel = 10;
-constexpr std::array seasonMilestoneItems{SeasonDetails::itemsCountMilestone1, SeasonDetails::itemsCountMilestone2, SeasonDetails::itemsCountMax};
+constexpr std::array seasonMilestoneItems{SeasonDetails::itemsCountMilestone1, SeasonDetails::itemsCountMilestone2,
+                                          SeasonDetails::itemsCountMax};
 constexpr TimeSpan doublerDuration{15 * TimeSpan::ticksPerMinute};
 constexpr TimeSpan dailyTrialDuration{TimeSpan::ticksPerDay};
 
@@ -31,7 +31,8 @@ bool Economy::RoadTrip_UserJoined() const {
 
 bool Economy::RoadTrip_JoinUser() {
     const int trip = HalcynController::GetWeekendEvent();
-    if (trip <= 0 || trip == GetLastCompletedRoadTrip() || RoadTrip_UserJoined() || IsSeasonOpen() || GetLastUnlockedLevel() < firstRoadTripLevel) {
+    if (trip <= 0 || trip == GetLastCompletedRoadTrip() || RoadTrip_UserJoined() || IsSeasonOpen() ||
+        GetLastUnlockedLevel() < firstRoadTripLevel) {
         return false;
     }
     RoadTrip_ResetProgress();
@@ -71,7 +72,8 @@ bool Economy::RoadTrip_HasUncollectedMilestones() const {
 
 bool Economy::RoadTrip_HasUncollectedEndRewards() const {
     const int items = RoadTrip_GetCollectItems();
-    return GetRoadTrip() > 0 && items >= leastItemsForRoadTripEndRewards && items < EconomySettings::roadTripItemsCountMax && HalcynController::GetWeekendEvent() == 0;
+    return GetRoadTrip() > 0 && items >= leastItemsForRoadTripEndRewards &&
+           items < EconomySettings::roadTripItemsCountMax && HalcynController::GetWeekendEvent() == 0;
 }
 
 TimeSpan Economy::RoadTrip_GetDoublerRemainingTime() const {
@@ -128,7 +130,8 @@ bool Economy::Season_HasUncollectedMilestones() const {
 }
 
 bool Economy::Season_HasUncollectedSeasonEndRewards() const {
-    return Season_UserJoined() && Season_GetCollectItems() > 0 && !Season_UserCompleted() && SeasonDetails::CurrentSeasonStatus() == SeasonStatus::Ended;
+    return Season_UserJoined() && Season_GetCollectItems() > 0 && !Season_UserCompleted() &&
+           SeasonDetails::CurrentSeasonStatus() == SeasonStatus::Ended;
 }
 
 TimeSpan Economy::Season_GetTimeSinceJoined() const {
@@ -154,7 +157,8 @@ void Economy::TryResetGMTokens() {
 
 bool Economy::CanCompleteCurrentGMMilestone() const {
     const int milestone = GetCurrentGMMilestone();
-    return worldsManager->IsPrizeAvailable() && milestone >= 0 && milestone < std::ssize(GMMilestones) && GetGMTokens() >= GMMilestones[milestone];
+    return worldsManager->IsPrizeAvailable() && milestone >= 0 && milestone < std::ssize(GMMilestones) &&
+           GetGMTokens() >= GMMilestones[milestone];
 }
 
 void Economy::CompleteGMMilestone() {

@@ -1,13 +1,12 @@
 // What the economy keeps of runs: their clock, the main road, and the outcomes of modes and machines.
-#include "progress/economy/Economy.h"
+#include <algorithm>
+#include <numeric>
 
 #include "engine/core/Math.h"
 #include "foundation/time/GameTimer.h"
-#include "progress/economy/Cycle.h"
 #include "foundation/util/KeepNewest.h"
-
-#include <algorithm>
-#include <numeric>
+#include "progress/economy/Cycle.h"
+#include "progress/economy/Economy.h"
 
 namespace Vessa {
 namespace {
@@ -65,7 +64,8 @@ void Economy::ProgressLevel() {
 int Economy::GetLastLevelsAverageFalls() const {
     const std::vector<int>& falls = userInventory.lastLevelsFalls;
     if (std::ssize(falls) < lastLevelFallsCountNeeded) return -1;
-    return Math::RoundToInt(std::accumulate(falls.end() - lastLevelFallsCountNeeded, falls.end(), 0.0f) / lastLevelFallsCountNeeded);
+    return Math::RoundToInt(std::accumulate(falls.end() - lastLevelFallsCountNeeded, falls.end(), 0.0f) /
+                            lastLevelFallsCountNeeded);
 }
 
 void Economy::AddBonusPortalLevel(int source) {
@@ -111,7 +111,8 @@ float Economy::GetPVPDifficulty01() const {
 }
 
 void Economy::AdjustPVPDiffculty(bool win) {
-    userInventory.pvpDifficulty = std::clamp(GetPVPDifficulty() + (win ? pvpStepOnWin : pvpStepOnLoss), 0, maxPVPDifficulty);
+    userInventory.pvpDifficulty =
+        std::clamp(GetPVPDifficulty() + (win ? pvpStepOnWin : pvpStepOnLoss), 0, maxPVPDifficulty);
 }
 
 }  // namespace Vessa

@@ -19,13 +19,23 @@ constexpr std::array hardLevels{22, 27, 31, 35, 37, 41,  47,  51,  55,  57,  62,
 
 constexpr auto wheelOutcomes = [] {
     using enum WOFOption;
-    return std::array{Level, Coins, Race, Level, Bonus, Level, Coins, Challenge, Level, Race, Level, Coins, Level, Race, Coins, Level, Race, Level, Bonus, Level, Level, Race, Coins, Level, Race, Coins, Level, Challenge, Bonus, Level, Coins, Race, Level, Level, Level, Challenge, Level, Race, Level, Race, Level, Level, Coins, Challenge, Race, Level, Level, Bonus, Race, Level, Level, Level, Race, Challenge, Level, Level};
+    return std::array{Level, Coins, Race,  Level,     Bonus, Level,     Coins, Challenge, Level, Race,
+                      Level, Coins, Level, Race,      Coins, Level,     Race,  Level,     Bonus, Level,
+                      Level, Race,  Coins, Level,     Race,  Coins,     Level, Challenge, Bonus, Level,
+                      Coins, Race,  Level, Level,     Level, Challenge, Level, Race,      Level, Race,
+                      Level, Level, Coins, Challenge, Race,  Level,     Level, Bonus,     Race,  Level,
+                      Level, Level, Race,  Challenge, Level, Level};
 }();
 static_assert(wheelOutcomes.size() == 56);
 
 constexpr auto reelOutcomes = [] {
     using enum SlotsPrize;
-    return std::array{CoinsMany, Nothing, TicketsFew, CoinsMany, CoinsMany, Nothing, TicketsFew, RVTicket, CoinsFew, Nothing, TicketsFew, TicketsMany, CoinsFew, Nothing, TicketsFew, CoinsFew, CoinsMany, Nothing, TicketsMany, CoinsFew, CoinsFew, CoinsFew, Nothing, CoinsFew, CoinsMany, CoinsFew, Nothing, RVTicket, TicketsMany, RVTicket, Nothing, CoinsFew, CoinsMany, TicketsFew, Nothing, CoinsFew, TicketsMany, TicketsMany, TicketsMany, CoinsFew, TicketsFew};
+    return std::array{CoinsMany,   Nothing,     TicketsFew,  CoinsMany,   CoinsMany,   Nothing,    TicketsFew,
+                      RVTicket,    CoinsFew,    Nothing,     TicketsFew,  TicketsMany, CoinsFew,   Nothing,
+                      TicketsFew,  CoinsFew,    CoinsMany,   Nothing,     TicketsMany, CoinsFew,   CoinsFew,
+                      CoinsFew,    Nothing,     CoinsFew,    CoinsMany,   CoinsFew,    Nothing,    RVTicket,
+                      TicketsMany, RVTicket,    Nothing,     CoinsFew,    CoinsMany,   TicketsFew, Nothing,
+                      CoinsFew,    TicketsMany, TicketsMany, TicketsMany, CoinsFew,    TicketsFew};
 }();
 static_assert(reelOutcomes.size() == 41, "no multiple of 3, so that the spins walk through every starting index");
 
@@ -64,11 +74,13 @@ bool IsHardLevel(int levelID) {
 }
 
 bool IsBonusPortal(int actualLevelID) {
-    return actualLevelID >= firstBonusPortalLevel && actualLevelID <= lastBonusPortalLevel && !IsBonusLevel(actualLevelID);
+    return actualLevelID >= firstBonusPortalLevel && actualLevelID <= lastBonusPortalLevel &&
+           !IsBonusLevel(actualLevelID);
 }
 
 bool IsOddBonusPortal(int actualLevelID) {
-    return IsBonusPortal(actualLevelID) && (CountRegularLevels(actualLevelID) - CountRegularLevels(firstBonusPortalLevel)) % 2 == 1;
+    return IsBonusPortal(actualLevelID) &&
+           (CountRegularLevels(actualLevelID) - CountRegularLevels(firstBonusPortalLevel)) % 2 == 1;
 }
 
 int GetLevelCost(int levelID) {

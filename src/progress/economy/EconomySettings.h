@@ -1,12 +1,12 @@
 #pragma once
 
-#include "engine/core/DateTime.h"
-#include "progress/economy/SlotsPrize.h"
-#include "progress/economy/WOFOption.h"
-
 #include <array>
 #include <span>
 #include <string_view>
+
+#include "engine/core/DateTime.h"
+#include "progress/economy/SlotsPrize.h"
+#include "progress/economy/WOFOption.h"
 
 /// The economy's fixed numbers and the rules that turn a played level id into an authored one. The namespace goes on
 /// in SphereCatalogue.h (ball prices), Skins.h (look sequences) and LevelSettingsData.h (star times).
@@ -51,7 +51,8 @@ inline constexpr std::array racesRewardsTickets{10, 6, 3};
 inline constexpr std::array tournamentRewardsCoins{5000, 3000, 1000};
 inline constexpr std::array tournamentRewardsTickets{40, 30, 20};
 inline constexpr std::array tournamentRewardsRVTickets{3, 2, 1};
-inline constexpr Engine::TimeSpan tournamentDuration{7 * Engine::TimeSpan::ticksPerDay + 30 * Engine::TimeSpan::ticksPerMinute};
+inline constexpr Engine::TimeSpan tournamentDuration{7 * Engine::TimeSpan::ticksPerDay +
+                                                     30 * Engine::TimeSpan::ticksPerMinute};
 
 /// The wheel's outcome for each spin; it repeats.
 extern const std::span<const WOFOption> wofProgression;

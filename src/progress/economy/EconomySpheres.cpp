@@ -1,12 +1,11 @@
 // The economy's rules for collecting, buying and choosing balls.
-#include "progress/economy/Economy.h"
+#include <algorithm>
 
 #include "engine/core/Log.h"
+#include "progress/economy/Economy.h"
 #include "progress/economy/SphereCatalogue.h"
 #include "progress/seasons/SeasonDetails.h"
 #include "progress/worlds/WorldsCollectionManager.h"
-
-#include <algorithm>
 
 namespace Vessa {
 namespace {
@@ -60,7 +59,8 @@ bool Economy::HasSphere(VessaSphereModels model) {
 bool Economy::HasCoinsForAquireSphere(bool includeDiscounts) {
     return std::ranges::any_of(GetSpheresProgression(), [&](VessaSphereModels model) {
         const int discount = includeDiscounts ? GetSpherePriceMaxDiscount(model) : 0;
-        return !HasSphere(model) && !EconomySettings::IsSpecialSphere(model) && GetSpherePrice(model) - discount <= GetCoins();
+        return !HasSphere(model) && !EconomySettings::IsSpecialSphere(model) &&
+               GetSpherePrice(model) - discount <= GetCoins();
     });
 }
 

@@ -3,6 +3,24 @@
 namespace Vessa {
 
 /// The kind of a level run.
-enum class GameType { none, Normal, SuperBonus, Challenge, Race, BananaFrenzy, PortalRun, GoalBall, TournamentRace, SingleLevel, BonusPortal, Airtime, OneTry, Countdown, Bombs, Practice, SuperBonusBoarding };
+enum class GameType {
+    none,
+    Normal,
+    SuperBonus,
+    Challenge,
+    Race,
+    BananaFrenzy,
+    PortalRun,
+    GoalBall,
+    TournamentRace,
+    SingleLevel,
+    BonusPortal,
+    Airtime,
+    OneTry,
+    Countdown,
+    Bombs,
+    Practice,
+    SuperBonusBoarding
+};
 
 }  // namespace Vessa

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "engine/core/Fields.h"
-
 #include <string>
 #include <string_view>
+
+#include "engine/core/Fields.h"
 
 /// The designers' settings files among the assets. An empty path means the default folder.
 namespace Vessa::JsonSettingsManager {

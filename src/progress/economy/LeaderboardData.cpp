@@ -1,14 +1,14 @@
 #include "progress/economy/LeaderboardData.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/runtime/PerRun.h"
 #include "foundation/text/NameGenerator.h"
 #include "progress/economy/LeaderboardStoredData.h"
 #include "progress/economy/RivalSpheres.h"
-#include "engine/runtime/PerRun.h"
-
-#include <algorithm>
-#include <vector>
 
 namespace Vessa::LeaderboardData {
 namespace {
@@ -66,7 +66,8 @@ int RaceTheTop(int playerPosition, int playerStars, int playerGain) {
         Rival& rival = top.emplace_back(RivalAt(position));
         if (position != playerPosition) {
             const int luck = Random::Range(0, 2);
-            const int gain = playerPosition <= lastContestedPosition ? luck * mostStarsGained : starsPerPlace + (1 - luck) * playerGain;
+            const int gain = playerPosition <= lastContestedPosition ? luck * mostStarsGained
+                                                                     : starsPerPlace + (1 - luck) * playerGain;
             rival.stars = std::min(rival.stars, mostStars) + std::min(gain, mostStarsGained);
         }
     }
@@ -85,7 +86,8 @@ int PlaceInTop(int playerPosition, int playerStars) {
         CheckTopPosition(position, playerPosition, playerStars);
         if (justEntered) Rescore(position, playerPosition, playerStars);
     }
-    const auto playerGain = static_cast<int>(std::clamp<int64_t>(int64_t{playerStars} - UserStars(), 0, mostStarsGained));
+    const auto playerGain =
+        static_cast<int>(std::clamp<int64_t>(int64_t{playerStars} - UserStars(), 0, mostStarsGained));
     return hadTop ? RaceTheTop(playerPosition, playerStars, playerGain) : playerPosition;
 }
 
@@ -116,7 +118,8 @@ void Save() {
 void CleanUp() {
     std::erase_if(TheBoard().players, [](const auto& entry) {
         const int position = entry.first;
-        return position >= SimulateTopCount() && position <= Board::lastPosition && position > UserPosition() + placesAroundPlayer;
+        return position >= SimulateTopCount() && position <= Board::lastPosition &&
+               position > UserPosition() + placesAroundPlayer;
     });
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "foundation/game/VessaSphereModels.h"
-
 #include <string>
+
+#include "foundation/game/VessaSphereModels.h"
 
 /// The tournament's leaderboard. Every entry but the player's is made up on the device, when it is first asked for.
 namespace Vessa::LeaderboardData {

@@ -1,11 +1,11 @@
 #include "progress/economy/LeaderboardStoredData.h"
 
-#include "engine/core/Fields.h"
-#include "foundation/text/NameGenerator.h"
-#include "foundation/storage/StoredRecord.h"
-
 #include <algorithm>
 #include <vector>
+
+#include "engine/core/Fields.h"
+#include "foundation/storage/StoredRecord.h"
+#include "foundation/text/Nicknames.h"
 
 namespace Vessa {
 namespace {
@@ -19,10 +19,14 @@ struct Columns {
 
     bool IsSound() const {
         // The board is filled a few places past either end; far beyond that, sums of positions would overflow.
-        const auto isPosition = [](int position) { return position > -LeaderboardStoredData::lastPosition && position < 1000 * LeaderboardStoredData::lastPosition; };
-        const auto isName = [](int index) { return index >= 0 && index < TelvaneX::NameGenerator::GetNamesCount(); };
-        return names.size() == positions.size() && spheres.size() == positions.size() && stars.size() == positions.size() &&
-               isPosition(userPosition) && std::ranges::all_of(positions, isPosition) && std::ranges::all_of(names, isName);
+        const auto isPosition = [](int position) {
+            return position > -LeaderboardStoredData::lastPosition &&
+                   position < 1000 * LeaderboardStoredData::lastPosition;
+        };
+        const auto isName = [](int index) { return index >= 0 && index < std::ssize(TelvaneX::nicknames); };
+        return names.size() == positions.size() && spheres.size() == positions.size() &&
+               stars.size() == positions.size() && isPosition(userPosition) &&
+               std::ranges::all_of(positions, isPosition) && std::ranges::all_of(names, isName);
     }
 
     int userPosition = LeaderboardStoredData::lastPosition;

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "foundation/game/VessaSphereModels.h"
-
 #include <map>
 #include <string_view>
+
+#include "foundation/game/VessaSphereModels.h"
 
 namespace Vessa {
 

@@ -30,7 +30,8 @@ struct LevelResult {
 /// The entry with this `levelID`, or null.
 template <class Levels>
 auto* FindLevel(Levels& levels, int levelID) {
-    const auto found = std::find_if(levels.begin(), levels.end(), [&](const auto& level) { return level.levelID == levelID; });
+    const auto found =
+        std::find_if(levels.begin(), levels.end(), [&](const auto& level) { return level.levelID == levelID; });
     return found == levels.end() ? nullptr : &*found;
 }
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "progress/economy/LevelSettings.h"
-
 #include <map>
 #include <string_view>
+
+#include "progress/economy/LevelSettings.h"
 
 namespace Vessa {
 

@@ -1,10 +1,10 @@
 #include "progress/economy/PachinkoUserData.h"
 
-#include "engine/core/Fields.h"
-#include "foundation/storage/StoredRecord.h"
-
 #include <algorithm>
 #include <numeric>
+
+#include "engine/core/Fields.h"
+#include "foundation/storage/StoredRecord.h"
 
 namespace Vessa {
 

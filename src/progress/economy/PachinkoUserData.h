@@ -1,9 +1,9 @@
 #pragma once
 
-#include "foundation/game/VessaSphereModels.h"
-
 #include <string_view>
 #include <vector>
+
+#include "foundation/game/VessaSphereModels.h"
 
 namespace Engine {
 class Fields;

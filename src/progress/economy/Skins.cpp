@@ -1,17 +1,18 @@
 #include "progress/economy/Skins.h"
 
-#include "engine/core/Random.h"
-#include "progress/economy/Cycle.h"
-#include "foundation/util/Utils.h"
-
 #include <algorithm>
+
+#include "engine/core/Random.h"
+#include "foundation/util/Utils.h"
+#include "progress/economy/Cycle.h"
 
 namespace Vessa::EconomySettings {
 namespace {
 
 /// An order of looks from 1 to `last`. Its length is also its seed; unequal lengths keep the orders out of step.
 template <class Look>
-std::vector<Look> MakeOrder(int length, Look last, std::initializer_list<Look> opening = {}, bool scramble = false, int offset = 0) {
+std::vector<Look> MakeOrder(int length, Look last, std::initializer_list<Look> opening = {}, bool scramble = false,
+                            int offset = 0) {
     std::vector<Look> order;
     for (const int number : GetUniqueNumberSequence(length, length, static_cast<int>(last) - offset, scramble)) {
         order.push_back(static_cast<Look>(number + offset));
@@ -67,7 +68,8 @@ SkinsHammer GetSkinHammer(int progress) {
 }
 
 SkinsPropeller GetSkinPropeller(int progress) {
-    static const auto order = MakeOrder(23, SkinsPropeller::TreeLog, {SkinsPropeller::Sweeper, SkinsPropeller::TreeLog, SkinsPropeller::Sausage});
+    static const auto order = MakeOrder(23, SkinsPropeller::TreeLog,
+                                        {SkinsPropeller::Sweeper, SkinsPropeller::TreeLog, SkinsPropeller::Sausage});
     return Cycle(order, progress);
 }
 

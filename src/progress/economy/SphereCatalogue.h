@@ -1,9 +1,9 @@
 #pragma once
 
-#include "foundation/game/VessaSphereModels.h"
-
 #include <span>
 #include <vector>
+
+#include "foundation/game/VessaSphereModels.h"
 
 namespace Vessa {
 

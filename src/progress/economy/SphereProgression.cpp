@@ -1,10 +1,10 @@
 #include "progress/economy/SphereProgression.h"
 
-#include "engine/core/Math.h"
-#include "progress/economy/SphereCatalogue.h"
-
 #include <algorithm>
 #include <array>
+
+#include "engine/core/Math.h"
+#include "progress/economy/SphereCatalogue.h"
 
 namespace Vessa {
 namespace {

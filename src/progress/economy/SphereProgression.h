@@ -1,8 +1,8 @@
 #pragma once
 
-#include "foundation/game/VessaSphereModels.h"
-
 #include <vector>
+
+#include "foundation/game/VessaSphereModels.h"
 
 namespace Vessa {
 

@@ -1,16 +1,16 @@
 #include "progress/economy/UserInventory.h"
 
-#include "engine/core/Fields.h"
-#include "foundation/storage/Crypto.h"
-#include "foundation/storage/StoredRecord.h"
-#include "progress/economy/JsonSettingsManager.h"
-#include "progress/economy/SphereCatalogue.h"
-#include "engine/core/Record.h"
-#include "foundation/util/KeepNewest.h"
-
 #include <algorithm>
 #include <limits>
 #include <numeric>
+
+#include "engine/core/Fields.h"
+#include "engine/core/Record.h"
+#include "foundation/storage/Crypto.h"
+#include "foundation/storage/StoredRecord.h"
+#include "foundation/util/KeepNewest.h"
+#include "progress/economy/JsonSettingsManager.h"
+#include "progress/economy/SphereCatalogue.h"
 
 namespace Vessa {
 namespace {
@@ -78,9 +78,12 @@ void UserInventory::Describe(Engine::Fields& fields) {
     fields("roadTripsCompleted", roadTripsCompleted)("roadTrip", roadTrip);
     fields("roadTripItemsCount", roadTripItemsCount)("roadTripCompletedMilestones", roadTripCompletedMilestones);
     fields("roadTripDoublerEndTime", roadTripDoublerEndTime)("roadTripJoinTime", roadTripJoinTime);
-    fields("lastCollectedCointPotTime", lastCollectedCointPotTime)("lastCollectedSeasonPackTime", lastCollectedSeasonPackTime);
-    fields("lastCollectedRoadTripPackTime", lastCollectedRoadTripPackTime)("lastCollectedSlotMachineTime", lastCollectedSlotMachineTime);
-    fields("lastCollectedPickGameTime", lastCollectedPickGameTime)("lastFinishedSuperBonusTime", lastFinishedSuperBonusTime);
+    fields("lastCollectedCointPotTime", lastCollectedCointPotTime)("lastCollectedSeasonPackTime",
+                                                                   lastCollectedSeasonPackTime);
+    fields("lastCollectedRoadTripPackTime", lastCollectedRoadTripPackTime)("lastCollectedSlotMachineTime",
+                                                                           lastCollectedSlotMachineTime);
+    fields("lastCollectedPickGameTime", lastCollectedPickGameTime)("lastFinishedSuperBonusTime",
+                                                                   lastFinishedSuperBonusTime);
     fields("lastWorldsWildcardUsedTime", lastWorldsWildcardUsedTime);
     fields("season", season)("seasonCollectItemsCount", seasonCollectItemsCount);
     fields("seasonCompletedMilestones", seasonCompletedMilestones)("seasonDoublerEndTime", seasonDoublerEndTime);

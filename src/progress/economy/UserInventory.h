@@ -1,13 +1,13 @@
 #pragma once
 
+#include <vector>
+
 #include "foundation/game/VessaSphereModels.h"
 #include "progress/economy/EconomySettings.h"
 #include "progress/economy/GameMode.h"
 #include "progress/economy/UserInventoryBase.h"
 #include "progress/economy/UserLevelData.h"
 #include "progress/seasons/SeasonID.h"
-
-#include <vector>
 
 namespace Vessa {
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "engine/core/DateTime.h"
-
 #include <optional>
 #include <string>
 #include <string_view>
+
+#include "engine/core/DateTime.h"
 
 namespace Engine {
 class Fields;

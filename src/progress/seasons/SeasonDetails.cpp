@@ -1,9 +1,9 @@
 #include "progress/seasons/SeasonDetails.h"
 
+#include <algorithm>
+
 #include "engine/assets/Assets.h"
 #include "engine/runtime/PerRun.h"
-
-#include <algorithm>
 
 namespace Vessa {
 namespace {
@@ -61,7 +61,8 @@ void SeasonDetails::DebugStepStatus() {
         int endDay;
     };
     // By the status before the step.
-    constexpr std::array steps{Step{SeasonStatus::NotStarted, 1, 2}, Step{SeasonStatus::Open, -1, 1}, Step{SeasonStatus::Ended, -2, -1}, Step{SeasonStatus::None, 0, 0}};
+    constexpr std::array steps{Step{SeasonStatus::NotStarted, 1, 2}, Step{SeasonStatus::Open, -1, 1},
+                               Step{SeasonStatus::Ended, -2, -1}, Step{SeasonStatus::None, 0, 0}};
 
     if (!CurrentSeasonDetails()) return;
     const Step& step = steps.at(static_cast<size_t>(CurrentSeasonStatus()));

@@ -1,11 +1,11 @@
 #pragma once
 
+#include <string>
+#include <string_view>
+
 #include "foundation/game/VessaSphereModels.h"
 #include "progress/seasons/DateStruct.h"
 #include "progress/seasons/SeasonID.h"
-
-#include <string>
-#include <string_view>
 
 namespace Vessa {
 

@@ -5,7 +5,32 @@
 namespace Vessa {
 
 /// A look of the levels that the player can collect. The name is also the id of its environment and theme.
-enum class WorldName { none = -1, Default = 0, Beach = 101, Cyber, Deco, Fabric, Industrial, Mars, Pixel, Road, Sweets, Tribal, Nature, Circus = 201, City, Fruits, Indian, Magic, Neon, Pirate, Blocks, Space, Toilet, Western };
+enum class WorldName {
+    none = -1,
+    Default = 0,
+    Beach = 101,
+    Cyber,
+    Deco,
+    Fabric,
+    Industrial,
+    Mars,
+    Pixel,
+    Road,
+    Sweets,
+    Tribal,
+    Nature,
+    Circus = 201,
+    City,
+    Fruits,
+    Indian,
+    Magic,
+    Neon,
+    Pirate,
+    Blocks,
+    Space,
+    Toilet,
+    Western
+};
 
 }  // namespace Vessa
 

@@ -1,11 +1,11 @@
 #include "progress/worlds/WorldsCollectionManager.h"
 
-#include "foundation/storage/StoredRecord.h"
+#include <algorithm>
+
 #include "engine/core/Random.h"
+#include "foundation/storage/StoredRecord.h"
 #include "progress/TimeSince.h"
 #include "progress/economy/Economy.h"
-
-#include <algorithm>
 
 namespace Vessa {
 
@@ -23,7 +23,8 @@ int RandomIndex(size_t size) {
 }  // namespace
 
 Engine::Ref<WorldsCollectionManager> WorldsCollectionManager::Create() {
-    const Engine::Ref<WorldsCollectionManager> manager = Engine::SceneObject::Create("WorldsCollectionManager").AddComponent<WorldsCollectionManager>();
+    const Engine::Ref<WorldsCollectionManager> manager =
+        Engine::SceneObject::Create("WorldsCollectionManager").AddComponent<WorldsCollectionManager>();
     manager->GetTransform().SetAsFirstSibling();
     manager->Init();
     return manager;

@@ -1,10 +1,10 @@
 #pragma once
 
+#include <string>
+
 #include "engine/scene/Component.h"
 #include "progress/worlds/WorldsCollectionSettings.h"
 #include "progress/worlds/WorldsCollectionUserData.h"
-
-#include <string>
 
 namespace Vessa {
 
@@ -57,7 +57,9 @@ public:
     /// Whether the next milestone is reached. It steps over milestones that do not exist.
     bool HasUnclaimedPrizes();
     /// 1 or 2 for the small milestones, 3 for the ball.
-    int GetNextUnclaimedMilestone() const { return NextMilestoneIndex() % WorldsCollectionSettings::milestonesPerPrize + 1; }
+    int GetNextUnclaimedMilestone() const {
+        return NextMilestoneIndex() % WorldsCollectionSettings::milestonesPerPrize + 1;
+    }
     PrizeType GetNextUnclaimedType() const;
     /// Paying the prize is the caller's task.
     void ClaimPrize();

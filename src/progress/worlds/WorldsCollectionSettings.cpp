@@ -1,8 +1,8 @@
 #include "progress/worlds/WorldsCollectionSettings.h"
 
-#include "engine/core/Log.h"
-
 #include <algorithm>
+
+#include "engine/core/Log.h"
 
 namespace Vessa::WorldsCollectionSettings {
 namespace {
@@ -55,7 +55,8 @@ std::string FindFault(std::span<const Pack> packs) {
     if (std::ranges::count(packs[1], wildcard) == 0) return "Wildcard not present pack 1 (FTUE affected)";
     for (int world = 0; world < worldsCount; ++world) {
         if (worldsCardsNeeded[world] > 0 && CountPacksToUnlock(packs, world) != worldUnlockPacks[world]) {
-            return fmt::format("Not enough cards for world index {} in the first {} packs", world, worldUnlockPacks[world]);
+            return fmt::format("Not enough cards for world index {} in the first {} packs", world,
+                               worldUnlockPacks[world]);
         }
     }
     return {};

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "foundation/game/VessaSphereModels.h"
-#include "progress/worlds/WorldName.h"
-
 #include <array>
 #include <span>
+
+#include "foundation/game/VessaSphereModels.h"
+#include "progress/worlds/WorldName.h"
 
 /// The fixed tables of the worlds collection's current season. A "world index" is a place in `worldProgression`.
 namespace Vessa::WorldsCollectionSettings {
@@ -17,7 +17,9 @@ inline constexpr int cardsPerPack = 4;
 using Pack = std::array<int, cardsPerPack>;
 inline constexpr int wildcard = -1;
 
-inline constexpr std::array worldProgression{WorldName::Default, WorldName::City, WorldName::Blocks, WorldName::Pirate, WorldName::Circus, WorldName::Neon, WorldName::Space, WorldName::Toilet, WorldName::Western};
+inline constexpr std::array worldProgression{WorldName::Default, WorldName::City,   WorldName::Blocks,
+                                             WorldName::Pirate,  WorldName::Circus, WorldName::Neon,
+                                             WorldName::Space,   WorldName::Toilet, WorldName::Western};
 inline constexpr int worldsCount = worldProgression.size();
 
 // By world index.
@@ -30,21 +32,24 @@ inline constexpr std::array worldUnlockPacks{0, 3, 5, 11, 19, 30, 43, 58, 75};
 /// The world index that each item of the worlds screen shows.
 inline constexpr std::array worldCollectionPlacement{0, 2, 1, 4, 3, 5, 6, 8, 7};
 
-inline constexpr std::array prizesSpheres{VessaSphereModels::W_Sphere_City, VessaSphereModels::W_Sphere_Blocks, VessaSphereModels::W_Sphere_Pirate, VessaSphereModels::W_Sphere_Circus, VessaSphereModels::W_Sphere_Neon, VessaSphereModels::W_Sphere_Space, VessaSphereModels::W_Sphere_Toilet, VessaSphereModels::W_Sphere_Western};
+inline constexpr std::array prizesSpheres{VessaSphereModels::W_Sphere_City,   VessaSphereModels::W_Sphere_Blocks,
+                                          VessaSphereModels::W_Sphere_Pirate, VessaSphereModels::W_Sphere_Circus,
+                                          VessaSphereModels::W_Sphere_Neon,   VessaSphereModels::W_Sphere_Space,
+                                          VessaSphereModels::W_Sphere_Toilet, VessaSphereModels::W_Sphere_Western};
 inline constexpr int prizesCount = prizesSpheres.size();
 inline constexpr int milestonesPerPrize = 3;
 inline constexpr int noMilestone = -1;
 
 /// For each prize, the card totals that pay coins, tickets of some kind, and the ball.
 inline constexpr std::array prizesMilestonesTotalCardsNeeded{
-    noMilestone, noMilestone, 15,  //
-    26, 38, 45,  //
-    62, 82, 95,  //
-    118, 142, 160,  //
-    182, 210, 240,  //
-    270, 302, 340,  //
-    370, 402, 440,  //
-    470, 502, 540,
+    noMilestone, noMilestone, 15,   //
+    26,          38,          45,   //
+    62,          82,          95,   //
+    118,         142,         160,  //
+    182,         210,         240,  //
+    270,         302,         340,  //
+    370,         402,         440,  //
+    470,         502,         540,
 };
 
 /// The sequences of packs that a player may be given to follow.

@@ -1,10 +1,10 @@
 #include "progress/worlds/WorldsCollectionUserData.h"
 
-#include "engine/core/Fields.h"
-#include "progress/worlds/WorldsCollectionSettings.h"
-#include "foundation/storage/StoredRecord.h"
-
 #include <algorithm>
+
+#include "engine/core/Fields.h"
+#include "foundation/storage/StoredRecord.h"
+#include "progress/worlds/WorldsCollectionSettings.h"
 
 namespace Vessa {
 namespace {
@@ -44,11 +44,16 @@ void WorldsCollectionUserData::Save() {
 
 bool WorldsCollectionUserData::IsSound() const {
     using namespace WorldsCollectionSettings;
-    const auto hasSoundCards = [](const WorldUserData& world) { return IsCount(world.cardsCount) && IsCount(world.cardsOffer); };
-    return std::ssize(worlds) == worldsCount && worlds.front().isUnlocked && std::ranges::all_of(worlds, hasSoundCards) &&
-           IsIndex(currentWorld, worldsCount) && IsIndex(packsVariant, std::ssize(packsContentVariants)) &&
-           (lastMilestoneIndexClaimed == -1 || IsIndex(lastMilestoneIndexClaimed, std::ssize(prizesMilestonesTotalCardsNeeded))) &&
-           std::ranges::all_of(std::array{lastWildcardPack, openedPacksCount, unopenedPacksCount, freeUnopenedPacksCount}, IsCount);
+    const auto hasSoundCards = [](const WorldUserData& world) {
+        return IsCount(world.cardsCount) && IsCount(world.cardsOffer);
+    };
+    return std::ssize(worlds) == worldsCount && worlds.front().isUnlocked &&
+           std::ranges::all_of(worlds, hasSoundCards) && IsIndex(currentWorld, worldsCount) &&
+           IsIndex(packsVariant, std::ssize(packsContentVariants)) &&
+           (lastMilestoneIndexClaimed == -1 ||
+            IsIndex(lastMilestoneIndexClaimed, std::ssize(prizesMilestonesTotalCardsNeeded))) &&
+           std::ranges::all_of(
+               std::array{lastWildcardPack, openedPacksCount, unopenedPacksCount, freeUnopenedPacksCount}, IsCount);
 }
 
 int WorldsCollectionUserData::GetTotalCards() const {

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "engine/core/DateTime.h"
-
 #include <string_view>
 #include <vector>
+
+#include "engine/core/DateTime.h"
 
 namespace Engine {
 class Fields;

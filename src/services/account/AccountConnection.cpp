@@ -1,6 +1,7 @@
 #include "services/account/AccountConnection.h"
 
 #include "engine/animation/Tween.h"
+#include "engine/core/Enum.h"
 #include "engine/device/Application.h"
 
 namespace Vessa {

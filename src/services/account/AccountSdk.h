@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/core/Event.h"
-
 #include <string>
+
+#include "engine/core/Event.h"
 
 namespace Vessa {
 

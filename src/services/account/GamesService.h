@@ -1,10 +1,10 @@
 #pragma once
 
-#include "engine/core/Event.h"
-
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "engine/core/Event.h"
 
 namespace Vessa {
 

@@ -24,7 +24,8 @@ void LevelReporter::SeedGuard(int completedLevel) {
 
 void LevelReporter::Observe(int level) {
     const int lastSeen = UserPrefs::GetInt(prefLastSeen, 0);
-    if (lastSeen < 1 || level - lastSeen <= maxLevelJump || JumpFlagged()) return UserPrefs::SetInt(prefLastSeen, level);
+    if (lastSeen < 1 || level - lastSeen <= maxLevelJump || JumpFlagged())
+        return UserPrefs::SetInt(prefLastSeen, level);
     UserPrefs::SetInt(prefJumpFlagged, 1);
     Engine::Log::Warning("[PlatformAccount] level jump {} -> {}, leaderboard reporting off", lastSeen, level);
 }
@@ -51,7 +52,8 @@ void LevelReporter::Send(int level, bool force) {
     lastLevelKey = std::string(prefLastLevel) + games.GetUserId();
     if (!force && LastReportedLevel() >= level) return;
     reportBusy = true;
-    games.ReportScore(level, ServiceSettings::Get().leaderboardID, {*this, [this, level](bool sent) { sent ? Succeed(level) : Fail("ReportScore false"); }});
+    games.ReportScore(level, ServiceSettings::Get().leaderboardID,
+                      {*this, [this, level](bool sent) { sent ? Succeed(level) : Fail("ReportScore false"); }});
 }
 
 void LevelReporter::Succeed(int level) {

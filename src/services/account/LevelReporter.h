@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/core/Lifetime.h"
-
 #include <string>
+
+#include "engine/core/Lifetime.h"
 
 namespace Vessa {
 

@@ -1,11 +1,11 @@
 #pragma once
 
+#include <map>
+
 #include "engine/core/Routine.h"
 #include "services/DataFile.h"
 #include "services/account/AccountSdk.h"
 #include "services/account/GamesService.h"
-
-#include <map>
 
 namespace Engine {
 class Fields;

@@ -1,5 +1,8 @@
 #include "services/account/PlatformAccount.h"
 
+#include <algorithm>
+#include <bit>
+
 #include "engine/core/Enum.h"
 #include "engine/core/Ref.h"
 #include "engine/runtime/PerRun.h"
@@ -9,9 +12,6 @@
 #include "services/account/AccountConnection.h"
 #include "services/account/LevelReporter.h"
 #include "services/publisher/PublisherSdk.h"
-
-#include <algorithm>
-#include <bit>
 
 namespace Vessa::PlatformAccount {
 namespace {
@@ -123,7 +123,8 @@ void ReportLevel(int level) {
 
 void ShowLeaderboard() {
     Account& account = TheAccount();
-    if (IsConnected() && !account.connection.Try([&] { account.games.ShowLeaderboard(ServiceSettings::Get().leaderboardID); })) {
+    if (IsConnected() &&
+        !account.connection.Try([&] { account.games.ShowLeaderboard(ServiceSettings::Get().leaderboardID); })) {
         Engine::Log::Warning("[PlatformAccount] leaderboard: {}", GetStatus().lastError);
     }
 }
@@ -139,7 +140,8 @@ bool IsDefaultPlayerName(std::string_view name) {
     if (name.empty() || name == GameCommon::placeholderUserName) return true;
     if (!name.starts_with(GameCommon::playerNameDefault)) return false;
     name.remove_prefix(GameCommon::playerNameDefault.size());
-    return name.empty() || (name.size() == madeUpDigits && name.find_first_not_of("0123456789") == std::string_view::npos);
+    return name.empty() ||
+           (name.size() == madeUpDigits && name.find_first_not_of("0123456789") == std::string_view::npos);
 }
 
 bool CanUseName() {
@@ -164,13 +166,17 @@ void DebugSubmitNow() {
 void DebugReadMyScore() {
     Account& account = TheAccount();
     account.connection.status.storedScoreInfo = IsConnected() ? "reading..." : "not connected";
-    const auto read = [&] { account.games.LoadOwnScore(ServiceSettings::Get().leaderboardID, {account.connection, ShowStoredScore}); };
+    const auto read = [&] {
+        account.games.LoadOwnScore(ServiceSettings::Get().leaderboardID, {account.connection, ShowStoredScore});
+    };
     if (IsConnected() && !account.connection.Try(read)) ShowStoredScore({.error = GetStatus().lastError});
 }
 
 std::string DebugLine() {
     const Status& status = GetStatus();
-    return fmt::format("Platform account: {} name={} conflict={} switch={}{}{}", Engine::EnumName(status.state), status.playerName, status.hasLinkConflict ? "True" : "False", status.switchResult, status.lastError.empty() ? "" : " err=", status.lastError);
+    return fmt::format("Platform account: {} name={} conflict={} switch={}{}{}", Engine::EnumName(status.state),
+                       status.playerName, status.hasLinkConflict ? "True" : "False", status.switchResult,
+                       status.lastError.empty() ? "" : " err=", status.lastError);
 }
 
 }  // namespace Vessa::PlatformAccount

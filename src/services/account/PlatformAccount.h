@@ -1,10 +1,10 @@
 #pragma once
 
-#include "engine/core/Event.h"
-#include "services/account/AccountHolder.h"
-
 #include <optional>
 #include <string>
+
+#include "engine/core/Event.h"
+#include "services/account/AccountHolder.h"
 
 namespace Vessa {
 class LevelReporter;

@@ -37,7 +37,9 @@ SocialManager::SocialManager(Engine::Ref<AccountHolder> player) : economy(player
 
 void SocialManager::OnSocialAuthenticated(bool success) {
     const char* const outcome = success ? "True" : "False";
-    if (showLogs) Engine::Log::Info("SocialManager-> Authenticated: {} (localUser.id: {}  localUser.userName: {})", outcome, GetUserId(), GetUserName());
+    if (showLogs)
+        Engine::Log::Info("SocialManager-> Authenticated: {} (localUser.id: {}  localUser.userName: {})", outcome,
+                          GetUserId(), GetUserName());
     Engine::Log::Info("[Social] Authenticated: {} UserName: {})", outcome, GetUserName());
     CheckPlayerName();
 }

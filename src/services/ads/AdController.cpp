@@ -1,12 +1,12 @@
 #include "services/ads/AdController.h"
 
+#include <algorithm>
+
+#include "engine/device/Application.h"
 #include "foundation/session/SessionManager.h"
 #include "services/OutsideServices.h"
 #include "services/ads/AdControllerUI.h"
 #include "services/ads/VerdelAdProvider.h"
-#include "engine/device/Application.h"
-
-#include <algorithm>
 
 namespace Telvane {
 namespace {
@@ -41,7 +41,8 @@ bool AdController::InterstitialAdResultClosed(AdResult result) {
 
 bool AdController::RewardedAdResultClosed(AdResult result) {
     using enum AdResult;
-    return result == Unknown || result == Failed || result == RewardedClosed || result == RewardedFinished_NoReward || result == RewardedFinished_GiveReward;
+    return result == Unknown || result == Failed || result == RewardedClosed || result == RewardedFinished_NoReward ||
+           result == RewardedFinished_GiveReward;
 }
 
 void AdController::Init() {
@@ -79,7 +80,8 @@ void AdController::ShowInterstitial(AdPlacement /*placement*/, bool /*ignorePlay
 
 void AdController::ShowRewarded(AdPlacement placement) {
     const bool busy = IsShowingAd() || rewardedCoordinator.ShowRequestInFlight();
-    rewardedCoordinator.HandleResult(AdResult::Failed, Engine::EnumName(placement), busy ? AdFailReason::CurrentlyShowingAd : AdFailReason::Unknown);
+    rewardedCoordinator.HandleResult(AdResult::Failed, Engine::EnumName(placement),
+                                     busy ? AdFailReason::CurrentlyShowingAd : AdFailReason::Unknown);
 }
 
 void AdController::ForceShowInterstitial(AdPlacement placement) {
@@ -146,18 +148,22 @@ float AdController::PlayTimeToInterstitial(AdPlacement placement) const {
     if (!IsConfigured()) return unknownSeconds;
     const auto interval = static_cast<float>(interstitialTimeManager->GetInterstitialInterval(currentLevel, placement));
     const float untilInterval = interval - std::min(PlayTimeSinceInterstitial(), PlayTimeSinceRewarded());
-    const bool freshSession = Session().IsFirstSessionSinceAppStart() || Session().TimeSpentInBackground() > SessionManager::timeInBackgroundForNewSession;
+    const bool freshSession = Session().IsFirstSessionSinceAppStart() ||
+                              Session().TimeSpentInBackground() > SessionManager::timeInBackgroundForNewSession;
     if (!freshSession) return untilInterval;
     const auto delay = static_cast<float>(interstitialTimeManager->GetInterstitialDelay(currentLevel));
     return std::max(untilInterval, delay - Session().CurrentPlayTime());
 }
 
 float AdController::PlayTimeToRewarded(AdPlacement placement) const {
-    return placement == AdPlacement::Delayed_Rewarded ? std::max(delayedRewardedSeconds - Session().CurrentPlayTime(), 0.0f) : 0.0f;
+    return placement == AdPlacement::Delayed_Rewarded
+               ? std::max(delayedRewardedSeconds - Session().CurrentPlayTime(), 0.0f)
+               : 0.0f;
 }
 
 float AdController::GetInterstitialIntervalForDebug(AdPlacement placement) const {
-    const int interval = interstitialTimeManager ? interstitialTimeManager->GetInterstitialInterval(currentLevel, placement) : 0;
+    const int interval =
+        interstitialTimeManager ? interstitialTimeManager->GetInterstitialInterval(currentLevel, placement) : 0;
     return static_cast<float>(std::max(interval, 1));
 }
 
@@ -185,8 +191,12 @@ void AdController::DispatchResult(AdResult result) {
     InterstitialResultEvent({.adType = AdType::Interstitial, .result = result});
 }
 
-void AdController::DispatchResult(AdResult result, const std::string& location, AdFailReason failReason, bool whenActive) {
-    const AdViewInfo info{.adLocation = location, .adType = AdType::Rewarded, .result = result, .adFailReason = whenActive ? AdFailReason::None : failReason};
+void AdController::DispatchResult(AdResult result, const std::string& location, AdFailReason failReason,
+                                  bool whenActive) {
+    const AdViewInfo info{.adLocation = location,
+                          .adType = AdType::Rewarded,
+                          .result = result,
+                          .adFailReason = whenActive ? AdFailReason::None : failReason};
     if (whenActive) {
         StartRoutine(SendWhenActive(info, rewardedCoordinator.RequestVersion()));
     } else {
@@ -211,7 +221,9 @@ void AdController::SendRewarded(const AdViewInfo& info, int version) {
 }
 
 void AdController::CountCompletion(const std::string& location, int version) {
-    const auto report = [&](const char* type) { ReportAnomaly({.type = type, .placement = location, .requestVersion = version}); };
+    const auto report = [&](const char* type) {
+        ReportAnomaly({.type = type, .placement = location, .requestVersion = version});
+    };
     const std::optional<AdPlacement> placement = Engine::ParseEnum<AdPlacement>(location);
     if (!placement) {
         report("not_found");

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/scene/Component.h"
 #include "services/ads/AdStorableData.h"
 #include "services/ads/BannerFlowCoordinator.h"
@@ -7,15 +9,16 @@
 #include "services/ads/InterstitialFlowCoordinator.h"
 #include "services/ads/RewardedFlowCoordinator.h"
 
-#include <optional>
-
 namespace Telvane {
 
 class AdControllerUI;
 
 /// The game's one door to ads. Normal play offers none: every availability is false, and rewarded claims are granted
 /// without a video. Only the debug dashboard forces one.
-class AdController final : public Engine::Component, private InterstitialFlowCallbacks, private RewardedFlowCallbacks, private BannerFlowCallbacks {
+class AdController final : public Engine::Component,
+                           private InterstitialFlowCallbacks,
+                           private RewardedFlowCallbacks,
+                           private BannerFlowCallbacks {
 public:
     /// Made on first use.
     static AdController& Instance();
@@ -96,7 +99,8 @@ private:
     void ResetInterstitialTimestamp() override;
     void ResetRewardedTimestamp() override;
     void DispatchResult(AdResult result) override;
-    void DispatchResult(AdResult result, const std::string& location, AdFailReason failReason, bool whenActive) override;
+    void DispatchResult(AdResult result, const std::string& location, AdFailReason failReason,
+                        bool whenActive) override;
     void ReportAnomaly(RewardedAnomaly anomaly) override;
     void NotifyBannerShowChange() override { BannerShowChange(); }
     bool ShouldSuppressBanner() const override { return true; }

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "services/ads/IAdProvider.h"
-
 #include <memory>
+
+#include "services/ads/IAdProvider.h"
 
 namespace Telvane {
 

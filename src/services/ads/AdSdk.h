@@ -8,7 +8,18 @@ enum class AdUnit { Banner, RewardedVideo, Interstitial };
 
 /// One thing that the publisher's ad service reports. What does not apply to its kind stays empty.
 struct AdSdkNotice {
-    enum class Kind { Ready, Unavailable, LoadFailed, ShowSucceeded, ShowFailed, Opened, Clicked, Rewarded, Closed, LeftApplication };
+    enum class Kind {
+        Ready,
+        Unavailable,
+        LoadFailed,
+        ShowSucceeded,
+        ShowFailed,
+        Opened,
+        Clicked,
+        Rewarded,
+        Closed,
+        LeftApplication
+    };
 
     Kind kind;
     AdUnit unit;

@@ -1,16 +1,17 @@
 #include "services/ads/AdStorableData.h"
 
+#include <utility>
+
 #include "engine/core/Fields.h"
 #include "foundation/storage/StoredRecord.h"
-
-#include <utility>
 
 namespace Telvane {
 
 void AdStorableData::Describe(Engine::Fields& fields) {
     fields("InterstitialFinishTimeInterval", interstitialFinishTimeInterval)("TotalPlayTime", totalPlayTime);
     fields("TotalPlayTimeOnInt", totalPlayTimeOnInt)("TotalPlayTimeOnRV", totalPlayTimeOnRV);
-    fields("lastAdPlacementStarted", lastAdPlacementStarted)("lastAdPlacementWasCompleted", lastAdPlacementWasCompleted);
+    fields("lastAdPlacementStarted", lastAdPlacementStarted)("lastAdPlacementWasCompleted",
+                                                             lastAdPlacementWasCompleted);
     fields("intStarted", intStarted)("rvStarted", rvStarted)("rvCompleted", rvCompleted);
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "services/ads/AdPlacement.h"
-
 #include <string_view>
+
+#include "services/ads/AdPlacement.h"
 
 namespace Engine {
 class Fields;

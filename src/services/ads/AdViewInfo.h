@@ -6,9 +6,30 @@ namespace Telvane {
 
 enum class AdType { Unknown, Interstitial, Rewarded };
 
-enum class AdResult { Unknown, Fetched, Failed, WillOpen, Opened, Clicked, InterstitialFinished, RewardedClosed, RewardedReceivedReward, RewardedFinished_NoReward, RewardedFinished_GiveReward };
+enum class AdResult {
+    Unknown,
+    Fetched,
+    Failed,
+    WillOpen,
+    Opened,
+    Clicked,
+    InterstitialFinished,
+    RewardedClosed,
+    RewardedReceivedReward,
+    RewardedFinished_NoReward,
+    RewardedFinished_GiveReward
+};
 
-enum class AdFailReason { None, Unknown, NoConnection, NoFill, PlacementCapped, NoSDKCallback, SDKCallbackError, CurrentlyShowingAd };
+enum class AdFailReason {
+    None,
+    Unknown,
+    NoConnection,
+    NoFill,
+    PlacementCapped,
+    NoSDKCallback,
+    SDKCallbackError,
+    CurrentlyShowingAd
+};
 
 /// One outcome of an ad view, as the ad controller's listeners hear it.
 struct AdViewInfo {

@@ -1,13 +1,13 @@
 #include "services/ads/AdsMonitor.h"
 
-#include "engine/core/Log.h"
-#include "foundation/session/SessionManager.h"
-#include "services/ads/AdController.h"
-#include "foundation/storage/StoredRecord.h"
-#include "foundation/util/KeepNewest.h"
-
 #include <algorithm>
 #include <utility>
+
+#include "engine/core/Log.h"
+#include "foundation/session/SessionManager.h"
+#include "foundation/storage/StoredRecord.h"
+#include "foundation/util/KeepNewest.h"
+#include "services/ads/AdController.h"
 
 namespace Vessa {
 
@@ -34,7 +34,8 @@ void AdsMonitor::Awake() {
 
 int AdsMonitor::GetLastINTsCount(Engine::TimeSpan timeSpan) const {
     const Engine::DateTime since = Engine::Clock::UtcNow() - timeSpan;
-    return static_cast<int>(std::ranges::count_if(persistentData.last_INTs, [&](Engine::DateTime time) { return time >= since; }));
+    return static_cast<int>(
+        std::ranges::count_if(persistentData.last_INTs, [&](Engine::DateTime time) { return time >= since; }));
 }
 
 void AdsMonitor::OnInterstitialResultEvent(const AdViewInfo& info) {

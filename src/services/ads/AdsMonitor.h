@@ -1,10 +1,10 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/core/DateTime.h"
 #include "engine/scene/Component.h"
 #include "services/ads/AdViewInfo.h"
-
-#include <vector>
 
 namespace Vessa {
 

@@ -5,7 +5,9 @@
 namespace Telvane {
 
 void BannerFlowCoordinator::Subscribe(IAdProvider& provider) {
-    const auto breadcrumb = [](const char* text) { return [text](const AdProviderAdInfo&) { Vessa::CrashReportWrapper::LogBreadcrumb(text); }; };
+    const auto breadcrumb = [](const char* text) {
+        return [text](const AdProviderAdInfo&) { Vessa::CrashReportWrapper::LogBreadcrumb(text); };
+    };
     Listen(provider.BannerAdLoaded, [this](const AdProviderAdInfo&) { OnLoaded(); });
     Listen(provider.BannerAdLoadFailed, [this](const AdProviderError&) { OnLoadFailed(); });
     Listen(provider.BannerAdClicked, breadcrumb("AD/Banner Clicked"));
@@ -73,7 +75,8 @@ void BannerFlowCoordinator::Display(bool visible) {
     } else {
         adProvider->HideBanner();
     }
-    Vessa::CrashReportWrapper::SetKey(Vessa::CrashReportWrapper::CrashReportKeys::BannerStatus, visible ? "visible" : "hidden");
+    Vessa::CrashReportWrapper::SetKey(Vessa::CrashReportWrapper::CrashReportKeys::BannerStatus,
+                                      visible ? "visible" : "hidden");
 }
 
 Engine::Routine BannerFlowCoordinator::LoadLater() {

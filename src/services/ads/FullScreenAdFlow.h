@@ -1,7 +1,7 @@
 #pragma once
 
-#include "services/ads/AdFlow.h"
 #include "engine/core/Routine.h"
+#include "services/ads/AdFlow.h"
 
 namespace Telvane {
 

@@ -1,8 +1,8 @@
 #include "services/ads/HalcynInterstitialTimeManager.h"
 
-#include "services/publisher/HalcynController.h"
-
 #include <limits>
+
+#include "services/publisher/HalcynController.h"
 
 namespace Vessa {
 namespace {
@@ -45,7 +45,8 @@ std::vector<LevelValue> HalcynInterstitialTimeManager::ParseLevelValuePairs(std:
 
 void HalcynInterstitialTimeManager::UpdateServerValues() {
     delaySeconds = ParseOr(HalcynController::Get_INT_DelaySeconds(), HalcynController::keyDefaultINT_DelaySeconds);
-    intervalSeconds = ParseOr(HalcynController::Get_INT_IntervalSeconds(), HalcynController::keyDefaultINT_IntervalSeconds);
+    intervalSeconds =
+        ParseOr(HalcynController::Get_INT_IntervalSeconds(), HalcynController::keyDefaultINT_IntervalSeconds);
     onRespawnStartLevel = HalcynController::Get_INT_BallFallStartLevel();
     interstitialStartLevel = HalcynController::Get_INT_StartLevel();
 }

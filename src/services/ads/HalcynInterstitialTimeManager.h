@@ -1,9 +1,9 @@
 #pragma once
 
-#include "services/ads/AdPlacement.h"
-
 #include <string_view>
 #include <vector>
+
+#include "services/ads/AdPlacement.h"
 
 namespace Vessa {
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "engine/core/Event.h"
-
 #include <string>
 #include <string_view>
+
+#include "engine/core/Event.h"
 
 namespace Telvane {
 

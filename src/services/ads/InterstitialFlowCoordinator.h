@@ -10,7 +10,9 @@ class InterstitialFlowCallbacks : public FullScreenFlowCallbacks {
 public:
     virtual void ReturnFromInterstitialSession() {}
     virtual void ScheduleInterstitialPreload(float /*seconds*/, std::string_view /*reason*/) {}
-    virtual void ScheduleInterstitialPreloadAfterFailure(std::string_view reason) { ScheduleInterstitialPreload(reloadAfterFailureSeconds, reason); }
+    virtual void ScheduleInterstitialPreloadAfterFailure(std::string_view reason) {
+        ScheduleInterstitialPreload(reloadAfterFailureSeconds, reason);
+    }
     virtual void ResetInterstitialPreloadBackoff() {}
     /// Restarts the clock that paces interstitials.
     virtual void ResetInterstitialTimestamp() {}

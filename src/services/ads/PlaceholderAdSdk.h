@@ -1,7 +1,7 @@
 #pragma once
 
-#include "services/ads/AdSdk.h"
 #include "engine/core/Routine.h"
+#include "services/ads/AdSdk.h"
 
 namespace Telvane {
 

@@ -1,9 +1,9 @@
 #include "services/ads/RewardedFlowCoordinator.h"
 
-#include "engine/core/Time.h"
-#include "engine/core/Enum.h"
-
 #include <utility>
+
+#include "engine/core/Enum.h"
+#include "engine/core/Time.h"
 
 namespace Telvane {
 
@@ -22,7 +22,9 @@ void RewardedFlowCoordinator::ShowVideo(std::string_view placementName) {
 }
 
 void RewardedFlowCoordinator::Subscribe(IAdProvider& provider) {
-    const auto failure = [this](AdFailReason reason) { return [this, reason](const auto&...) { HandleResult(AdResult::Failed, {}, reason); }; };
+    const auto failure = [this](AdFailReason reason) {
+        return [this, reason](const auto&...) { HandleResult(AdResult::Failed, {}, reason); };
+    };
     const auto traced = [this](AdResult result, const char* breadcrumb) {
         return [this, result, breadcrumb](const AdProviderAdInfo& adInfo) {
             LeaveTrace(breadcrumb, adInfo);
@@ -30,7 +32,9 @@ void RewardedFlowCoordinator::Subscribe(IAdProvider& provider) {
         };
     };
     const auto placed = [this](AdResult result) {
-        return [this, result](const AdProviderPlacement& placement, const AdProviderAdInfo&) { HandleResult(result, placement.placementName, AdFailReason::Unknown); };
+        return [this, result](const AdProviderPlacement& placement, const AdProviderAdInfo&) {
+            HandleResult(result, placement.placementName, AdFailReason::Unknown);
+        };
     };
     Listen(provider.RewardedVideoAdReady, [this](const AdProviderAdInfo&) {
         callbacks.ResetRewardedPreloadBackoff();
@@ -47,29 +51,29 @@ void RewardedFlowCoordinator::Subscribe(IAdProvider& provider) {
 void RewardedFlowCoordinator::HandleResult(AdResult result, std::string location, AdFailReason failReason) {
     if (location.empty()) location = request.requestedLocation;
     switch (result) {
-    case AdResult::Failed:
-        // A request refused because an ad is playing is not that ad's failure.
-        if (failReason != AdFailReason::CurrentlyShowingAd) Fail(failReason);
-        break;
-    case AdResult::Opened:
-        if (request.didClose || !showRequestInFlight) return;
-        callbacks.AdSoundPlaying(true);
-        break;
-    case AdResult::RewardedClosed:
-        if (request.didFinalize) return;
-        LeaveVideo();
-        AwaitOtherSignal(location);
-        break;
-    case AdResult::RewardedReceivedReward:
-    case AdResult::RewardedFinished_GiveReward:
-        if (request.didFinalize) return ReportLateReward(location);
-        request.didReward = true;
-        AwaitOtherSignal(location);
-        break;
-    case AdResult::RewardedFinished_NoReward:
-        if (request.didFinalize) return;
-        break;
-    default: break;
+        case AdResult::Failed:
+            // A request refused because an ad is playing is not that ad's failure.
+            if (failReason != AdFailReason::CurrentlyShowingAd) Fail(failReason);
+            break;
+        case AdResult::Opened:
+            if (request.didClose || !showRequestInFlight) return;
+            callbacks.AdSoundPlaying(true);
+            break;
+        case AdResult::RewardedClosed:
+            if (request.didFinalize) return;
+            LeaveVideo();
+            AwaitOtherSignal(location);
+            break;
+        case AdResult::RewardedReceivedReward:
+        case AdResult::RewardedFinished_GiveReward:
+            if (request.didFinalize) return ReportLateReward(location);
+            request.didReward = true;
+            AwaitOtherSignal(location);
+            break;
+        case AdResult::RewardedFinished_NoReward:
+            if (request.didFinalize) return;
+            break;
+        default: break;
     }
     callbacks.DispatchResult(result, location, failReason, false);
 }
@@ -113,7 +117,8 @@ void RewardedFlowCoordinator::Fail(AdFailReason failReason) {
 }
 
 void RewardedFlowCoordinator::Resolve(bool whenActive) {
-    const AdResult result = request.didReward ? AdResult::RewardedFinished_GiveReward : AdResult::RewardedFinished_NoReward;
+    const AdResult result =
+        request.didReward ? AdResult::RewardedFinished_GiveReward : AdResult::RewardedFinished_NoReward;
     Finalize(result);
     if (request.didReward) callbacks.ResetRewardedTimestamp();
     callbacks.DispatchResult(result, request.resolvedLocation, AdFailReason::None, whenActive);
@@ -135,7 +140,12 @@ void RewardedFlowCoordinator::Finalize(AdResult result) {
 
 void RewardedFlowCoordinator::ReportLateReward(const std::string& location) {
     if (request.finalizedResult == AdResult::RewardedFinished_NoReward || request.finalizedResult == AdResult::Failed) {
-        callbacks.ReportAnomaly({.type = "late_reward", .placement = location, .context = Engine::EnumName(request.finalizedResult), .requestVersion = RequestVersion(), .seconds = static_cast<float>(Engine::Time::RealtimeSinceStartup() - request.finalizedTime)});
+        callbacks.ReportAnomaly(
+            {.type = "late_reward",
+             .placement = location,
+             .context = Engine::EnumName(request.finalizedResult),
+             .requestVersion = RequestVersion(),
+             .seconds = static_cast<float>(Engine::Time::RealtimeSinceStartup() - request.finalizedTime)});
     }
 }
 

@@ -12,11 +12,14 @@ public:
     virtual void ReturnFromRewardedSession() {}
     virtual void ShowProcessingOverlay() {}
     virtual void ScheduleRewardedPreload(float /*seconds*/, std::string_view /*reason*/) {}
-    virtual void ScheduleRewardedPreloadAfterFailure(std::string_view reason) { ScheduleRewardedPreload(reloadAfterFailureSeconds, reason); }
+    virtual void ScheduleRewardedPreloadAfterFailure(std::string_view reason) {
+        ScheduleRewardedPreload(reloadAfterFailureSeconds, reason);
+    }
     virtual void ResetRewardedPreloadBackoff() {}
     virtual void ResetRewardedTimestamp() {}
     /// With `whenActive`, listeners are to hear of it only once the game is in the foreground again.
-    virtual void DispatchResult(AdResult /*result*/, const std::string& /*location*/, AdFailReason /*failReason*/, bool /*whenActive*/) {}
+    virtual void DispatchResult(AdResult /*result*/, const std::string& /*location*/, AdFailReason /*failReason*/,
+                                bool /*whenActive*/) {}
     virtual void ReportAnomaly(RewardedAnomaly /*anomaly*/) {}
 
 protected:

@@ -1,8 +1,8 @@
 #include "services/ads/VerdelAdProvider.h"
 
-#include "engine/core/Log.h"
-
 #include <utility>
+
+#include "engine/core/Log.h"
 
 namespace Telvane {
 
@@ -17,7 +17,8 @@ void VerdelAdProvider::Initialize() {
 
 void VerdelAdProvider::SetManualAdLoading(bool isManual) {
     if (!sdk.SetManualLoading(isManual)) {
-        Engine::Log::Warning("AD_CONTROLLER:VerdelAdProvider: Vovud30 settings unavailable; cannot configure manual ad loading.");
+        Engine::Log::Warning(
+            "AD_CONTROLLER:VerdelAdProvider: Vovud30 settings unavailable; cannot configure manual ad loading.");
     }
 }
 
@@ -46,50 +47,49 @@ void VerdelAdProvider::LoadRewardedVideo() {
 
 void VerdelAdProvider::Relay(const AdSdkNotice& notice) {
     switch (notice.unit) {
-    case AdUnit::Banner: return RelayBanner(notice);
-    case AdUnit::Interstitial: return RelayInterstitial(notice);
-    case AdUnit::RewardedVideo: return RelayRewarded(notice);
+        case AdUnit::Banner: return RelayBanner(notice);
+        case AdUnit::Interstitial: return RelayInterstitial(notice);
+        case AdUnit::RewardedVideo: return RelayRewarded(notice);
     }
 }
 
 void VerdelAdProvider::RelayBanner(const AdSdkNotice& notice) {
     switch (notice.kind) {
-    case Kind::Ready: return BannerAdLoaded(notice.adInfo);
-    case Kind::LoadFailed: return BannerAdLoadFailed(notice.error);
-    case Kind::Opened: return BannerAdScreenPresented(notice.adInfo);
-    case Kind::Clicked: return BannerAdClicked(notice.adInfo);
-    case Kind::Closed: return BannerAdScreenDismissed(notice.adInfo);
-    case Kind::LeftApplication: return BannerAdLeftApplication(notice.adInfo);
-    default: return;
+        case Kind::Ready: return BannerAdLoaded(notice.adInfo);
+        case Kind::LoadFailed: return BannerAdLoadFailed(notice.error);
+        case Kind::Opened: return BannerAdScreenPresented(notice.adInfo);
+        case Kind::Clicked: return BannerAdClicked(notice.adInfo);
+        case Kind::Closed: return BannerAdScreenDismissed(notice.adInfo);
+        case Kind::LeftApplication: return BannerAdLeftApplication(notice.adInfo);
+        default: return;
     }
 }
 
 void VerdelAdProvider::RelayInterstitial(const AdSdkNotice& notice) {
     switch (notice.kind) {
-    case Kind::Ready: return InterstitialAdReady(notice.adInfo);
-    case Kind::LoadFailed: return InterstitialAdLoadFailed(notice.error);
-    case Kind::ShowSucceeded: return InterstitialAdShowSucceeded(notice.adInfo);
-    case Kind::ShowFailed: return InterstitialAdShowFailed(notice.error, notice.adInfo);
-    case Kind::Opened: return InterstitialAdOpened(notice.adInfo);
-    case Kind::Clicked: return InterstitialAdClicked(notice.adInfo);
-    case Kind::Closed: return InterstitialAdClosed(notice.adInfo);
-    default: return;
+        case Kind::Ready: return InterstitialAdReady(notice.adInfo);
+        case Kind::LoadFailed: return InterstitialAdLoadFailed(notice.error);
+        case Kind::ShowSucceeded: return InterstitialAdShowSucceeded(notice.adInfo);
+        case Kind::ShowFailed: return InterstitialAdShowFailed(notice.error, notice.adInfo);
+        case Kind::Opened: return InterstitialAdOpened(notice.adInfo);
+        case Kind::Clicked: return InterstitialAdClicked(notice.adInfo);
+        case Kind::Closed: return InterstitialAdClosed(notice.adInfo);
+        default: return;
     }
 }
 
 void VerdelAdProvider::RelayRewarded(const AdSdkNotice& notice) {
     switch (notice.kind) {
-    case Kind::Ready:
-        isRewardedLoadPending = false;
-        return RewardedVideoAdReady(notice.adInfo);
-    case Kind::Unavailable: return FailPendingRewardedLoad({notReadyCode, "Rewarded unavailable after load request"});
-    case Kind::LoadFailed: return FailPendingRewardedLoad(notice.error);
-    case Kind::ShowFailed: return RewardedVideoAdShowFailed(notice.error, notice.adInfo);
-    case Kind::Opened: return RewardedVideoAdOpened(notice.adInfo);
-    case Kind::Clicked: return RewardedVideoAdClicked({.placementName = lastRewardedPlacementName}, notice.adInfo);
-    case Kind::Rewarded: return RewardedVideoAdRewarded(notice.placement, notice.adInfo);
-    case Kind::Closed: return RewardedVideoAdClosed(notice.adInfo);
-    default: return;
+        case Kind::Ready: isRewardedLoadPending = false; return RewardedVideoAdReady(notice.adInfo);
+        case Kind::Unavailable:
+            return FailPendingRewardedLoad({notReadyCode, "Rewarded unavailable after load request"});
+        case Kind::LoadFailed: return FailPendingRewardedLoad(notice.error);
+        case Kind::ShowFailed: return RewardedVideoAdShowFailed(notice.error, notice.adInfo);
+        case Kind::Opened: return RewardedVideoAdOpened(notice.adInfo);
+        case Kind::Clicked: return RewardedVideoAdClicked({.placementName = lastRewardedPlacementName}, notice.adInfo);
+        case Kind::Rewarded: return RewardedVideoAdRewarded(notice.placement, notice.adInfo);
+        case Kind::Closed: return RewardedVideoAdClosed(notice.adInfo);
+        default: return;
     }
 }
 

@@ -29,7 +29,9 @@ public:
     void HideBanner() override { sdk.HideBanner(); }
     void DisplayBanner() override { sdk.Show(AdUnit::Banner, {}); }
     /// The service places the banner itself.
-    void LoadAdaptiveBanner(AdProviderBannerPosition /*position*/, std::string_view placementName) override { sdk.Load(AdUnit::Banner, placementName); }
+    void LoadAdaptiveBanner(AdProviderBannerPosition /*position*/, std::string_view placementName) override {
+        sdk.Load(AdUnit::Banner, placementName);
+    }
 
 private:
     void Relay(const AdSdkNotice& notice);

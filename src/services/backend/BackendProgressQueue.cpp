@@ -1,13 +1,13 @@
 #include "services/backend/BackendProgressQueue.h"
 
+#include <numeric>
+
 #include "engine/core/Fields.h"
+#include "engine/core/Record.h"
+#include "engine/device/Application.h"
 #include "foundation/storage/Crypto.h"
 #include "foundation/storage/FileHandler.h"
 #include "foundation/storage/UserPrefs.h"
-#include "engine/core/Record.h"
-#include "engine/device/Application.h"
-
-#include <numeric>
 
 namespace Vessa {
 
@@ -26,7 +26,8 @@ void BackendProgressQueue::Describe(Engine::Fields& fields) {
 
 void BackendProgressQueue::Load() {
     if (UserPrefs::HasKey(storageKey)) {
-        const std::optional<std::string> json = TelvaneX::Crypto::ConvertFromSecuredText(UserPrefs::GetString(storageKey, ""));
+        const std::optional<std::string> json =
+            TelvaneX::Crypto::ConvertFromSecuredText(UserPrefs::GetString(storageKey, ""));
         isValid = json && Engine::ReadRecord(*json, *this);
     }
 }

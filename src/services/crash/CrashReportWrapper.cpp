@@ -30,7 +30,8 @@ void SetKey(CrashReportKeys key, std::string_view value) {
 
 void FollowSession(const Engine::Owner& owner) {
     Telvane::SessionManager::OnBreadcrumb.Add(owner, LogBreadcrumb);
-    Telvane::SessionManager::OnStatusTrailChanged.Add(owner, [](std::string_view trail) { SetKey(CrashReportKeys::SessionStatus, trail); });
+    Telvane::SessionManager::OnStatusTrailChanged.Add(
+        owner, [](std::string_view trail) { SetKey(CrashReportKeys::SessionStatus, trail); });
 }
 
 }  // namespace Vessa::CrashReportWrapper

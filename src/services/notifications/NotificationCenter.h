@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/core/DateTime.h"
-
 #include <string>
+
+#include "engine/core/DateTime.h"
 
 namespace Vessa {
 

@@ -1,13 +1,13 @@
 #include "services/publisher/HalcynController.h"
 
+#include <set>
+
 #include "engine/animation/Tween.h"
 #include "foundation/storage/UserPrefs.h"
 #include "services/OutsideServices.h"
 #include "services/account/PlatformAccount.h"
 #include "services/crash/CrashReportWrapper.h"
 #include "services/publisher/PublisherSdk.h"
-
-#include <set>
 
 namespace Vessa {
 namespace {
@@ -27,7 +27,8 @@ T RemoteValue(std::string_view key, T defaultValue) {
     } catch (const Engine::DataError&) {
         // Values are read again and again, also while a warning is being reported.
         static std::set<std::string, std::less<>> reported;
-        if (reported.emplace(key).second) Engine::Log::Warning("The remote value \"{}\" is of the wrong type; using its default.", key);
+        if (reported.emplace(key).second)
+            Engine::Log::Warning("The remote value \"{}\" is of the wrong type; using its default.", key);
         return defaultValue;
     }
 }

@@ -31,19 +31,27 @@ public:
     static float GetConfigValue(std::string_view key, float defaultValue);
     static bool GetConfigValue(std::string_view key, bool defaultValue);
     static std::string GetConfigValue(std::string_view key, std::string_view defaultValue);
-    static std::string GetConfigValue(std::string_view key, const char* defaultValue) { return GetConfigValue(key, std::string_view(defaultValue)); }
+    static std::string GetConfigValue(std::string_view key, const char* defaultValue) {
+        return GetConfigValue(key, std::string_view(defaultValue));
+    }
 
     // An override lasts until the settings store is cleared.
     static void DebugSetConfigValue(std::string_view key, int value);
     static void DebugSetConfigValue(std::string_view key, float value);
     static void DebugSetConfigValue(std::string_view key, bool value);
     static void DebugSetConfigValue(std::string_view key, std::string_view value);
-    static void DebugSetConfigValue(std::string_view key, const char* value) { DebugSetConfigValue(key, std::string_view(value)); }
+    static void DebugSetConfigValue(std::string_view key, const char* value) {
+        DebugSetConfigValue(key, std::string_view(value));
+    }
 
     /// The number of the running road trip; 0 for none.
     static int GetWeekendEvent() { return GetConfigValue(keyWeekendEvent, 0); }
-    static std::string Get_INT_DelaySeconds() { return GetConfigValue(keyINT_DelaySeconds, keyDefaultINT_DelaySeconds); }
-    static std::string Get_INT_IntervalSeconds() { return GetConfigValue(keyINT_IntervalSeconds, keyDefaultINT_IntervalSeconds); }
+    static std::string Get_INT_DelaySeconds() {
+        return GetConfigValue(keyINT_DelaySeconds, keyDefaultINT_DelaySeconds);
+    }
+    static std::string Get_INT_IntervalSeconds() {
+        return GetConfigValue(keyINT_IntervalSeconds, keyDefaultINT_IntervalSeconds);
+    }
     static int Get_INT_StartLevel() { return GetConfigValue(keyINT_StartLevel, 0); }
     static int Get_INT_BallFallStartLevel() { return GetConfigValue(keyINT_BallFallStartLevel, 0); }
     /// Missions are on above 1.

@@ -23,12 +23,15 @@ Engine::Routine LocalPublisher::BecomeReady() {
 }
 
 void LocalPublisher::SendCustomEvent(std::string_view name, const Json& parameters) {
-    const Json line = Json::Object({{"time", Engine::Clock::UtcNow().ToIsoString()}, {"event", name}, {"params", parameters}});
+    const Json line =
+        Json::Object({{"time", Engine::Clock::UtcNow().ToIsoString()}, {"event", name}, {"params", parameters}});
     events.AppendLine(line.Dump(), maxEventBytes);
 }
 
 void LocalPublisher::NotifyLevel(LevelNotice notice, int levelID, Engine::Action<> onFinished) {
-    SendCustomEvent("publisher_level", Json::Object({{"status", Engine::EnumName(notice)}, {"level_type", "Regular"}, {"level", levelID}}));
+    SendCustomEvent(
+        "publisher_level",
+        Json::Object({{"status", Engine::EnumName(notice)}, {"level_type", "Regular"}, {"level", levelID}}));
     onFinished();
 }
 

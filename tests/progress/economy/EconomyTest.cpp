@@ -24,7 +24,16 @@ SeasonDetails Season(SeasonID id, Ball prize) {
 }
 
 TEST(EconomySettingsTest, EachBlockAboveTheAuthoredLevelsReplaysEveryRegularOneOnce) {
-    for (const auto& [id, actual] : {std::pair{-5, 1}, {140, 140}, {141, 33}, {142, 69}, {143, 105}, {144, 144}, {149, 35}, {153, 37}, {247, 139}, {249, 33}}) {
+    for (const auto& [id, actual] : {std::pair{-5, 1},
+                                     {140, 140},
+                                     {141, 33},
+                                     {142, 69},
+                                     {143, 105},
+                                     {144, 144},
+                                     {149, 35},
+                                     {153, 37},
+                                     {247, 139},
+                                     {249, 33}}) {
         EXPECT_EQ(GetActualLevelID(id), actual) << id;
     }
     std::set<int> replayed;
@@ -49,7 +58,8 @@ TEST(EconomySettingsTest, BonusPortalsAlternateAcrossTheBonusLevels) {
 
 TEST(EconomySettingsTest, LooksFollowFixedOrdersAndLeaveTheGeneratorAlone) {
     Engine::RandomGenerator before = Engine::Random::Shared();
-    EXPECT_THAT((std::set{GetSkinBox(0), GetSkinBox(1), GetSkinBox(2)}), ElementsAre(SkinsBox::Case, SkinsBox::Cardbox, SkinsBox::Safebox));
+    EXPECT_THAT((std::set{GetSkinBox(0), GetSkinBox(1), GetSkinBox(2)}),
+                ElementsAre(SkinsBox::Case, SkinsBox::Cardbox, SkinsBox::Safebox));
     EXPECT_EQ(GetSkinPropeller(23 + 1), SkinsPropeller::TreeLog);
     EXPECT_EQ(GetRealisticEnvironment(0), 20);
     std::set<int> environments;
@@ -119,7 +129,8 @@ TEST_F(EconomyTest, TheRunClockStandsStillInAPause) {
 
 TEST_F(EconomyTest, TheReelsWrapAroundTheirTable) {
     Inventory().slotsSpins = 13;
-    EXPECT_THAT(economy.GetSlotsPrize(), ElementsAre(SlotsPrize::CoinsFew, SlotsPrize::TicketsFew, SlotsPrize::CoinsMany));
+    EXPECT_THAT(economy.GetSlotsPrize(),
+                ElementsAre(SlotsPrize::CoinsFew, SlotsPrize::TicketsFew, SlotsPrize::CoinsMany));
 }
 
 TEST_F(EconomyTest, BuyingABallNeedsItsPriceAndIsSaved) {
@@ -133,7 +144,12 @@ TEST_F(EconomyTest, BuyingABallNeedsItsPriceAndIsSaved) {
     EXPECT_EQ(economy.GetAllInventoryValue(true), 200);
     EXPECT_EQ(economy.GetUserHighestPricedSphere(), Ball::Ball8);
 
-    for (const auto& [ball, discount] : {std::pair{Ball::OldBall, 0}, {Ball::Ball8, 100}, {Ball::Apple, 125}, {Ball::Puffer, 700}, {Ball::Cop, 8800}, {Ball::Bling, 0}}) {
+    for (const auto& [ball, discount] : {std::pair{Ball::OldBall, 0},
+                                         {Ball::Ball8, 100},
+                                         {Ball::Apple, 125},
+                                         {Ball::Puffer, 700},
+                                         {Ball::Cop, 8800},
+                                         {Ball::Bling, 0}}) {
         EXPECT_EQ(economy.GetSpherePriceMaxDiscount(ball), discount);
     }
 }
@@ -141,7 +157,9 @@ TEST_F(EconomyTest, BuyingABallNeedsItsPriceAndIsSaved) {
 TEST_F(EconomyTest, WorldPrizesJoinTheCollectionAndStrayBallsLeaveIt) {
     Inventory().spheres.push_back(Ball::Penguin);
     Inventory().selectedSphere = Ball::Penguin;
-    const auto tail = [&] { return std::vector(economy.GetSpheresProgression().begin() + 49, economy.GetSpheresProgression().end()); };
+    const auto tail = [&] {
+        return std::vector(economy.GetSpheresProgression().begin() + 49, economy.GetSpheresProgression().end());
+    };
     EXPECT_THAT(tail(), ElementsAre(Ball::W_Sphere_City, Ball::RoadTrip, Ball::RingsMaster));
     EXPECT_THAT(economy.GetAllUsersSpheres(), ElementsAre(Ball::Tarvik));
     EXPECT_EQ(economy.GetSelectedSphere(), Ball::Tarvik);

@@ -1,6 +1,5 @@
-#include "progress/economy/LeaderboardData.h"
-
 #include "foundation/storage/UserPrefs.h"
+#include "progress/economy/LeaderboardData.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -39,11 +38,14 @@ TEST_F(LeaderboardDataTest, AdvancingMovesRivalsUpToTheNextGapAndTheBoardSurvive
     Save();
     Restart();
     EXPECT_FALSE(ContainsPosition(10));
-    EXPECT_EQ((std::vector{GetPlayerNameForPosition(11), GetPlayerNameForPosition(12), GetPlayerNameForPosition(13)}), names);
+    EXPECT_EQ((std::vector{GetPlayerNameForPosition(11), GetPlayerNameForPosition(12), GetPlayerNameForPosition(13)}),
+              names);
 }
 
 TEST_F(LeaderboardDataTest, AStoredBoardThatDoesNotHoldTogetherIsDropped) {
-    for (const char* text : {R"({"userPosition":7,"positions":[1)", R"({"userPosition":7,"positions":[1,2],"names":[1],"spheres":[1],"stars":[1]})", R"({"userPosition":7,"positions":[1],"names":[293],"spheres":[1],"stars":[1]})"}) {
+    for (const char* text : {R"({"userPosition":7,"positions":[1)",
+                             R"({"userPosition":7,"positions":[1,2],"names":[1],"spheres":[1],"stars":[1]})",
+                             R"({"userPosition":7,"positions":[1],"names":[293],"spheres":[1],"stars":[1]})"}) {
         UserPrefs::SetString("LeaderData", text);
         Restart();
         EXPECT_EQ(GetPlayersCount(), 0) << text;

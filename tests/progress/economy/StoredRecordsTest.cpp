@@ -29,15 +29,37 @@ std::string StoredInventory() {
 
 TEST_F(StoredRecordsTest, TheKeysAndTheirOrderAreTheSaveFormat) {
     economy.Save(false);
-    EXPECT_EQ(KeysOf(StoredInventory()), "version appVersion modified playerName visitedTiktok visitedInstagram visitedDiscord coins keys tickets rvTickets freeSkips lives livesCapacity livesOnLevelFinish extraSections cloverLeaves gmTokens gmTokensMilestone gmPaidPlays gmTokensLastReset gmTokensMilestonesTotal gmDailyTrialsTotal afterFinishMiniGamesPlayed keysMiniGamesPlayed lastXmassYear pvpPlayCount pvpDifficulty wofSpins wofSpinsCompleted wofPlayLevelID slotsSpins spheres selectedSphere justUnlockedSphere ringsMasterRings lastLevelsFalls lastUnlockedLevel_Attempts lastUnlockedLevel_Falls lastUnlockedLevel lastSuperBonusLevel lastChallegeLevel lastRaceLevel lastPortalRunLevel lastBananaLevel lastBonusPortalLevel lastBonusPortalLevelSource lastAirtimeLevel lastPracticeLevel tournamentPosition tournamentStars tournamentPositionTime tournamentEndTime tournamentNumber lastRacesResults totalRacesPlayed roadTripsCompleted roadTrip roadTripItemsCount roadTripCompletedMilestones roadTripDoublerEndTime roadTripJoinTime lastCollectedCointPotTime lastCollectedSeasonPackTime lastCollectedRoadTripPackTime lastCollectedSlotMachineTime lastCollectedPickGameTime lastFinishedSuperBonusTime lastWorldsWildcardUsedTime season seasonCollectItemsCount seasonCompletedMilestones seasonDoublerEndTime seasonSphere seasonEnvironment seasonJoinTime serializedLevelData ");
+    EXPECT_EQ(
+        KeysOf(StoredInventory()),
+        "version appVersion modified playerName visitedTiktok visitedInstagram visitedDiscord coins keys tickets "
+        "rvTickets freeSkips lives livesCapacity livesOnLevelFinish extraSections cloverLeaves gmTokens "
+        "gmTokensMilestone gmPaidPlays gmTokensLastReset gmTokensMilestonesTotal gmDailyTrialsTotal "
+        "afterFinishMiniGamesPlayed keysMiniGamesPlayed lastXmassYear pvpPlayCount pvpDifficulty wofSpins "
+        "wofSpinsCompleted wofPlayLevelID slotsSpins spheres selectedSphere justUnlockedSphere ringsMasterRings "
+        "lastLevelsFalls lastUnlockedLevel_Attempts lastUnlockedLevel_Falls lastUnlockedLevel lastSuperBonusLevel "
+        "lastChallegeLevel lastRaceLevel lastPortalRunLevel lastBananaLevel lastBonusPortalLevel "
+        "lastBonusPortalLevelSource lastAirtimeLevel lastPracticeLevel tournamentPosition tournamentStars "
+        "tournamentPositionTime tournamentEndTime tournamentNumber lastRacesResults totalRacesPlayed "
+        "roadTripsCompleted roadTrip roadTripItemsCount roadTripCompletedMilestones roadTripDoublerEndTime "
+        "roadTripJoinTime lastCollectedCointPotTime lastCollectedSeasonPackTime lastCollectedRoadTripPackTime "
+        "lastCollectedSlotMachineTime lastCollectedPickGameTime lastFinishedSuperBonusTime lastWorldsWildcardUsedTime "
+        "season seasonCollectItemsCount seasonCompletedMilestones seasonDoublerEndTime seasonSphere seasonEnvironment "
+        "seasonJoinTime serializedLevelData ");
     MatchThreeUserData().Save();
-    EXPECT_EQ(UserPrefs::GetString("M3Data"), R"({"gamesPlayed":0,"currentUnlockedItems":[],"amountCoins":0,"amountCoinsBig":0,)"
-    R"("amountTickets":0,"amountRVTickets":0,"prizeSphere":0})");
+    EXPECT_EQ(UserPrefs::GetString("M3Data"),
+              R"({"gamesPlayed":0,"currentUnlockedItems":[],"amountCoins":0,"amountCoinsBig":0,)"
+              R"("amountTickets":0,"amountRVTickets":0,"prizeSphere":0})");
     PachinkoUserData().Save();
-    EXPECT_EQ(KeysOf(UserPrefs::GetString("PachinkoData")), "gamesPlayed allPrizesWonCount ballsDropped prizeSphere prizesHits prizesTypes prizesCollected targetsHits targetsCoins piggyCoins piggyPrizes ");
+    EXPECT_EQ(KeysOf(UserPrefs::GetString("PachinkoData")),
+              "gamesPlayed allPrizesWonCount ballsDropped prizeSphere prizesHits prizesTypes prizesCollected "
+              "targetsHits targetsCoins piggyCoins piggyPrizes ");
     LeaderboardData::Save();
-    EXPECT_EQ(UserPrefs::GetString("LeaderData"), R"({"userPosition":1000,"userStars":0,"positions":[],"names":[],"spheres":[],"stars":[]})");
-    EXPECT_EQ(KeysOf(UserPrefs::GetString("WDSCOLL_DATA")), "season seasonPresented ftuePresented initialized packsVariant lastWildcardPack openedPacksCount unopenedPacksCount freeUnopenedPacksCount lastMilestoneIndexClaimed lastCardsPackClaimTime currentWorld worlds ");
+    EXPECT_EQ(UserPrefs::GetString("LeaderData"),
+              R"({"userPosition":1000,"userStars":0,"positions":[],"names":[],"spheres":[],"stars":[]})");
+    EXPECT_EQ(KeysOf(UserPrefs::GetString("WDSCOLL_DATA")),
+              "season seasonPresented ftuePresented initialized packsVariant lastWildcardPack openedPacksCount "
+              "unopenedPacksCount freeUnopenedPacksCount lastMilestoneIndexClaimed lastCardsPackClaimTime currentWorld "
+              "worlds ");
 }
 
 TEST_F(StoredRecordsTest, TheInventoryComesBackUnchangedAfterARestart) {
@@ -57,7 +79,10 @@ TEST_F(StoredRecordsTest, AnInventoryThatCannotBeUsedIsSetAsideAndTheDefaultsHol
     const std::string sound = ConvertToSecuredText(R"({"version":666,"coins":500})");
     std::string edited = sound;
     edited[edited.find("500")] = '9';
-    for (const std::string& text : {edited, sound.substr(0, 31), ConvertToSecuredText(R"({"version":667,"coins":500})"), ConvertToSecuredText(R"({"version":665,"coins":500})"), ConvertToSecuredText(R"({"version":666,"coins":500,"lives":"x"})"), ConvertToSecuredText("[")}) {
+    for (const std::string& text :
+         {edited, sound.substr(0, 31), ConvertToSecuredText(R"({"version":667,"coins":500})"),
+          ConvertToSecuredText(R"({"version":665,"coins":500})"),
+          ConvertToSecuredText(R"({"version":666,"coins":500,"lives":"x"})"), ConvertToSecuredText("[")}) {
         UserPrefs::SetString("UserInventory", text);
         Load();
         economy.Save(false);
@@ -121,7 +146,10 @@ TEST_F(StoredRecordsTest, DamagedRecordsLoadAndCanBePlayedWith) {
 TEST_F(StoredRecordsTest, EachOlderVersionConverts) {
     using enum UserDataHandler::InventoryVersion;
     const std::string levels = R"("serializedLevelData":[{"levelID":2,"levelVersion":1,"stars":2,"bestTime":9000)";
-    for (const auto& [version, text] : {std::pair{v1, std::string(R"({"playerName":"Ada","diamonds":5})")}, {v2, R"({"playerName":"Ada","spheresCount":2,)" + levels + "}]}"}, {v3, R"({"playerName":"Ada","spheresCount":2,)" + levels + R"(,"raceId":77}]})"}}) {
+    for (const auto& [version, text] :
+         {std::pair{v1, std::string(R"({"playerName":"Ada","diamonds":5})")},
+          {v2, R"({"playerName":"Ada","spheresCount":2,)" + levels + "}]}"},
+          {v3, R"({"playerName":"Ada","spheresCount":2,)" + levels + R"(,"raceId":77}]})"}}) {
         UserPrefs::SetString("UserInventory", text);
         UserDataHandler::ConvertUserInventory(version);
         EXPECT_EQ(UserDataHandler::GetInventoryVersion(), 4);

@@ -1,6 +1,6 @@
-#include "progress/seasons/SeasonDetails.h"
-
 #include <gtest/gtest.h>
+
+#include "progress/seasons/SeasonDetails.h"
 
 namespace {
 

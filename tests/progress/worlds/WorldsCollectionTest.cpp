@@ -48,7 +48,8 @@ TEST_F(WorldsCollectionTest, MilestonesComeAtTheirCardTotals) {
         worlds->ClaimPrize();
     }
     using enum PrizeType;
-    EXPECT_THAT(claims, ElementsAre(std::pair{16, Sphere}, std::pair{28, Coins}, std::pair{40, Tickets}, std::pair{48, Sphere}));
+    EXPECT_THAT(claims, ElementsAre(std::pair{16, Sphere}, std::pair{28, Coins}, std::pair{40, Tickets},
+                                    std::pair{48, Sphere}));
     EXPECT_FLOAT_EQ(GetPrizeProgress01(26, -1), 11.0f / 30.0f);
     EXPECT_EQ(GetPrizeProgress01(45, 1), -1.0f);
 
@@ -61,7 +62,11 @@ TEST_F(WorldsCollectionTest, ARecordOfAnotherSeasonOrOutOfRangeStartsAnew) {
     worlds->AddUnopenedPack(false);
     worlds->OnFTUEComplete();
     const Json sound = Json::Parse(UserPrefs::GetString("WDSCOLL_DATA"));
-    for (const auto& [key, value] : {std::pair<std::string, Json>{"season", 1}, {"currentWorld", 9}, {"packsVariant", 1}, {"lastMilestoneIndexClaimed", 24}, {"worlds", Json::Array({sound["worlds"].At(0)})}}) {
+    for (const auto& [key, value] : {std::pair<std::string, Json>{"season", 1},
+                                     {"currentWorld", 9},
+                                     {"packsVariant", 1},
+                                     {"lastMilestoneIndexClaimed", 24},
+                                     {"worlds", Json::Array({sound["worlds"].At(0)})}}) {
         UserPrefs::SetString("WDSCOLL_DATA", Json(sound).Set(key, value).Dump());
         Load();
         EXPECT_EQ(worlds->GetUnopenedPacksCount(), 0) << key;

@@ -1,10 +1,10 @@
 #pragma once
 
+#include <string>
+
 #include "engine/core/Fields.h"
 #include "engine/core/Log.h"
 #include "progress/economy/LevelResult.h"
-
-#include <string>
 
 namespace Vessa {
 
@@ -70,7 +70,8 @@ struct LevelBook {
     void DebugLogLevelData() const {
         std::string text = "LevelData: ";
         for (const Entry& level : levelData) {
-            text += fmt::format("\n\tLevelID: {}\n\t\tVersion: {}\n\t\tBest: {}\n\t\tStars: {}", level.levelID, level.levelVersion, level.bestTime, level.stars);
+            text += fmt::format("\n\tLevelID: {}\n\t\tVersion: {}\n\t\tBest: {}\n\t\tStars: {}", level.levelID,
+                                level.levelVersion, level.bestTime, level.stars);
         }
         Engine::Log::Info("{}\n", text);
     }

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "progress/economy/JsonSettingsManager.h"
-#include "progress/economy/UserInventoryBase.h"
 #include "engine/core/Record.h"
 #include "foundation/storage/StoredRecord.h"
+#include "progress/economy/JsonSettingsManager.h"
+#include "progress/economy/UserInventoryBase.h"
 
 namespace Vessa {
 

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "engine/core/Log.h"
+#include "engine/core/Record.h"
 #include "foundation/storage/Crypto.h"
 #include "foundation/storage/UserPrefs.h"
 #include "progress/economy/LevelResult.h"
 #include "progress/economy/UserInventoryBase.h"
-#include "engine/core/Record.h"
 
 namespace Vessa {
 

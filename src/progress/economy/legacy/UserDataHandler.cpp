@@ -18,7 +18,8 @@ template <class Older, class Newer>
 bool Convert() {
     const Older older = Older::CreateInstance();
     if (older.corrupted) {
-        Engine::Log::Warning("The saved \"{}\" cannot be read as {}, so it is not converted.", key, Older::default_filename);
+        Engine::Log::Warning("The saved \"{}\" cannot be read as {}, so it is not converted.", key,
+                             Older::default_filename);
         return false;
     }
     DeleteCurrentStoredUserInventory();
@@ -59,7 +60,9 @@ bool IsValidInventory() {
 bool IsValidProgression() {
     BackendProgressQueue queue;
     queue.Load();
-    return queue.isValid && std::ranges::all_of(queue.ToArray(), [](int number) { return BackendProgressQueue::ReadFile(number).has_value(); });
+    return queue.isValid && std::ranges::all_of(queue.ToArray(), [](int number) {
+               return BackendProgressQueue::ReadFile(number).has_value();
+           });
 }
 
 void ConvertUserInventory(InventoryVersion current) {

@@ -6,7 +6,22 @@
 
 namespace Vessa {
 
-enum class MissionTypes_old { watchRace = -3, watchRecording, unknown, NoMission, FinishLevel_old, CollectKey_old, CollectCoins_old, CollectEnergy_old, PVP_old, PVPChallenge_old, Finish, Record, Star, PVPChallenge };
+enum class MissionTypes_old {
+    watchRace = -3,
+    watchRecording,
+    unknown,
+    NoMission,
+    FinishLevel_old,
+    CollectKey_old,
+    CollectCoins_old,
+    CollectEnergy_old,
+    PVP_old,
+    PVPChallenge_old,
+    Finish,
+    Record,
+    Star,
+    PVPChallenge
+};
 
 }  // namespace Vessa
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "engine/core/Fields.h"
-
 #include <map>
 #include <string>
 #include <vector>
+
+#include "engine/core/Fields.h"
 
 // The two settings files of the game's first design.
 namespace VessaV1 {
@@ -52,7 +52,9 @@ struct v1_UpgradeData {
 };
 
 struct v1_PVPCostAndReward {
-    void Describe(Engine::Fields& fields) { fields("entryCost", entryCost)("rewardWin", rewardWin)("rewardLose", rewardLose); }
+    void Describe(Engine::Fields& fields) {
+        fields("entryCost", entryCost)("rewardWin", rewardWin)("rewardLose", rewardLose);
+    }
 
     int entryCost = 0;
     int rewardWin = 0;

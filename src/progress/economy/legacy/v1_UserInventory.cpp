@@ -31,7 +31,8 @@ void v1_VessaSphereData::Describe(Engine::Fields& fields) {
     fields("energyRechargeUnitsPerSecond", energyRechargeUnitsPerSecond)("currentEnergy", currentEnergy);
 }
 
-void v1_VessaSphereData::Init(int slot, Vessa::VessaSphereModels sphere, int speedLevel, int handlingLevel, int energyLevel, float energyMaximum, float rechargePerSecond) {
+void v1_VessaSphereData::Init(int slot, Vessa::VessaSphereModels sphere, int speedLevel, int handlingLevel,
+                              int energyLevel, float energyMaximum, float rechargePerSecond) {
     slotIndex = slot;
     model = sphere;
     levelTopSpeed = speedLevel;
@@ -49,7 +50,8 @@ void v1_VessaSphereData::SetEnergy(float value) {
 }
 
 float v1_VessaSphereData::GetCurrentEnergy() const {
-    const auto seconds = static_cast<float>((Engine::Clock::UtcNow() - FromStoredTime(energyUpdateTime)).TotalSeconds());
+    const auto seconds =
+        static_cast<float>((Engine::Clock::UtcNow() - FromStoredTime(energyUpdateTime)).TotalSeconds());
     return ClampEnergy(currentEnergy + energyRechargeUnitsPerSecond * seconds, energyMaxValue);
 }
 

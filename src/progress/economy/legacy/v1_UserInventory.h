@@ -21,7 +21,8 @@ struct v1_UserLevelData {
 /// A ball in a slot, with its upgrades and an energy that recharges.
 struct v1_VessaSphereData {
     void Describe(Engine::Fields& fields);
-    void Init(int slot, Vessa::VessaSphereModels sphere, int speedLevel, int handlingLevel, int energyLevel, float energyMaximum, float rechargePerSecond);
+    void Init(int slot, Vessa::VessaSphereModels sphere, int speedLevel, int handlingLevel, int energyLevel,
+              float energyMaximum, float rechargePerSecond);
     void SetEnergy(float value);
     float GetCurrentEnergy() const;
     void UpgradeTopSpeed() { ++levelTopSpeed; }

@@ -1,9 +1,9 @@
 #pragma once
 
+#include <array>
+
 #include "progress/economy/legacy/LevelBook.h"
 #include "progress/economy/legacy/SecuredInventory.h"
-
-#include <array>
 
 namespace VessaV5 {
 

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/device/CommandLine.h"
+
+namespace Drive {
+
+/// The options that put a script's player further along before the game starts.
+class PreparedSave {
+public:
+    void AddOptions(Engine::CommandLine& commandLine);
+    /// Changes the inventory in the running engine's settings store. Without the options it touches nothing.
+    void Apply() const;
+
+private:
+    std::optional<int> level;
+    std::optional<int> coins;
+};
+
+}  // namespace Drive
