@@ -11,11 +11,11 @@
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
+#include "engine/scene/Placed.h"
 
 namespace Engine {
 
 class Timeline;
-class Transform;
 
 /// A handle on an animation: one step or a whole sequence of them, written in the order they play.
 ///
@@ -85,29 +85,29 @@ public:
                      Pack(to), seconds, ease);
     }
 
-    // Steps on a transform, in its parent's space unless the name says otherwise.
+    // Steps on the transform of any object or component, in its parent's space unless the name says otherwise.
 
-    Tween& Move(Ref<Transform> target, Vector3 to, float seconds, Ease ease = defaultEase);
-    Tween& MoveX(Ref<Transform> target, float to, float seconds, Ease ease = defaultEase);
-    Tween& MoveY(Ref<Transform> target, float to, float seconds, Ease ease = defaultEase);
-    Tween& MoveZ(Ref<Transform> target, float to, float seconds, Ease ease = defaultEase);
-    Tween& MoveInWorld(Ref<Transform> target, Vector3 to, float seconds, Ease ease = defaultEase);
-    Tween& Scale(Ref<Transform> target, float to, float seconds, Ease ease = defaultEase);
-    Tween& Scale(Ref<Transform> target, Vector3 to, float seconds, Ease ease = defaultEase);
-    Tween& ScaleX(Ref<Transform> target, float to, float seconds, Ease ease = defaultEase);
-    Tween& ScaleY(Ref<Transform> target, float to, float seconds, Ease ease = defaultEase);
+    Tween& Move(Placed target, Vector3 to, float seconds, Ease ease = defaultEase);
+    Tween& MoveX(Placed target, float to, float seconds, Ease ease = defaultEase);
+    Tween& MoveY(Placed target, float to, float seconds, Ease ease = defaultEase);
+    Tween& MoveZ(Placed target, float to, float seconds, Ease ease = defaultEase);
+    Tween& MoveInWorld(Placed target, Vector3 to, float seconds, Ease ease = defaultEase);
+    Tween& Scale(Placed target, float to, float seconds, Ease ease = defaultEase);
+    Tween& Scale(Placed target, Vector3 to, float seconds, Ease ease = defaultEase);
+    Tween& ScaleX(Placed target, float to, float seconds, Ease ease = defaultEase);
+    Tween& ScaleY(Placed target, float to, float seconds, Ease ease = defaultEase);
     /// To Euler angles, the short way round unless `From` or `Relative` follows.
-    Tween& Rotate(Ref<Transform> target, Vector3 degrees, float seconds, Ease ease = defaultEase);
+    Tween& Rotate(Placed target, Vector3 degrees, float seconds, Ease ease = defaultEase);
     /// About z alone, which is how things turn on a canvas.
-    Tween& RotateZ(Ref<Transform> target, float degrees, float seconds, Ease ease = defaultEase);
-    Tween& Rotate(Ref<Transform> target, Quaternion to, float seconds, Ease ease = defaultEase);
-    Tween& RotateInWorld(Ref<Transform> target, Quaternion to, float seconds, Ease ease = defaultEase);
+    Tween& RotateZ(Placed target, float degrees, float seconds, Ease ease = defaultEase);
+    Tween& Rotate(Placed target, Quaternion to, float seconds, Ease ease = defaultEase);
+    Tween& RotateInWorld(Placed target, Quaternion to, float seconds, Ease ease = defaultEase);
     /// Moves along an arc that rises `height` above the straight line.
-    Tween& Jump(Ref<Transform> target, Vector3 to, float height, float seconds);
+    Tween& Jump(Placed target, Vector3 to, float height, float seconds);
     /// Swells by a share of its scale and springs back.
-    Tween& Punch(Ref<Transform> target, float strength, float seconds);
+    Tween& Punch(Placed target, float strength, float seconds);
     /// Trembles by up to `reach` on each axis, and comes to rest where it was.
-    Tween& Shake(Ref<Transform> target, Vector3 reach, float seconds);
+    Tween& Shake(Placed target, Vector3 reach, float seconds);
 
     // Changes to the step just added.
 

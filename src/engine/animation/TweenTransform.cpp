@@ -52,72 +52,72 @@ auto TurnTo(Quaternion to) {
 
 }  // namespace
 
-Tween& Tween::Move(Ref<Transform> target, Vector3 to, float seconds, Ease ease) {
-    return Property(target, position.get, position.set, to, seconds, ease);
+Tween& Tween::Move(Placed target, Vector3 to, float seconds, Ease ease) {
+    return Property(target.transform, position.get, position.set, to, seconds, ease);
 }
 
-Tween& Tween::MoveX(Ref<Transform> target, float to, float seconds, Ease ease) {
-    return OnAxis(*this, target, position, 0, to, seconds, ease);
+Tween& Tween::MoveX(Placed target, float to, float seconds, Ease ease) {
+    return OnAxis(*this, target.transform, position, 0, to, seconds, ease);
 }
 
-Tween& Tween::MoveY(Ref<Transform> target, float to, float seconds, Ease ease) {
-    return OnAxis(*this, target, position, 1, to, seconds, ease);
+Tween& Tween::MoveY(Placed target, float to, float seconds, Ease ease) {
+    return OnAxis(*this, target.transform, position, 1, to, seconds, ease);
 }
 
-Tween& Tween::MoveZ(Ref<Transform> target, float to, float seconds, Ease ease) {
-    return OnAxis(*this, target, position, 2, to, seconds, ease);
+Tween& Tween::MoveZ(Placed target, float to, float seconds, Ease ease) {
+    return OnAxis(*this, target.transform, position, 2, to, seconds, ease);
 }
 
-Tween& Tween::MoveInWorld(Ref<Transform> target, Vector3 to, float seconds, Ease ease) {
-    return Property(target, &Transform::Position, &Transform::SetPosition, to, seconds, ease);
+Tween& Tween::MoveInWorld(Placed target, Vector3 to, float seconds, Ease ease) {
+    return Property(target.transform, &Transform::Position, &Transform::SetPosition, to, seconds, ease);
 }
 
-Tween& Tween::Scale(Ref<Transform> target, float to, float seconds, Ease ease) {
+Tween& Tween::Scale(Placed target, float to, float seconds, Ease ease) {
     return Scale(target, Vector3(to), seconds, ease);
 }
 
-Tween& Tween::Scale(Ref<Transform> target, Vector3 to, float seconds, Ease ease) {
-    return Property(target, scale.get, scale.set, to, seconds, ease);
+Tween& Tween::Scale(Placed target, Vector3 to, float seconds, Ease ease) {
+    return Property(target.transform, scale.get, scale.set, to, seconds, ease);
 }
 
-Tween& Tween::ScaleX(Ref<Transform> target, float to, float seconds, Ease ease) {
-    return OnAxis(*this, target, scale, 0, to, seconds, ease);
+Tween& Tween::ScaleX(Placed target, float to, float seconds, Ease ease) {
+    return OnAxis(*this, target.transform, scale, 0, to, seconds, ease);
 }
 
-Tween& Tween::ScaleY(Ref<Transform> target, float to, float seconds, Ease ease) {
-    return OnAxis(*this, target, scale, 1, to, seconds, ease);
+Tween& Tween::ScaleY(Placed target, float to, float seconds, Ease ease) {
+    return OnAxis(*this, target.transform, scale, 1, to, seconds, ease);
 }
 
-Tween& Tween::Rotate(Ref<Transform> target, Vector3 degrees, float seconds, Ease ease) {
-    return Property(target, angles.get, angles.set, degrees, seconds, ease).ShortestTurn();
+Tween& Tween::Rotate(Placed target, Vector3 degrees, float seconds, Ease ease) {
+    return Property(target.transform, angles.get, angles.set, degrees, seconds, ease).ShortestTurn();
 }
 
-Tween& Tween::RotateZ(Ref<Transform> target, float degrees, float seconds, Ease ease) {
-    return OnAxis(*this, target, angles, 2, degrees, seconds, ease).ShortestTurn();
+Tween& Tween::RotateZ(Placed target, float degrees, float seconds, Ease ease) {
+    return OnAxis(*this, target.transform, angles, 2, degrees, seconds, ease).ShortestTurn();
 }
 
-Tween& Tween::Rotate(Ref<Transform> target, Quaternion to, float seconds, Ease ease) {
-    return Along(*this, target, rotation, seconds, ease, TurnTo(to));
+Tween& Tween::Rotate(Placed target, Quaternion to, float seconds, Ease ease) {
+    return Along(*this, target.transform, rotation, seconds, ease, TurnTo(to));
 }
 
-Tween& Tween::RotateInWorld(Ref<Transform> target, Quaternion to, float seconds, Ease ease) {
-    return Along(*this, target, worldRotation, seconds, ease, TurnTo(to));
+Tween& Tween::RotateInWorld(Placed target, Quaternion to, float seconds, Ease ease) {
+    return Along(*this, target.transform, worldRotation, seconds, ease, TurnTo(to));
 }
 
-Tween& Tween::Jump(Ref<Transform> target, Vector3 to, float height, float seconds) {
-    return Along(*this, target, position, seconds, Ease::Linear, [=](Vector3 from, float t) {
+Tween& Tween::Jump(Placed target, Vector3 to, float height, float seconds) {
+    return Along(*this, target.transform, position, seconds, Ease::Linear, [=](Vector3 from, float t) {
         return glm::mix(from, to, t) + Vector3(0, 4 * height * t * (1 - t), 0);
     });
 }
 
-Tween& Tween::Punch(Ref<Transform> target, float strength, float seconds) {
-    return Along(*this, target, scale, seconds, Ease::Linear, [=](Vector3 rest, float t) {
+Tween& Tween::Punch(Placed target, float strength, float seconds) {
+    return Along(*this, target.transform, scale, seconds, Ease::Linear, [=](Vector3 rest, float t) {
         return rest * (1 + strength * std::sin(t * punchSwings * halfTurn) * Eased(Ease::InSine, 1 - t));
     });
 }
 
-Tween& Tween::Shake(Ref<Transform> target, Vector3 reach, float seconds) {
-    return Along(*this, target, position, seconds, Ease::Linear,
+Tween& Tween::Shake(Placed target, Vector3 reach, float seconds) {
+    return Along(*this, target.transform, position, seconds, Ease::Linear,
                  [=](Vector3 rest, float t) { return rest + reach * glm::sin(shakeRates * t * seconds) * (1 - t); });
 }
 

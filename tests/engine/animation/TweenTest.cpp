@@ -99,7 +99,7 @@ TEST_F(TweenTest, EndsWhenKilledReplacedOrOrphanedEvenFromInside) {
 TEST_F(TweenTest, TransformStepsTurnTheShortWayAndOutliveTheirTarget) {
     Transform& target = SceneObject::Create("Target").GetTransform();
     Tween(*this).RotateZ(target, 340, 1, Ease::Linear).Join().MoveY(target, 2, 1).Relative().Punch(target, 0.5f, 0.5f);
-    Tween(*this).Wait(2).Scale(target, 2, 1).Call(Note('a'));
+    Tween(*this).Wait(2).Scale(Ref(target.Object()), 2, 1).Call(Note('a'));
     RunSeconds(0.5f);
     EXPECT_NEAR(target.LocalEulerAngles().z, 350, 0.01f);
     RunSeconds(1.1f);
