@@ -9,6 +9,8 @@
 #include "engine/animation/Timeline.h"
 #include "engine/assets/AssetRequest.h"
 #include "engine/audio/Audio.h"
+#include "engine/canvas/Canvas.h"
+#include "engine/canvas/pointer/EventSystem.h"
 #include "engine/core/Random.h"
 #include "engine/device/Application.h"
 #include "engine/device/DesktopEvents.h"
@@ -93,7 +95,8 @@ void Runtime::Step(double seconds, bool draw) {
     UpdateLists::RunStarts();
     StepPhysics();
 
-    // TODO(canvas): UI events
+    Canvas::FitAll();
+    EventSystem::ProcessFrame();
 
     UpdateLists::RunUpdates();
     Routines::Resume(RoutinePhase::AfterUpdate);

@@ -1,0 +1,86 @@
+#include "engine/canvas/Sprite.h"
+
+#include "engine/canvas/Plate.h"
+#include "engine/canvas/paint/Atlas.h"
+#include "engine/canvas/paint/CanvasMesh.h"
+#include "engine/canvas/text/Font.h"
+#include "engine/canvas/text/Utf8.h"
+
+namespace Engine {
+namespace {
+
+class PictogramSprite final : public Sprite {
+public:
+    explicit PictogramSprite(char32_t character) : character(character) {}
+
+    [[nodiscard]] Vector2 Size() const override { return Vector2(128.0f); }
+    [[nodiscard]] Picture PictureFor(float pixels) const override { return {Atlas::Pictogram(character, pixels), {}}; }
+
+private:
+    char32_t character;
+};
+
+class FileSprite final : public Sprite {
+public:
+    explicit FileSprite(std::string file) : file(std::move(file)) {}
+
+    [[nodiscard]] Vector2 Size() const override {
+        if (!size) {
+            const Bitmap bitmap = Bitmap::Load(file);
+            size = Vector2(bitmap.width, bitmap.height);
+        }
+        return *size;
+    }
+
+    [[nodiscard]] Picture PictureFor(float pixels) const override {
+        const int side = std::min(Atlas::RoundUpSize(pixels), Atlas::largestPicture);
+        return {Atlas::Picture(file, side, [&] { return Render(side); }), {}};
+    }
+
+private:
+    [[nodiscard]] Bitmap Render(int longerSide) const {
+        const Vector2Int scaled(glm::round(Size() * static_cast<float>(longerSide) / std::max(Size().x, Size().y)));
+        return Bitmap::Load(file, scaled.x, scaled.y);
+    }
+
+    std::string file;
+    mutable std::optional<Vector2> size;
+};
+
+bool TakePrefix(std::string_view& text, std::string_view prefix) {
+    const bool found = text.starts_with(prefix);
+    if (found) text.remove_prefix(prefix.size());
+    return found;
+}
+
+}  // namespace
+
+Asset<Sprite> Sprite::FromPath(std::string_view path) {
+    if (TakePrefix(path, "plate:")) return Assets::Find<Sprite>("UI/Plates#" + std::string(path));
+    if (TakePrefix(path, "emoji:")) {
+        const char32_t character = path.empty() ? 0 : Utf8::Take(path);
+        return Font::HasPictogram(character) ? std::make_shared<PictogramSprite>(character) : nullptr;
+    }
+    for (const char* const ending : {".svg", ".png"}) {
+        const std::string file = std::string(path) + ending;
+        if (Assets::FileExists(file)) return std::make_shared<FileSprite>(Assets::FullPath(file));
+    }
+    return nullptr;
+}
+
+Asset<Sprite> Sprite::FromJson(const Json& json) {
+    auto plate = std::make_shared<Plate>();
+    ReadValue(*plate, json);
+    return plate;
+}
+
+Asset<Sprite> Sprite::FromTexture(Asset<Texture>) {
+    return nullptr;  // TODO(render): a sprite over the texture
+}
+
+void Sprite::Draw(CanvasMesh& mesh, const Rect& rect, Color color, std::optional<float>) const {
+    const Picture picture = PictureFor(std::max(rect.width, rect.height) * mesh.PixelsPerUnit());
+    mesh.AddPicture(rect, picture.uv, color, picture.texture);
+}
+
+}  // namespace Engine

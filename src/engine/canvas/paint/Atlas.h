@@ -1,0 +1,42 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Rect.h"
+#include "engine/render/Bitmap.h"
+
+/// The one texture that holds letters, pictograms and small pictures, so that a screen draws in one go. It is filled on
+/// demand, and starts afresh when it is full.
+namespace Engine::Atlas {
+
+inline constexpr int side = 2048;
+inline constexpr int largestPicture = 512;
+
+struct LetterPlace {
+    Rect uv;
+    /// From the pen, in ems.
+    Rect box;
+};
+
+/// Pixels that the graphics card has yet to get, with their alpha multiplied in.
+struct Patch {
+    Vector2Int corner;
+    Bitmap pixels;
+};
+
+/// Rises when the atlas starts afresh, which makes all places given out before worthless.
+int Generation();
+
+/// The next of a few sizes, at most half as large again, so that a growing picture is not made anew in every frame.
+int RoundUpSize(float pixels);
+
+const LetterPlace& Letter(char32_t character);
+Rect Pictogram(char32_t character, float pixels);
+/// The place of the picture of that name and size; `make` is called when it is not there yet.
+Rect Picture(const std::string& name, int size, const std::function<Bitmap()>& make);
+
+std::vector<Patch> TakePatches();
+
+}  // namespace Engine::Atlas

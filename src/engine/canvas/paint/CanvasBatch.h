@@ -1,0 +1,95 @@
+#pragma once
+
+#include "engine/canvas/paint/CanvasMesh.h"
+
+namespace Engine {
+
+class SceneObject;
+
+/// All that one canvas draws, as one list of triangles in its own space. It is built anew only when something changed,
+/// and needs a further draw call only where a texture other than the atlas changes.
+class CanvasBatch {
+public:
+    struct Vertex {
+        Vector3 position;
+        Vector2 uv;
+        Vector4 shape;
+        /// From the middle of the nearest rounded mask; that mask's half size and radius.
+        Vector2 maskPoint;
+        Vector3 maskShape;
+        Color32 color;
+        CanvasMesh::Paint paint;
+        std::uint8_t isGrey;
+        std::uint8_t usesTexture;
+    };
+
+    /// Triangles that are drawn in one call.
+    struct Run {
+        std::shared_ptr<Texture> texture;
+        int firstIndex = 0;
+        int indexCount = 0;
+    };
+
+    void Update(const SceneObject& root, float pixelsPerUnit);
+
+    [[nodiscard]] const std::vector<Vertex>& Vertices() const { return vertices; }
+    [[nodiscard]] const std::vector<std::uint32_t>& Indices() const { return indices; }
+    [[nodiscard]] const std::vector<Run>& Runs() const { return runs; }
+    /// How often it has been built.
+    [[nodiscard]] int Revision() const { return revision; }
+
+private:
+    static constexpr int noMask = -1;
+
+    /// What an object takes over from those above it.
+    struct Inherited {
+        Matrix4 toCanvas;
+        float alpha = 1.0f;
+        float brightness = 1.0f;
+        bool isGrey = false;
+        int mask = noMask;
+
+        bool operator==(const Inherited&) const = default;
+    };
+
+    struct Item {
+        std::uint64_t meshStamp;
+        /// Good only during the update that gathered it.
+        const CanvasMesh* mesh;
+        Inherited state;
+
+        bool operator==(const Item&) const = default;
+    };
+
+    struct MaskShape {
+        Matrix4 toCanvas;
+        Rect rect;
+        float radius;
+        int outer;
+
+        bool operator==(const MaskShape&) const = default;
+    };
+
+    struct Contents {
+        std::vector<Item> items;
+        std::vector<MaskShape> masks;
+
+        bool operator==(const Contents&) const = default;
+    };
+
+    void Gather(const SceneObject& object, Inherited state, float pixelsPerUnit);
+    void Build();
+    void AddItem(const Item& item);
+    void AddTriangles(const CanvasMesh::Polygon& polygon);
+
+    Contents gathered;
+    Contents built;
+    CanvasMesh clipped;
+
+    std::vector<Vertex> vertices;
+    std::vector<std::uint32_t> indices;
+    std::vector<Run> runs;
+    int revision = 0;
+};
+
+}  // namespace Engine

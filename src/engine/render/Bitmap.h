@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Color.h"
+#include "engine/core/Math.h"
+
+namespace Engine {
+
+/// Pixels in memory, row by row from the bottom; alpha is not premultiplied.
+struct Bitmap {
+    Bitmap() = default;
+    Bitmap(int width, int height, Color32 fill = {0, 0, 0, 0});
+
+    /// Reads a PNG or SVG file. A size of 0 keeps an SVG's own. Throws, naming the file, if it cannot be read.
+    static Bitmap Load(const std::filesystem::path& file, int width = 0, int height = 0);
+    static Bitmap FromSvg(std::string_view text, int width = 0, int height = 0);
+    void SavePng(const std::filesystem::path& file) const;
+
+    Color32& At(int x, int y) { return pixels[static_cast<size_t>(y) * width + x]; }
+    const Color32& At(int x, int y) const { return pixels[static_cast<size_t>(y) * width + x]; }
+
+    int width = 0;
+    int height = 0;
+    std::vector<Color32> pixels;
+};
+
+}  // namespace Engine
