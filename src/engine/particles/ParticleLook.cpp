@@ -24,11 +24,16 @@ void ParticleLook::Describe(Fields& fields) {
     fields("sizeOverLife", sizeOverLife)("alphaOverLife", alphaOverLife)("colorOverLife", colorOverLife);
 }
 
-Vector2 ParticleLook::SizeOf(const Particle& particle) const {
-    const float width = particle.size * FactorAt(sizeOverLife, particle.Age());
-    if (flutter == 0) return {width, width * aspect};
-    const float tumble = particle.phase + particle.remainingLifetime * flutter * 2 * Math::pi;
-    return {width, width * aspect * std::lerp(thinnest, 1.0f, std::abs(std::cos(tumble)))};
+ParticleLook::Outline ParticleLook::OutlineOf(const Particle& particle, const Vector2& seenVelocity) const {
+    const float factor = FactorAt(sizeOverLife, particle.Age());
+    Vector2 size = Vector2(1, aspect) * particle.size * factor;
+    if (flutter > 0) {
+        const float tumble = particle.phase + particle.remainingLifetime * flutter * 2 * Math::pi;
+        size.y *= std::lerp(thinnest, 1.0f, std::abs(std::cos(tumble)));
+    }
+    if (stretch == 0) return {size, particle.rotation};
+    size.x += Math::length(seenVelocity) * stretch * factor;
+    return {size, std::atan2(seenVelocity.y, seenVelocity.x) * Math::radToDeg};
 }
 
 Color ParticleLook::ColorOf(const Particle& particle) const {

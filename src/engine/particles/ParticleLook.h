@@ -12,10 +12,15 @@ class Fields;
 
 /// How a system's particles are drawn over their life.
 struct ParticleLook {
+    struct Outline {
+        Vector2 size;
+        float degrees = 0;  // counter-clockwise
+    };
+
     void Describe(Fields& fields);
 
-    /// Width and height, before any stretching.
-    [[nodiscard]] Vector2 SizeOf(const Particle& particle) const;
+    /// `seenVelocity` is its velocity within the plane that it is drawn in.
+    [[nodiscard]] Outline OutlineOf(const Particle& particle, const Vector2& seenVelocity) const;
     [[nodiscard]] Color ColorOf(const Particle& particle) const;
 
     std::string picture = "Fx/Pictures/Glow";
