@@ -15,6 +15,9 @@
 
 namespace Engine {
 
+class CanvasGroup;
+class Graphic;
+class Image;
 class Timeline;
 
 /// A handle on an animation: one step or a whole sequence of them, written in the order they play.
@@ -108,6 +111,18 @@ public:
     Tween& Punch(Placed target, float strength, float seconds);
     /// Trembles by up to `reach` on each axis, and comes to rest where it was.
     Tween& Shake(Placed target, Vector3 reach, float seconds);
+
+    // Steps on a canvas.
+
+    Tween& Fade(Ref<CanvasGroup> target, float alpha, float seconds, Ease ease = defaultEase);
+    Tween& Fade(Ref<Graphic> target, float alpha, float seconds, Ease ease = defaultEase);
+    Tween& Tint(Ref<Graphic> target, Color to, float seconds, Ease ease = defaultEase);
+    Tween& Fill(Ref<Image> target, float amount, float seconds, Ease ease = defaultEase);
+    /// To an anchored position.
+    Tween& Anchor(Placed target, Vector2 to, float seconds, Ease ease = defaultEase);
+    Tween& AnchorX(Placed target, float to, float seconds, Ease ease = defaultEase);
+    Tween& AnchorY(Placed target, float to, float seconds, Ease ease = defaultEase);
+    Tween& Resize(Placed target, Vector2 sizeDelta, float seconds, Ease ease = defaultEase);
 
     // Changes to the step just added.
 

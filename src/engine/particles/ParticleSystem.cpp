@@ -4,6 +4,9 @@
 #include <cmath>
 #include <utility>
 
+#include "engine/canvas/Canvas.h"
+#include "engine/particles/ParticleGraphic.h"
+
 namespace Engine {
 namespace {
 
@@ -25,8 +28,20 @@ void ParticleSystem::Describe(Fields& fields) {
     look.Describe(fields);
 }
 
-void ParticleSystem::Awake() {
-    // TODO(particles): draw them
+// Left until the first particle, when it is known where the system hangs.
+void ParticleSystem::AddDrawer() {
+    hasDrawer = true;
+    if (!Object().GetComponentInParent<Canvas>()) {
+        // TODO(particles): draw them in the scene
+        return;
+    }
+    unscaledTime = true;
+    if (!GetComponent<RectTransform>()) {
+        const Vector3 place = GetTransform().LocalPosition();
+        Object().AddComponent<RectTransform>();
+        GetTransform().SetLocalPosition(place);
+    }
+    Object().GetOrAddComponent<ParticleGraphic>();
 }
 
 void ParticleSystem::OnEnable() {
@@ -79,6 +94,7 @@ void ParticleSystem::Begin() {
 }
 
 void ParticleSystem::LateUpdate() {
+    if (emitting && !hasDrawer) AddDrawer();
     // Left until now, since an effect is usually placed and scaled after it has been started.
     if (std::exchange(fresh, false)) {
         lastPosition = GetTransform().Position();
@@ -134,6 +150,7 @@ void ParticleSystem::EmitDue(float seconds) {
 
 void ParticleSystem::EmitAlong(int count, Vector3 travelled) {
     count = std::min(count, maxParticles - ParticleCount());
+    if (!hasDrawer) AddDrawer();
     for (int i = 0; i < count; ++i) {
         Particle& particle = particles.emplace_back(emitter.Spawn());
         particle.size *= startSizeMultiplier;

@@ -63,13 +63,13 @@ public:
     Event<> OnStopped;
 
 private:
-    void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
     void LateUpdate() override;
     /// Particles are born where everything else has left their system.
     [[nodiscard]] int ExecutionOrder() const override { return 10000; }
     void Begin();
+    void AddDrawer();
     void Simulate(float seconds);
     void MoveParticles(float seconds);
     void EmitDue(float seconds);
@@ -80,6 +80,7 @@ private:
     float time = 0;      // s into the cycle; negative during the delay
     float owed = 0;      // the fraction of a particle left from earlier frames
     bool fresh = false;  // played, and not yet simulated
+    bool hasDrawer = false;
     bool burstDue = false;
     bool emitting = false;
     bool stopped = true;

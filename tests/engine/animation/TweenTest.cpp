@@ -1,4 +1,6 @@
 #include "engine/animation/Tween.h"
+#include "engine/canvas/CanvasGroup.h"
+#include "engine/canvas/Image.h"
 #include "support/EngineTest.h"
 
 namespace Engine {
@@ -109,6 +111,16 @@ TEST_F(TweenTest, TransformStepsTurnTheShortWayAndOutliveTheirTarget) {
     Destroy(target.Object());
     RunSeconds(2);
     EXPECT_EQ(notes, "a");
+}
+
+TEST_F(TweenTest, CanvasStepsTakeAnyPartOfAnElement) {
+    const SceneObject& badge = Build(R"({"RectTransform": {}, "CanvasGroup": {}, "Image": {}})");
+    const auto image = badge.GetComponent<Image>();
+    const auto group = badge.GetComponent<CanvasGroup>();
+    Tween(*this).Fade(group, 0.5f, 1).Fade(image, 0, 1).AnchorY(image, 40, 1).Scale(badge, 2, 1).Complete();
+    EXPECT_EQ(group->alpha, 0.5f);
+    EXPECT_EQ(image->color, Color::white.WithAlpha(0));
+    EXPECT_EQ(image->GetRectTransform().AnchoredPosition(), Vector2(0, 40));
 }
 
 Routine Blink(const Owner& owner, float& value, std::string& notes) {
