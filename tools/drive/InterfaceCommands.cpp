@@ -6,6 +6,7 @@
 #include "Interface.h"
 #include "Status.h"
 #include "engine/canvas/controls/InputField.h"
+#include "engine/gui/Gui.h"
 #include "engine/input/Input.h"
 
 namespace Drive {
@@ -20,7 +21,8 @@ Interface::Query ReadQuery(Arguments& arguments) {
 
 void Tap(Driver& driver, Arguments& arguments) {
     const Interface::Query query = ReadQuery(arguments);
-    const auto point = Interface::FindTapPoint(query);
+    auto point = Gui::FindButton(query.text);
+    if (!point) point = Interface::FindTapPoint(query);
     if (!point) throw Failure(fmt::format("can't tap \"{}\": {}", query.text, Interface::WhyNotTappable(query)));
     driver.Tap(*point);
 }

@@ -14,6 +14,7 @@
 #include "engine/core/Random.h"
 #include "engine/device/Application.h"
 #include "engine/device/DesktopEvents.h"
+#include "engine/gui/Gui.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Physics.h"
 #include "engine/runtime/PerRun.h"
@@ -76,6 +77,7 @@ Runtime::~Runtime() {
     RunValues::DropAll();
     Timeline::Clear();
     Audio::Reset();
+    Gui::Reset();
     AssetRequestBase::DropPending();
     Assets::Clear();
     SettingsStore::Close();
@@ -105,6 +107,7 @@ void Runtime::Step(double seconds, bool draw) {
     UpdateLists::RunLateUpdates();
     Audio::Update(Time::UnscaledDeltaTime());
 
+    Gui::RunFrame();
     if (draw) Draw();
     Routines::Resume(RoutinePhase::EndOfFrame);
     SceneGraph::EndFrame();

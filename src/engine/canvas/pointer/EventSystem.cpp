@@ -3,6 +3,7 @@
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/CanvasElement.h"
 #include "engine/device/Screen.h"
+#include "engine/gui/Gui.h"
 #include "engine/input/Input.h"
 
 namespace Engine {
@@ -50,7 +51,7 @@ Ref<EventSystem> EventSystem::Current() {
 }
 
 bool EventSystem::IsOverUI(Vector2 screenPoint) {
-    return Current() && HitTest(screenPoint);
+    return Gui::Covers(screenPoint) || (Current() && HitTest(screenPoint));
 }
 
 bool EventSystem::IsPointerOverUI() {
@@ -113,7 +114,7 @@ void EventSystem::Process(const Touch& touch) {
 
 void EventSystem::Begin(const Touch& touch) {
     const Ref<SceneObject> hit = HitTest(touch.position);
-    if (!hit) return;
+    if (!hit || Gui::Covers(touch.position)) return;
     const Press press{{touch.fingerId, touch.position, touch.position, {}}, hit, FindPressTarget(hit), {}};
     presses.push_back(press);
     Send(press.pressed, &PointerHandler::OnPointerDown, press.event);

@@ -1,0 +1,100 @@
+#include "engine/gui/Session.h"
+
+#include <imgui.h>
+#include <imgui_internal.h>
+
+#include "engine/assets/Assets.h"
+#include "engine/core/Time.h"
+#include "engine/device/Screen.h"
+#include "engine/input/Input.h"
+
+namespace Engine::Gui {
+namespace {
+
+constexpr std::string_view fontFile = "Fonts/Dosis-ExtraBold.otf";
+constexpr float bakedFontSize = 48;                                            // pixels; other sizes are scaled from it
+constexpr std::array<ImWchar, 5> glyphRanges{0x20, 0x17F, 0x2010, 0x2027, 0};  // Latin, and dashes and dots
+
+constexpr auto editingKeys = std::to_array<std::pair<ImGuiKey, Key>>({
+    {ImGuiKey_LeftArrow, Key::LeftArrow},
+    {ImGuiKey_RightArrow, Key::RightArrow},
+    {ImGuiKey_Home, Key::Home},
+    {ImGuiKey_End, Key::End},
+    {ImGuiKey_Delete, Key::Delete},
+    {ImGuiKey_Backspace, Key::Backspace},
+    {ImGuiKey_Enter, Key::Return},
+    {ImGuiKey_Escape, Key::Escape},
+});
+
+void FeedInput(ImGuiIO& io) {
+    const auto touches = Input::Touches();
+    const Vector2 pointer = touches.empty() ? Input::MousePosition() : touches.front().position;
+    io.MousePos = {pointer.x, io.DisplaySize.y - pointer.y};
+    io.MouseDown[0] = touches.empty() ? Input::GetMouseButton(MouseButton::Left) : !touches.front().IsOver();
+    io.MouseWheel = Input::MouseScroll().y;
+    for (const auto& [name, key] : editingKeys) {
+        io.KeyMap[name] = name;
+        io.KeysDown[name] = Input::GetKey(key);
+    }
+    io.AddInputCharactersUTF8(Input::TypedText().c_str());
+}
+
+}  // namespace
+
+Session::Session() : context(ImGui::CreateContext()) {
+    ImGuiIO& io = ImGui::GetIO();
+    io.IniFilename = nullptr;
+    if (Assets::FileExists(fontFile)) {
+        io.Fonts->AddFontFromFileTTF(Assets::FullPath(fontFile).c_str(), bakedFontSize, nullptr, glyphRanges.data());
+    }
+    io.Fonts->TexGlyphPadding = 4;  // keeps neighbours out of the smaller mipmaps
+    io.Fonts->Build();
+
+    ImGuiStyle& style = ImGui::GetStyle();
+    style.FrameRounding = style.ChildRounding = style.GrabRounding = 6;
+    style.WindowBorderSize = 0;
+    style.GrabMinSize = style.ScrollbarSize = 20;
+}
+
+Session::~Session() {
+    ImGui::DestroyContext(context);
+}
+
+void Session::BeginFrame() {
+    if (std::exchange(inFrame, true)) return;
+    ImGuiIO& io = ImGui::GetIO();
+    io.DisplaySize = {static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())};
+    io.DeltaTime = std::max(Time::UnscaledDeltaTime(), 0.001f);
+    FeedInput(io);
+    targets.clear();
+    controlCount = 0;
+
+    ImGui::NewFrame();
+    ImGui::SetNextWindowPos({0, 0});
+    ImGui::SetNextWindowSize(io.DisplaySize);
+    ImGui::Begin("Screen", nullptr,
+                 ImGuiWindowFlags_NoDecoration | ImGuiWindowFlags_NoBackground | ImGuiWindowFlags_NoMove |
+                     ImGuiWindowFlags_NoScrollWithMouse);
+    ImGui::PushClipRect({0, 0}, io.DisplaySize, false);
+}
+
+void Session::EndFrame() {
+    picture = nullptr;
+    if (!std::exchange(inFrame, false)) return targets.clear();
+    ImGui::PopClipRect();
+    ImGui::End();
+    ImGui::Render();
+    picture = ImGui::GetDrawData();
+}
+
+std::string Session::NextId() {
+    return "##" + std::to_string(++controlCount);
+}
+
+void Session::SetFontSize(float pixels) {
+    ImFont* const font = ImGui::GetFont();
+    font->Scale = std::max(pixels, 1.0f) / font->FontSize;
+    ImGui::SetCurrentFont(font);
+}
+
+}  // namespace Engine::Gui
