@@ -56,6 +56,10 @@ void SetClipboard(const std::string& text) {
     if (current.hasDesktop) SDL_SetClipboardText(text.c_str());
 }
 
+void SetCursorLocked(bool locked) {
+    if (current.hasDesktop) SDL_SetRelativeMouseMode(locked ? SDL_TRUE : SDL_FALSE);
+}
+
 void Vibrate(std::string_view pattern) {
     Log::Info("Haptics: {}", pattern);
 }

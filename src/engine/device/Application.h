@@ -19,6 +19,8 @@ struct Details {
     /// The link that the program was started with, if any.
     std::string launchLink;
     Reachability reachability = Reachability::LocalNetwork;
+    /// What a ping finds where there is no desktop, and so no real network.
+    bool internetAnswers = true;
     /// Frames are never drawn faster than 60 a second, whatever this says.
     int targetFrameRate = 60;
     /// False in tests and scripts: nothing outside the program is opened or changed.
@@ -48,6 +50,8 @@ int ExitCode();
 /// Opens a web or mail address in the user's own program for it. False when nothing was opened.
 bool OpenUrl(const std::string& url);
 void SetClipboard(const std::string& text);
+/// Hides the pointer and keeps it in the window, where it can move without end.
+void SetCursorLocked(bool locked);
 /// A desktop can't buzz, so this is only logged.
 void Vibrate(std::string_view pattern);
 

@@ -50,10 +50,17 @@ Vector2 ToScreen(Uint32 windowId, int x, int y) {
     return Vector2(x, size.y - y) * Vector2(Screen::Size()) / Vector2(glm::max(size, 1));
 }
 
+void OnMouseMotion(const SDL_MouseMotionEvent& event) {
+    // A locked pointer stops at the window's edge, but its motion goes on.
+    static Vector2Int pointer;
+    pointer = SDL_GetRelativeMouseMode() ? pointer + Vector2Int(event.xrel, event.yrel) : Vector2Int(event.x, event.y);
+    Input::Feed::MouseMove(ToScreen(event.windowID, pointer.x, pointer.y));
+}
+
 void OnMouseButton(const SDL_MouseButtonEvent& event) {
     if (event.button > SDL_BUTTON_RIGHT) return;
     constexpr std::array buttons{MouseButton::Left, MouseButton::Middle, MouseButton::Right};
-    Input::Feed::MouseMove(ToScreen(event.windowID, event.x, event.y));
+    if (!SDL_GetRelativeMouseMode()) Input::Feed::MouseMove(ToScreen(event.windowID, event.x, event.y));
     Input::Feed::MouseButtonChange(buttons[event.button - SDL_BUTTON_LEFT], event.state == SDL_PRESSED);
 }
 
@@ -84,9 +91,7 @@ void Dispatch(const SDL_Event& event) {
         case SDL_QUIT: Application::Quit(); break;
         case SDL_WINDOWEVENT: OnWindow(event.window); break;
         // SDL keeps the pointer while a button is held, so a drag goes on outside the window.
-        case SDL_MOUSEMOTION:
-            Input::Feed::MouseMove(ToScreen(event.motion.windowID, event.motion.x, event.motion.y));
-            break;
+        case SDL_MOUSEMOTION: OnMouseMotion(event.motion); break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP: OnMouseButton(event.button); break;
         case SDL_MOUSEWHEEL: Input::Feed::Scroll({event.wheel.preciseX, event.wheel.preciseY}); break;

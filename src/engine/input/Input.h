@@ -16,6 +16,9 @@ struct Touch {
     Vector2 position;
     Vector2 deltaPosition;
     float deltaTime = 0.0f;
+    /// The size of the contact and how uncertain it is. A pointer counts as a small fingertip.
+    float radius = 10.0f;
+    float radiusVariance = 0.0f;
 
     [[nodiscard]] bool IsOver() const { return phase == TouchPhase::Ended || phase == TouchPhase::Canceled; }
 };
