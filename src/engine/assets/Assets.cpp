@@ -75,12 +75,20 @@ std::optional<std::string> ReadFile(std::string_view file) {
     return std::string(std::istreambuf_iterator<char>(stream), {});
 }
 
-std::vector<std::string> List(std::string_view folder) {
-    std::vector<std::string> paths;
+std::vector<std::string> ListFiles(std::string_view folder) {
+    std::vector<std::string> files;
     std::error_code error;
     for (const auto& entry : fs::recursive_directory_iterator(FullPath(folder), error)) {
-        if (entry.path().extension() == ".json")
-            paths.push_back(entry.path().lexically_relative(root).replace_extension());
+        if (entry.is_regular_file()) files.push_back(entry.path().lexically_relative(root));
+    }
+    std::ranges::sort(files);
+    return files;
+}
+
+std::vector<std::string> List(std::string_view folder) {
+    std::vector<std::string> paths;
+    for (fs::path file : ListFiles(folder)) {
+        if (file.extension() == ".json") paths.push_back(file.replace_extension());
     }
     std::ranges::sort(paths);
     return paths;

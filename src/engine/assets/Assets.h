@@ -30,6 +30,8 @@ void SetRoot(std::string folder);
 std::string FullPath(std::string_view file);
 bool FileExists(std::string_view file);
 std::optional<std::string> ReadFile(std::string_view file);
+/// The sorted names, with their endings, of all the files in a folder and below it.
+std::vector<std::string> ListFiles(std::string_view folder);
 /// The sorted paths of the JSON assets in a folder and below it.
 std::vector<std::string> List(std::string_view folder);
 /// Nothing when it is missing. Throws `DataError` when it does not parse.

@@ -1,0 +1,31 @@
+#pragma once
+
+// Builds the road: a slab whose top follows a backbone, with a margin along each side.
+
+#include "foundation/math/Alignment.h"
+#include "gameplay/geometry/Extruder.h"
+
+namespace Vessa::BBCurve {
+
+class GeneratorTerrain final : public Extruder {
+public:
+    /// The submeshes of every piece of terrain.
+    enum Submesh { Sides, Margins, Top, Bottom, SubmeshCount };
+
+    GeneratedMesh GenerateRendererMesh(const Backbone& backbone, Engine::Mesh& mesh) const;
+    GeneratedMesh GenerateColliderMesh(const Backbone& backbone, Engine::Mesh& mesh) const;
+
+    /// Left wall, right wall, left margin, right margin, top and bottom. Relative x runs from -1 to 1.
+    static Slice2D GetRendererSlice(float rimRadius = 0.0f);
+    static Slice2D GetColliderSlice();
+
+    TelvaneX::HorizontalAlign backboneAlign = TelvaneX::HorizontalAlign::Center;
+    float rimRadius = 0.0f;  // rounds the margins over into the walls; the collider stays square
+
+private:
+    Vector3 TransformPoint2D(const Point2D& point, const BackboneNode& node) const override;
+    Point2D ApplyFade(const Edge2D& edge2D, const Point2D& point, const BackboneNode& node) const override;
+    void CreateLid(const Lid& lid, EditableMesh& editMesh) const override;
+};
+
+}  // namespace Vessa::BBCurve

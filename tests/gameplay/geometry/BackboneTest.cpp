@@ -1,0 +1,83 @@
+#include "gameplay/geometry/Backbone.h"
+#include "gameplay/geometry/Curve.h"
+#include "support/EngineTest.h"
+
+namespace Vessa::BBCurve {
+namespace {
+
+using namespace LevelEditorShared;
+
+TEST(CurveTest, GivesKnownValues) {
+    const struct {
+        CurveType type;
+        float t, parameter, value;
+    } cases[] = {{CurveType::EaseOutQuad, 1.1f, 0, 0.99f},
+                 {CurveType::EaseInOutCubic, 0.25f, 0, 0.0625f},
+                 {CurveType::EaseInOutQuint, 0.75f, 0, 0.984375f},
+                 {CurveType::EaseInOutSine, 0.25f, 0, 0.146447f},
+                 {CurveType::EaseInQuart, 0.5f, 0, 0.0625f},
+                 {CurveType::Sine, 1, -90, 1},
+                 {CurveType::Cosine, 1, -90, -1},
+                 {CurveType::Null, 0.5f, 0, 0}};
+    for (const auto& [type, t, parameter, value] : cases) {
+        EXPECT_NEAR(Curve::GetValue(t, type, parameter), value, 1e-5f) << Engine::EnumName(type);
+    }
+    EXPECT_EQ(Curve::GetTypeForAllCurvesIndex(4), CurveType::Null);
+    EXPECT_EQ(Curve::GetTypeForLinearCurvesIndex(Curve::GetLinearCurvesIndexOf(CurveType::EaseOutQuint)),
+              CurveType::EaseOutQuint);
+    EXPECT_EQ(Curve::GetLinearCurvesIndexOf(CurveType::Zero), -1);
+}
+
+TEST(CurveTest, DerivativesAreTheSlopesOfTheValues) {
+    constexpr float h = 1e-3f;
+    for (const float t : {0.1f, 0.35f, 0.6f, 0.9f}) {
+        for (const CurveType type : Engine::EnumValues<CurveType>()) {
+            const float slope = (Curve::GetValue(t + h, type, 70) - Curve::GetValue(t - h, type, 70)) / (2 * h);
+            EXPECT_NEAR(Curve::GetDerivative(t, type, 70), slope, 0.01f) << Engine::EnumName(type);
+        }
+        for (const WaveType type : Engine::EnumValues<WaveType>()) {
+            // The arcs give the slope over half a period, whatever their phases.
+            const float scale = type == WaveType::ArcCos || type == WaveType::ArcSin ? 2.0f : 1.0f;
+            const float slope =
+                (Wave::GetValue(t + h, type, 0.3f, 1.3f, -70) - Wave::GetValue(t - h, type, 0.3f, 1.3f, -70)) / (2 * h);
+            EXPECT_NEAR(Wave::GetDerivative(t, type, 0.3f, 1.3f, -70) * scale, slope, 0.02f) << Engine::EnumName(type);
+        }
+    }
+}
+
+TEST(BackboneTest, SpacesItsNodesEvenlyWithExtraOnesNearTheEnds) {
+    const struct {
+        float length, segment, extraStart, extraEnd;
+        std::vector<float> distances;
+    } cases[] = {{4, 1, -1, -1, {0, 1, 2, 3, 4}},
+                 {4, 3, -1, -1, {0, 2, 4}},
+                 {1.5f, 1, 1, 1, {0, 0.75f, 1.5f}},
+                 {6, 3, 1, 3, {0, 1, 3, 6}}};
+    for (const auto& [length, segment, extraStart, extraEnd, distances] : cases) {
+        Backbone backbone;
+        backbone.zScale = length;
+        std::vector<float> found;
+        for (const BackboneNode& node : backbone.GetNodes(segment, extraStart, extraEnd))
+            found.push_back(node.position.z);
+        EXPECT_THAT(found, testing::Pointwise(testing::FloatNear(1e-4f), distances));
+    }
+}
+
+TEST(BackboneTest, DrawsABankedQuarterCircleOnlyWithBothItsWaves) {
+    Backbone backbone({.xWave = WaveType::CircleCos, .xScale = 20, .zScale = 20, .twistInitial = 90, .arcDegrees = 90});
+    EXPECT_TRUE(backbone.GetNodes(1.0f).empty());
+
+    backbone.zWave = WaveType::CircleSin;
+    const BackboneNode end = backbone.GetNodes(1.0f).back();
+    EXPECT_NEAR(end.distanceTo0, 5 * Math::pi, 1e-3f);
+    EXPECT_THAT(end.position, IsNear(Vector3(10, 0, 10), 1e-4f));
+    EXPECT_THAT(end.Forward(), IsNear(Math::right, 1e-4f));
+    EXPECT_THAT(end.TransformDirection(Math::right), IsNear(Math::up, 1e-4f));
+
+    EXPECT_FALSE(backbone.IsDirty());
+    backbone.arcDegrees = 180;
+    EXPECT_NEAR(backbone.Length(), 10 * Math::pi, 1e-3f);
+}
+
+}  // namespace
+}  // namespace Vessa::BBCurve
