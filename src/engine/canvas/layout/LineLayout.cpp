@@ -7,11 +7,12 @@ REGISTER_COMPONENT(ColumnLayout);
 
 void LineLayout::Describe(Fields& fields) {
     LayoutGroup::Describe(fields);
-    fields("spacing", spacing)("expand", expand)("stretch", stretch);
+    fields("spacing", spacing)("expand", expand)("stretch", stretch)("reverse", reverse);
 }
 
 void LineLayout::Rebuild() {
-    const std::vector<Child> children = Children();
+    std::vector<Child> children = Children();
+    if (reverse) std::ranges::reverse(children);
     Resize(children);
     RebuildChildren();
     const Vector2 size = Measure(children);

@@ -15,6 +15,8 @@ public:
     bool expand = false;
     /// The children take the line's whole breadth.
     bool stretch = false;
+    /// The last child comes first.
+    bool reverse = false;
 
 protected:
     explicit LineLayout(int axis) : along(axis), across(1 - axis) {}
