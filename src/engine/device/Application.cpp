@@ -1,6 +1,7 @@
 #include "engine/device/Application.h"
 
 #include <SDL.h>
+#include <sys/utsname.h>
 
 #include "engine/scene/SceneGraph.h"
 #include "engine/storage/SettingsStore.h"
@@ -62,6 +63,11 @@ void SetCursorLocked(bool locked) {
 
 void Vibrate(std::string_view pattern) {
     Log::Info("Haptics: {}", pattern);
+}
+
+std::string ProcessorName() {
+    utsname system{};
+    return uname(&system) == 0 ? system.machine : "";
 }
 
 void Begin(Details details) {

@@ -54,6 +54,8 @@ void SetClipboard(const std::string& text);
 void SetCursorLocked(bool locked);
 /// A desktop can't buzz, so this is only logged.
 void Vibrate(std::string_view pattern);
+/// Like "x86_64"; empty when the system won't say.
+std::string ProcessorName();
 
 /// For the runtime.
 void Begin(Details details);

@@ -21,10 +21,12 @@ void AnalyticsFacade::Init(int lastUnlockedLevel, int /*racesPlayedCount*/) {
     } else if (UserPrefs::GetDate(installKey) > Engine::Clock::UtcNow()) {
         UserPrefs::DeleteKey(installKey);
     }
-    racesVersion = Engine::ParseEnum<RacesVersions>(UserPrefs::GetString(ppKeyRacesVersion)).value_or(RacesVersions::none);
+    racesVersion =
+        Engine::ParseEnum<RacesVersions>(UserPrefs::GetString(ppKeyRacesVersion)).value_or(RacesVersions::none);
 }
 
-void AnalyticsFacade::LogResources(ResCurrency currency, ResAction action, std::string_view context, int amount, int /*lastUnlockedLevel*/) const {
+void AnalyticsFacade::LogResources(ResCurrency currency, ResAction action, std::string_view context, int amount,
+                                   int /*lastUnlockedLevel*/) const {
     if (eventAnalytics) eventAnalytics->LogResources(currency, action, context, amount);
 }
 
@@ -40,11 +42,14 @@ void AnalyticsFacade::LogLevelPlaytime(GameType gameType, float seconds) const {
     LogLevelPlaytime(EnumName(gameType), seconds);
 }
 
-void AnalyticsFacade::LogSeasonAction(SeasonID /*season*/, SeasonAction action, int /*lastUnlockedLevel*/, Engine::TimeSpan timeSinceJoined) const {
+void AnalyticsFacade::LogSeasonAction(SeasonID /*season*/, SeasonAction action, int /*lastUnlockedLevel*/,
+                                      Engine::TimeSpan timeSinceJoined) const {
     constexpr int mostHours = 999;
     constexpr int mostDays = 50;
     if (!eventAnalytics) return;
-    const auto send = [&](std::string_view measure, int value) { eventAnalytics->LogGameFeature("Season", measure, "", EnumName(action), "", value); };
+    const auto send = [&](std::string_view measure, int value) {
+        eventAnalytics->LogGameFeature("Season", measure, "", EnumName(action), "", value);
+    };
     send("SeasonAction", 0);
     if (action >= SeasonAction::Milestone1 && action <= SeasonAction::Completed) {
         send("DurationHours", std::min(static_cast<int>(timeSinceJoined.TotalHours()), mostHours));
@@ -70,7 +75,8 @@ void AnalyticsFacade::LogFinishScreenFeature(std::string_view feature, std::stri
 
 void AnalyticsFacade::LogBonusPortalLevelAction(int levelID, BonusPortalLevelAction action) {
     constexpr int lastNotedLevel = 80;
-    if (levelID <= lastNotedLevel && action <= BonusPortalLevelAction::Finish) UserPrefs::SetInt(fmt::format("AFBPL{}{}", levelID, EnumName(action)), 1);
+    if (levelID <= lastNotedLevel && action <= BonusPortalLevelAction::Finish)
+        UserPrefs::SetInt(fmt::format("AFBPL{}{}", levelID, EnumName(action)), 1);
 }
 
 void AnalyticsFacade::LogRacesScore(int /*score*/) {

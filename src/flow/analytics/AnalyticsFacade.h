@@ -14,7 +14,17 @@ class AnalyticsFacade final : public Engine::Component, public RetiredAnalytics 
 public:
     using ResCurrency = EventVocabulary::ResCurrency;
     using ResAction = EventVocabulary::ResAction;
-    enum class SeasonAction { Joined, Milestone1, Milestone2, Completed, EndedUncompleted, RVDoubler_ScreenDetails = 6, RVDoubler_ShopBalls, RVDoubler_ShopWorlds, RVItemsPack };
+    enum class SeasonAction {
+        Joined,
+        Milestone1,
+        Milestone2,
+        Completed,
+        EndedUncompleted,
+        RVDoubler_ScreenDetails = 6,
+        RVDoubler_ShopBalls,
+        RVDoubler_ShopWorlds,
+        RVItemsPack
+    };
     enum class PachinkoAction { ShowScreen, Drop3X, ExitDrop3x, BreakPiggy, LosePiggy, TapToBreak };
     enum class MatchThreeAction { ShowScreen, MatchedThree1, MatchedThree2, MatchedThree3, ClaimContinue, Exit };
     enum class MiniGameAction { Show, Claim, Collect, Decline };
@@ -36,11 +46,13 @@ public:
     /// Notes a new player's install date, and forgets one that lies in the future.
     void Init(int lastUnlockedLevel, int racesPlayedCount);
 
-    void LogResources(ResCurrency currency, ResAction action, std::string_view context, int amount, int lastUnlockedLevel = 0) const;
+    void LogResources(ResCurrency currency, ResAction action, std::string_view context, int amount,
+                      int lastUnlockedLevel = 0) const;
     void LogCoins(ResAction action, std::string_view context, int amount, int lastUnlockedLevel = 0) const;
     void LogLevelPlaytime(std::string_view gameType, float seconds) const;
     void LogLevelPlaytime(GameType gameType, float seconds) const;
-    void LogSeasonAction(SeasonID season, SeasonAction action, int lastUnlockedLevel, Engine::TimeSpan timeSinceJoined = {}) const;
+    void LogSeasonAction(SeasonID season, SeasonAction action, int lastUnlockedLevel,
+                         Engine::TimeSpan timeSinceJoined = {}) const;
     void LogPachinkoAction(PachinkoAction action, int lastUnlockedLevel = 0) const;
     void LogMatchThreeAction(MatchThreeAction action, int lastUnlockedLevel = 0) const;
     void LogMiniGameAction(MiniGameAction action) const;

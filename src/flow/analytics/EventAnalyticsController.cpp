@@ -84,7 +84,8 @@ std::string Flatten(std::string_view line) {
         text.resize(end);
     }
     std::ranges::replace(text, '"', '\'');
-    std::ranges::replace_if(text, [](char letter) { return letter == '\n' || letter == '\r'; }, ' ');
+    std::ranges::replace_if(
+        text, [](char letter) { return letter == '\n' || letter == '\r'; }, ' ');
     return text;
 }
 
@@ -102,9 +103,12 @@ EventAnalyticsController& EventAnalyticsController::Instance() {
 
 void EventAnalyticsController::Awake() {
     Telvane::AdController::RewardedAnomalyEvent.Add(*this, &EventAnalyticsController::OnRewardedAnomaly);
-    SessionManager::OnApplicationEnteredBackground.Add(*this, [this](auto) { LogSessionEnd(SessionEndTrigger::background); });
-    SessionManager::OnApplicationResumed.Add(*this, [this](auto) { LogSessionStart(SessionStartTrigger::return_from_background); });
-    PlatformAccount::SignInReported.Add(*this, [this](bool connected) { LogGameFeature("PlatformAuth", "AutoSignIn", "", "", "", connected ? 1 : 0); });
+    SessionManager::OnApplicationEnteredBackground.Add(*this,
+                                                       [this](auto) { LogSessionEnd(SessionEndTrigger::background); });
+    SessionManager::OnApplicationResumed.Add(
+        *this, [this](auto) { LogSessionStart(SessionStartTrigger::return_from_background); });
+    PlatformAccount::SignInReported.Add(
+        *this, [this](bool connected) { LogGameFeature("PlatformAuth", "AutoSignIn", "", "", "", connected ? 1 : 0); });
     Engine::Log::OnMessage.Add(*this, &EventAnalyticsController::OnLogLine);
 }
 
@@ -142,14 +146,16 @@ void EventAnalyticsController::AddEnvelope(Json& params) const {
 std::string EventAnalyticsController::FormatWorldName(WorldName worldName) {
     const auto& worlds = WorldsCollectionSettings::worldProgression;
     const auto index = std::ranges::find(worlds, worldName) - worlds.begin();
-    return fmt::format("World{}{}", index < std::ssize(worlds) ? fmt::format("{:02}", index) : "-01", EnumName(worldName));
+    return fmt::format("World{}{}", index < std::ssize(worlds) ? fmt::format("{:02}", index) : "-01",
+                       EnumName(worldName));
 }
 
 std::string EventAnalyticsController::RemoveUnderscoreAndCapitalizeNext(std::string_view input) {
     std::string output;
     char previous = 0;
     for (const char letter : input) {
-        if (letter != '_') output += previous == '_' ? static_cast<char>(std::toupper(static_cast<unsigned char>(letter))) : letter;
+        if (letter != '_')
+            output += previous == '_' ? static_cast<char>(std::toupper(static_cast<unsigned char>(letter))) : letter;
         previous = letter;
     }
     return output;
@@ -158,11 +164,17 @@ std::string EventAnalyticsController::RemoveUnderscoreAndCapitalizeNext(std::str
 std::string EventAnalyticsController::GetWorldsEventStatsJSON() const {
     Json collection = Json::Array();
     for (const WorldName world : shared->worldsManager->GetUnlockedWorlds()) collection.Append(FormatWorldName(world));
-    return Json::Object({{"season_id", worldsSeasonID}, {"current_milestone", shared->worldsManager->GetCurrentMilestoneNumber()}, {"world_collection", collection}}).Dump();
+    return Json::Object({{"season_id", worldsSeasonID},
+                         {"current_milestone", shared->worldsManager->GetCurrentMilestoneNumber()},
+                         {"world_collection", collection}})
+        .Dump();
 }
 
 std::string EventAnalyticsController::GetWorldsFeatureMetadataJSON() const {
-    return Json::Object({{"season_id", worldsSeasonID}, {"total_milestone", WorldsCollectionManager::GetTotalMilestones()}, {"current_milestone", shared->worldsManager->GetCurrentMilestoneNumber()}}).Dump();
+    return Json::Object({{"season_id", worldsSeasonID},
+                         {"total_milestone", WorldsCollectionManager::GetTotalMilestones()},
+                         {"current_milestone", shared->worldsManager->GetCurrentMilestoneNumber()}})
+        .Dump();
 }
 
 void EventAnalyticsController::LogSessionStart(SessionStartTrigger trigger) {
@@ -174,16 +186,19 @@ void EventAnalyticsController::LogSessionEnd(SessionEndTrigger trigger) {
     std::vector<std::string> balls;
     for (const VessaSphereModels model : shared->economy->GetAllUsersSpheres()) balls.push_back(EnumName(model));
     LogEvent("session_end", Json::Object({
-        {"triggered_by", EnumName(trigger)},
-        {"session_duration", Math::RoundToInt(SessionManager::Instance()->LastPlaySpan())},
-        {"balls_progress", Braced(balls)},
-        {"worlds_progress", Braced(shared->economy->GetAllUsersWorlds())},
-        {"last_screen", ""},
-    }));
+                                {"triggered_by", EnumName(trigger)},
+                                {"session_duration", Math::RoundToInt(SessionManager::Instance()->LastPlaySpan())},
+                                {"balls_progress", Braced(balls)},
+                                {"worlds_progress", Braced(shared->economy->GetAllUsersWorlds())},
+                                {"last_screen", ""},
+                            }));
 }
 
-void EventAnalyticsController::LogMessage(std::string_view logType, std::string_view logString, std::string_view stackTrace) {
-    LogEvent("LogMessage", Json::Object({{"LogType", logType}, {"LogString", Flatten(logString)}, {"stackTrace", Flatten(stackTrace)}}));
+void EventAnalyticsController::LogMessage(std::string_view logType, std::string_view logString,
+                                          std::string_view stackTrace) {
+    LogEvent(
+        "LogMessage",
+        Json::Object({{"LogType", logType}, {"LogString", Flatten(logString)}, {"stackTrace", Flatten(stackTrace)}}));
 }
 
 void EventAnalyticsController::OnLogLine(Engine::Log::Level level, std::string_view message) {
@@ -196,7 +211,8 @@ void EventAnalyticsController::OnRewardedAnomaly(const Telvane::RewardedAnomaly&
     int& count = rewardedAnomalyCounts[anomaly.type];
     if (count >= maxRewardedAnomaliesPerType) return;
     ++count;
-    LogGameFeature("rv_anomaly", anomaly.type, anomaly.placement, anomaly.startedPlacement, anomaly.context, anomaly.requestVersion, anomaly.seconds);
+    LogGameFeature("rv_anomaly", anomaly.type, anomaly.placement, anomaly.startedPlacement, anomaly.context,
+                   anomaly.requestVersion, anomaly.seconds);
 }
 
 }  // namespace Vessa

@@ -42,21 +42,26 @@ public:
     void LogSessionStart(SessionStartTrigger trigger);
     void LogSessionEnd(SessionEndTrigger trigger);
     void LogMessage(std::string_view logType, std::string_view logString, std::string_view stackTrace);
-    void LogAppActivated(bool internetActive, bool musicActive, bool soundActive, bool hapticsActive, std::string_view gameState, std::string_view backgroundReason);
+    void LogAppActivated(bool internetActive, bool musicActive, bool soundActive, bool hapticsActive,
+                         std::string_view gameState, std::string_view backgroundReason);
     void LogShowAd(AdType adType, Telvane::AdPlacement adPlacement, AdStatus adStatus, std::string_view adSource);
     void LogLoading(bool finished);
     void LogAndroidABI();
-    void LogGameFeature(std::string_view featureName, std::string_view featureAction, std::string_view featureSource = {}, std::string_view featureTarget = {}, std::string_view featureContext = {}, int valueInt = 0, float valueFloat = 0.0f);
+    void LogGameFeature(std::string_view featureName, std::string_view featureAction,
+                        std::string_view featureSource = {}, std::string_view featureTarget = {},
+                        std::string_view featureContext = {}, int valueInt = 0, float valueFloat = 0.0f);
     void LogHomeScreenAction(HomeScreenAction action, int lastUnlockedLevel);
     void LogSkip(int attempt, SkipSource skipSource);
     void LogWorldsCollectionAction(std::string_view action, std::string_view source, std::string_view context);
-    void LogWorldsCollectionAction_PlayedDays(std::string_view action, std::string_view source, std::string_view context);
+    void LogWorldsCollectionAction_PlayedDays(std::string_view action, std::string_view source,
+                                              std::string_view context);
     void LogDailyTrials(std::string_view action, int milestone, int totalMilestones, int totalDailyTrials);
 
     // Runs.
     void LogLevelStart(GameType gameMode, int levelNumber);
     void LogLevelFinish(GameType gameMode, int levelNumber, int runTimeMilliseconds, bool isCleanRun);
-    void LogLevelFall(GameType gameMode, int levelNumber, int levelPercent, std::string_view levelSpawnpoint, int fallsCount);
+    void LogLevelFall(GameType gameMode, int levelNumber, int levelPercent, std::string_view levelSpawnpoint,
+                      int fallsCount);
     void LogGameplayTime(std::string_view gameMode, int playtimeSeconds);
     void LogGameplayTime(GameType gameMode, int playtimeSeconds);
     void LogCheckpoints(const SharedGameplayData& run, int runTimeSeconds);
@@ -71,8 +76,11 @@ public:
     // Currencies, purchases and rewards.
     void LogResources(ResCurrency currency, ResAction action, std::string_view context, int amount);
     /// Something bought for a game currency, or taken for free.
-    void LogPurchase(Source source, Trigger trigger, UserAction action, OfferNames offerName, PurchaseCurrency purchaseCurrency, float purchasePriceIGC, OfferType offerType, const OfferItemCounts& offerItems = {});
-    void LogBuySphere(Source source, Trigger trigger, UserAction action, OfferType offerType, OfferNames offerName, PurchaseCurrency purchaseCurrency, float purchasePriceIGC, VessaSphereModels receivedSphere);
+    void LogPurchase(Source source, Trigger trigger, UserAction action, OfferNames offerName,
+                     PurchaseCurrency purchaseCurrency, float purchasePriceIGC, OfferType offerType,
+                     const OfferItemCounts& offerItems = {});
+    void LogBuySphere(Source source, Trigger trigger, UserAction action, OfferType offerType, OfferNames offerName,
+                      PurchaseCurrency purchaseCurrency, float purchasePriceIGC, VessaSphereModels receivedSphere);
     /// Opens a rewarded claim that is granted without an ad. One is open at a time.
     void BeginRVSkipped(Source source, Trigger trigger, UserAction action, Telvane::AdPlacement adPlacement);
     /// Closes the claim and reports it as a purchase. It is an error to name another placement than the open one.

@@ -10,7 +10,17 @@ struct EventVocabulary {
     enum class SessionEndTrigger { closed, background };
 
     // Runs.
-    enum class GameTrigger { lost, won, portal, cards_level, cards_menu, cards_popup, tournament, homescreen, boarding };
+    enum class GameTrigger {
+        lost,
+        won,
+        portal,
+        cards_level,
+        cards_menu,
+        cards_popup,
+        tournament,
+        homescreen,
+        boarding
+    };
     enum class GameSource { level, menu };
     enum class GameResult { lost, won, exit };
     using GESource = Vessa::GESource;
@@ -20,7 +30,26 @@ struct EventVocabulary {
     enum class AdType { INTERSTITIAL, REWARDED };
     enum class AdStatus { PRESENTED, STARTED, COMPLETED, FAILED };
     enum class AdCompletionStatus { PARTIAL, COMPLETED, INCOMPLETE };
-    enum class HomeScreenAction { Enter, Play, TabBalls, TabWorlds, TabWOF, TabCards, TabTournament, TabShop, TabPlay, Settings, RollingOffer = 11, TimedChest, Clover, Season, RoadTrip, Missions, Worlds, Practice = 20 };
+    enum class HomeScreenAction {
+        Enter,
+        Play,
+        TabBalls,
+        TabWorlds,
+        TabWOF,
+        TabCards,
+        TabTournament,
+        TabShop,
+        TabPlay,
+        Settings,
+        RollingOffer = 11,
+        TimedChest,
+        Clover,
+        Season,
+        RoadTrip,
+        Missions,
+        Worlds,
+        Practice = 20
+    };
     enum class SkipSource { first_free, skip_ticket, used_adskip = 3, free_drone };
 
     // Rewards and purchases.

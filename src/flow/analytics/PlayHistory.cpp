@@ -26,7 +26,8 @@ void StorePlayedDays(int days) {
 }  // namespace
 
 void PlayHistory::SettleInstallDate(int lastUnlockedLevel) {
-    if (!UserPrefs::HasKey(ppKeyInstallDate) && lastUnlockedLevel <= lastLevelOfNewPlayer) UserPrefs::SetDate(ppKeyInstallDate, UtcNow());
+    if (!UserPrefs::HasKey(ppKeyInstallDate) && lastUnlockedLevel <= lastLevelOfNewPlayer)
+        UserPrefs::SetDate(ppKeyInstallDate, UtcNow());
     installDate = UserPrefs::GetDate(ppKeyInstallDate);
     if (!IsPast(*installDate)) {
         installDate.reset();
@@ -43,7 +44,8 @@ void PlayHistory::RefreshPlayedDays(int lastUnlockedLevel) {
     int days = UserPrefs::GetInt(ppKeyPlayedDays);
     const DateTime lastDay = UserPrefs::GetDate(ppKeyLastPlayedDay);
     if (!IsPlausible(days, lastDay)) {
-        for (const std::string_view key : {ppKeyHavePlayedDays, ppKeyLastPlayedDay, ppKeyPlayedDays}) UserPrefs::DeleteKey(key);
+        for (const std::string_view key : {ppKeyHavePlayedDays, ppKeyLastPlayedDay, ppKeyPlayedDays})
+            UserPrefs::DeleteKey(key);
         return;
     }
     if (UtcNow().Date() > lastDay.Date()) StorePlayedDays(++days);

@@ -17,11 +17,26 @@ struct RetiredAnalytics {
     enum class NoSpheresAction { Open, RefillSuccess, Restart };
     enum class IGFeature { RVTicket, CoinPot, SlotMachine, PickGameCards, BonusLevelPortal };
     enum class IGFeatureAction { Available, Claim };
-    enum class MissionsAction { OpenClick, OpenAutoPro, OpenAutoDaily, TabChange, CompleteDaily, CompletePro, ClaimPro };
+    enum class MissionsAction {
+        OpenClick,
+        OpenAutoPro,
+        OpenAutoDaily,
+        TabChange,
+        CompleteDaily,
+        CompletePro,
+        ClaimPro
+    };
     enum class MissionsTabAction { Show, Change, Close, Collect, Play, Claim };
     enum class GarageAction { Enter, Exit, Unlock };
     enum class PlayerNameAction { RacesStart_Open, RacesStart_Change };
-    enum class RoadTripAction { Joined, Completed, EndedUncompleted, RVDoubler_ScreenDetails, RVDoubler_ShopBalls, RVItemsPack };
+    enum class RoadTripAction {
+        Joined,
+        Completed,
+        EndedUncompleted,
+        RVDoubler_ScreenDetails,
+        RVDoubler_ShopBalls,
+        RVItemsPack
+    };
     enum class PauseScreenSource { PauseButton };
     enum class HardSectionAction { Show, UserTryEnter, UserEntered, UserFinished };
     enum class RacesInteraction { OpenWindow, RaceStart, RaceQuit, RaceFinish };

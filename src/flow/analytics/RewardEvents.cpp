@@ -35,7 +35,9 @@ public:
     }
 
     bool Has(Item item) const { return items.Has(EnumName(item)); }
-    EventVocabulary::OfferType Type() const { return names.size() > 1 ? EventVocabulary::OfferType::bundle : EventVocabulary::OfferType::single; }
+    EventVocabulary::OfferType Type() const {
+        return names.size() > 1 ? EventVocabulary::OfferType::bundle : EventVocabulary::OfferType::single;
+    }
     std::string Names() const { return fmt::format("{}", fmt::join(names, "_")); }
     std::string Items() const { return items.Dump(); }
 
@@ -63,16 +65,19 @@ struct EventAnalyticsController::Purchase {
     Received received{};
 };
 
-void EventAnalyticsController::LogResources(ResCurrency currency, ResAction action, std::string_view context, int amount) {
+void EventAnalyticsController::LogResources(ResCurrency currency, ResAction action, std::string_view context,
+                                            int amount) {
     LogEvent("Resources", Json::Object({
-        {"virtualCurrencyName", EnumName(currency)},
-        {"transactionName", EnumName(action)},
-        {"source", context},
-        {"virtualCurrencyAmount", amount},
-    }));
+                              {"virtualCurrencyName", EnumName(currency)},
+                              {"transactionName", EnumName(action)},
+                              {"source", context},
+                              {"virtualCurrencyAmount", amount},
+                          }));
 }
 
-void EventAnalyticsController::LogPurchase(Source source, Trigger trigger, UserAction action, OfferNames offerName, PurchaseCurrency purchaseCurrency, float purchasePriceIGC, OfferType offerType, const OfferItemCounts& offerItems) {
+void EventAnalyticsController::LogPurchase(Source source, Trigger trigger, UserAction action, OfferNames offerName,
+                                           PurchaseCurrency purchaseCurrency, float purchasePriceIGC,
+                                           OfferType offerType, const OfferItemCounts& offerItems) {
     Purchase purchase{{source, trigger, action}, offerName, offerType, purchaseCurrency, purchasePriceIGC};
     if (!offerItems.empty()) {
         OfferContent content;
@@ -84,13 +89,22 @@ void EventAnalyticsController::LogPurchase(Source source, Trigger trigger, UserA
     SendPurchase(purchase);
 }
 
-void EventAnalyticsController::LogBuySphere(Source source, Trigger trigger, UserAction action, OfferType offerType, OfferNames offerName, PurchaseCurrency purchaseCurrency, float purchasePriceIGC, VessaSphereModels receivedSphere) {
+void EventAnalyticsController::LogBuySphere(Source source, Trigger trigger, UserAction action, OfferType offerType,
+                                            OfferNames offerName, PurchaseCurrency purchaseCurrency,
+                                            float purchasePriceIGC, VessaSphereModels receivedSphere) {
     OfferContent content;
     content.Add(OfferItems::ball, EnumName(receivedSphere));
-    SendPurchase({{source, trigger, action}, offerName, offerType, purchaseCurrency, purchasePriceIGC, content.Names(), content.Items()});
+    SendPurchase({{source, trigger, action},
+                  offerName,
+                  offerType,
+                  purchaseCurrency,
+                  purchasePriceIGC,
+                  content.Names(),
+                  content.Items()});
 }
 
-void EventAnalyticsController::BeginRVSkipped(Source source, Trigger trigger, UserAction action, Telvane::AdPlacement adPlacement) {
+void EventAnalyticsController::BeginRVSkipped(Source source, Trigger trigger, UserAction action,
+                                              Telvane::AdPlacement adPlacement) {
     claimOrigin = {source, trigger, action};
     currentAdPlacement = adPlacement;
 }
@@ -98,7 +112,8 @@ void EventAnalyticsController::BeginRVSkipped(Source source, Trigger trigger, Us
 void EventAnalyticsController::EndRV(Telvane::AdPlacement adPlacement, OfferNames offerName, const Received& received) {
     if (Telvane::AdController::debugYESADS) return;
     if (adPlacement != currentAdPlacement) {
-        return Engine::Log::Error("EventAnalytics RV began as {} and ended as {}", EnumName(currentAdPlacement), EnumName(adPlacement));
+        return Engine::Log::Error("EventAnalytics RV began as {} and ended as {}", EnumName(currentAdPlacement),
+                                  EnumName(adPlacement));
     }
     currentAdPlacement = Telvane::AdPlacement::None;
 
@@ -111,10 +126,18 @@ void EventAnalyticsController::EndRV(Telvane::AdPlacement adPlacement, OfferName
     for (const auto& [item, count] : received.items) {
         if (count != 0) content.Add(item, std::to_string(count));
     }
-    SendPurchase({.origin = claimOrigin, .offerName = offerName, .offerType = content.Type(), .price = 1.0f, .content = content.Names(), .items = content.Items(), .placementID = EnumName(adPlacement), .received = received});
+    SendPurchase({.origin = claimOrigin,
+                  .offerName = offerName,
+                  .offerType = content.Type(),
+                  .price = 1.0f,
+                  .content = content.Names(),
+                  .items = content.Items(),
+                  .placementID = EnumName(adPlacement),
+                  .received = received});
 }
 
-void EventAnalyticsController::LogCollect(Source source, Trigger trigger, UserAction action, OfferNames offerName, const Received& received) {
+void EventAnalyticsController::LogCollect(Source source, Trigger trigger, UserAction action, OfferNames offerName,
+                                          const Received& received) {
     OfferContent content;
     content.AddCurrencies(received);
     if (received.world != WorldName::none) content.Add(OfferItems::world, FormatWorldName(received.world));

@@ -43,15 +43,19 @@ void AddCurrentRun(Json& params, const Run* current) {
 void AddCheckpointNumbers(Json& params, const Run& run) {
     const std::vector<int>& active = run.levelActiveSpawnpoints;
     params.Set("checkpoint_global_number", run.currentSpawnpointNumber);
-    params.Set("checkpoint_user_number", active.rend() - std::find(active.rbegin(), active.rend(), run.currentSpawnpointNumber));
+    params.Set("checkpoint_user_number",
+               active.rend() - std::find(active.rbegin(), active.rend(), run.currentSpawnpointNumber));
 }
 
 void AddCheckpointCounts(Json& params, const Run& run) {
-    params.Set("checkpoints", run.levelSpawnpoints.size()).Set("checkpoints_after_treatment", run.levelActiveSpawnpoints.size());
+    params.Set("checkpoints", run.levelSpawnpoints.size())
+        .Set("checkpoints_after_treatment", run.levelActiveSpawnpoints.size());
 }
 
 void AddLivesBalance(Json& params, const Run& run, int livesAtEnd) {
-    params.Set("lives_balance_open", run.livesBalanceOnLevelStart).Set("lives_balance_end", livesAtEnd).Set("lives_lost", run.respawns);
+    params.Set("lives_balance_open", run.livesBalanceOnLevelStart)
+        .Set("lives_balance_end", livesAtEnd)
+        .Set("lives_lost", run.respawns);
 }
 
 void AddLivesReceived(Json& params, const Run& run) {
@@ -63,12 +67,15 @@ void AddLivesReceived(Json& params, const Run& run) {
 void AddAdsAndTime(Json& params, const Run& run, int netSeconds) {
     params.Set("rv_presented", run.adsPresentedRV.size()).Set("rv_watched", run.adsWatchedRV.size());
     params.Set("int_watched", run.adsStartedInt.size());
-    params.Set("lvl_fail_rv", Watched(run, AdPlacement::lvl_fail_RV)).Set("skip_rv", Watched(run, AdPlacement::skip_RV));
+    params.Set("lvl_fail_rv", Watched(run, AdPlacement::lvl_fail_RV))
+        .Set("skip_rv", Watched(run, AdPlacement::skip_RV));
     params.Set("duration", Duration(run)).Set("net_duration", netSeconds).Set("game_modes", run.gameModesEntered);
 }
 
 void AddModeProgress(Json& params, const Run& run, int netSeconds) {
-    params.Set("revive", Watched(run, AdPlacement::Revive)).Set("duration", Duration(run)).Set("net_duration", netSeconds);
+    params.Set("revive", Watched(run, AdPlacement::Revive))
+        .Set("duration", Duration(run))
+        .Set("net_duration", netSeconds);
     params.Set("levelPercent", run.levelProgressPercent);
 }
 
@@ -80,22 +87,25 @@ void AddModeIDs(Json& params, const Run& run) {
 
 void EventAnalyticsController::LogLevelStart(GameType gameMode, int levelNumber) {
     if (!CanSend()) return;
-    Json params = Json::Object({{"gameMode", EnumName(gameMode)}, {"levelNumber", levelNumber}, {"daysSinceInstall", GetDaysSinceInstall()}});
+    Json params = Json::Object(
+        {{"gameMode", EnumName(gameMode)}, {"levelNumber", levelNumber}, {"daysSinceInstall", GetDaysSinceInstall()}});
     AddCurrentRun(params, shared->currGameplayData.get());
     LogEvent("LevelStart", params);
 }
 
-void EventAnalyticsController::LogLevelFinish(GameType gameMode, int levelNumber, int runTimeMilliseconds, bool isCleanRun) {
+void EventAnalyticsController::LogLevelFinish(GameType gameMode, int levelNumber, int runTimeMilliseconds,
+                                              bool isCleanRun) {
     LogEvent("LevelFinish", Json::Object({
-        {"gameMode", EnumName(gameMode)},
-        {"levelNumber", levelNumber},
-        {"runTimeMS", runTimeMilliseconds},
-        {"isCleanRun", isCleanRun},
-        {"daysSinceInstall", GetDaysSinceInstall()},
-    }));
+                                {"gameMode", EnumName(gameMode)},
+                                {"levelNumber", levelNumber},
+                                {"runTimeMS", runTimeMilliseconds},
+                                {"isCleanRun", isCleanRun},
+                                {"daysSinceInstall", GetDaysSinceInstall()},
+                            }));
 }
 
-void EventAnalyticsController::LogLevelFall(GameType gameMode, int levelNumber, int levelPercent, std::string_view levelSpawnpoint, int fallsCount) {
+void EventAnalyticsController::LogLevelFall(GameType gameMode, int levelNumber, int levelPercent,
+                                            std::string_view levelSpawnpoint, int fallsCount) {
     if (!CanSend()) return;
     Json params = Json::Object({
         {"gameMode", EnumName(gameMode)},

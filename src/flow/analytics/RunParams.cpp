@@ -18,7 +18,8 @@ using Run = SharedGameplayData;
 constexpr std::array piggyTargetNames{"low", "medium", "high"};
 
 std::string CoinSources(const Run& run) {
-    Json sources = Json::Object({{"collected", perCoinReward * (run.runCollectedPhysicalCoins - run.coinPotCollectedPhysicalCoins)}});
+    Json sources = Json::Object(
+        {{"collected", perCoinReward * (run.runCollectedPhysicalCoins - run.coinPotCollectedPhysicalCoins)}});
     const auto add = [&](std::string_view source, int coins) {
         if (coins > 0) sources.Set(source, coins);
     };
@@ -33,12 +34,14 @@ std::string CoinSources(const Run& run) {
 
 std::string PlacementSummary(const std::vector<Telvane::AdPlacement>& placements) {
     Json summary = Json::Object();
-    for (const Telvane::AdPlacement placement : placements) summary.Set(EnumName(placement), std::ranges::count(placements, placement));
+    for (const Telvane::AdPlacement placement : placements)
+        summary.Set(EnumName(placement), std::ranges::count(placements, placement));
     return summary.Dump();
 }
 
 std::string Reward(int coins, int rvTickets, int tickets, VessaSphereModels ball) {
-    return Json::Object({{"coins", coins}, {"adskips", rvTickets}, {"tickets", tickets}, {"ball", EnumName(ball)}}).Dump();
+    return Json::Object({{"coins", coins}, {"adskips", rvTickets}, {"tickets", tickets}, {"ball", EnumName(ball)}})
+        .Dump();
 }
 
 size_t CountPiggyTargets(const Run& run) {
@@ -47,7 +50,8 @@ size_t CountPiggyTargets(const Run& run) {
 
 std::string PiggyOptions(const Run& run) {
     Json options;
-    for (size_t i = 0; i < CountPiggyTargets(run); ++i) options.Set(piggyTargetNames[i], run.piggyTargetsCoinsAmount[i]);
+    for (size_t i = 0; i < CountPiggyTargets(run); ++i)
+        options.Set(piggyTargetNames[i], run.piggyTargetsCoinsAmount[i]);
     return options.IsNull() ? "" : options.Dump();
 }
 
@@ -59,7 +63,8 @@ std::string PiggyResult(const Run& run) {
             Engine::Log::Error("GetFormated_piggy_result failed for target {} : there is no such target", target);
             continue;
         }
-        hits.push_back(fmt::format(R"({{"type":"{}", "coins":{}}})", piggyTargetNames[target], run.piggyTargetsCoinsAmount[target]));
+        hits.push_back(fmt::format(R"({{"type":"{}", "coins":{}}})", piggyTargetNames[target],
+                                   run.piggyTargetsCoinsAmount[target]));
     }
     return fmt::format("{{{}}}", fmt::join(hits, ", "));
 }
@@ -68,7 +73,8 @@ std::string MatchThreePrizes(const Run& run) {
     Json prizes = Json::Object();
     for (size_t i = 0; i < std::min(run.m3Prizes.size(), run.m3PrizesAmounts.size()); ++i) {
         const bool isBall = run.m3Prizes[i] == MatchThreeUserData::PrizeType::ball;
-        prizes.Set(EnumName(run.m3Prizes[i]), isBall ? Json(EnumName(run.m3RewardedSphereModel)) : run.m3PrizesAmounts[i]);
+        prizes.Set(EnumName(run.m3Prizes[i]),
+                   isBall ? Json(EnumName(run.m3RewardedSphereModel)) : run.m3PrizesAmounts[i]);
     }
     return prizes.Dump();
 }
@@ -98,7 +104,8 @@ void AddClaims(Json& params, const Run& run) {
 
 void AddPachinko(Json& params, const Run& run) {
     params.Set("piggy_coins", run.piggyAddedCoinsAmount);
-    params.Set("piggy_reward", Reward(run.piggyRewardedCoinsAmount, run.piggyRewardedRVTickets, run.piggyRewardedTickets, run.piggyRewardedSphereModel));
+    params.Set("piggy_reward", Reward(run.piggyRewardedCoinsAmount, run.piggyRewardedRVTickets,
+                                      run.piggyRewardedTickets, run.piggyRewardedSphereModel));
     params.Set("piggy_before_balance", run.piggyCoinAmountBalanceStart);
     params.Set("piggy_after_balance", run.piggyCoinAmountBalanceFinish);
     params.Set("piggy_progression_pct_before", run.piggyProgressStart);
@@ -115,7 +122,8 @@ void AddMatchThree(Json& params, const Run& run) {
     params.Set("key_feature_available_slots", run.m3AvailableSlots);
     params.Set("key_feature_available_rewards", MatchThreePrizes(run));
     params.Set("key_feature_key_used", run.m3KeysUsed).Set("key_feature_reward_coins", run.m3RewardedCoinsAmount);
-    params.Set("key_feature_reward", Reward(run.m3RewardedCoinsAmount, run.m3RewardedRVTickets, run.m3RewardedTickets, run.m3RewardedSphereModel));
+    params.Set("key_feature_reward", Reward(run.m3RewardedCoinsAmount, run.m3RewardedRVTickets, run.m3RewardedTickets,
+                                            run.m3RewardedSphereModel));
     params.Set("key_feature_rv_claim", run.m3ClaimCount);
 }
 
@@ -123,7 +131,9 @@ void AddMatchThree(Json& params, const Run& run) {
 
 void AddEarnings(Json& params, const Run& run) {
     params.Set("hc", run.totalEarnedCoinsAmount).Set("soft_A", run.totalEarnedRVTickets);
-    params.Set("soft_B", run.totalEarnedTickets).Set("soft_C", run.totalEarnedKeys).Set("soft_D", run.totalEarnedSeason);
+    params.Set("soft_B", run.totalEarnedTickets)
+        .Set("soft_C", run.totalEarnedKeys)
+        .Set("soft_D", run.totalEarnedSeason);
 }
 
 void AddSpawnpointCounts(Json& params, const Run& run) {

@@ -29,19 +29,27 @@ constexpr std::array reminders{
 
 constexpr int halloweenID = 66604;
 constexpr double halloweenDelayHours = 22.75;
-constexpr std::array halloweenTexts{"We miss you! 🎃🎃", "💀 Ready for an Epic race? 1..2..3 go! 💀", "⚰️ It’s Halloween, come and play! ⚰️"};
+constexpr std::array halloweenTexts{"We miss you! 🎃🎃", "💀 Ready for an Epic race? 1..2..3 go! 💀",
+                                    "⚰️ It’s Halloween, come and play! ⚰️"};
 
 NotificationCenter& Center() {
     return *OutsideServices::Get().notifications;
 }
 
 void Schedule(const Reminder& reminder) {
-    Center().Send({.id = reminder.id, .channel = channelID, .title = "Pellmoor", .text = reminder.text, .smallIcon = "icon_small", .largeIcon = "icon_large", .fireTime = Engine::Clock::Now() + Engine::TimeSpan::FromHours(reminder.delayHours)});
+    Center().Send({.id = reminder.id,
+                   .channel = channelID,
+                   .title = "Pellmoor",
+                   .text = reminder.text,
+                   .smallIcon = "icon_small",
+                   .largeIcon = "icon_large",
+                   .fireTime = Engine::Clock::Now() + Engine::TimeSpan::FromHours(reminder.delayHours)});
 }
 
 void ScheduleReminders() {
     for (const Reminder& reminder : reminders) Schedule(reminder);
-    if (SeasonDetails::IsHalloween()) Schedule({halloweenID, halloweenDelayHours, TelvaneX::Utils::RandomFromArray(halloweenTexts)});
+    if (SeasonDetails::IsHalloween())
+        Schedule({halloweenID, halloweenDelayHours, TelvaneX::Utils::RandomFromArray(halloweenTexts)});
 }
 
 void CancelReminders() {
@@ -63,7 +71,8 @@ void NotificationsController::Init() {
     UserPrefs::LoadRecord(NotificationsData::ppKey, persistentData);
     RequestAutorization();
     if (HasAuthorisation()) CancelReminders();
-    Center().RegisterChannel({.id = channelID, .name = channelID, .description = "Generic notifications", .importance = defaultImportance});
+    Center().RegisterChannel(
+        {.id = channelID, .name = channelID, .description = "Generic notifications", .importance = defaultImportance});
 }
 
 void NotificationsController::RequestAutorization() {
@@ -77,7 +86,7 @@ void NotificationsController::OnApplicationPause(bool paused) {
 }
 
 int NotificationsController::GetCurrentOfflineEarningsForLevel(int /*currentLevel*/) const {
-    constexpr float shortestAbsence = 5 * 60;          // s
+    constexpr float shortestAbsence = 5 * 60;           // s
     constexpr float longestAbsence = 7 * 24 * 60 * 60;  // s
     constexpr float leastCoins = 25.0f;
     constexpr float mostCoins = 2000.0f;
@@ -86,7 +95,8 @@ int NotificationsController::GetCurrentOfflineEarningsForLevel(int /*currentLeve
     const float absence = Telvane::SessionManager::Instance()->TimeSinceQuit();
     if (!DidRequestAuthorisation() || absence < shortestAbsence) return 0;
     if (absence > longestAbsence) return coinsAfterLongerAbsence;
-    return Math::RoundToInt(std::lerp(leastCoins, mostCoins, Engine::Eased(Engine::Ease::OutQuad, absence / longestAbsence)));
+    return Math::RoundToInt(
+        std::lerp(leastCoins, mostCoins, Engine::Eased(Engine::Ease::OutQuad, absence / longestAbsence)));
 }
 
 }  // namespace Vessa

@@ -69,11 +69,11 @@ void SessionManager::OnApplicationQuit() {
 }
 
 void SessionManager::EnterBackground() {
-    const float played = CurrentPlayTime();
+    lastPlaySpan = CurrentPlayTime();
     isPaused = true;
     LeaveBreadcrumb("Pause", true);
-    persistentData.TotalPlayTime += played;
-    currentSessionPlayTime += played;
+    persistentData.TotalPlayTime += lastPlaySpan;
+    currentSessionPlayTime += lastPlaySpan;
     persistentData.RealTimeOnPause = realTimeOnResume = RealTime();
     persistentData.SessionStatusOnQuit = currentSessionStatus;
     Save();

@@ -38,6 +38,8 @@ public:
 
     /// Seconds since the game last came to the foreground.
     [[nodiscard]] float CurrentPlayTime() const;
+    /// What `CurrentPlayTime` had reached at the last trip to the background.
+    [[nodiscard]] float LastPlaySpan() const { return lastPlaySpan; }
     [[nodiscard]] float TotalPlayTime() const;
     /// Up to the last trip to the background.
     [[nodiscard]] float CurrentSessionPlayTime() const { return currentSessionPlayTime; }
@@ -68,6 +70,7 @@ private:
     GameSessionStatus previousSessionStatus = GameSessionStatus::Unknown;
     StringRingBuffer sessionStatusTrail{trailLength};
     float realTimeOnResume = 0.0f;
+    float lastPlaySpan = 0.0f;
     float currentSessionPlayTime = 0.0f;
     bool isPaused = false;
     bool isFirstSessionSinceAppStart = true;

@@ -1,0 +1,30 @@
+#include "engine/device/Application.h"
+#include "flow/notifications/NotificationsController.h"
+#include "progress/seasons/SeasonDetails.h"
+#include "services/PublisherFixture.h"
+
+namespace {
+
+using namespace Vessa;
+using Engine::Application::SetInBackground;
+using NotificationsControllerTest = PublisherFixture;
+
+TEST_F(NotificationsControllerTest, LeavingSchedulesTheRemindersAndReturningCancelsThem) {
+    const auto scheduled = [&] { return Engine::Json::Parse(ReadDataFile("notifications.json"))["scheduled"]; };
+    Build(R"({"NotificationsController": {}})").GetComponent<NotificationsController>()->Init();
+
+    SetInBackground(true);
+    EXPECT_EQ(scheduled().Size(), 3U);
+    EXPECT_EQ(scheduled()["66602"]["fireTime"],
+              (Engine::Clock::Now() + Engine::TimeSpan::FromSeconds(258'300)).ToIsoString());
+    SetInBackground(false);
+    EXPECT_EQ(scheduled().Size(), 0U);
+
+    SeasonDetails halloween;
+    halloween.seasonID = SeasonID::Halloween_2024;
+    SeasonDetails::DebugOverride(halloween, SeasonStatus::Open);
+    SetInBackground(true);
+    EXPECT_EQ(scheduled().Size(), 4U);
+}
+
+}  // namespace

@@ -1,0 +1,139 @@
+#include "services/OutsideServices.h"
+#include "services/PublisherFixture.h"
+#include "services/ads/AdController.h"
+#include "services/ads/AdControllerUI.h"
+#include "services/ads/AdsMonitor.h"
+#include "services/ads/PlaceholderAdSdk.h"
+#include "services/ads/VerdelAdProvider.h"
+
+namespace {
+
+using namespace Telvane;
+using enum AdResult;
+using testing::ElementsAre;
+using Behaviour = PlaceholderAdSdk::Behaviour;
+using Notice = AdSdkNotice::Kind;
+
+class AdFlowsTest : public PublisherFixture {
+protected:
+    AdFlowsTest() {
+        ads.Init();
+        Vessa::AdsMonitor::Init();
+        const auto hear = [this](const AdViewInfo& info) { results.push_back(info.result); };
+        ads.InterstitialResultEvent.Add(*this, hear);
+        ads.RewardedResultEvent.Add(*this, hear);
+        ads.AdAudioEvent.Add(*this, [this](bool playing) { isMuted = playing; });
+        AdController::RewardedAnomalyEvent.Add(*this, [this](const RewardedAnomaly& anomaly) {
+            anomalies.push_back(anomaly.type + ' ' + anomaly.context);
+        });
+    }
+
+    static AdControllerUI& Overlay() { return *Engine::Scene::FindComponent<AdControllerUI>(); }
+
+    void ExpectBackInTheGame() const {
+        EXPECT_FALSE(Overlay().IsOpen());
+        EXPECT_FALSE(ads.IsShowingAd());
+        EXPECT_FALSE(isMuted);
+        EXPECT_EQ(SessionManager::Instance()->CurrentSessionStatus(), GameSessionStatus::Loading);
+    }
+
+    AdController& ads = AdController::Instance();
+    PlaceholderAdSdk& network = dynamic_cast<PlaceholderAdSdk&>(*Vessa::OutsideServices::Get().ads);
+    std::vector<AdResult> results;
+    std::vector<std::string> anomalies;
+    bool isMuted = false;
+};
+
+struct Case {
+    Behaviour behaviour;
+    std::vector<AdResult> results;
+};
+
+TEST_F(AdFlowsTest, AnInterstitialEndsWhateverTheNetworkDoes) {
+    for (const Case& test : {Case{Behaviour::Sound, {WillOpen, Opened, InterstitialFinished}},
+                             Case{Behaviour::FailsToShow, {Failed}}, Case{Behaviour::NoFill, {Failed, Failed}},
+                             Case{Behaviour::NeverCloses, {WillOpen, Opened, InterstitialFinished}}}) {
+        SCOPED_TRACE(Engine::EnumName(test.behaviour));
+        results.clear();
+        network.behaviour = test.behaviour;
+        ads.ForceShowInterstitial(AdPlacement::Int_Idle);
+        EXPECT_EQ(Overlay().IsOpen(), test.results.front() != Failed);
+        RunSeconds(46.0f);
+        EXPECT_EQ(results, test.results);
+        ExpectBackInTheGame();
+    }
+    network.Report(Notice::Closed, AdUnit::Interstitial);
+    EXPECT_EQ(Vessa::AdsMonitor::Instance()->Lifetime_INTs(), 2) << "a close after the time-out is no further view";
+}
+
+TEST_F(AdFlowsTest, ARewardedVideoHasOneFinalResultWhateverTheNetworkDoes) {
+    for (const Case& test :
+         {Case{Behaviour::Sound, {Opened, RewardedReceivedReward, RewardedClosed, RewardedFinished_GiveReward}},
+          Case{Behaviour::FailsToShow, {Failed}}, Case{Behaviour::NoFill, {Failed}},
+          Case{Behaviour::NeverCloses, {Opened, RewardedReceivedReward, RewardedFinished_GiveReward}},
+          Case{Behaviour::ClosesWithoutReward, {Opened, RewardedClosed, RewardedFinished_NoReward}}}) {
+        SCOPED_TRACE(Engine::EnumName(test.behaviour));
+        results.clear();
+        network.behaviour = test.behaviour;
+        ads.ForceShowRewarded(AdPlacement::Revive);
+        RunSeconds(64.0f);
+        EXPECT_EQ(results, test.results);
+        ExpectBackInTheGame();
+    }
+    network.Report(Notice::Rewarded, AdUnit::RewardedVideo);
+    EXPECT_THAT(anomalies, ElementsAre("late_reward RewardedFinished_NoReward"));
+    EXPECT_EQ(ads.GetRVCompleted(), 2);
+}
+
+TEST_F(AdFlowsTest, ARefusedRequestLeavesThePlayingVideoAloneAndItsCompletionIsSaved) {
+    ads.ForceShowRewarded(AdPlacement::Revive);
+    ads.ShowRewarded(AdPlacement::skip_RV);
+    EXPECT_EQ(results.back(), Failed);
+    EXPECT_TRUE(Overlay().IsOpen() && isMuted);
+    RunSeconds(4.0f);
+    EXPECT_EQ(results.back(), RewardedFinished_GiveReward);
+
+    Restart();
+    AdController::Instance().Init();
+    EXPECT_EQ(AdController::Instance().GetRVCompleted(), 1);
+}
+
+TEST_F(AdFlowsTest, TheCloseButtonPaysOnceAfterARewardAndFailsBeforeOne) {
+    network.behaviour = Behaviour::NeverCloses;
+    for (const auto& [seconds, result] : {std::pair{6.0f, RewardedFinished_GiveReward}, {1.0f, Failed}}) {
+        results.clear();
+        ads.ForceShowRewarded(AdPlacement::Revive);
+        RunSeconds(seconds);
+        Overlay().OnButtonClose();
+        RunSeconds(0.5f);
+        EXPECT_THAT(results, testing::Contains(result).Times(1));
+        ExpectBackInTheGame();
+    }
+    EXPECT_EQ(ads.GetRVCompleted(), 1);
+}
+
+TEST_F(AdFlowsTest, TheBannerRetriesAFailedLoadAndStaysHiddenWhenItLoadsTooLate) {
+    struct Permissive final : BannerFlowCallbacks {
+    } host;
+    VerdelAdProvider provider(network);
+    provider.Initialize();
+    ads.bannerCoordinator.Detach();
+    BannerFlowCoordinator banner(host);
+    banner.Attach(provider);
+
+    network.behaviour = Behaviour::NoFill;
+    banner.ForceShowBanner();
+    RunSeconds(1.0f);
+    EXPECT_FALSE(banner.IsBannerLoading() || banner.IsBannerLoaded());
+    network.behaviour = Behaviour::Sound;
+    RunSeconds(5.5f);
+    EXPECT_TRUE(network.isBannerShown);
+
+    banner.LoadBanner();
+    banner.HideBanner();
+    RunSeconds(1.0f);
+    EXPECT_TRUE(banner.IsBannerLoaded());
+    EXPECT_FALSE(network.isBannerShown);
+}
+
+}  // namespace
