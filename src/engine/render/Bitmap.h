@@ -1,7 +1,7 @@
 #pragma once
 
-#include <cstdint>
-#include <filesystem>
+#include <functional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -16,9 +16,11 @@ struct Bitmap {
     Bitmap(int width, int height, Color32 fill = {0, 0, 0, 0});
 
     /// Reads a PNG or SVG file. A size of 0 keeps an SVG's own. Throws, naming the file, if it cannot be read.
-    static Bitmap Load(const std::filesystem::path& file, int width = 0, int height = 0);
+    static Bitmap Load(const std::string& file, int width = 0, int height = 0);
     static Bitmap FromSvg(std::string_view text, int width = 0, int height = 0);
-    void SavePng(const std::filesystem::path& file) const;
+    /// Asks for the colour at the middle of each pixel, from several threads at once.
+    static Bitmap Painted(Vector2Int size, const std::function<Color(Vector2 uv)>& colorAt);
+    void SavePng(const std::string& file) const;
 
     Color32& At(int x, int y) { return pixels[static_cast<size_t>(y) * width + x]; }
     const Color32& At(int x, int y) const { return pixels[static_cast<size_t>(y) * width + x]; }

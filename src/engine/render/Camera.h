@@ -1,11 +1,71 @@
 #pragma once
 
-#include "engine/scene/Component.h"
+#include "engine/core/Ray.h"
+#include "engine/core/Rect.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/Frustum.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/Roster.h"
+#include "engine/scene/Layers.h"
 
 namespace Engine {
 
-/// Looks at the scene along its transform's z.
-// TODO(render): all of it
-class Camera final : public Component {};
+/// Draws the scene as seen along its object's forward axis, to the screen or into a texture.
+/// In the points that it converts, z is the distance ahead of the camera.
+class Camera final : public Roster<Camera> {
+public:
+    /// What lies behind its picture. All but `Nothing` also clear depth and stencil.
+    enum class ClearMode { Skybox, SolidColor, Depth, Nothing };
+
+    /// The first enabled camera whose object is tagged "MainCamera".
+    static Ref<Camera> Main();
+
+    // Raised for every camera: before it chooses what to draw, before it draws, and afterwards.
+    static inline Event<Camera&> OnPreCull;
+    static inline Event<Camera&> OnPreRender;
+    static inline Event<Camera&> OnPostRender;
+    /// Lets others add to what this camera draws.
+    Event<DrawList&> OnCollect;
+
+    void Describe(Fields& fields) override;
+
+    /// Draws into the target texture now, even if the camera is disabled.
+    void Render();
+
+    /// Its part of the screen or of the target texture.
+    [[nodiscard]] Rect PixelRect() const;
+    [[nodiscard]] float Aspect() const;
+    [[nodiscard]] Matrix4 WorldToCamera() const;
+    [[nodiscard]] Matrix4 Projection() const;
+    [[nodiscard]] View GetView() const;
+    [[nodiscard]] Frustum GetFrustum() const { return Frustum(Projection() * WorldToCamera()); }
+    /// Half the width and height of what it sees at a distance.
+    [[nodiscard]] Vector2 HalfSizeAt(float distance) const;
+
+    [[nodiscard]] Vector3 WorldToViewportPoint(const Vector3& point) const;
+    [[nodiscard]] Vector3 ViewportToWorldPoint(const Vector3& point) const;
+    [[nodiscard]] Vector3 WorldToScreenPoint(const Vector3& point) const;
+    [[nodiscard]] Vector3 ScreenToWorldPoint(const Vector3& point) const;
+    /// Starts on the near plane.
+    [[nodiscard]] Ray ScreenPointToRay(const Vector2& point) const;
+
+    float fieldOfView = 60.0f;  // degrees, from bottom to top
+    bool orthographic = false;
+    float orthographicSize = 5.0f;  // half the height
+    float nearClipPlane = 0.3f;
+    float farClipPlane = 1000.0f;
+    /// Cameras draw in the order of rising depth.
+    float depth = 0.0f;
+    LayerMask cullingMask = LayerMask::Everything();
+    ClearMode clearMode = ClearMode::Skybox;
+    Color backgroundColor = Color::Hex(0x1E285A);
+    /// In fractions of the screen or the target texture.
+    Rect rect{0.0f, 0.0f, 1.0f, 1.0f};
+    Asset<RenderTexture> targetTexture;
+    // A camera that shows only the interface is faster without these three.
+    bool shadows = true;
+    bool fog = true;
+    bool antiAliasing = true;
+};
 
 }  // namespace Engine

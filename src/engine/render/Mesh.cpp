@@ -1,17 +1,106 @@
 #include "engine/render/Mesh.h"
 
-#include "engine/core/Json.h"
+#include <limits>
+#include <utility>
+
+#include "engine/render/model/Model.h"
+#include "engine/render/model/Shapes.h"
 
 namespace Engine {
+namespace {
+
+template <class T>
+T EntryOr(const std::vector<T>& list, size_t index, T fallback) {
+    return index < list.size() ? list[index] : fallback;
+}
+
+/// Copies only the vertices that the piece's submesh uses.
+void AppendPiece(Mesh& combined, const Mesh::Piece& piece) {
+    constexpr uint32_t notCopied = std::numeric_limits<uint32_t>::max();
+    const Mesh& source = *piece.mesh;
+    const glm::mat3 linear(piece.matrix);
+    const glm::mat3 normalMatrix = glm::transpose(glm::inverse(linear));
+    std::vector<uint32_t>& indices = combined.submeshes.back();
+    const size_t start = indices.size();
+
+    std::vector<uint32_t> copies(source.positions.size(), notCopied);
+    for (const uint32_t index : source.submeshes.at(piece.submesh)) {
+        if (copies.at(index) == notCopied) {
+            copies[index] = static_cast<uint32_t>(combined.positions.size());
+            combined.positions.emplace_back(piece.matrix * Vector4(source.positions[index], 1.0f));
+            combined.normals.push_back(Math::Normalized(normalMatrix * EntryOr(source.normals, index, Vector3(0, 1, 0))));
+            combined.uvs.push_back(EntryOr(source.uvs, index, Vector2(0.0f)));
+            combined.colors.push_back(EntryOr(source.colors, index, Color{1, 1, 1, 1}));
+            combined.finishes.push_back(EntryOr(source.finishes, index, Finish{}));
+        }
+        indices.push_back(copies[index]);
+    }
+    if (glm::determinant(linear) >= 0.0f) return;
+    for (size_t i = start; i + 2 < indices.size(); i += 3) std::swap(indices[i + 1], indices[i + 2]);
+}
+
+}  // namespace
 
 std::shared_ptr<Mesh> Mesh::FromJson(const Json& json) {
-    json.Fail("models can't be read yet");  // TODO(render): models from shapes
+    return BuildModel(json).Build();
+}
+
+std::shared_ptr<Mesh> Mesh::Quad() {
+    static const auto quad = Shapes::Quad({1, 1}).Build();
+    return quad;
+}
+
+std::shared_ptr<Mesh> Mesh::Cube() {
+    static const auto cube = Shapes::Box({1, 1, 1}).Build();
+    return cube;
+}
+
+std::shared_ptr<Mesh> Mesh::Sphere() {
+    static const auto sphere = Shapes::Sphere(0.5f, {.segments = 40}).Build();
+    return sphere;
+}
+
+std::shared_ptr<Mesh> Mesh::Combine(std::span<const Piece> pieces, bool mergeSubmeshes) {
+    auto combined = std::make_shared<Mesh>();
+    for (const Piece& piece : pieces) {
+        if (!mergeSubmeshes || combined->submeshes.empty()) combined->submeshes.emplace_back();
+        AppendPiece(*combined, piece);
+    }
+    combined->Changed();
+    return combined;
 }
 
 void Mesh::Changed() {
-    ++revision;
+    static uint64_t lastRevision = 0;
+    revision = ++lastRevision;
     bounds = {};
     for (const Vector3& position : positions) bounds.Encapsulate(position);
+}
+
+void Mesh::Clear() {
+    positions.clear();
+    normals.clear();
+    uvs.clear();
+    colors.clear();
+    finishes.clear();
+    submeshes.clear();
+    Changed();
+}
+
+void Mesh::RecalculateNormals() {
+    normals.assign(positions.size(), Vector3(0.0f));
+    for (const std::vector<uint32_t>& indices : submeshes) {
+        for (size_t i = 0; i + 2 < indices.size(); i += 3) {
+            const Vector3 a = positions.at(indices[i]);
+            const Vector3 area = glm::cross(positions.at(indices[i + 1]) - a, positions.at(indices[i + 2]) - a);
+            for (size_t corner = 0; corner < 3; ++corner) normals[indices[i + corner]] += area;
+        }
+    }
+    // Sums of small areas are too short for `Normalized`, yet have a direction.
+    for (Vector3& normal : normals) {
+        if (const float length = glm::length(normal); length > 0.0f) normal /= length;
+    }
+    Changed();
 }
 
 }  // namespace Engine

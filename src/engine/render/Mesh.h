@@ -36,9 +36,7 @@ public:
         Matrix4 matrix{1.0f};
     };
 
-    /// The shared mesh of a model file, such as "Models/Crate".
-    static std::shared_ptr<Mesh> Load(std::string_view path);
-    /// A path, or a model written in place.
+    /// Builds a model; docs/content.md gives the format.
     static std::shared_ptr<Mesh> FromJson(const Json& json);
     /// Shared meshes of size 1. The quad stands in the xy plane and faces -z.
     static std::shared_ptr<Mesh> Quad();

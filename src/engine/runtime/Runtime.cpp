@@ -15,7 +15,9 @@
 #include "engine/device/Application.h"
 #include "engine/device/DesktopEvents.h"
 #include "engine/gui/Gui.h"
+#include "engine/device/Window.h"
 #include "engine/input/Input.h"
+#include "engine/render/Graphics.h"
 #include "engine/physics/Physics.h"
 #include "engine/runtime/PerRun.h"
 #include "engine/scene/SceneGraph.h"
@@ -44,7 +46,7 @@ void StepPhysics() {
 }
 
 void Draw() {
-    // TODO(render): draw the cameras and present
+    Guarded(Graphics::DrawFrame);
 
     // TODO(gui): the immediate-mode GUI, around UpdateLists::RunGui
 }
@@ -62,7 +64,8 @@ Runtime::Runtime(const RuntimeOptions& options) {
                         .launchLink = options.launchLink,
                         .hasDesktop = options.hasDesktop});
     Assets::SetRoot(TakePath(SDL_GetBasePath(), "the program's folder") + "/assets");
-    Screen::SetSize(options.screenSize);
+    if (options.hasDesktop) Window::Open(options.name, options.screenSize.x, options.screenSize.y);
+    Screen::SetSize(options.hasDesktop ? Window::Size() : options.screenSize);
     if (options.hasDesktop) Audio::OpenDevice();
     Random::Seed(options.seed.value_or(std::random_device()()));
     Clock::Replace(options.now);
@@ -77,6 +80,7 @@ Runtime::~Runtime() {
     RunValues::DropAll();
     Timeline::Clear();
     Audio::Reset();
+    Graphics::Reset();
     Gui::Reset();
     AssetRequestBase::DropPending();
     Assets::Clear();

@@ -1,0 +1,125 @@
+// Turns a surface into a pixel: cut-outs, sun, shadow, gloss and fog. Colours stay in display space throughout,
+// which keeps a palette's hues as they were picked.
+out vec4 pixel;
+
+uniform vec4 _ClipPlane;
+uniform float _Dissolve;
+uniform vec4 _DissolveColor;
+uniform float _Cutoff;
+uniform float _Reflection;
+uniform highp sampler2DShadow shadowMap;
+uniform sampler2D skyMap;
+
+// 1 in full shadow.
+float Shadowed(vec3 normal) {
+#ifdef SHADOWED
+    float normalOffset = 1.3 * shadow.z;  // keeps a surface from shadowing itself
+    vec3 at = (worldToShadow * vec4(worldPosition + normal * normalOffset, 1.0)).xyz;
+    vec2 d = vec2(0.62, 0.26) * shadow.y;
+#ifdef FINE_SHADOWS
+    d *= 1.8;
+    float lit = 0.25 * (texture(shadowMap, at + vec3(d, 0)) + texture(shadowMap, at - vec3(d, 0)) +
+                        texture(shadowMap, at + vec3(-d.y, d.x, 0)) + texture(shadowMap, at - vec3(-d.y, d.x, 0)));
+#else
+    float lit = 0.5 * (texture(shadowMap, at + vec3(d, 0)) + texture(shadowMap, at - vec3(d, 0)));
+#endif
+    vec3 fromMiddle = abs(at - 0.5);
+    float withinMap = clamp((0.5 - max(max(fromMiddle.x, fromMiddle.y), fromMiddle.z)) * 14.0, 0.0, 1.0);
+    return (1.0 - lit) * withinMap;
+#else
+    return 0.0;
+#endif
+}
+
+// How much of the sky the contact sphere hides from this point.
+float Occluded(vec3 normal) {
+    vec3 toCentre = contactSphere.xyz - worldPosition;
+    float nearness = inversesqrt(dot(toCentre, toCentre) + 1e-4);
+    float size = min(contactSphere.w * nearness, 1.0);
+    return max(dot(normal, toCentre) * nearness, 0.0) * size * size;
+}
+
+vec3 Reflected(vec3 ray) {
+    vec3 sky = mix(skyHorizon, ray.y > 0.0 ? skyAbove : skyBelow, min(abs(ray.y) * 1.6, 1.0));
+#ifdef HAS_Reflection
+    vec2 at = vec2(atan(ray.x, ray.z) / (2.0 * pi), asin(clamp(ray.y, -1.0, 1.0)) / pi) + 0.5;
+    sky = mix(sky, textureLod(skyMap, at, 0.0).rgb, _Reflection);
+#endif
+    return sky;
+}
+
+vec3 Lit(Surface surface, vec3 toEye) {
+    vec3 normal = normalize(gl_FrontFacing ? worldNormal : -worldNormal);
+    float facing = dot(normal, toSun);
+    float shadowed = Shadowed(normal) * clamp(facing * 5.0, 0.0, 1.0);
+
+    // The sun wraps a little round curved things, and the ambient light is stronger from above and from the eye.
+    float headOn = max(dot(normal, toEye), 0.0);
+    vec3 ambient = ambientColor * (0.84 + 0.12 * normal.y + 0.16 * headOn);
+    vec3 light = ambient + sunColor * max(facing * 0.85 + 0.15, 0.0);
+    light = mix(light, max(ambient, light * (1.0 - shadow.x)), shadowed);
+    light *= 1.0 - 0.45 * Occluded(normal);
+    vec3 result = surface.albedo * light;
+
+#ifdef GLOSSY
+    vec3 ray = reflect(-toEye, normal);
+    vec3 sky = Reflected(ray);
+    float grazing = 1.0 - headOn;
+    grazing *= grazing;
+    // Metal mirrors mostly the sky's brightness: gold under a blue sky would otherwise turn green.
+    vec3 mirrored = mix(vec3(dot(sky, vec3(0.33))), sky, 0.25) * 0.55 + 0.2 + 0.4 * smoothstep(-0.35, 0.25, ray.y);
+    result = mix(result, surface.albedo * mirrored * (0.55 + 0.5 * light), surface.metal * 0.8);
+    result = mix(result, sky, surface.gloss * (0.04 + 0.55 * grazing * grazing));
+
+    // A sharp glint inside a broad sheen; the rational curves stand in for powers, which cost far more.
+    float offGlint = 1.0 - max(dot(ray, toSun), 0.0);
+    float glint = 1.0 / (1.0 + offGlint * (6.0 + 70.0 * surface.gloss * surface.gloss));
+    float sheen = 1.0 / (1.0 + offGlint * 4.0);
+    float shine = surface.gloss * (1.5 * glint * glint * surface.gloss + 0.3 * sheen * sheen);
+    result += sunColor * shine * (1.0 - shadowed);
+#endif
+    return result;
+}
+
+void main() {
+#ifdef HAS_Clip
+    if (dot(_ClipPlane, vec4(worldPosition, 1.0)) < 0.0) discard;
+#endif
+    Surface surface = Surface(color.rgb, color.a, vec3(0), finish.x, finish.y);
+    Shade(surface);
+#ifdef HAS_Cutoff
+    if (surface.alpha < _Cutoff) discard;
+#endif
+#ifdef DISSOLVE
+    vec2 grain = worldPosition.xz + worldPosition.y * vec2(0.7, 0.4);
+    float left = 0.04 + 0.44 * Noise(grain * 1.7) + 0.22 * Noise(grain * 5.3) - _Dissolve;
+    if (left < 0.0) discard;
+    surface.emission += _DissolveColor.rgb * step(left, 0.04);
+#endif
+
+    vec3 toEye = cameraPosition - worldPosition;
+    float range = length(toEye);
+#ifdef UNLIT
+    vec3 result = surface.albedo;
+#else
+    vec3 result = mix(Lit(surface, toEye / range), surface.albedo, finish.z);
+#endif
+    result = min(result + surface.emission, 1.0);
+
+#ifndef NO_FOG
+    float fog = clamp(range * fogRamp.x + fogRamp.y, 0.0, 1.0);
+#ifdef ADDITIVE
+    result *= 1.0 - fog;
+#else
+    result = mix(result, fogColor, fog);
+#endif
+#endif
+
+#if defined(ADDITIVE)
+    pixel = vec4(result * surface.alpha, 0.0);
+#elif defined(BLENDED)
+    pixel = vec4(result * surface.alpha, surface.alpha);
+#else
+    pixel = vec4(result, 1.0);
+#endif
+}

@@ -1,0 +1,95 @@
+#include "engine/device/Window.h"
+
+#include <memory>
+#include <stdexcept>
+#include <string_view>
+
+#include <SDL.h>
+#include <fmt/format.h>
+
+namespace Engine::Window {
+namespace {
+
+constexpr int smallestSide = 240;  // pixels
+
+SDL_Window* current = nullptr;
+bool shown = false;
+
+[[noreturn]] void Fail(std::string_view what) {
+    throw std::runtime_error(fmt::format("{}: {}", what, SDL_GetError()));
+}
+
+/// Keeps the window and its context until the program ends.
+class Surface {
+public:
+    Surface(const char* title, int width, int height, Uint32 flags) {
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+        for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) {
+            SDL_GL_SetAttribute(channel, 8);
+        }
+        SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+        window.reset(SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                                      flags | SDL_WINDOW_OPENGL));
+        if (!window) Fail("cannot open a window");
+        context.reset(SDL_GL_CreateContext(window.get()));
+        if (!context) Fail("cannot start OpenGL ES 3");
+        current = window.get();
+    }
+    Surface(const Surface&) = delete;
+    Surface& operator=(const Surface&) = delete;
+    ~Surface() { current = nullptr; }
+
+private:
+    std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> window{nullptr, SDL_DestroyWindow};
+    std::unique_ptr<void, decltype(&SDL_GL_DeleteContext)> context{nullptr, SDL_GL_DeleteContext};
+};
+
+void StartVideo() {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("no display");
+}
+
+}  // namespace
+
+void Open(const std::string& title, int width, int height) {
+    StartVideo();
+    // Without a display SDL falls back on a driver that shows nothing, which only suits those who asked for it.
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    if ((driver == "offscreen" || driver == "dummy") && SDL_GetHint(SDL_HINT_VIDEODRIVER) == nullptr) {
+        throw std::runtime_error("no display: set DISPLAY, or SDL_VIDEODRIVER=offscreen to run without one");
+    }
+    static const Surface surface(title.c_str(), width, height, SDL_WINDOW_RESIZABLE);
+    SDL_SetWindowMinimumSize(current, smallestSide, smallestSide);
+    SDL_GL_SetSwapInterval(0);  // The runtime paces the frames.
+    shown = true;
+}
+
+bool IsOpen() {
+    return shown && current != nullptr;
+}
+
+Vector2Int Size() {
+    Vector2Int size(0);
+    SDL_GL_GetDrawableSize(current, &size.x, &size.y);
+    return size;
+}
+
+void Present() {
+    SDL_GL_SwapWindow(current);
+}
+
+void EnsureContext() {
+    if (HasContext()) return;
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    // Nobody reads the events of a hidden window, so SDL must not turn signals into them.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    StartVideo();
+    static const Surface surface("", 1, 1, SDL_WINDOW_HIDDEN);
+}
+
+bool HasContext() {
+    return current != nullptr;
+}
+
+}  // namespace Engine::Window

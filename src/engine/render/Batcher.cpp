@@ -1,0 +1,118 @@
+#include "engine/render/Batcher.h"
+
+#include <algorithm>
+#include <string_view>
+#include <tuple>
+
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+
+namespace Engine {
+namespace {
+
+using Entry = DrawList::Entry;
+
+// Merging copies every vertex whenever one of the pieces comes into view or leaves it.
+constexpr size_t mostIndicesToMerge = 6000;
+constexpr size_t mostCopiesToMerge = 2;
+
+bool IsMirrored(const Entry& entry) {
+    return glm::determinant(glm::mat3(entry.item.matrix)) < 0.0f;
+}
+
+auto Look(const Entry& entry) {
+    return std::tuple(entry.queue, entry.item.material, entry.item.overrides, entry.item.receiveShadows);
+}
+
+auto Shape(const Entry& entry) {
+    return std::tuple(entry.item.mesh, entry.item.submesh, IsMirrored(entry));
+}
+
+/// Calls `visit` with each run of neighbours that have the same key. A custom entry stands alone.
+template <class Key, class Visit>
+void ForEachRun(std::span<const Entry> entries, Key key, Visit visit) {
+    for (auto first = entries.begin(); first != entries.end();) {
+        const auto last = std::find_if(first + 1, entries.end(), [&](const Entry& entry) {
+            return first->custom || entry.custom || key(entry) != key(*first);
+        });
+        visit(std::span<const Entry>(first, last));
+        first = last;
+    }
+}
+
+Batch Instanced(std::span<const Entry> copies) {
+    Batch batch{copies.front(), {}};
+    for (const Entry& copy : copies) batch.instances.push_back(copy.item.matrix);
+    return batch;
+}
+
+size_t Fingerprint(const DrawItem& item) {
+    const std::string_view matrix(reinterpret_cast<const char*>(&item.matrix), sizeof item.matrix);
+    const size_t mixed = std::hash<std::string_view>()(matrix) ^ (item.mesh->Revision() * 64 + item.submesh);
+    return (mixed ^ (mixed >> 29U)) * 0xBF58476D1CE4E5B9U;
+}
+
+}  // namespace
+
+std::vector<Batch> Batcher::Pack(std::vector<Entry> entries) {
+    const auto blended = std::ranges::stable_partition(
+        entries, [](const Entry& entry) { return entry.queue <= RenderQueue::lastOpaque; });
+    const std::span opaque(entries.begin(), blended.begin());
+
+    std::vector<Batch> batches;
+    std::ranges::sort(opaque, {}, [](const Entry& entry) {
+        return std::tuple(Look(entry), entry.item.mesh, entry.item.submesh, entry.distance);
+    });
+    ForEachRun(opaque, Look, [&](Entries alike) { PackAlike(alike, batches); });
+    std::ranges::stable_sort(batches, {},
+                             [](const Batch& batch) { return std::pair(batch.entry.queue, batch.entry.distance); });
+
+    std::ranges::stable_sort(blended, {}, [](const Entry& entry) {
+        return std::tuple(entry.item.sortingOrder, entry.queue, -entry.distance);
+    });
+    ForEachRun(
+        blended, [](const Entry& entry) { return std::pair(Look(entry), Shape(entry)); },
+        [&](Entries copies) { batches.push_back(Instanced(copies)); });
+    return batches;
+}
+
+void Batcher::PackAlike(Entries alike, std::vector<Batch>& batches) {
+    const auto suitsMerging = [](const Entry& entry) {
+        return entry.item.still && entry.item.mesh->submeshes[entry.item.submesh].size() <= mostIndicesToMerge;
+    };
+    std::vector<const Entry*> loners;
+    ForEachRun(alike, Shape, [&](Entries copies) {
+        if (copies.size() <= mostCopiesToMerge && std::ranges::all_of(copies, suitsMerging)) {
+            for (const Entry& copy : copies) loners.push_back(&copy);
+        } else {
+            batches.push_back(Instanced(copies));
+        }
+    });
+    if (loners.size() == 1) batches.push_back(Instanced({loners.front(), 1}));
+    if (loners.size() > 1) batches.push_back(Merge(std::move(loners)));
+}
+
+Batch Batcher::Merge(std::vector<const Entry*> entries) {
+    std::ranges::sort(entries, {}, &Entry::distance);
+    size_t key = 0;  // a sum, so that the order of the pieces doesn't matter
+    for (const Entry* entry : entries) key += Fingerprint(entry->item);
+
+    Merged& kept = merged[key];
+    kept.used = true;
+    if (!kept.mesh) {
+        std::vector<Mesh::Piece> pieces;
+        for (const Entry* entry : entries) pieces.push_back({entry->item.mesh, entry->item.submesh, entry->item.matrix});
+        kept.mesh = Mesh::Combine(pieces, true);
+    }
+    Batch batch{*entries.front(), {Matrix4(1.0f)}};
+    batch.entry.item.mesh = kept.mesh.get();
+    batch.entry.item.submesh = 0;
+    return batch;
+}
+
+void Batcher::EndFrame() {
+    std::erase_if(merged, [](const auto& entry) { return !entry.second.used; });
+    for (auto& [key, kept] : merged) kept.used = false;
+}
+
+}  // namespace Engine

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "engine/core/Math.h"
+
+namespace Engine {
+
+class Camera;
+class Material;
+class MaterialProperties;
+class Mesh;
+
+/// One look at the scene: from where, and onto which pixels.
+struct View {
+    const Camera* camera = nullptr;  // none for a portrait
+    Matrix4 viewProjection{1.0f};
+    Vector3 position{0.0f};
+    Vector3 right{1, 0, 0};
+    Vector3 up{0, 1, 0};
+    Vector3 forward{0, 0, 1};
+    glm::ivec4 viewport{0};  // x, y, width, height
+};
+
+/// One submesh to draw. What it points to must last until the camera has drawn.
+struct DrawItem {
+    const Mesh* mesh = nullptr;
+    int submesh = 0;
+    const Material* material = nullptr;
+    Matrix4 matrix{1.0f};
+    const MaterialProperties* overrides = nullptr;
+    /// Orders what is not opaque, ahead of queue and distance.
+    int sortingOrder = 0;
+    bool receiveShadows = true;
+    /// Has stood where it is for a while, so it is worth merging with its neighbours.
+    bool still = false;
+};
+
+/// What the renderers hand to a camera for one picture.
+class DrawList {
+public:
+    using CustomDraw = std::function<void(const View&)>;
+
+    struct Entry {
+        DrawItem item;
+        int queue = 0;
+        float distance = 0.0f;
+        CustomDraw custom;
+    };
+
+    explicit DrawList(const View& view) : view(view) {}
+
+    const View& GetView() const { return view; }
+    /// Ignores an item that has no material or no triangles.
+    void Add(const DrawItem& item);
+    /// Has `draw` called in its turn, with the camera's target bound. It may leave any other state changed.
+    void AddCustom(int queue, int sortingOrder, Vector3 position, CustomDraw draw);
+
+    std::vector<Entry>& Entries() { return entries; }
+
+private:
+    View view;
+    std::vector<Entry> entries;
+};
+
+}  // namespace Engine

@@ -1,0 +1,92 @@
+#include "engine/render/Graphics.h"
+
+#include "engine/device/Screen.h"
+#include "engine/device/Window.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/gl/CameraPass.h"
+#include "engine/render/gl/ScenePass.h"
+#include "engine/render/gl/Target.h"
+#include "engine/render/gl/TextureStorage.h"
+
+namespace Engine::Graphics {
+namespace {
+
+std::unique_ptr<gl::Target> screen;
+int drawCalls = 0;
+
+void DrawCameras() {
+    std::vector<Ref<Camera>> cameras(Camera::All().begin(), Camera::All().end());
+    std::ranges::stable_sort(cameras, {}, [](const Ref<Camera>& camera) { return camera->depth; });
+    const auto wantsSamples = [](const Ref<Camera>& camera) {
+        return camera && camera->antiAliasing && !camera->targetTexture;
+    };
+
+    if (std::ranges::any_of(cameras, wantsSamples)) screen->BeginMultisampling();
+    screen->Bind();
+    gl::Clear(Color::black);
+    for (auto next = cameras.begin(); next != cameras.end();) {
+        // A hook of an earlier camera may have switched this one off.
+        if (const Ref<Camera> camera = *next++; camera && camera->IsActiveAndEnabled()) {
+            Guarded([&] { camera->targetTexture ? DrawToTexture(*camera) : gl::DrawCamera(*camera, *screen); });
+        }
+        if (std::none_of(next, cameras.end(), wantsSamples)) screen->Resolve();
+    }
+}
+
+void DrawOver(const Event<const View&>& event) {
+    const Vector2 size = screen->Size();
+    screen->Bind();
+    event({.viewProjection = glm::ortho(0.0f, size.x, 0.0f, size.y), .viewport = {0, 0, size.x, size.y}});
+}
+
+}  // namespace
+
+Event<const View&>& OnOverlay() {
+    static Event<const View&> event;
+    return event;
+}
+
+Event<const View&>& OnGui() {
+    static Event<const View&> event;
+    return event;
+}
+
+void DrawFrame() {
+    if (!screen || screen->Size() != Screen::Size()) screen = std::make_unique<gl::Target>(Screen::Size(), true);
+    do {
+        gl::TakeDrawCallCount();
+        DrawCameras();
+        DrawOver(OnOverlay());
+    } while (gl::DrawWantedTextures());
+    DrawOver(OnGui());
+    drawCalls = gl::TakeDrawCallCount();
+    gl::ScenePass::Shared().EndFrame();
+
+    if (!Window::IsOpen()) return glFinish();
+    screen->CopyToWindow();
+    Window::Present();
+}
+
+void DrawToTexture(Camera& camera) {
+    const Asset<RenderTexture> texture = camera.targetTexture;
+    texture->Target().BeginMultisampling();
+    gl::DrawCamera(camera, texture->Target());
+    texture->Target().Resolve();
+}
+
+Bitmap Screenshot() {
+    return screen ? screen->Read() : Bitmap();
+}
+
+int DrawCalls() {
+    return drawCalls;
+}
+
+void Reset() {
+    RenderSettings::Current() = {};
+    MaterialProperties::Global().Clear();
+    drawCalls = 0;
+}
+
+}  // namespace Engine::Graphics

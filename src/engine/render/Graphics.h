@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/core/Event.h"
+#include "engine/render/Bitmap.h"
+#include "engine/render/DrawList.h"
+
+/// Draws whole frames: the cameras in the order of their depth, then what lies over them.
+namespace Engine::Graphics {
+
+/// Raised after all cameras, with the screen bound, for the canvases on it. The view maps pixels to the screen.
+Event<const View&>& OnOverlay();
+/// Raised after that, for the immediate-mode GUI.
+Event<const View&>& OnGui();
+
+/// Draws a frame, and shows it if there is a window.
+void DrawFrame();
+void DrawToTexture(Camera& camera);
+/// The frame that was drawn last.
+Bitmap Screenshot();
+/// How many draws the last frame took, shadows included.
+int DrawCalls();
+/// Returns the render settings and the global properties to their defaults.
+void Reset();
+
+}  // namespace Engine::Graphics

@@ -1,0 +1,97 @@
+#include "engine/render/Texture.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "engine/assets/Assets.h"
+#include "engine/core/Format.h"
+#include "engine/render/Portrait.h"
+#include "engine/render/pattern/Pattern.h"
+
+namespace Engine {
+namespace {
+
+/// A picture file or SVG text, in other colours or at another size.
+struct Drawing {
+    void Describe(Fields& fields) { fields("file", file)("svg", svg)("size", size)("recolor", recolor); }
+
+    std::string file;
+    std::string svg;
+    Vector2Int size{0};
+    std::map<std::string, std::string> recolor;
+};
+
+/// Swaps "#RRGGBB" colours, all in one pass so that one swap does not feed another.
+std::string Recolored(std::string svg, const std::map<std::string, std::string>& swaps) {
+    constexpr size_t digits = 6;
+    for (size_t at = svg.find('#'); at != std::string::npos; at = svg.find('#', at + 1)) {
+        const auto swap = swaps.find(svg.substr(at + 1, digits));
+        if (swap != swaps.end()) svg.replace(at + 1, digits, swap->second);
+    }
+    return svg;
+}
+
+std::shared_ptr<Texture> FromDrawing(const Json& json) {
+    Drawing drawing = ValueOf<Drawing>(json);
+    const auto svg = drawing.svg.empty() ? Assets::ReadFile(drawing.file + ".svg") : drawing.svg;
+    if (!svg) json.Fail("expected \"pattern\", \"model\", \"svg\", or the path of an SVG as \"file\"");
+    return Texture::FromSvg(Recolored(*svg, drawing.recolor), drawing.size.x, drawing.size.y);
+}
+
+}  // namespace
+
+Texture::Texture(Bitmap bitmap) : bitmap(std::move(bitmap)) {}
+
+Texture::Texture(std::function<Bitmap()> makeBitmap) : makeBitmap(std::move(makeBitmap)) {}
+
+std::shared_ptr<Texture> Texture::FromPath(std::string_view path) {
+    for (const char* ending : {"svg", "png"}) {
+        const std::string file = fmt::format("{}.{}", path, ending);
+        if (!Assets::FileExists(file)) continue;
+        auto texture = std::make_shared<Texture>([file = Assets::FullPath(file)] { return Bitmap::Load(file); });
+        texture->name = path;
+        return texture;
+    }
+    return nullptr;
+}
+
+std::shared_ptr<Texture> Texture::FromJson(const Json& json) {
+    Json recipe = json;
+    for (const char* key : {"wrap", "filter"}) {
+        if (json.Has(key)) recipe.Remove(key);
+    }
+    auto texture = json.Has("pattern") ? PatternTexture(recipe)
+                   : json.Has("model") ? Portrait::FromJson(recipe)
+                                       : FromDrawing(recipe);
+    texture->name = json.Place();
+    texture->wrap = ValueOf(json["wrap"], texture->wrap);
+    texture->filter = ValueOf(json["filter"], texture->filter);
+    return texture;
+}
+
+std::shared_ptr<Texture> Texture::FromSvg(std::string text, int width, int height) {
+    return std::make_shared<Texture>([=, text = std::move(text)] { return Bitmap::FromSvg(text, width, height); });
+}
+
+std::shared_ptr<Texture> Texture::White() {
+    static const auto white = std::make_shared<Texture>(Bitmap(1, 1, Color32::From(Color::white)));
+    return white;
+}
+
+const Bitmap& Texture::Pixels() const {
+    if (makeBitmap) bitmap = std::exchange(makeBitmap, {})();
+    return bitmap;
+}
+
+Bitmap& Texture::EditPixels() {
+    return EditRows(0, Pixels().height);
+}
+
+Bitmap& Texture::EditRows(int firstRow, int rowCount) {
+    Pixels();
+    firstChangedRow = firstChangedRow == endOfChangedRows ? firstRow : std::min(firstChangedRow, firstRow);
+    endOfChangedRows = std::max(endOfChangedRows, firstRow + rowCount);
+    return bitmap;
+}
+
+}  // namespace Engine

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/render/GpuCopy.h"
+#include "engine/render/Bitmap.h"
+
+namespace Engine {
+
+class Json;
+namespace gl {
+class TextureStorage;
+}
+
+/// A picture for drawing with. Its pixels are made when they are first needed, and uploaded when first drawn.
+class Texture {
+public:
+    enum class Wrap { Repeat, Clamp };
+    enum class Filter { Point, Bilinear, Mipmapped };
+
+    explicit Texture(Bitmap bitmap);
+    explicit Texture(std::function<Bitmap()> makeBitmap);
+    virtual ~Texture() = default;
+
+    /// As an asset, a texture is an SVG or PNG file, or a recipe; docs/content.md gives the format.
+    static std::shared_ptr<Texture> FromPath(std::string_view path);
+    static std::shared_ptr<Texture> FromJson(const Json& json);
+    static std::shared_ptr<Texture> FromSvg(std::string text, int width = 0, int height = 0);
+    static std::shared_ptr<Texture> White();
+
+    virtual int Width() const { return Pixels().width; }
+    virtual int Height() const { return Pixels().height; }
+    const Bitmap& Pixels() const;
+    /// The pixels for changing; they are uploaded again before the next draw.
+    Bitmap& EditPixels();
+    /// The same for a change within some rows, which spares uploading the others.
+    Bitmap& EditRows(int firstRow, int rowCount);
+
+    std::string name;
+    // Set these before the texture is first drawn.
+    Wrap wrap = Wrap::Repeat;
+    Filter filter = Filter::Mipmapped;
+
+private:
+    friend class gl::TextureStorage;
+
+    mutable std::function<Bitmap()> makeBitmap;
+    mutable Bitmap bitmap;
+    mutable int firstChangedRow = 0;
+    mutable int endOfChangedRows = 0;
+    GpuCopy<gl::TextureStorage> gpu;
+};
+
+}  // namespace Engine

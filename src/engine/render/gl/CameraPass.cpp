@@ -1,0 +1,105 @@
+#include "engine/render/gl/CameraPass.h"
+
+#include "engine/render/Camera.h"
+#include "engine/render/ColorGrading.h"
+#include "engine/render/ContactShadow.h"
+#include "engine/render/Light.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Skybox.h"
+#include "engine/render/gl/ScenePass.h"
+#include "engine/render/gl/Target.h"
+
+namespace Engine::gl {
+namespace {
+
+const Material* SkyOf(const Camera& camera) {
+    const Ref<Skybox> own = camera.GetComponent<Skybox>();
+    return (own && own->IsEnabled() && own->material ? own->material : RenderSettings::Current().skybox).get();
+}
+
+Vector4 NearestContactSphere(const Camera& camera, const View& view) {
+    Vector4 nearest(0.0f);
+    for (const ContactShadow* shadow : ContactShadow::All()) {
+        if (!camera.cullingMask.Contains(shadow->Object().Layer())) continue;
+        const Vector3 centre = shadow->GetTransform().Position();
+        if (nearest.w == 0.0f || Math::distance(centre, view.position) < Math::distance(Vector3(nearest), view.position)) {
+            nearest = {centre, shadow->radius * shadow->GetTransform().LossyScale().x};
+        }
+    }
+    return nearest;
+}
+
+Lighting LightingFor(const Camera& camera, const View& view) {
+    const RenderSettings& settings = RenderSettings::Current();
+    Lighting lighting{.toSun = StudioSun(view.right, view.up, view.forward),
+                      .contactSphere = NearestContactSphere(camera, view),
+                      .fogColor = settings.fogColor,
+                      .sky = SkyOf(camera)};
+    if (settings.fog && camera.fog) {
+        const float span = std::max(settings.fogEndDistance - settings.fogStartDistance, 0.01f);
+        lighting.fogRamp = Vector2(1.0f, -settings.fogStartDistance) / span;
+    }
+    if (const Light* light = Light::For(camera.cullingMask)) {
+        lighting.toSun = -light->GetTransform().Forward();
+        lighting.sunColor = light->color * light->intensity;
+        lighting.ambientColor = settings.ambientLight;
+        lighting.shadowStrength = light->shadows && camera.shadows ? light->shadowStrength : 0.0f;
+        const float radius = settings.shadowDistance * 0.5f;
+        lighting.shadowSphere = {view.position + view.forward * radius, radius};
+    }
+    return lighting;
+}
+
+void Grade(const ColorGrading& grading, const View& view, const Target& target) {
+    static Asset<RenderTexture> plain;
+    if (!plain || plain->Target().Size() != target.Size()) {
+        plain = std::make_shared<RenderTexture>(target.Size().x, target.Size().y);
+    }
+    target.CopyTo(plain->Target());
+
+    Material material("ColorGrading");
+    material.SetMainTexture(plain);
+    material.SetTexture("_Lookup", grading.lookupTexture);
+    material.SetFloat("_Amount", 1.0f - grading.blendAmount);
+    ScenePass::Shared().Cover(target, view, material);
+}
+
+}  // namespace
+
+void DrawCamera(Camera& camera, Target& target) {
+    const Ref<Camera> alive = camera;
+    Camera::OnPreCull(camera);
+    if (alive) Camera::OnPreRender(camera);
+    if (!alive) return;
+
+    const View view = camera.GetView();
+    Shot shot{.view = view, .lighting = LightingFor(camera, view)};
+    shot.collect = [&](DrawList& list, bool castersOnly) {
+        const Frustum frustum(list.GetView().viewProjection);
+        // By index, as collecting may enable further renderers.
+        for (size_t i = 0; i < Renderer::All().size(); ++i) {
+            Renderer& renderer = *Renderer::All()[i];
+            if (!camera.cullingMask.Contains(renderer.Object().Layer())) continue;
+            if ((renderer.castShadows || !castersOnly) && frustum.Intersects(renderer.WorldBounds())) {
+                Guarded([&] { renderer.Collect(list); });
+            }
+        }
+        if (!castersOnly) camera.OnCollect(list);
+    };
+    using Mode = Camera::ClearMode;
+    shot.clearsDepth = camera.clearMode != Mode::Nothing;
+    shot.showsSky = camera.clearMode == Mode::Skybox && shot.lighting.sky != nullptr && !camera.orthographic;
+    if (camera.clearMode == Mode::SolidColor || (camera.clearMode == Mode::Skybox && !shot.showsSky)) {
+        shot.background = camera.backgroundColor;
+    }
+    ScenePass::Shared().Draw(target, shot);
+
+    const Ref<ColorGrading> grading = camera.GetComponent<ColorGrading>();
+    if (grading && grading->IsEnabled() && grading->lookupTexture && grading->blendAmount < 1.0f) {
+        Grade(*grading, view, target);
+    }
+    Camera::OnPostRender(camera);
+}
+
+}  // namespace Engine::gl

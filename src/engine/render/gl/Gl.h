@@ -1,0 +1,33 @@
+#pragma once
+
+#include <GLES3/gl3.h>
+
+/// Thin wrappers over OpenGL ES, private to the engine. Whoever draws sets all the state that it relies on.
+namespace Engine::gl {
+
+enum class Kind { Buffer, VertexArray, Texture, Renderbuffer, Framebuffer, Program };
+
+/// Owns one OpenGL object.
+class Object {
+public:
+    explicit Object(Kind kind);
+    Object(const Object&) = delete;
+    Object& operator=(const Object&) = delete;
+    ~Object();
+
+    GLuint Name() const { return name; }
+
+private:
+    Kind kind;
+    GLuint name = 0;
+};
+
+/// Whether the driver draws on the processor, where every texture read counts.
+bool IsSoftware();
+void Enable(GLenum capability, bool enabled);
+/// Call beside every draw, for `Graphics::DrawCalls`.
+void CountDrawCall();
+/// Returns the draws since it was last asked.
+int TakeDrawCallCount();
+
+}  // namespace Engine::gl

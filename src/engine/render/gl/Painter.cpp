@@ -1,0 +1,164 @@
+#include "engine/render/gl/Painter.h"
+
+#include <algorithm>
+#include <array>
+
+#include "engine/core/Time.h"
+#include "engine/render/Material.h"
+#include "engine/render/gl/MeshBuffers.h"
+#include "engine/render/gl/ShadowMap.h"
+#include "engine/render/gl/SurfaceShader.h"
+#include "engine/render/gl/TextureStorage.h"
+
+namespace Engine::gl {
+namespace {
+
+enum TextureUnit { ShadowUnit, SkyUnit, FirstMaterialUnit };
+
+Vector3 Rgb(const Color& color) {
+    return {color.r, color.g, color.b};
+}
+
+const MaterialProperties& HolderOf(const DrawItem& item, std::string_view name) {
+    if (item.overrides && item.overrides->HasProperty(name)) return *item.overrides;
+    if (item.material->HasProperty(name)) return *item.material;
+    return MaterialProperties::Global();
+}
+
+bool IsSet(const DrawItem& item, std::string_view name) {
+    const MaterialProperties::Value* value = HolderOf(item, name).Find(name);
+    return value && (value->texture || value->numbers != Vector4(0.0f));
+}
+
+const Texture* PanoramaOf(const Lighting& lighting) {
+    return lighting.sky ? lighting.sky->MainTexture().get() : nullptr;
+}
+
+/// The panorama's mean colour at a height, 0..1 from its bottom.
+Vector3 SkyColor(const Texture* panorama, float height, Color fallback) {
+    constexpr int samples = 16;
+    if (!panorama || panorama->Pixels().pixels.empty()) return Rgb(fallback);
+    const Bitmap& bitmap = panorama->Pixels();
+    const auto row = static_cast<int>(height * static_cast<float>(bitmap.height));
+    Vector3 sum(0.0f);
+    for (int i = 0; i < samples; ++i) sum += Rgb(bitmap.At(i * bitmap.width / samples, row).ToColor());
+    return sum / static_cast<float>(samples);
+}
+
+void SetProperties(const Program& program, const DrawItem& item) {
+    int unit = FirstMaterialUnit;
+    for (const auto& [name, uniform] : program.Uniforms()) {
+        if (!name.starts_with('_')) continue;
+        const MaterialProperties& holder = HolderOf(item, name);
+        const Vector4 value = holder.GetVector(name);
+        switch (uniform.type) {
+            case GL_FLOAT: glUniform1fv(uniform.location, 1, &value.x); break;
+            case GL_FLOAT_VEC2: glUniform2fv(uniform.location, 1, &value.x); break;
+            case GL_FLOAT_VEC3: glUniform3fv(uniform.location, 1, &value.x); break;
+            case GL_FLOAT_VEC4: glUniform4fv(uniform.location, 1, &value.x); break;
+            case GL_SAMPLER_2D: {
+                const auto texture = holder.GetTexture(name);
+                BindTexture(unit, texture ? *texture : *Texture::White());
+                glUniform1i(uniform.location, unit++);
+                break;
+            }
+            default: glUniform1i(uniform.location, static_cast<GLint>(value.x)); break;
+        }
+    }
+}
+
+void SetStencil(const DrawItem& item) {
+    using enum Material::Stencil;
+    const Material::Stencil mode = item.material->stencil;
+    Enable(GL_STENCIL_TEST, mode != Off);
+    if (mode == Off) return;
+    // The buffer has 8 bits, and 0 means "nothing written", so references wrap round within 1..255.
+    constexpr int highest = 255;
+    const auto reference = static_cast<int>(HolderOf(item, "_StencilRef").GetFloat("_StencilRef"));
+    glStencilFunc(mode == Write ? GL_ALWAYS : (mode == Equal ? GL_EQUAL : GL_NOTEQUAL),
+                  reference > 0 ? (reference - 1) % highest + 1 : 0, highest);
+    glStencilOp(GL_KEEP, GL_KEEP, mode == Write ? GL_REPLACE : GL_KEEP);
+}
+
+void SetState(const DrawItem& item, bool mirrored) {
+    const Material& material = *item.material;
+    const GLboolean visible = material.blend == Material::Blend::Invisible ? GL_FALSE : GL_TRUE;
+    glColorMask(visible, visible, visible, visible);
+    Enable(GL_BLEND, material.blend != Material::Blend::Opaque);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    Enable(GL_DEPTH_TEST, material.depthTest);
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(material.depthWrite ? GL_TRUE : GL_FALSE);
+    Enable(GL_CULL_FACE, material.cull != Material::Cull::None);
+    glCullFace(material.cull == Material::Cull::Front ? GL_FRONT : GL_BACK);
+    glFrontFace(mirrored ? GL_CCW : GL_CW);
+    SetStencil(item);
+}
+
+}  // namespace
+
+void Painter::Draw(const DrawItem& item, std::span<const Matrix4> instances) {
+    const Program* program =
+        SurfaceShader::Named(item.material->shader).Variant([&](std::string_view name) { return IsSwitchOn(name, item); });
+    if (!program) return;
+    program->Use();
+    if (std::ranges::count(prepared, program) == 0) {
+        prepared.push_back(program);
+        SetFrameUniforms(*program);
+    }
+    if (shadowMap) {
+        glActiveTexture(GL_TEXTURE0 + ShadowUnit);
+        glBindTexture(GL_TEXTURE_2D, shadowMap->Texture());
+    }
+    if (program->Uniforms().contains("skyMap")) BindTexture(SkyUnit, *PanoramaOf(lighting));
+    SetProperties(*program, item);
+    SetState(item, glm::determinant(glm::mat3(instances.front())) < 0.0f);
+    MeshBuffers::Of(*item.mesh).Draw(item.submesh, instances);
+}
+
+void Painter::ResetState() {
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glDepthMask(GL_TRUE);
+    glStencilMask(~0U);
+    for (const GLenum capability : {GL_BLEND, GL_DEPTH_TEST, GL_CULL_FACE, GL_STENCIL_TEST}) glDisable(capability);
+    glActiveTexture(GL_TEXTURE0);
+}
+
+bool Painter::IsSwitchOn(std::string_view name, const DrawItem& item) const {
+    constexpr std::string_view propertyMark = "HAS";
+    const Material& material = *item.material;
+    if (name == "HAS_Reflection" && !PanoramaOf(lighting)) return false;
+    if (name.starts_with("HAS_")) return IsSet(item, name.substr(propertyMark.size()));
+    if (name == "UNLIT") return !material.lit;
+    if (name == "NO_FOG") return !material.fog;
+    if (name == "BLENDED") return material.blend == Material::Blend::Alpha;
+    if (name == "ADDITIVE") return material.blend == Material::Blend::Additive;
+    if (name == "AT_INFINITY") return &material == lighting.sky;
+    if (name == "SHADOWED") return shadowMap && material.lit && item.receiveShadows;
+    if (name == "FINE_SHADOWS") return !IsSoftware();
+    if (name == "GLOSSY") return IsSet(item, "_Gloss") || IsSet(item, "_Metal") || MeshBuffers::Of(*item.mesh).IsGlossy();
+    return material.IsKeywordEnabled(name);
+}
+
+void Painter::SetFrameUniforms(const Program& program) const {
+    program.Set("viewProjection", view.viewProjection);
+    program.Set("cameraPosition", view.position);
+    program.Set("viewport", Vector4(view.viewport));
+    program.Set("time", Time::Now());
+    program.Set("toSun", lighting.toSun);
+    program.Set("sunColor", Rgb(lighting.sunColor));
+    program.Set("ambientColor", Rgb(lighting.ambientColor));
+    program.Set("contactSphere", lighting.contactSphere);
+    program.Set("fogColor", Rgb(lighting.fogColor));
+    program.Set("fogRamp", lighting.fogRamp);
+    program.Set("skyMap", SkyUnit);
+    program.Set("skyAbove", SkyColor(PanoramaOf(lighting), 0.75f, Color::Hex(0x8FC1FF)));
+    program.Set("skyHorizon", SkyColor(PanoramaOf(lighting), 0.5f, Color::Hex(0xF0F6FF)));
+    program.Set("skyBelow", SkyColor(PanoramaOf(lighting), 0.25f, Color::Hex(0x9AA6C8)));
+    if (!shadowMap) return;
+    program.Set("shadowMap", ShadowUnit);
+    program.Set("worldToShadow", shadowMap->WorldToMap());
+    program.Set("shadow", Vector3(lighting.shadowStrength, shadowMap->TexelSize(), shadowMap->TexelReach()));
+}
+
+}  // namespace Engine::gl

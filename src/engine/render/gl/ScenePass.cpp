@@ -1,0 +1,139 @@
+#include "engine/render/gl/ScenePass.h"
+
+#include <algorithm>
+
+#include "engine/core/Log.h"
+#include "engine/render/Material.h"
+#include "engine/render/gl/Painter.h"
+#include "engine/render/gl/Target.h"
+#include "engine/render/model/MeshBuilder.h"
+#include "engine/render/pattern/SkyPattern.h"
+
+namespace Engine::gl {
+namespace {
+
+using Entry = DrawList::Entry;
+
+void Bind(const Target& target, const View& view) {
+    target.Bind();
+    const glm::ivec4 area = view.viewport;
+    glViewport(area.x, area.y, area.z, area.w);
+}
+
+/// A sphere seen from within, with the panorama's coordinates.
+const Mesh& Dome() {
+    static const auto dome = [] {
+        constexpr int columns = 96;
+        constexpr int rows = 48;
+        std::vector<MeshBuilder::Vertex> grid;
+        for (int row = 0; row <= rows; ++row) {
+            for (int column = 0; column <= columns; ++column) {
+                const Vector2 uv = Vector2(column, row) / Vector2(columns, rows);
+                grid.push_back({PanoramaDirection(uv), -PanoramaDirection(uv), uv});
+            }
+        }
+        MeshBuilder builder;
+        builder.AddGrid(grid, columns + 1);
+        return builder.Build();
+    }();
+    return *dome;
+}
+
+void DrawSky(Painter& painter, const Shot& shot) {
+    constexpr float radius = 100.0f;  // any will do: the shader puts it behind everything
+    const Matrix4 matrix = Math::Compose(shot.view.position, Math::identity, Vector3(radius));
+    painter.Draw({.mesh = &Dome(), .material = shot.lighting.sky, .receiveShadows = false}, {&matrix, 1});
+}
+
+bool TakesShadows(const Entry& entry) {
+    return !entry.custom && entry.item.material->lit && entry.item.receiveShadows;
+}
+
+bool HasHoles(const DrawItem& item) {
+    const Material& material = *item.material;
+    return material.GetFloat("_Cutoff") > 0.0f || material.GetFloat("_Clip") != 0.0f ||
+           material.IsKeywordEnabled(Material::dissolveKeyword);
+}
+
+}  // namespace
+
+ScenePass& ScenePass::Shared() {
+    static ScenePass shared;
+    return shared;
+}
+
+void ScenePass::Draw(const Target& target, const Shot& shot) {
+    DrawList list(shot.view);
+    shot.collect(list, false);
+    const bool hasShadows = shot.lighting.shadowStrength > 0.0f && std::ranges::any_of(list.Entries(), TakesShadows);
+    if (hasShadows) DrawShadows(shot);
+    const std::vector<Batch> batches = batcher.Pack(std::move(list.Entries()));
+
+    Bind(target, shot.view);
+    if (shot.clearsDepth) {
+        const glm::ivec4 area = shot.view.viewport;
+        Enable(GL_SCISSOR_TEST, area != glm::ivec4(0, 0, target.Size()));
+        glScissor(area.x, area.y, area.z, area.w);
+        Clear(shot.background);
+        glDisable(GL_SCISSOR_TEST);
+    }
+
+    Painter painter(shot.view, shot.lighting, hasShadows ? &shadowMap : nullptr);
+    bool skyIsDue = shot.showsSky;
+    for (const auto& [entry, instances] : batches) {
+        if (entry.queue > RenderQueue::lastOpaque && std::exchange(skyIsDue, false)) DrawSky(painter, shot);
+        if (!entry.custom) {
+            painter.Draw(entry.item, instances);
+            continue;
+        }
+        Painter::ResetState();
+        Guarded([&, &draw = entry.custom] { draw(shot.view); });
+        Bind(target, shot.view);
+    }
+    if (skyIsDue) DrawSky(painter, shot);
+    Painter::ResetState();
+}
+
+void ScenePass::DrawShadows(const Shot& shot) {
+    // One material for all solid casters lets any of them share a draw.
+    static const Material solid = [] {
+        Material material;
+        material.EnableKeyword("DEPTH_ONLY");
+        return material;
+    }();
+
+    DrawList list(shadowMap.Aim(shot.lighting));
+    shot.collect(list, true);
+    std::erase_if(list.Entries(),
+                  [](const Entry& entry) { return entry.custom || entry.item.material->blend != Material::Blend::Opaque; });
+    for (Entry& entry : list.Entries()) {
+        if (HasHoles(entry.item)) continue;
+        entry.queue = solid.queue;
+        entry.item.material = &solid;
+        entry.item.overrides = nullptr;
+        entry.item.receiveShadows = false;
+    }
+
+    shadowMap.Begin();
+    Clear(std::nullopt);
+    Painter painter(list.GetView(), shot.lighting, nullptr);
+    for (const auto& [entry, instances] : batcher.Pack(std::move(list.Entries()))) painter.Draw(entry.item, instances);
+    shadowMap.End();
+}
+
+void ScenePass::Cover(const Target& target, View view, Material material) const {
+    view.viewProjection = Math::Compose(Math::zero, Math::identity, Vector3(2.0f));
+    material.depthTest = false;
+    Bind(target, view);
+    const Matrix4 identity(1.0f);
+    Painter(view, {}, nullptr).Draw({.mesh = Mesh::Quad().get(), .material = &material}, {&identity, 1});
+    Painter::ResetState();
+}
+
+void Clear(std::optional<Color> color) {
+    Painter::ResetState();
+    if (color) glClearColor(color->r * color->a, color->g * color->a, color->b * color->a, color->a);
+    glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT | (color ? GL_COLOR_BUFFER_BIT : 0));
+}
+
+}  // namespace Engine::gl

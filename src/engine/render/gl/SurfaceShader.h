@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/render/gl/Program.h"
+
+namespace Engine::gl {
+
+/// A file under Shaders/, set between the core's sources. Every name that they test with `#ifdef`, `#ifndef` or
+/// `defined()` is a switch, and each combination of switches that is drawn with is compiled once.
+class SurfaceShader {
+public:
+    static SurfaceShader& Named(const std::string& name);
+
+    explicit SurfaceShader(const std::string& name);
+
+    /// Null if it doesn't compile, which is logged once.
+    const Program* Variant(const std::function<bool(std::string_view)>& isOn);
+
+private:
+    std::unique_ptr<Program> Compile(uint64_t bits) const;
+
+    std::string file;
+    std::string vertexSource;
+    std::string fragmentSource;
+    std::vector<std::string> switches;
+    std::map<uint64_t, std::unique_ptr<Program>> variants;
+};
+
+}  // namespace Engine::gl

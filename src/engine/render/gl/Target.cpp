@@ -1,0 +1,87 @@
+#include "engine/render/gl/Target.h"
+
+#include <algorithm>
+
+namespace Engine::gl {
+namespace {
+
+constexpr int samplesPerPixel = 4;
+
+void AttachStorage(const Object& renderbuffer, GLenum attachment, GLenum format, int samples, Vector2Int size) {
+    glBindRenderbuffer(GL_RENDERBUFFER, renderbuffer.Name());
+    glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, format, size.x, size.y);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, renderbuffer.Name());
+}
+
+}  // namespace
+
+Target::Target(Vector2Int size, bool antiAliased) : size(size) {
+    // A target may first be needed in the middle of a pass that samples it.
+    GLint previous = 0;
+    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &previous);
+
+    glBindTexture(GL_TEXTURE_2D, color.Name());
+    const Bitmap blank(size.x, size.y);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, blank.pixels.data());
+    SetSampling(GL_LINEAR, GL_LINEAR, GL_CLAMP_TO_EDGE);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer.Name());
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, color.Name(), 0);
+    AttachStorage(depth, GL_DEPTH_STENCIL_ATTACHMENT, GL_DEPTH24_STENCIL8, 0, size);
+
+    if (antiAliased) {
+        multisampled.emplace();
+        glBindFramebuffer(GL_FRAMEBUFFER, multisampled->framebuffer.Name());
+        AttachStorage(multisampled->color, GL_COLOR_ATTACHMENT0, GL_RGBA8, samplesPerPixel, size);
+        AttachStorage(multisampled->depth, GL_DEPTH_STENCIL_ATTACHMENT, GL_DEPTH24_STENCIL8, samplesPerPixel, size);
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, previous);
+}
+
+void Target::Bind() const {
+    glBindFramebuffer(GL_FRAMEBUFFER, Current());
+    glViewport(0, 0, size.x, size.y);
+    glDisable(GL_SCISSOR_TEST);
+}
+
+void Target::Resolve() {
+    if (!multisampling) return;
+    Blit(framebuffer.Name());
+    multisampling = false;
+}
+
+void Target::CopyTo(const Target& other) const {
+    Blit(other.framebuffer.Name());
+}
+
+void Target::CopyToWindow() const {
+    Blit(0);
+}
+
+void Target::Blit(GLuint destination) const {
+    glDisable(GL_SCISSOR_TEST);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, Current());
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, destination);
+    glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+}
+
+Bitmap Target::Read() const {
+    Bitmap bitmap(size.x, size.y);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer.Name());
+    glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
+    for (Color32& pixel : bitmap.pixels) {
+        if (pixel.a == 0) continue;
+        for (uint8_t* channel : {&pixel.r, &pixel.g, &pixel.b}) {
+            *channel = static_cast<uint8_t>(std::min(*channel * 255 / pixel.a, 255));
+        }
+    }
+    return bitmap;
+}
+
+void SetSampling(GLint minFilter, GLint magFilter, GLint wrap) {
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, minFilter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, magFilter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+}
+
+}  // namespace Engine::gl

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/render/Bitmap.h"
+#include "engine/render/gl/Gl.h"
+
+namespace Engine::gl {
+
+/// A picture to draw into, with depth and stencil. An anti-aliased one is drawn with several samples a pixel
+/// from `BeginMultisampling` until `Resolve`.
+class Target {
+public:
+    Target(Vector2Int size, bool antiAliased);
+
+    Vector2Int Size() const { return size; }
+    GLuint ColorTexture() const { return color.Name(); }
+
+    /// Makes this the place that draws go to, all of it.
+    void Bind() const;
+    void BeginMultisampling() { multisampling = multisampled.has_value(); }
+    /// Averages the samples into the colour texture. Later draws go straight there.
+    void Resolve();
+    /// Copies the picture as it stands into another target of the same size.
+    void CopyTo(const Target& other) const;
+    void CopyToWindow() const;
+    Bitmap Read() const;
+
+private:
+    struct Multisampled {
+        Object framebuffer{Kind::Framebuffer};
+        Object color{Kind::Renderbuffer};
+        Object depth{Kind::Renderbuffer};
+    };
+
+    GLuint Current() const { return multisampling ? multisampled->framebuffer.Name() : framebuffer.Name(); }
+    void Blit(GLuint destination) const;
+
+    Vector2Int size;
+    Object framebuffer{Kind::Framebuffer};
+    Object color{Kind::Texture};
+    Object depth{Kind::Renderbuffer};
+    std::optional<Multisampled> multisampled;
+    bool multisampling = false;
+};
+
+/// Sets how the bound texture is filtered and wrapped.
+void SetSampling(GLint minFilter, GLint magFilter, GLint wrap);
+
+}  // namespace Engine::gl

@@ -1,0 +1,79 @@
+#include "engine/render/gl/TextureStorage.h"
+
+#include <algorithm>
+
+#include <GLES2/gl2ext.h>
+
+#include "engine/render/RenderTexture.h"
+#include "engine/render/gl/Target.h"
+
+namespace Engine::gl {
+namespace {
+
+constexpr float anisotropy = 8.0f;
+
+std::vector<std::weak_ptr<const RenderTexture>> wanted;
+
+void UploadRows(const Bitmap& bitmap, int first, int end) {
+    std::vector<Color32> rows(bitmap.pixels.begin() + static_cast<ptrdiff_t>(first) * bitmap.width,
+                              bitmap.pixels.begin() + static_cast<ptrdiff_t>(end) * bitmap.width);
+    for (Color32& pixel : rows) {
+        for (uint8_t* channel : {&pixel.r, &pixel.g, &pixel.b}) {
+            *channel = static_cast<uint8_t>((*channel * pixel.a + 127) / 255);
+        }
+    }
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, first, bitmap.width, end - first, GL_RGBA, GL_UNSIGNED_BYTE, rows.data());
+}
+
+}  // namespace
+
+GLuint TextureStorage::UpToDate(const Texture& texture) {
+    const Bitmap& bitmap = texture.Pixels();
+    if (!texture.gpu.object) texture.gpu.object = std::make_shared<TextureStorage>();
+    TextureStorage& storage = *texture.gpu.object;
+    const bool resized = storage.size != Vector2Int(bitmap.width, bitmap.height);
+    const int first = resized ? 0 : std::max(texture.firstChangedRow, 0);
+    const int end = resized ? bitmap.height : std::min(texture.endOfChangedRows, bitmap.height);
+    if (first < end) {
+        glBindTexture(GL_TEXTURE_2D, storage.object.Name());
+        if (resized) storage.Allocate(texture);
+        UploadRows(bitmap, first, end);
+        if (texture.filter == Texture::Filter::Mipmapped) glGenerateMipmap(GL_TEXTURE_2D);
+        texture.firstChangedRow = texture.endOfChangedRows = 0;
+    }
+    return storage.object.Name();
+}
+
+void TextureStorage::Allocate(const Texture& texture) {
+    size = {texture.Width(), texture.Height()};
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    const bool mipmapped = texture.filter == Texture::Filter::Mipmapped;
+    const GLint smoothing = texture.filter == Texture::Filter::Point ? GL_NEAREST : GL_LINEAR;
+    SetSampling(mipmapped ? GL_LINEAR_MIPMAP_LINEAR : smoothing, smoothing,
+                texture.wrap == Texture::Wrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+    // A driver without the extension ignores this.
+    if (mipmapped && !IsSoftware()) glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MAX_ANISOTROPY_EXT, anisotropy);
+}
+
+GLuint TextureOf(const Texture& texture) {
+    const auto* drawn = dynamic_cast<const RenderTexture*>(&texture);
+    if (!drawn) return TextureStorage::UpToDate(texture);
+    if (drawn->drawOnce) wanted.push_back(drawn->weak_from_this());
+    return drawn->Target().ColorTexture();
+}
+
+bool DrawWantedTextures() {
+    const auto textures = std::exchange(wanted, {});
+    for (const auto& weak : textures) {
+        const auto texture = weak.lock();
+        if (texture && texture->drawOnce) std::exchange(texture->drawOnce, {})(*texture);
+    }
+    return !textures.empty();
+}
+
+void BindTexture(int unit, const Texture& texture) {
+    glActiveTexture(GL_TEXTURE0 + unit);
+    glBindTexture(GL_TEXTURE_2D, TextureOf(texture));
+}
+
+}  // namespace Engine::gl

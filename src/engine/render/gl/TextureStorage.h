@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/render/Texture.h"
+#include "engine/render/gl/Gl.h"
+
+namespace Engine::gl {
+
+/// A texture's pixels on the graphics card, with premultiplied alpha.
+class TextureStorage {
+public:
+    /// Uploads what has changed, through the active texture unit.
+    static GLuint UpToDate(const Texture& texture);
+
+private:
+    void Allocate(const Texture& texture);
+
+    Object object{Kind::Texture};
+    Vector2Int size{-1};
+};
+
+/// The name of any texture, ready to be bound. It may change what is bound to the active unit.
+GLuint TextureOf(const Texture& texture);
+void BindTexture(int unit, const Texture& texture);
+/// Fills the render textures that were asked for before their `drawOnce` had run. False if there were none.
+bool DrawWantedTextures();
+
+}  // namespace Engine::gl

@@ -1,0 +1,217 @@
+#include "engine/render/model/MeshBuilder.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string_view>
+#include <tuple>
+#include <unordered_map>
+
+namespace Engine {
+namespace {
+
+using Vertex = MeshBuilder::Vertex;
+
+// Both are shares of the painted shape's extent.
+constexpr float paintTolerance = 0.0025f;
+constexpr float finestPaintEdge = 0.02f;
+
+bool Precedes(Vector3 a, Vector3 b) {
+    return std::tie(a.x, a.y, a.z) < std::tie(b.x, b.y, b.z);
+}
+
+Vertex Between(const Vertex& a, const Vertex& b, float t) {
+    Vertex result = a;
+    result.position = glm::mix(a.position, b.position, t);
+    result.normal = Math::Normalized(glm::mix(a.normal, b.normal, t));
+    result.uv = glm::mix(a.uv, b.uv, t);
+    result.color = Math::Lerp(a.color, b.color, t);
+    return result;
+}
+
+/// Where the border crosses an edge; the same to the last bit whichever way round the edge is given.
+Vertex Crossing(const Vertex& a, float atA, const Vertex& b, float atB) {
+    return Precedes(a.position, b.position) ? Between(a, b, atA / (atA - atB)) : Between(b, a, atB / (atB - atA));
+}
+
+Vector3 AreaNormal(const Vertex& a, const Vertex& b, const Vertex& c) {
+    return glm::cross(b.position - a.position, c.position - a.position);
+}
+
+/// Unlike `Normalized`, this keeps the direction of very short vectors, such as the area of a tiny triangle.
+Vector3 DirectionOr(Vector3 vector, Vector3 fallback) {
+    const float length = glm::length(vector);
+    return length > 0.0f ? vector / length : fallback;
+}
+
+Vector3 CarryNormal(const glm::mat3& m, Vector3 normal) {
+    const glm::mat3 cofactors(glm::cross(m[1], m[2]), glm::cross(m[2], m[0]), glm::cross(m[0], m[1]));
+    return DirectionOr(cofactors * normal * (glm::determinant(m) < 0.0f ? -1.0f : 1.0f), normal);
+}
+
+}  // namespace
+
+void MeshBuilder::AddTriangle(const Vertex& a, const Vertex& b, const Vertex& c) {
+    constexpr float leastArea = 1e-9f;
+    const Vector3 area = AreaNormal(a, b, c);
+    if (glm::length(area) < leastArea) return;
+    const bool facesOut = glm::dot(area, a.normal + b.normal + c.normal) >= 0.0f;
+    triangles.push_back({{a, facesOut ? b : c, facesOut ? c : b}});
+}
+
+void MeshBuilder::AddGrid(const std::vector<Vertex>& vertices, size_t columns) {
+    for (size_t i = 0; i + columns + 1 < vertices.size(); ++i) {
+        if ((i + 1) % columns == 0) continue;
+        AddTriangle(vertices[i], vertices[i + 1], vertices[i + columns]);
+        AddTriangle(vertices[i + 1], vertices[i + columns + 1], vertices[i + columns]);
+    }
+}
+
+MeshBuilder& MeshBuilder::Append(const MeshBuilder& other) {
+    triangles.insert(triangles.end(), other.triangles.begin(), other.triangles.end());
+    return *this;
+}
+
+MeshBuilder& MeshBuilder::Transform(const Matrix4& matrix) {
+    const glm::mat3 linear(matrix);
+    if (glm::determinant(linear) < 0.0f) {
+        for (Triangle& triangle : triangles) std::swap(triangle.corners[1], triangle.corners[2]);
+    }
+    return Paint([&](Vertex& vertex) {
+        vertex.position = Vector3(matrix * Vector4(vertex.position, 1.0f));
+        vertex.normal = CarryNormal(linear, vertex.normal);
+    });
+}
+
+MeshBuilder& MeshBuilder::Deform(const std::function<Vector3(Vector3)>& move) {
+    const float step = Extent() * 1e-3f;
+    return Paint([&](Vertex& vertex) {
+        const Vector3 from = vertex.position;
+        vertex.position = move(from);
+        const auto slope = [&](Vector3 axis) { return (move(from + axis * step) - vertex.position) / step; };
+        vertex.normal = CarryNormal({slope({1, 0, 0}), slope({0, 1, 0}), slope({0, 0, 1})}, vertex.normal);
+    });
+}
+
+MeshBuilder& MeshBuilder::Subdivide(float longestEdge) {
+    SplitEdges([&](Vector3 a, Vector3 b) { return glm::distance(a, b) > longestEdge; });
+    return *this;
+}
+
+MeshBuilder& MeshBuilder::Facet() {
+    for (auto& [corners, submesh] : triangles) {
+        const Vector3 area = AreaNormal(corners[0], corners[1], corners[2]);
+        for (Vertex& corner : corners) corner.normal = DirectionOr(area, corner.normal);
+    }
+    return *this;
+}
+
+MeshBuilder& MeshBuilder::SetSubmesh(int submesh) {
+    for (Triangle& triangle : triangles) triangle.submesh = submesh;
+    return *this;
+}
+
+MeshBuilder& MeshBuilder::Paint(const Brush& brush) {
+    for (Triangle& triangle : triangles) std::ranges::for_each(triangle.corners, std::cref(brush));
+    return *this;
+}
+
+MeshBuilder& MeshBuilder::Paint(const Region& region, const Brush& brush) {
+    // A straight cut is exact where the distance runs evenly along the edges, so refine only where it does not.
+    const float extent = Extent();
+    SplitEdges([&](Vector3 a, Vector3 b) {
+        const float length = glm::distance(a, b);
+        if (length < extent * finestPaintEdge || std::abs(region((a + b) * 0.5f)) > length * 0.6f) return false;
+        const float atA = region(a);
+        const float atB = region(b);
+        return std::ranges::any_of(std::array{0.29f, 0.5f, 0.71f}, [&](float t) {
+            return std::abs(region(glm::mix(a, b, t)) - glm::mix(atA, atB, t)) > extent * paintTolerance;
+        });
+    });
+
+    std::vector<Triangle> whole;
+    whole.swap(triangles);
+    for (const auto& [corners, submesh] : whole) {
+        const auto keep = [&, submesh = submesh](std::array<Vertex, 3> piece, bool inside) {
+            if (inside) std::ranges::for_each(piece, std::cref(brush));
+            triangles.push_back({piece, submesh});
+        };
+        const std::array depth{region(corners[0].position), region(corners[1].position), region(corners[2].position)};
+        const std::array inside{depth[0] < 0.0f, depth[1] < 0.0f, depth[2] < 0.0f};
+        if (inside[0] == inside[1] && inside[1] == inside[2]) {
+            keep(corners, inside[0]);
+            continue;
+        }
+        const size_t lone = inside[1] == inside[2] ? 0 : (inside[0] == inside[2] ? 1 : 2);
+        const size_t next = (lone + 1) % 3;
+        const size_t last = (lone + 2) % 3;
+        const Vertex first = Crossing(corners[lone], depth[lone], corners[next], depth[next]);
+        const Vertex second = Crossing(corners[lone], depth[lone], corners[last], depth[last]);
+        keep({corners[lone], first, second}, inside[lone]);
+        keep({first, corners[next], corners[last]}, !inside[lone]);
+        keep({first, corners[last], second}, !inside[lone]);
+    }
+    return *this;
+}
+
+void MeshBuilder::SplitEdges(const std::function<bool(Vector3, Vector3)>& shouldSplit) {
+    std::vector<Triangle> pending;
+    pending.swap(triangles);
+    while (!pending.empty()) {
+        const Triangle triangle = pending.back();
+        pending.pop_back();
+        size_t chosen = 0;
+        float longest = 0.0f;
+        for (size_t edge = 0; edge < 3; ++edge) {
+            Vector3 a = triangle.corners[edge].position;
+            Vector3 b = triangle.corners[(edge + 1) % 3].position;
+            if (Precedes(b, a)) std::swap(a, b);
+            if (const float length = glm::distance(a, b); length > longest && shouldSplit(a, b)) {
+                chosen = edge;
+                longest = length;
+            }
+        }
+        if (longest == 0.0f) {
+            triangles.push_back(triangle);
+            continue;
+        }
+        const size_t next = (chosen + 1) % 3;
+        const Vertex middle = Between(triangle.corners[chosen], triangle.corners[next], 0.5f);
+        for (const size_t replaced : {chosen, next}) {
+            pending.push_back(triangle);
+            pending.back().corners[replaced] = middle;
+        }
+    }
+}
+
+float MeshBuilder::Extent() const {
+    Bounds bounds;
+    for (const Triangle& triangle : triangles) {
+        for (const Vertex& corner : triangle.corners) bounds.Encapsulate(corner.position);
+    }
+    const Vector3 size = bounds.Size();
+    return std::max({size.x, size.y, size.z});
+}
+
+std::shared_ptr<Mesh> MeshBuilder::Build() const {
+    static_assert(sizeof(Vertex) == 15 * sizeof(float), "vertices are compared by their bytes");
+    auto mesh = std::make_shared<Mesh>();
+    std::unordered_map<std::string_view, uint32_t> known(triangles.size());
+    for (const auto& [corners, submesh] : triangles) {
+        mesh->submeshes.resize(std::max(mesh->submeshes.size(), static_cast<size_t>(submesh) + 1));
+        for (const Vertex& corner : corners) {
+            const std::string_view bytes(reinterpret_cast<const char*>(&corner), sizeof corner);
+            const auto [entry, isNew] = known.try_emplace(bytes, static_cast<uint32_t>(mesh->positions.size()));
+            mesh->submeshes[submesh].push_back(entry->second);
+            if (!isNew) continue;
+            mesh->positions.push_back(corner.position);
+            mesh->normals.push_back(corner.normal);
+            mesh->uvs.push_back(corner.uv);
+            mesh->colors.push_back(corner.color);
+            mesh->finishes.push_back(corner.finish);
+        }
+    }
+    mesh->Changed();
+    return mesh;
+}
+
+}  // namespace Engine

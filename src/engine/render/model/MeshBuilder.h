@@ -1,0 +1,61 @@
+#pragma once
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "engine/render/Mesh.h"
+
+namespace Engine {
+
+/// Triangles that are shaped, painted and joined before they become one mesh. `Shapes` makes the first ones.
+class MeshBuilder {
+public:
+    struct Vertex {
+        Vector3 position{0};
+        Vector3 normal{0, 1, 0};
+        Vector2 uv{0};
+        Color color{1, 1, 1, 1};
+        Finish finish{};
+    };
+    /// A part of space, as the distance to its border: negative inside.
+    using Region = std::function<float(Vector3)>;
+    using Brush = std::function<void(Vertex&)>;
+
+    /// Winds the triangle to face the way that its normals do. One without area is dropped.
+    void AddTriangle(const Vertex& a, const Vertex& b, const Vertex& c);
+    /// Joins rows of `columns` vertices each into a sheet.
+    void AddGrid(const std::vector<Vertex>& vertices, size_t columns);
+    MeshBuilder& Append(const MeshBuilder& other);
+
+    MeshBuilder& Transform(const Matrix4& matrix);
+    /// Moves every point through a smooth function; the normals follow.
+    MeshBuilder& Deform(const std::function<Vector3(Vector3)>& move);
+    MeshBuilder& Subdivide(float longestEdge);
+    /// Gives every triangle its own flat normal.
+    MeshBuilder& Facet();
+    MeshBuilder& SetSubmesh(int submesh);
+
+    MeshBuilder& Paint(const Brush& brush);
+    /// Cuts the triangles along the region's border, so that the paint has a crisp edge.
+    MeshBuilder& Paint(const Region& region, const Brush& brush);
+
+    /// The longest side of the box round all triangles.
+    float Extent() const;
+    /// Welds equal vertices.
+    std::shared_ptr<Mesh> Build() const;
+
+private:
+    struct Triangle {
+        std::array<Vertex, 3> corners;
+        int submesh = 0;
+    };
+
+    /// Halves edges until `shouldSplit` wants no more. Neighbours agree on a shared edge, so no cracks open.
+    void SplitEdges(const std::function<bool(Vector3, Vector3)>& shouldSplit);
+
+    std::vector<Triangle> triangles;
+};
+
+}  // namespace Engine

@@ -1,0 +1,199 @@
+#include "engine/render/model/Model.h"
+
+#include "engine/assets/Assets.h"
+#include "engine/render/Noise.h"
+#include "engine/render/model/PaintRegion.h"
+#include "engine/render/model/Placement.h"
+#include "engine/render/model/Shapes.h"
+
+namespace Engine {
+namespace {
+
+using Vertex = MeshBuilder::Vertex;
+
+constexpr int deepestNesting = 32;
+constexpr int mostSubmeshes = 8;
+
+/// What a shape takes from the group that it is in, unless it says otherwise.
+struct Style {
+    Color color = Color::white;
+    Finish finish;
+    int submesh = 0;
+    int depth = 0;
+};
+
+Shapes::Sweep ReadSweep(ModelNode& node, float radius) {
+    // Small things get fewer segments: vertices are what a scene full of models costs.
+    const int usual = radius < 0.12f ? 12 : (radius < 0.4f ? 20 : 32);
+    return {node.Count("segments", usual, 3), node.Length("arc", 360.0f)};
+}
+
+MeshBuilder Cylinder(ModelNode& node, bool pointed) {
+    const float radius = node.Length("radius", 0.5f);
+    return Shapes::Cylinder(radius, node.Get("top", pointed ? 0.0f : radius), node.Length("height", 1.0f),
+                            node.Get("round", 0.0f), ReadSweep(node, radius));
+}
+
+MeshBuilder Lathe(ModelNode& node) {
+    const bool closed = node.Get("closed", false);
+    const Outline profile = node.ReadOutline(closed);
+    return Shapes::Lathe(profile, closed, ReadSweep(node, std::ranges::max(profile, {}, [](Vector2 p) { return p.x; }).x));
+}
+
+MeshBuilder Tube(ModelNode& node) {
+    const float radius = node.Length("radius", 0.1f);
+    const bool closed = node.Get("closed", false);
+    std::vector<Vector4> points;
+    for (const Json& point : node.List("points")) {
+        points.push_back(point.Size() == 4 ? ValueOf<Vector4>(point) : Vector4(ValueOf<Vector3>(point), radius));
+    }
+    if (points.size() < 2) node.Fail("a tube needs two points");
+    return Shapes::Tube(Outlines::Smoothed(points, closed, node.Count("smooth", 1)), closed, node.Count("segments", 10, 3));
+}
+
+constexpr std::pair<std::string_view, MeshBuilder (*)(ModelNode&)> shapes[]{
+    {"box", [](ModelNode& node) { return Shapes::Box(node.Get("size", Math::one), node.Get("round", 0.0f)); }},
+    {"quad", [](ModelNode& node) { return Shapes::Quad(node.Get("size", Vector2(1.0f))); }},
+    {"sphere",
+     [](ModelNode& node) {
+         const float radius = node.Length("radius", 0.5f);
+         return Shapes::Sphere(radius, ReadSweep(node, radius));
+     }},
+    {"capsule",
+     [](ModelNode& node) {
+         const float radius = node.Length("radius", 0.5f);
+         return Shapes::Capsule(radius, node.Length("height", 2.0f), ReadSweep(node, radius));
+     }},
+    {"cylinder", [](ModelNode& node) { return Cylinder(node, false); }},
+    {"cone", [](ModelNode& node) { return Cylinder(node, true); }},
+    {"torus",
+     [](ModelNode& node) {
+         const float radius = node.Length("radius", 0.5f);
+         return Shapes::Torus(radius, node.Length("tube", 0.1f), ReadSweep(node, radius));
+     }},
+    {"lathe", Lathe},
+    {"extrude",
+     [](ModelNode& node) { return Shapes::Extrude(node.ReadOutline(true), node.Length("depth", 0.2f), node.Get("bevel", 0.0f)); }},
+    {"tube", Tube},
+};
+
+MeshBuilder ReadShape(ModelNode& node, const Json& name) {
+    for (const auto& [known, read] : shapes) {
+        if (known == name.AsString()) return read(node);
+    }
+    name.Fail("there is no such shape");
+}
+
+Finish ReadFinish(ModelNode& node, Finish finish) {
+    return {node.Get("gloss", finish.gloss), node.Get("metal", finish.metal), node.Get("glow", finish.glow)};
+}
+
+void Deform(MeshBuilder& mesh, ModelNode& node) {
+    const float taper = node.Get("taper", 0.0f);                  // share of the width lost a metre up
+    const float twist = node.Get("twist", 0.0f);                  // degrees a metre up
+    const float bend = node.Get("bend", 0.0f) * Math::degToRad;  // towards +x, a metre up
+    const float noise = node.Get("noise", 0.0f);
+    const float lumpSize = node.Length("noiseSize", std::max(mesh.Extent() * 0.3f, 0.01f));
+    const Vector3 shift(static_cast<float>(node.Get("seed", 0)) * 5.17f + 0.41f);
+    if (!node["detail"].IsNull()) mesh.Subdivide(node.Length("detail", 1.0f));
+    if (taper != 0.0f || twist != 0.0f || bend != 0.0f || noise != 0.0f) {
+        mesh.Deform([=](Vector3 p) {
+            const Vector3 at = p / lumpSize + shift;
+            p += noise * (Vector3(Noise::Smooth(at), Noise::Smooth(at + 19.3f), Noise::Smooth(at - 31.7f)) * 2.0f - 1.0f);
+            const float width = 1.0f - taper * p.y;
+            p = Math::AngleAxis(twist * p.y, Math::up) * Vector3(p.x * width, p.y, p.z * width);
+            if (bend == 0.0f) return p;
+            const float radius = 1.0f / bend - p.x;
+            return Vector3(1.0f / bend - radius * std::cos(bend * p.y), radius * std::sin(bend * p.y), p.z);
+        });
+    }
+    if (node.Get("flat", false)) mesh.Facet();
+}
+
+void Paint(MeshBuilder& mesh, const Json& json) {
+    constexpr Finish unchanged{-1.0f, -1.0f, -1.0f};
+    ModelNode coat(json);
+    const auto color = coat.Get("color", std::optional<Color>());
+    const Finish finish = ReadFinish(coat, unchanged);
+    const auto apply = [&](Vertex& vertex, float amount) {
+        if (color) vertex.color = Math::Lerp(vertex.color, color->WithAlpha(vertex.color.a), color->a * amount);
+        for (float Finish::*part : {&Finish::gloss, &Finish::metal, &Finish::glow}) {
+            if (finish.*part >= 0.0f) vertex.finish.*part = Math::Lerp(vertex.finish.*part, finish.*part, amount);
+        }
+    };
+
+    if (const Json gradient = coat["gradient"]; !gradient.IsNull()) {
+        const auto range = ValueOf<Vector2>(gradient);
+        const Vector3 axis = coat.Axis("axis");
+        mesh.Paint([&](Vertex& v) { apply(v, Math::InverseLerp(range.x, range.y, Math::dot(v.position, axis))); });
+    } else if (const float soft = coat.Get("soft", 0.0f); soft > 0.0f) {
+        const MeshBuilder::Region region = ReadPaintRegion(coat);
+        mesh.Paint([&](Vertex& v) { apply(v, 1.0f - glm::smoothstep(-soft, soft, region(v.position))); });
+    } else {
+        mesh.Paint(ReadPaintRegion(coat), [&](Vertex& vertex) { apply(vertex, 1.0f); });
+    }
+    coat.RejectUnusedKeys();
+}
+
+MeshBuilder ReadNode(const Json& json, Style style);
+
+MeshBuilder ReadDocument(const Json& json, const Json& with, const Style& style) {
+    for (const auto& [name, value] : with.Members()) {
+        if (!json["params"].Has(name)) value.Fail("the model has no such param");
+    }
+    if (!json.Has("params")) return ReadNode(json, style);
+    return ReadNode(json.Substituted(with.IsNull() ? json["params"] : json["params"].Merged(with)), style);
+}
+
+/// One copy of a node, before it is placed.
+MeshBuilder ReadBody(ModelNode& node, const Style& style) {
+    MeshBuilder mesh;
+    if (const Json name = node["shape"]; !name.IsNull()) {
+        mesh = ReadShape(node, name);
+        mesh.SetSubmesh(style.submesh).Paint([&](Vertex& vertex) {
+            vertex.color = style.color;
+            vertex.finish = style.finish;
+        });
+    }
+    if (const Json path = node["use"]; !path.IsNull()) {
+        const auto used = Assets::FindJson(path.AsString());
+        if (!used) path.Fail("there is no such model");
+        mesh.Append(ReadDocument(*used, node["with"], style));
+    }
+    for (const Json& child : node.List("shapes")) mesh.Append(ReadNode(child, style));
+    Deform(mesh, node);
+    for (const Json& coat : node.List("paint")) Paint(mesh, coat);
+    return mesh;
+}
+
+MeshBuilder ReadNode(const Json& json, Style style) {
+    ModelNode node(json);
+    node["params"];
+    if (++style.depth > deepestNesting) node.Fail("the model contains itself");
+    style.finish = ReadFinish(node, style.finish);
+    style.submesh = node.Count("submesh", style.submesh, 0);
+    if (style.submesh >= mostSubmeshes) node.Fail("a model has at most 8 submeshes");
+
+    // Copies take their colours in turn.
+    std::vector<Color> colors = node.Get("colors", std::vector<Color>());
+    if (colors.empty()) colors.push_back(node.Get("color", style.color));
+    std::vector<MeshBuilder> bodies;
+    for (const Color& color : colors) {
+        style.color = color;
+        bodies.push_back(ReadBody(node, style));
+    }
+
+    MeshBuilder mesh;
+    const std::vector<Matrix4> placements = ReadPlacements(node);
+    for (size_t i = 0; i < placements.size(); ++i) mesh.Append(MeshBuilder(bodies[i % bodies.size()]).Transform(placements[i]));
+    node.RejectUnusedKeys();
+    return mesh;
+}
+
+}  // namespace
+
+MeshBuilder BuildModel(const Json& model) {
+    return ReadDocument(model, {}, {});
+}
+
+}  // namespace Engine

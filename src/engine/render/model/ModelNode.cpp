@@ -1,0 +1,67 @@
+#include "engine/render/model/ModelNode.h"
+
+#include "engine/core/Format.h"
+
+namespace Engine {
+
+ModelNode::ModelNode(Json json) : json(std::move(json)) {
+    if (!this->json.IsObject()) Fail("expected an object");
+}
+
+Json ModelNode::operator[](std::string_view key) {
+    used.push_back(key);
+    return json[key];
+}
+
+int ModelNode::Count(std::string_view key, int fallback, int least) {
+    const int count = Get(key, fallback);
+    if (count < least) Fail(fmt::format("\"{}\" must be at least {}", key, least));
+    return count;
+}
+
+float ModelNode::Length(std::string_view key, float fallback) {
+    const float length = Get(key, fallback);
+    if (length <= 0.0f) Fail(fmt::format("\"{}\" must be above 0", key));
+    return length;
+}
+
+Vector3 ModelNode::Axis(std::string_view key, Vector3 fallback) {
+    const Json value = (*this)[key];
+    if (!value.IsString()) return Math::Normalized(ValueOf(value, fallback));
+    const std::string name = value.AsString();
+    const bool negative = name.starts_with('-');
+    if (name.size() != (negative ? 2U : 1U) || name.back() < 'x' || name.back() > 'z') value.Fail("expected an axis");
+    Vector3 axis(0.0f);
+    axis[name.back() - 'x'] = negative ? -1.0f : 1.0f;
+    return axis;
+}
+
+std::vector<Json> ModelNode::List(std::string_view key) {
+    const Json value = (*this)[key];
+    return value.IsArray() || value.IsNull() ? value.Elements() : std::vector{value};
+}
+
+Outline ModelNode::ReadOutline(bool closed) {
+    Outline outline = Get("points", Outline());
+    if (json.Has("star")) {
+        const float radius = Length("radius", 0.5f);
+        outline = Outlines::Star(Count("star", 0, 2), radius, Length("inner", radius * 0.5f));
+    } else if (json.Has("sides")) {
+        outline = Outlines::Polygon(Count("sides", 0, 3), Length("radius", 0.5f));
+    }
+    if (Get("symmetric", false)) {
+        for (size_t i = outline.size(); i-- > 0;) outline.push_back(outline[i] * Vector2(-1, 1));
+    }
+    outline = Outlines::Tidied(outline, closed);
+    if (outline.size() < (closed ? 3U : 2U)) Fail("expected enough \"points\", or \"star\" or \"sides\"");
+    outline = Outlines::Smoothed(outline, closed, Count("smooth", 1));
+    return Outlines::Tidied(Outlines::Rounded(outline, Get("round", 0.0f), closed), closed);
+}
+
+void ModelNode::RejectUnusedKeys() const {
+    for (const auto& [key, value] : json.Members()) {
+        if (std::ranges::count(used, key) == 0) value.Fail(fmt::format("\"{}\" means nothing here", key));
+    }
+}
+
+}  // namespace Engine

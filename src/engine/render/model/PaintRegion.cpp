@@ -1,0 +1,191 @@
+#include "engine/render/model/PaintRegion.h"
+
+#include <limits>
+
+#include "engine/render/Noise.h"
+#include "engine/render/model/Placement.h"
+
+namespace Engine {
+namespace {
+
+using Region = MeshBuilder::Region;
+
+constexpr float fullTurn = 2.0f * Math::pi;
+constexpr float farAway = std::numeric_limits<float>::max();
+
+// Each region is laid out about the y axis; the coat's "axis" turns it.
+
+float TurnsAboutY(Vector3 p) {
+    return std::atan2(p.z, p.x) / fullTurn;
+}
+
+/// The distance, in periods, to stripes that are centred on the whole numbers.
+float ToStripe(float periods, float width) {
+    return std::abs(periods - std::round(periods)) - width * 0.5f;
+}
+
+/// A point's height, less the "wave" or "zigzag" of [count, height] that runs round the axis.
+std::function<float(Vector3)> ReadHeight(ModelNode& coat) {
+    const Vector2 wave = coat.Get("wave", Vector2(0.0f));
+    const Vector2 zigzag = coat.Get("zigzag", Vector2(0.0f));
+    if (wave.y == 0.0f && zigzag.y == 0.0f) return [](Vector3 p) { return p.y; };
+    return [=](Vector3 p) {
+        const float turns = TurnsAboutY(p);
+        return p.y - wave.y * std::cos(turns * wave.x * fullTurn) - zigzag.y * 4.0f * ToStripe(turns * zigzag.x, 0.5f);
+    };
+}
+
+Region Band(ModelNode& coat) {
+    const Vector2 range = coat.Get("band", Vector2());
+    return [range, height = ReadHeight(coat)](Vector3 p) { return std::max(range.x - height(p), height(p) - range.y); };
+}
+
+Region Stripes(ModelNode& coat) {
+    const float period = coat.Length("stripes", 1.0f);
+    const float width = coat.Get("width", 0.5f);
+    return [=, height = ReadHeight(coat)](Vector3 p) { return ToStripe(height(p) / period, width) * period; };
+}
+
+Region Wedges(ModelNode& coat) {
+    const auto count = static_cast<float>(coat.Count("wedges", 1));
+    const float width = coat.Get("width", 0.5f);
+    const float twist = coat.Get("twist", 0.0f) / 360.0f;  // turns a metre along the axis
+    const float swirl = coat.Get("swirl", 0.0f) / 360.0f;  // turns a metre away from it
+    return [=](Vector3 p) {
+        const float radius = std::hypot(p.x, p.z);
+        const float turns = TurnsAboutY(p) - twist * p.y - swirl * radius;
+        const float steepness = std::hypot(1.0f, fullTurn * radius * std::hypot(twist, swirl));
+        return ToStripe(turns * count, width) * fullTurn * radius / count / steepness;
+    };
+}
+
+Region Checks(ModelNode& coat) {
+    const Vector3 size = coat.Get("checks", Math::one);
+    return [=](Vector3 p) {
+        float distance = farAway;
+        float sign = -1.0f;
+        for (int axis = 0; axis < 3; ++axis) {
+            if (size[axis] <= 0.0f) continue;
+            const float along = ToStripe(p[axis] / (2.0f * size[axis]) - 0.25f, 0.5f) * 2.0f * size[axis];
+            distance = std::min(distance, std::abs(along));
+            sign *= Math::Sign(along);
+        }
+        return distance * sign;
+    };
+}
+
+Region Spot(ModelNode& coat) {
+    return [radius = coat.Length("spot", 1.0f)](Vector3 p) { return Math::length(p) - radius; };
+}
+
+Region Box(ModelNode& coat) {
+    return [half = coat.Get("box", Math::one) * 0.5f](Vector3 p) {
+        const Vector3 beyond = glm::abs(p) - half;
+        return std::max({beyond.x, beyond.y, beyond.z});
+    };
+}
+
+Region Patches(ModelNode& coat) {
+    const float size = coat.Length("patches", 1.0f);
+    const float level = Math::Lerp(0.2f, 0.8f, coat.Get("cover", 0.4f));
+    const Vector3 shift(static_cast<float>(coat.Get("seed", 0)) * 7.31f + 0.37f);
+    return [=](Vector3 p) {
+        const Vector3 at = p / size + shift;
+        return (0.75f * Noise::Smooth(at) + 0.25f * Noise::Smooth(at * 2.1f) - level) * size;
+    };
+}
+
+/// The seams between panels spread over a ball.
+Region Seams(ModelNode& coat) {
+    const float width = coat.Get("width", 0.02f);
+    return [width, centres = SpreadDirections(coat.Count("seams", 2, 2))](Vector3 p) {
+        const Vector3 own = *std::ranges::max_element(centres, {}, [&](Vector3 centre) { return Math::dot(centre, p); });
+        float distance = farAway;
+        for (const Vector3& other : centres) {
+            if (other != own) distance = std::min(distance, Math::dot(p, Math::Normalized(own - other)));
+        }
+        return distance - width * 0.5f;
+    };
+}
+
+Region Line(ModelNode& coat) {
+    std::vector<Vector4> points;
+    for (const Vector3& point : coat.Get("line", std::vector<Vector3>())) points.emplace_back(point, 0.0f);
+    if (points.size() < 2) coat.Fail("a line needs two points");
+    points = Outlines::Smoothed(points, false, coat.Count("smooth", 1));
+    return [points, width = coat.Get("width", 0.02f)](Vector3 p) {
+        float distance = farAway;
+        for (size_t i = 1; i < points.size(); ++i) {
+            const Vector3 from(points[i - 1]);
+            const Vector3 span = Vector3(points[i]) - from;
+            const float t = Math::Clamp01(Math::dot(p - from, span) / Math::SqrLength(span));
+            distance = std::min(distance, Math::distance(p, from + span * t));
+        }
+        return distance - width * 0.5f;
+    };
+}
+
+/// An outline thrown onto whatever lies along the axis from the origin.
+Region Decal(ModelNode& coat) {
+    ModelNode shape(coat["decal"]);
+    const Outline outline = shape.ReadOutline(true);
+    shape.RejectUnusedKeys();
+    float reach = 0.0f;
+    for (const Vector2& point : outline) reach = std::max(reach, Math::length(point));
+    return [=](Vector3 p) {
+        const Vector2 flat(p.x, p.z);
+        const float beyond = Math::length(flat) - reach;
+        return std::max(beyond > reach ? beyond : Outlines::SignedDistance(outline, flat), -p.y);
+    };
+}
+
+constexpr std::pair<std::string_view, Region (*)(ModelNode&)> kinds[]{
+    {"band", Band}, {"stripes", Stripes}, {"wedges", Wedges}, {"checks", Checks}, {"spot", Spot},
+    {"box", Box},   {"patches", Patches}, {"seams", Seams},   {"line", Line},     {"decal", Decal}};
+
+Region ReadKind(ModelNode& coat) {
+    for (const auto& [name, read] : kinds) {
+        if (!coat[name].IsNull()) return read(coat);
+    }
+    coat.Fail("expected a kind of paint, such as \"band\" or \"spot\"");
+}
+
+/// Takes +y to the axis so that a decal stands upright for whoever looks at it.
+Matrix4 TurnTo(Vector3 axis) {
+    if (std::abs(axis.y) > 0.999f) return glm::mat4_cast(Math::Euler(axis.y > 0.0f ? 0.0f : 180.0f, 0.0f, 0.0f));
+    return glm::mat4_cast(Math::LookRotation(Math::ProjectOnPlane(Math::up, axis), axis));
+}
+
+}  // namespace
+
+Region ReadPaintRegion(ModelNode& coat) {
+    struct Copy {
+        Matrix4 toRegion;
+        float scale;
+    };
+    std::vector<Copy> copies;
+    const Matrix4 turn = TurnTo(coat.Axis("axis"));
+    for (const Matrix4& placement : ReadPlacements(coat)) {
+        const float scale = std::min({glm::length(placement[0]), glm::length(placement[1]), glm::length(placement[2])});
+        copies.push_back({glm::inverse(placement * turn), scale});
+    }
+    Region within = [](Vector3) { return -farAway; };
+    if (const Json limit = coat["within"]; !limit.IsNull()) {
+        ModelNode node(limit);
+        within = ReadPaintRegion(node);
+        node.RejectUnusedKeys();
+    }
+    const float stroke = coat.Get("stroke", 0.0f);
+    const float sign = coat.Get("invert", false) ? -1.0f : 1.0f;
+
+    return [=, one = ReadKind(coat)](Vector3 point) {
+        float distance = farAway;
+        for (const Copy& copy : copies) {
+            distance = std::min(distance, one(Math::MultiplyPoint(copy.toRegion, point)) * copy.scale);
+        }
+        if (stroke > 0.0f) distance = std::abs(distance) - stroke * 0.5f;
+        return std::max(distance * sign, within(point));
+    };
+}
+
+}  // namespace Engine

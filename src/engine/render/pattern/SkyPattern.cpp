@@ -1,0 +1,110 @@
+#include "engine/render/pattern/SkyPattern.h"
+
+#include <vector>
+
+#include "engine/render/Noise.h"
+
+namespace Engine {
+namespace {
+
+/// The thickness of cloud over an endless plane. One table serves every sky, as looking it up is far cheaper than
+/// summing noise for each of a panorama's two million pixels.
+class CloudField {
+public:
+    CloudField() {
+        for (int y = 0; y < side; ++y) {
+            for (int x = 0; x < side; ++x) table.push_back(Noise::Tiling(Vector2(x, y) / float{side}, 8, 5, 0));
+        }
+    }
+
+    float operator()(Vector2 point) const {
+        const Vector2 at = glm::fract(point) * float{side};
+        const Vector2Int cell(at);
+        const Vector2 within = at - Vector2(cell);
+        const auto row = [&](int y) {
+            const float* const values = &table[static_cast<size_t>(y % side) * side];
+            return glm::mix(values[cell.x % side], values[(cell.x + 1) % side], within.x);
+        };
+        return glm::mix(row(cell.y), row(cell.y + 1), within.y);
+    }
+
+private:
+    static constexpr int side = 512;
+
+    std::vector<float> table;
+};
+
+Color Over(Color below, Color above, float amount) {
+    return Math::Lerp(below, above.WithAlpha(1.0f), amount * above.a);
+}
+
+Color WithClouds(Color sky, const SkyPattern::Clouds& clouds, Vector3 direction, Vector2 shift) {
+    constexpr float curvature = 0.14f;  // keeps far clouds from thinning into lines
+    constexpr float tilesPerHeight = 0.17f;
+    constexpr float towardsViewer = 0.006f;
+    if (clouds.cover <= 0.0f) return sky;
+    static const CloudField field;
+
+    const float height = std::abs(direction.y);
+    const Vector2 heading(direction.x, direction.z);
+    const Vector2 point = heading / (height + curvature) * tilesPerHeight / clouds.size + shift;
+    const float edge = Math::Lerp(0.72f, 0.25f, clouds.cover);
+    const float thickness = field(point) - edge;
+    if (thickness <= 0.0f) return sky;
+
+    // The side of a cloud that is lower in the picture lies in its own shade.
+    const float above = field(point - heading * Math::Sign(direction.y) * towardsViewer) - edge;
+    const Color color = Math::Lerp(clouds.color, clouds.shade, (above - thickness) * 7.0f + thickness * 1.6f);
+    return Over(sky, color, glm::smoothstep(0.0f, clouds.softness, thickness) * glm::smoothstep(0.0f, 0.16f, height));
+}
+
+Color WithSun(Color sky, const SkyPattern::Sun& sun, float degreesAway) {
+    constexpr float glowDegrees = 16.0f;
+    constexpr float edgeDegrees = 0.3f;
+    const float spread = degreesAway / glowDegrees;
+    sky = Over(sky, sun.glow, 1.0f / (1.0f + spread * spread * (1.0f + spread)));
+    return sun.size > 0.0f ? Over(sky, sun.color, (sun.size - degreesAway) / edgeDegrees) : sky;
+}
+
+}  // namespace
+
+void SkyPattern::Clouds::Describe(Fields& fields) {
+    fields("cover", cover)("size", size)("softness", softness)("color", color)("shade", shade);
+}
+
+void SkyPattern::Sun::Describe(Fields& fields) {
+    fields("angles", angles)("size", size)("color", color)("glow", glow);
+}
+
+void SkyPattern::Describe(Fields& fields) {
+    fields("pattern", name)("size", size)("zenith", zenith)("middle", middle)("horizon", horizon)("nadir", nadir);
+    fields("clouds", clouds)("sea", sea)("sun", sun)("seed", seed);
+}
+
+Bitmap SkyPattern::Paint() const {
+    // A player sees little more than this much of the sky above and below the horizon, so the gradient ends there.
+    constexpr float gradientHeight = 0.55f;
+    const Vector3 toSun = Math::Euler(-sun.angles.x, sun.angles.y, 0.0f) * Math::forward;
+    const Color between = middle.value_or(Math::Lerp(horizon, zenith, 0.5f));
+    const Vector2 shift(Noise::Hash(seed, 0), Noise::Hash(seed, 1));
+
+    return Bitmap::Painted(glm::max(size, 1), [&](Vector2 uv) {
+        const Vector3 direction = PanoramaDirection(uv);
+        const float rest = 1.0f - Math::Clamp01(std::abs(direction.y) / gradientHeight);
+        const float t = 1.0f - rest * std::sqrt(rest);
+        const bool overhead = direction.y > 0.0f;
+        const Color gradient = !overhead ? Math::Lerp(horizon, nadir, t)
+                               : t < 0.5f ? Math::Lerp(horizon, between, t * 2.0f)
+                                          : Math::Lerp(between, zenith, t * 2.0f - 1.0f);
+        const Color sky = WithSun(gradient, sun, Math::distance(direction, toSun) * Math::radToDeg);
+        return WithClouds(sky, overhead ? clouds : sea, direction, overhead ? shift : shift + 0.5f);
+    });
+}
+
+Vector3 PanoramaDirection(Vector2 uv) {
+    const Vector2 angles = (uv - 0.5f) * Vector2(2.0f * Math::pi, Math::pi);
+    const float level = std::cos(angles.y);
+    return {std::sin(angles.x) * level, std::sin(angles.y), std::cos(angles.x) * level};
+}
+
+}  // namespace Engine
