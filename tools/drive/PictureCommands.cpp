@@ -70,7 +70,8 @@ void ViewAssets(Driver& driver, Arguments& arguments) {
         for (const std::string& path : Expanded(arguments.Word())) cells.emplace_back(path, Portrait::usualAngles);
     } while (!arguments.IsEmpty());
     if (cells.size() == 1) {
-        for (const Vector2& angles : {Vector2(10, 90), Vector2(25, 155), Vector2(80, 0)}) cells.emplace_back(cells[0].first, angles);
+        for (const Vector2& angles : {Vector2(10, 90), Vector2(25, 155), Vector2(80, 0)})
+            cells.emplace_back(cells[0].first, angles);
     }
 
     const int count = static_cast<int>(cells.size());

@@ -1,11 +1,11 @@
 #include "engine/device/Window.h"
 
+#include <SDL.h>
+#include <fmt/format.h>
+
 #include <memory>
 #include <stdexcept>
 #include <string_view>
-
-#include <SDL.h>
-#include <fmt/format.h>
 
 namespace Engine::Window {
 namespace {

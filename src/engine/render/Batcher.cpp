@@ -101,7 +101,8 @@ Batch Batcher::Merge(std::vector<const Entry*> entries) {
     kept.used = true;
     if (!kept.mesh) {
         std::vector<Mesh::Piece> pieces;
-        for (const Entry* entry : entries) pieces.push_back({entry->item.mesh, entry->item.submesh, entry->item.matrix});
+        for (const Entry* entry : entries)
+            pieces.push_back({entry->item.mesh, entry->item.submesh, entry->item.matrix});
         kept.mesh = Mesh::Combine(pieces, true);
     }
     Batch batch{*entries.front(), {Matrix4(1.0f)}};

@@ -1,12 +1,12 @@
 #include "engine/render/Bitmap.h"
 
+#include <SDL_image.h>
+#include <fmt/format.h>
+
 #include <cstring>
 #include <memory>
 #include <stdexcept>
 #include <thread>
-
-#include <SDL_image.h>
-#include <fmt/format.h>
 
 namespace Engine {
 namespace {
@@ -28,7 +28,8 @@ Bitmap Decode(SDL_RWops* stream, bool isSvg, int width, int height, std::string_
 
     const Surface surface(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface);
     Bitmap bitmap(surface->w, surface->h);
-    for (int y = 0; y < bitmap.height; ++y) std::memcpy(&bitmap.At(0, y), Row(surface, y), bitmap.width * sizeof(Color32));
+    for (int y = 0; y < bitmap.height; ++y)
+        std::memcpy(&bitmap.At(0, y), Row(surface, y), bitmap.width * sizeof(Color32));
     return bitmap;
 }
 
@@ -50,7 +51,8 @@ Bitmap Bitmap::Painted(Vector2Int size, const std::function<Color(Vector2)>& col
     Bitmap bitmap(size.x, size.y);
     const auto paintRows = [&](int first) {
         for (int y = first; y < std::min(first + rowsPerThread, size.y); ++y) {
-            for (int x = 0; x < size.x; ++x) bitmap.At(x, y) = Color32::From(colorAt((Vector2(x, y) + 0.5f) / Vector2(size)));
+            for (int x = 0; x < size.x; ++x)
+                bitmap.At(x, y) = Color32::From(colorAt((Vector2(x, y) + 0.5f) / Vector2(size)));
         }
     };
     std::vector<std::jthread> threads;
@@ -61,7 +63,8 @@ Bitmap Bitmap::Painted(Vector2Int size, const std::function<Color(Vector2)>& col
 }
 
 void Bitmap::SavePng(const std::string& file) const {
-    const Surface surface(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32), SDL_FreeSurface);
+    const Surface surface(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32),
+                          SDL_FreeSurface);
     for (int y = 0; y < height; ++y) std::memcpy(Row(surface, y), &At(0, y), width * sizeof(Color32));
     if (IMG_SavePNG(surface.get(), file.c_str()) != 0) {
         throw std::runtime_error(fmt::format("{}: cannot write the picture: {}", file, SDL_GetError()));

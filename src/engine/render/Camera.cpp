@@ -10,7 +10,8 @@ namespace Engine {
 REGISTER_COMPONENT(Camera);
 
 Ref<Camera> Camera::Main() {
-    const auto main = std::ranges::find_if(All(), [](Camera* camera) { return camera->Object().CompareTag("MainCamera"); });
+    const auto main =
+        std::ranges::find_if(All(), [](Camera* camera) { return camera->Object().CompareTag("MainCamera"); });
     return main != All().end() ? *main : nullptr;
 }
 
@@ -48,8 +49,13 @@ Matrix4 Camera::Projection() const {
 View Camera::GetView() const {
     const Transform& transform = GetTransform();
     const Rect pixels = PixelRect();
-    return {this,           Projection() * WorldToCamera(), transform.Position(), transform.Right(),
-            transform.Up(), transform.Forward(),            {pixels.x, pixels.y, pixels.width, pixels.height}};
+    return {this,
+            Projection() * WorldToCamera(),
+            transform.Position(),
+            transform.Right(),
+            transform.Up(),
+            transform.Forward(),
+            {pixels.x, pixels.y, pixels.width, pixels.height}};
 }
 
 Vector2 Camera::HalfSizeAt(float distance) const {

@@ -28,7 +28,8 @@ void AppendPiece(Mesh& combined, const Mesh::Piece& piece) {
         if (copies.at(index) == notCopied) {
             copies[index] = static_cast<uint32_t>(combined.positions.size());
             combined.positions.emplace_back(piece.matrix * Vector4(source.positions[index], 1.0f));
-            combined.normals.push_back(Math::Normalized(normalMatrix * EntryOr(source.normals, index, Vector3(0, 1, 0))));
+            combined.normals.push_back(
+                Math::Normalized(normalMatrix * EntryOr(source.normals, index, Vector3(0, 1, 0))));
             combined.uvs.push_back(EntryOr(source.uvs, index, Vector2(0.0f)));
             combined.colors.push_back(EntryOr(source.colors, index, Color{1, 1, 1, 1}));
             combined.finishes.push_back(EntryOr(source.finishes, index, Finish{}));

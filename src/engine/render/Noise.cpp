@@ -32,7 +32,9 @@ float Hash(int x, int y, int z) {
 
 float Smooth(Vector3 point) {
     const float z = std::floor(point.z);
-    const auto layer = [&](int step) { return Layer(point, static_cast<int>(z) + step, [](int line) { return line; }); };
+    const auto layer = [&](int step) {
+        return Layer(point, static_cast<int>(z) + step, [](int line) { return line; });
+    };
     return glm::mix(layer(0), layer(1), Fade(point.z - z));
 }
 
@@ -43,7 +45,8 @@ float Tiling(Vector2 point, int bumps, int layers, int seed) {
     for (int layer = 0; layer < layers; ++layer, bumps *= 2, weight *= 0.5f) {
         // Each layer is shifted, or their lattices would line up and show.
         const Vector2 shifted = glm::fract(point + Vector2(0.317f, 0.173f) * static_cast<float>(layer));
-        sum += weight * Layer(shifted * static_cast<float>(bumps), seed * 16 + layer, [=](int line) { return line % bumps; });
+        sum += weight *
+               Layer(shifted * static_cast<float>(bumps), seed * 16 + layer, [=](int line) { return line % bumps; });
         total += weight;
     }
     return sum / total;

@@ -61,7 +61,8 @@ void Portrait::DrawInto(const RenderTexture& texture) const {
 
     gl::Target& target = texture.Target();
     target.BeginMultisampling();
-    gl::ScenePass::Shared().Draw(target, {view, lighting, [this](DrawList& list, bool) { collect(list); }, Color::clear});
+    gl::ScenePass::Shared().Draw(target,
+                                 {view, lighting, [this](DrawList& list, bool) { collect(list); }, Color::clear});
     target.Resolve();
 }
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "engine/render/GpuCopy.h"
 #include "engine/render/Bitmap.h"
+#include "engine/render/GpuCopy.h"
 
 namespace Engine {
 

@@ -23,7 +23,8 @@ Vector4 NearestContactSphere(const Camera& camera, const View& view) {
     for (const ContactShadow* shadow : ContactShadow::All()) {
         if (!camera.cullingMask.Contains(shadow->Object().Layer())) continue;
         const Vector3 centre = shadow->GetTransform().Position();
-        if (nearest.w == 0.0f || Math::distance(centre, view.position) < Math::distance(Vector3(nearest), view.position)) {
+        if (nearest.w == 0.0f ||
+            Math::distance(centre, view.position) < Math::distance(Vector3(nearest), view.position)) {
             nearest = {centre, shadow->radius * shadow->GetTransform().LossyScale().x};
         }
     }

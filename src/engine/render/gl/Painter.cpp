@@ -98,8 +98,9 @@ void SetState(const DrawItem& item, bool mirrored) {
 }  // namespace
 
 void Painter::Draw(const DrawItem& item, std::span<const Matrix4> instances) {
-    const Program* program =
-        SurfaceShader::Named(item.material->shader).Variant([&](std::string_view name) { return IsSwitchOn(name, item); });
+    const Program* program = SurfaceShader::Named(item.material->shader).Variant([&](std::string_view name) {
+        return IsSwitchOn(name, item);
+    });
     if (!program) return;
     program->Use();
     if (std::ranges::count(prepared, program) == 0) {
@@ -136,7 +137,8 @@ bool Painter::IsSwitchOn(std::string_view name, const DrawItem& item) const {
     if (name == "AT_INFINITY") return &material == lighting.sky;
     if (name == "SHADOWED") return shadowMap && material.lit && item.receiveShadows;
     if (name == "FINE_SHADOWS") return !IsSoftware();
-    if (name == "GLOSSY") return IsSet(item, "_Gloss") || IsSet(item, "_Metal") || MeshBuffers::Of(*item.mesh).IsGlossy();
+    if (name == "GLOSSY")
+        return IsSet(item, "_Gloss") || IsSet(item, "_Metal") || MeshBuffers::Of(*item.mesh).IsGlossy();
     return material.IsKeywordEnabled(name);
 }
 

@@ -1,9 +1,9 @@
 #include "engine/render/gl/Program.h"
 
+#include <fmt/format.h>
+
 #include <array>
 #include <stdexcept>
-
-#include <fmt/format.h>
 
 namespace Engine::gl {
 namespace {

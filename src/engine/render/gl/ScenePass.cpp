@@ -104,8 +104,9 @@ void ScenePass::DrawShadows(const Shot& shot) {
 
     DrawList list(shadowMap.Aim(shot.lighting));
     shot.collect(list, true);
-    std::erase_if(list.Entries(),
-                  [](const Entry& entry) { return entry.custom || entry.item.material->blend != Material::Blend::Opaque; });
+    std::erase_if(list.Entries(), [](const Entry& entry) {
+        return entry.custom || entry.item.material->blend != Material::Blend::Opaque;
+    });
     for (Entry& entry : list.Entries()) {
         if (HasHoles(entry.item)) continue;
         entry.queue = solid.queue;

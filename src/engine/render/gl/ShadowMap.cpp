@@ -25,10 +25,12 @@ View ShadowMap::Aim(const Lighting& lighting) {
     const Quaternion rotation = Math::LookRotation(-lighting.toSun);
     // Moving by whole texels keeps the edges of shadows from crawling as the camera travels.
     texelReach = 2.0f * radius * TexelSize();
-    const Vector3 centre = glm::round(Math::Inverse(rotation) * Vector3(lighting.shadowSphere) / texelReach) * texelReach;
+    const Vector3 centre =
+        glm::round(Math::Inverse(rotation) * Vector3(lighting.shadowSphere) / texelReach) * texelReach;
 
     const Matrix4 toSunSpace = Math::Compose(-centre, Math::Inverse(rotation));
-    const Matrix4 viewProjection = glm::scale(Matrix4(1.0f), Vector3(1.0f, 1.0f, 1.0f / depthInRadii) / radius) * toSunSpace;
+    const Matrix4 viewProjection =
+        glm::scale(Matrix4(1.0f), Vector3(1.0f, 1.0f, 1.0f / depthInRadii) / radius) * toSunSpace;
     worldToMap = Math::Compose(Vector3(0.5f), Math::identity, Vector3(0.5f)) * viewProjection;
     return {.viewProjection = viewProjection,
             .position = rotation * centre + lighting.toSun * radius * depthInRadii,

@@ -1,8 +1,8 @@
 #include "engine/render/gl/TextureStorage.h"
 
-#include <algorithm>
-
 #include <GLES2/gl2ext.h>
+
+#include <algorithm>
 
 #include "engine/render/RenderTexture.h"
 #include "engine/render/gl/Target.h"

@@ -37,7 +37,8 @@ MeshBuilder Cylinder(ModelNode& node, bool pointed) {
 MeshBuilder Lathe(ModelNode& node) {
     const bool closed = node.Get("closed", false);
     const Outline profile = node.ReadOutline(closed);
-    return Shapes::Lathe(profile, closed, ReadSweep(node, std::ranges::max(profile, {}, [](Vector2 p) { return p.x; }).x));
+    return Shapes::Lathe(profile, closed,
+                         ReadSweep(node, std::ranges::max(profile, {}, [](Vector2 p) { return p.x; }).x));
 }
 
 MeshBuilder Tube(ModelNode& node) {
@@ -48,7 +49,8 @@ MeshBuilder Tube(ModelNode& node) {
         points.push_back(point.Size() == 4 ? ValueOf<Vector4>(point) : Vector4(ValueOf<Vector3>(point), radius));
     }
     if (points.size() < 2) node.Fail("a tube needs two points");
-    return Shapes::Tube(Outlines::Smoothed(points, closed, node.Count("smooth", 1)), closed, node.Count("segments", 10, 3));
+    return Shapes::Tube(Outlines::Smoothed(points, closed, node.Count("smooth", 1)), closed,
+                        node.Count("segments", 10, 3));
 }
 
 constexpr std::pair<std::string_view, MeshBuilder (*)(ModelNode&)> shapes[]{
@@ -73,7 +75,9 @@ constexpr std::pair<std::string_view, MeshBuilder (*)(ModelNode&)> shapes[]{
      }},
     {"lathe", Lathe},
     {"extrude",
-     [](ModelNode& node) { return Shapes::Extrude(node.ReadOutline(true), node.Length("depth", 0.2f), node.Get("bevel", 0.0f)); }},
+     [](ModelNode& node) {
+         return Shapes::Extrude(node.ReadOutline(true), node.Length("depth", 0.2f), node.Get("bevel", 0.0f));
+     }},
     {"tube", Tube},
 };
 
@@ -89,8 +93,8 @@ Finish ReadFinish(ModelNode& node, Finish finish) {
 }
 
 void Deform(MeshBuilder& mesh, ModelNode& node) {
-    const float taper = node.Get("taper", 0.0f);                  // share of the width lost a metre up
-    const float twist = node.Get("twist", 0.0f);                  // degrees a metre up
+    const float taper = node.Get("taper", 0.0f);                 // share of the width lost a metre up
+    const float twist = node.Get("twist", 0.0f);                 // degrees a metre up
     const float bend = node.Get("bend", 0.0f) * Math::degToRad;  // towards +x, a metre up
     const float noise = node.Get("noise", 0.0f);
     const float lumpSize = node.Length("noiseSize", std::max(mesh.Extent() * 0.3f, 0.01f));
@@ -99,7 +103,8 @@ void Deform(MeshBuilder& mesh, ModelNode& node) {
     if (taper != 0.0f || twist != 0.0f || bend != 0.0f || noise != 0.0f) {
         mesh.Deform([=](Vector3 p) {
             const Vector3 at = p / lumpSize + shift;
-            p += noise * (Vector3(Noise::Smooth(at), Noise::Smooth(at + 19.3f), Noise::Smooth(at - 31.7f)) * 2.0f - 1.0f);
+            p += noise *
+                 (Vector3(Noise::Smooth(at), Noise::Smooth(at + 19.3f), Noise::Smooth(at - 31.7f)) * 2.0f - 1.0f);
             const float width = 1.0f - taper * p.y;
             p = Math::AngleAxis(twist * p.y, Math::up) * Vector3(p.x * width, p.y, p.z * width);
             if (bend == 0.0f) return p;
@@ -185,7 +190,8 @@ MeshBuilder ReadNode(const Json& json, Style style) {
 
     MeshBuilder mesh;
     const std::vector<Matrix4> placements = ReadPlacements(node);
-    for (size_t i = 0; i < placements.size(); ++i) mesh.Append(MeshBuilder(bodies[i % bodies.size()]).Transform(placements[i]));
+    for (size_t i = 0; i < placements.size(); ++i)
+        mesh.Append(MeshBuilder(bodies[i % bodies.size()]).Transform(placements[i]));
     node.RejectUnusedKeys();
     return mesh;
 }

@@ -99,7 +99,8 @@ Region Patches(ModelNode& coat) {
 Region Seams(ModelNode& coat) {
     const float width = coat.Get("width", 0.02f);
     return [width, centres = SpreadDirections(coat.Count("seams", 2, 2))](Vector3 p) {
-        const Vector3 own = *std::ranges::max_element(centres, {}, [&](Vector3 centre) { return Math::dot(centre, p); });
+        const Vector3 own =
+            *std::ranges::max_element(centres, {}, [&](Vector3 centre) { return Math::dot(centre, p); });
         float distance = farAway;
         for (const Vector3& other : centres) {
             if (other != own) distance = std::min(distance, Math::dot(p, Math::Normalized(own - other)));

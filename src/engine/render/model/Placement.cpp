@@ -79,7 +79,8 @@ std::vector<Matrix4> ReadPlacements(ModelNode& node) {
     Matrices copies{Math::Compose(node.Get("position", Math::zero), node.Get("rotation", Math::identity),
                                   node.Get("scale", Math::one))};
     Matrices places;
-    for (const Json& place : node["at"].Elements()) places.push_back(Math::Compose(ValueOf<Vector3>(place), Math::identity));
+    for (const Json& place : node["at"].Elements())
+        places.push_back(Math::Compose(ValueOf<Vector3>(place), Math::identity));
     if (!places.empty()) copies = Nested(places, copies);
 
     for (const Json& entry : node.List("repeat")) {

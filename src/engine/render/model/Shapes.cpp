@@ -223,17 +223,20 @@ MeshBuilder Tube(const std::vector<Vector4>& points, bool closed, int segments) 
         const Vector4 point = points[i % count];
         const Vector4 before = closed || i > 0 ? points[(i + count - 1) % count] : point;
         const Vector4 after = closed || i + 1 < count ? points[(i + 1) % count] : point;
-        const Vector3 forward = Math::Normalized(Math::Normalized(Vector3(point - before)) + Math::Normalized(Vector3(after - point)));
+        const Vector3 forward =
+            Math::Normalized(Math::Normalized(Vector3(point - before)) + Math::Normalized(Vector3(after - point)));
         // Carrying the last ring's side along keeps the tube from twisting.
         side = Math::Normalized(side - forward * glm::dot(side, forward));
         if (side == Vector3(0.0f)) {
-            side = Math::Normalized(glm::cross(forward, std::abs(forward.y) < 0.9f ? Vector3(0, 1, 0) : Vector3(1, 0, 0)));
+            side =
+                Math::Normalized(glm::cross(forward, std::abs(forward.y) < 0.9f ? Vector3(0, 1, 0) : Vector3(1, 0, 0)));
         }
         const auto addRing = [&](int capStep) {
             const Vector2 tilt = OnCircle(quarterTurn * static_cast<float>(capStep) / bevelSteps);
             for (int j = 0; j <= segments; ++j) {
                 const Vector2 round = OnCircle(2.0f * halfTurn * Share(j, segments));
-                const Vector3 normal = (side * round.x + glm::cross(forward, side) * round.y) * tilt.x + forward * tilt.y;
+                const Vector3 normal =
+                    (side * round.x + glm::cross(forward, side) * round.y) * tilt.x + forward * tilt.y;
                 grid.push_back({Vector3(point) + normal * point.w, normal, {Share(j, segments), Share(i, count - 1)}});
             }
         };

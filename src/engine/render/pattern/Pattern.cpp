@@ -90,12 +90,14 @@ constexpr Kind kinds[]{
      }},
     {"stripes", [](P p, Vector2 uv) { return Stripes(p, uv.y * p.count.y + uv.x * p.slant); }},
     {"columns", [](P p, Vector2 uv) { return Stripes(p, uv.x * p.count.x + uv.y * p.slant); }},
-    {"chevrons", [](P p, Vector2 uv) { return Stripes(p, uv.y * p.count.y + Zigzag(uv.x * p.count.x) * (0.5f + p.slant)); }},
+    {"chevrons",
+     [](P p, Vector2 uv) { return Stripes(p, uv.y * p.count.y + Zigzag(uv.x * p.count.x) * (0.5f + p.slant)); }},
     {"waves",
      [](P p, Vector2 uv) {
          return Stripes(p, uv.y * p.count.y + std::sin(uv.x * p.count.x * 2.0f * Math::pi) * (0.15f + p.slant));
      }},
-    {"dots", [](P p, Vector2 uv) { return p.Pick(FromMiddle(glm::fract(Staggered(uv * p.count))) < p.width ? 1.0f : 0.0f); }},
+    {"dots",
+     [](P p, Vector2 uv) { return p.Pick(FromMiddle(glm::fract(Staggered(uv * p.count))) < p.width ? 1.0f : 0.0f); }},
     {"noise",
      [](P p, Vector2 uv) { return p.Blend(Noise::Tiling(uv, static_cast<int>(p.count.x), 4, p.seed) * 2.0f - 0.5f); }},
     {"gradient", [](P p, Vector2 uv) { return p.Blend(uv.y); }, false},

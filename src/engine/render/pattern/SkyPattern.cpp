@@ -93,7 +93,7 @@ Bitmap SkyPattern::Paint() const {
         const float rest = 1.0f - Math::Clamp01(std::abs(direction.y) / gradientHeight);
         const float t = 1.0f - rest * std::sqrt(rest);
         const bool overhead = direction.y > 0.0f;
-        const Color gradient = !overhead ? Math::Lerp(horizon, nadir, t)
+        const Color gradient = !overhead  ? Math::Lerp(horizon, nadir, t)
                                : t < 0.5f ? Math::Lerp(horizon, between, t * 2.0f)
                                           : Math::Lerp(between, zenith, t * 2.0f - 1.0f);
         const Color sky = WithSun(gradient, sun, Math::distance(direction, toSun) * Math::radToDeg);
