@@ -10,7 +10,7 @@ void GridLayout::Describe(Fields& fields) {
 }
 
 void GridLayout::Rebuild() {
-    const std::vector<Child> children = Children();
+    const std::vector<Child> children = TakeChargeOfChildren();
     const int count = static_cast<int>(children.size());
     const int perRow = ColumnCount();
     const Vector2 pitch = cellSize + spacing;

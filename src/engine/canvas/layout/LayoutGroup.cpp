@@ -15,14 +15,17 @@ void LayoutGroup::Describe(Fields& fields) {
     fields("align", align);
 }
 
-std::vector<LayoutGroup::Child> LayoutGroup::Children() const {
+std::vector<LayoutGroup::Child> LayoutGroup::TakeChargeOfChildren() const {
     std::vector<Child> children;
     for (const Transform* transform : GetTransform().Children()) {
         const SceneObject& object = transform->Object();
         const auto rect = object.GetComponent<RectTransform>();
         const auto item = object.GetComponent<LayoutItem>();
-        if (rect && object.IsActiveSelf() && !(item && item->ignore))
-            children.push_back({rect, item ? item->flex : 0.0f});
+        if (!rect || !object.IsActiveSelf() || (item && item->ignore)) continue;
+        const Vector2 size = rect->Size();
+        rect->SetAnchors(childAnchor);
+        rect->SetSizeDelta(size);
+        children.push_back({rect, item ? item->flex : 0.0f});
     }
     return children;
 }
@@ -42,10 +45,7 @@ Rect LayoutGroup::ContentRect(Vector2 size) const {
 
 void LayoutGroup::Put(RectTransform& child, Vector2 corner) const {
     const Rect own = LocalRect();
-    const Vector2 size = child.Size();
-    child.SetAnchors(childAnchor);
-    child.SetSizeDelta(size);
-    child.SetAnchoredPosition(corner + size * child.Pivot() - (own.Min() + own.Size() * childAnchor));
+    child.SetAnchoredPosition(corner + child.Size() * child.Pivot() - (own.Min() + own.Size() * childAnchor));
 }
 
 }  // namespace Engine

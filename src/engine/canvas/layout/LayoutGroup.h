@@ -29,7 +29,9 @@ protected:
         float flex;
     };
 
-    [[nodiscard]] std::vector<Child> Children() const;
+    /// The children to arrange. Their anchors are gathered in one point, so that their sizes no longer follow the
+    /// group's.
+    [[nodiscard]] std::vector<Child> TakeChargeOfChildren() const;
     void RebuildChildren() const;
     /// The place, in the group's own space, of content of that size.
     [[nodiscard]] Rect ContentRect(Vector2 size) const;

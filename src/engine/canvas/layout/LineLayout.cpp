@@ -11,7 +11,7 @@ void LineLayout::Describe(Fields& fields) {
 }
 
 void LineLayout::Rebuild() {
-    std::vector<Child> children = Children();
+    std::vector<Child> children = TakeChargeOfChildren();
     if (reverse) std::ranges::reverse(children);
     Resize(children);
     RebuildChildren();

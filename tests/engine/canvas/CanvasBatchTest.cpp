@@ -1,0 +1,62 @@
+#include "engine/canvas/Canvas.h"
+#include "engine/canvas/Image.h"
+#include "engine/canvas/Text.h"
+#include "engine/canvas/paint/Atlas.h"
+#include "engine/canvas/paint/CanvasBatch.h"
+#include "engine/scene/Scene.h"
+#include "support/EngineTest.h"
+
+namespace {
+
+using namespace Engine;
+using CanvasBatchTest = EngineTest;
+
+float DrawnArea(const CanvasBatch& batch) {
+    float area = 0.0f;
+    for (std::size_t i = 0; i < batch.Indices().size(); i += 3) {
+        const auto corner = [&](std::size_t n) { return batch.Vertices()[batch.Indices()[i + n]].position; };
+        area += glm::length(glm::cross(corner(1) - corner(0), corner(2) - corner(0))) / 2.0f;
+    }
+    return area;
+}
+
+TEST_F(CanvasBatchTest, TheWholeKitIsOneCallAndIsRebuiltOnlyOnChange) {
+    const auto canvas = Scene::Load("Kit").GetComponentInChildren<Canvas>();
+    RunFrames();
+    EXPECT_EQ(canvas->CurrentBatch().Runs().size(), 1U);
+    const int revision = canvas->CurrentBatch().Revision();
+    RunFrames(5);
+    EXPECT_EQ(canvas->CurrentBatch().Revision(), revision);
+
+    canvas->Object().GetComponentInChildren<Text>()->text = "Changed";
+    EXPECT_EQ(canvas->CurrentBatch().Revision(), revision + 1);
+
+    for (int i = 0, generation = Atlas::Generation(); generation == Atlas::Generation(); ++i) {
+        Atlas::Picture(fmt::format("filler {}", i), 500, [] { return Bitmap(500, 500); });
+    }
+    EXPECT_EQ(canvas->CurrentBatch().Revision(), revision + 2);
+}
+
+TEST_F(CanvasBatchTest, FillsSlicesTilesAndMasksCoverWhatTheyShould) {
+    const std::pair<std::string_view, float> cases[]{
+        {R"("Image": {"fillAmount": 0.3, "fill": "Top"})", 3000},
+        {R"("Image": {"fillAmount": 0.125, "fill": "Clockwise"})", 1250},
+        {R"("Image": {"fillAmount": 0.75, "fill": "CounterClockwise", "fillStart": 90})", 7500},
+        {R"("Image": {"sprite": "UI/Icons/CoinPile"})", 7200},
+        {R"("Image": {"sprite": "UI/Icons/CoinPile", "border": 60})", 10000},
+        {R"("Image": {"sprite": "UI/Icons/Coin", "tileSize": 30, "tileOffset": 0.4})", 10000},
+        {R"("Mask": {}, "children": [{"position": [50, 50, 0], "Mask": {}, "children": [{"scale": 9, "rotation": [0, 0, 30], "Image": {}}]}])",
+         2500},
+    };
+    for (const auto& [content, area] : cases) {
+        SceneObject& root =
+            Build(fmt::format(R"({{"Canvas": {{}}, "children": [{{"RectTransform": {{}}, {}}}]}})", content));
+        EXPECT_NEAR(DrawnArea(root.GetComponent<Canvas>()->CurrentBatch()), area, 1.0f) << content;
+    }
+}
+
+TEST_F(CanvasBatchTest, EveryPieceOfTheKitLoads) {
+    for (const std::string& path : Assets::List("UI/Kit")) EXPECT_NO_THROW(Instantiate(path)) << path;
+}
+
+}  // namespace
