@@ -1,6 +1,7 @@
 #include "services/ads/AdControllerUI.h"
 
 #include "engine/assets/Template.h"
+#include "engine/canvas/controls/Button.h"
 
 namespace Telvane {
 
@@ -11,7 +12,16 @@ Engine::Ref<AdControllerUI> AdControllerUI::Create(Engine::Transform& parent) {
 }
 
 void AdControllerUI::Describe(Engine::Fields& fields) {
-    fields("canvas", canvas)("buttonClose", buttonClose);
+    fields("canvas", canvas)("buttonClose", buttonClose)("spinner", spinner);
+}
+
+void AdControllerUI::Awake() {
+    buttonClose->onClick.Add(*this, &AdControllerUI::OnButtonClose);
+}
+
+void AdControllerUI::Update() {
+    constexpr float degreesPerSecond = -30.0f;
+    if (IsOpen()) spinner->SetLocalEulerAngles({0.0f, 0.0f, degreesPerSecond * Engine::Time::UnscaledNow()});
 }
 
 void AdControllerUI::ShowUnderAdView(bool show, Engine::Action<> onClose, float buttonDelay) {
@@ -19,12 +29,12 @@ void AdControllerUI::ShowUnderAdView(bool show, Engine::Action<> onClose, float 
     if (show == IsOpen()) return;
     underAdOnClose = std::move(onClose);
     closeButtonEntrance.Kill();
-    buttonClose->SetActive(false);
+    buttonClose->Object().SetActive(false);
     canvas->SetActive(show);
     if (!show) return;
     closeButtonEntrance.Start(*this)
         .Wait(buttonDelay)
-        .Call([this] { buttonClose->SetActive(true); })
+        .Call([this] { buttonClose->Object().SetActive(true); })
         .Scale(buttonClose->GetTransform(), 1.0f, popSeconds, Engine::Ease::OutBack)
         .From(0.0f);
 }

@@ -3,6 +3,10 @@
 #include "engine/animation/Tween.h"
 #include "engine/scene/Component.h"
 
+namespace Engine {
+class Button;
+}
+
 namespace Telvane {
 
 /// Covers the game while an ad plays, and offers a way out in case the ad never reports back. It runs on real time.
@@ -17,8 +21,12 @@ public:
     void OnButtonClose();
 
 private:
+    void Awake() override;
+    void Update() override;
+
     Engine::Ref<Engine::SceneObject> canvas;
-    Engine::Ref<Engine::SceneObject> buttonClose;
+    Engine::Ref<Engine::Button> buttonClose;
+    Engine::Ref<Engine::Transform> spinner;
     Engine::Action<> underAdOnClose;
     Engine::Tween closeButtonEntrance;
 };

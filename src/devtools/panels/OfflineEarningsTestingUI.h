@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace Vessa {
+
+class NotificationsController;
+
+/// A panel for development scenes that shows the reminders' authorisation and what the time away would earn.
+class OfflineEarningsTestingUI final : public Engine::Component {
+public:
+    void Describe(Engine::Fields& fields) override;
+
+private:
+    void OnGui() override;
+
+    Engine::Ref<NotificationsController> offlineEarningsController;
+    bool isOpen = true;
+};
+
+}  // namespace Vessa

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace Engine {
+class Button;
+class Text;
+}  // namespace Engine
+
+namespace Vessa {
+
+/// The account's box of the settings window: an invitation to connect, or the connected name and the leaderboard.
+/// The window holds it as a child, "Prefabs/_UI/Account/PlatformAccountPanel", so the two come and go together.
+class PlatformAccountSettingsGUI final : public Engine::Component {
+public:
+    void Describe(Engine::Fields& fields) override;
+
+    /// The player's name was replaced by the account's, and the window should show it.
+    // TODO(settings): the settings window embeds this panel, and hands this event to its SetPlayerName
+    Engine::Event<const std::string&> OnPlayerNameChanged;
+
+private:
+    void Awake() override;
+    // The player's name can be edited at any time, and with it whether the account's is on offer.
+    void LateUpdate() override { Refresh(); }
+    void Refresh();
+    void UseName();
+
+    Engine::Ref<Engine::SceneObject> box;
+    Engine::Ref<Engine::Text> title;
+    Engine::Ref<Engine::Text> hint;
+    Engine::Ref<Engine::Button> buttonConnect;
+    Engine::Ref<Engine::Button> buttonUseName;
+    Engine::Ref<Engine::Button> buttonLeaderboard;
+};
+
+}  // namespace Vessa
