@@ -37,7 +37,10 @@ void OfflineEarningsTestingUI::OnGui() {
     centred.align = Vector2(0.5f, 0.0f);
     Gui::Box({0, 0, screen.x, screen.y});
     isOpen = !Gui::Button(corner, "X");
-    Gui::Label(line(1), fmt::format("Auth:request {}, granted {}", Spelled(controller.DidRequestAuthorisation()), Spelled(controller.HasAuthorisation())), centred);
+    Gui::Label(line(1),
+               fmt::format("Auth:request {}, granted {}", Spelled(controller.DidRequestAuthorisation()),
+                           Spelled(controller.HasAuthorisation())),
+               centred);
     if (Gui::Button(line(2), "Request authorisation")) controller.RequestAutorization();
     Gui::Label(line(3), fmt::format("{} earnings!", controller.GetCurrentOfflineEarningsForLevel(0)), centred);
 }

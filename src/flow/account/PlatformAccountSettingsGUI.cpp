@@ -18,7 +18,8 @@ std::string TitleFor(const Status& status) {
 std::string_view HintFor(const Status& status) {
     if (status.state == Connected) return status.hasLinkConflict ? "account conflict (unresolved)" : "";
     if (status.state == Connecting) return "";
-    return status.needsSystemSignIn ? "Sign in through your system's settings to connect." : "Compare your highest level with other players.";
+    return status.needsSystemSignIn ? "Sign in through your system's settings to connect."
+                                    : "Compare your highest level with other players.";
 }
 
 }  // namespace
