@@ -5,7 +5,9 @@
 #include <imgui_stdlib.h>
 
 #include "engine/device/Screen.h"
+#include "engine/gui/Painter.h"
 #include "engine/gui/Session.h"
+#include "engine/render/Graphics.h"
 #include "engine/scene/UpdateLists.h"
 
 namespace Engine::Gui {
@@ -22,6 +24,7 @@ constexpr Color buttonColor = Color::Hex(0x34437F, 0.95f);
 constexpr Color switchedOnColor = Color::Hex(0x1F8F3A, 0.95f);
 
 std::optional<Session> session;
+std::optional<Painter> painter;
 float fontSize = 0;
 
 struct RowLayout {
@@ -46,9 +49,15 @@ Vector2 Flipped(const Vector2& position) {
     return {position.x, static_cast<float>(Screen::Height()) - position.y};
 }
 
+void Draw(const View& /*view*/) {
+    if (!session->Picture()) return;
+    if (!painter) painter.emplace();
+    painter->Paint(*session->Picture());
+}
+
 /// Every control begins with this.
 void Prepare(const Style& style = {}) {
-    if (!session) session.emplace();
+    if (!session) Graphics::OnGui().Add(session.emplace(), Draw);
     session->BeginFrame();
     Session::SetFontSize((style.fontSize > 0 ? style.fontSize : fontSize) * lineHeightPerSize);
 }
@@ -218,11 +227,8 @@ void RunFrame() {
     if (session) session->EndFrame();
 }
 
-void Draw() {
-    // TODO(gui): paint the picture
-}
-
 void Reset() {
+    painter.reset();
     session.reset();
 }
 

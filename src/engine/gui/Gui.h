@@ -54,7 +54,6 @@ std::optional<Vector2> FindButton(std::string_view text);
 // For the runtime.
 
 void RunFrame();
-void Draw();
 void Reset();
 
 }  // namespace Engine::Gui

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Lifetime.h"
 #include "engine/core/Rect.h"
 
 struct ImDrawData;
@@ -11,7 +12,7 @@ struct ImGuiContext;
 namespace Engine::Gui {
 
 /// Dear ImGui's context and frames. It exists only once a tool has shown a control, so that players never pay for it.
-class Session {
+class Session final : public Owner {
 public:
     /// A control that takes touches, in pixels from the upper left.
     struct Target {
@@ -22,7 +23,7 @@ public:
     Session();
     Session(const Session&) = delete;
     Session& operator=(const Session&) = delete;
-    ~Session();
+    ~Session() override;
 
     /// Opens this frame's screen-sized window, unless it is open.
     void BeginFrame();

@@ -6,6 +6,7 @@
 
 #include "engine/canvas/Canvas.h"
 #include "engine/particles/ParticleGraphic.h"
+#include "engine/particles/ParticleRenderer.h"
 
 namespace Engine {
 namespace {
@@ -32,7 +33,7 @@ void ParticleSystem::Describe(Fields& fields) {
 void ParticleSystem::AddDrawer() {
     hasDrawer = true;
     if (!Object().GetComponentInParent<Canvas>()) {
-        // TODO(particles): draw them in the scene
+        Object().GetOrAddComponent<ParticleRenderer>();
         return;
     }
     unscaledTime = true;

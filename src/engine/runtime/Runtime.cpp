@@ -45,12 +45,6 @@ void StepPhysics() {
     Physics::ShowPoses(Time::StepFraction());
 }
 
-void Draw() {
-    Guarded(Graphics::DrawFrame);
-
-    // TODO(gui): the immediate-mode GUI, around UpdateLists::RunGui
-}
-
 }  // namespace
 
 Runtime::Runtime(const RuntimeOptions& options) {
@@ -112,7 +106,7 @@ void Runtime::Step(double seconds, bool draw) {
     Audio::Update(Time::UnscaledDeltaTime());
 
     Gui::RunFrame();
-    if (draw) Draw();
+    if (draw) Guarded(Graphics::DrawFrame);
     Routines::Resume(RoutinePhase::EndOfFrame);
     SceneGraph::EndFrame();
 }
