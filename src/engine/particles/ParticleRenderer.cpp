@@ -73,7 +73,8 @@ void ParticleRenderer::BuildMesh(const Vector3& right, const Vector3& up) {
         const Vector3 across = (right * turn.x + up * turn.y) * size.x * scale;
         const Vector3 along = (up * turn.x - right * turn.y) * size.y * scale;
 
-        for (const std::uint32_t index : quadIndices) indices.push_back(static_cast<std::uint32_t>(mesh.positions.size()) + index);
+        for (const std::uint32_t index : quadIndices)
+            indices.push_back(static_cast<std::uint32_t>(mesh.positions.size()) + index);
         for (const Vector2& corner : corners) {
             mesh.positions.push_back(centre + across * (corner.x - 0.5f) + along * (corner.y - 0.5f));
             mesh.uvs.push_back(corner);

@@ -33,7 +33,8 @@ void RocketController::SetRocketMaterial(Asset<Material> material) {
     rocketModel->GetComponent<Renderer>()->SetSharedMaterial(std::move(material));
 }
 
-void RocketController::FireUpFromPositionInParentSpace(const Vector3& position, const Quaternion& rotation, Transform* parentSpace) {
+void RocketController::FireUpFromPositionInParentSpace(const Vector3& position, const Quaternion& rotation,
+                                                       Transform* parentSpace) {
     timeAddFactor = Random::Range(0.0f, wobbleOffsetSeconds);
     timeScaleFactor = Random::Range(slowestWobble, fastestWobble);
     Transform& transform = GetTransform();

@@ -21,7 +21,8 @@ public:
     void SetPooler(Engine::Ref<Telvane::GameObjectsPool> pool) { objectsPool = pool; }
     void SetRocketMaterial(Engine::Asset<Engine::Material> material);
     /// Starts at a world pose and flies in `parentSpace`, so that one fired under a camera stays in its view.
-    void FireUpFromPositionInParentSpace(const Vector3& position, const Quaternion& rotation, Engine::Transform* parentSpace);
+    void FireUpFromPositionInParentSpace(const Vector3& position, const Quaternion& rotation,
+                                         Engine::Transform* parentSpace);
 
 private:
     enum class Stage { Idle, Flying, Burst };

@@ -19,11 +19,13 @@ TEST_F(EffectsTest, EveryEffectPlaysAndLeavesNothingBehind) {
 
     for (int round = 0; round < 2; ++round) {
         const std::vector<Ref<SceneObject>> effects{
-            GetParticlePuff()->Object(),         GetParticleHit()->Object(),      GetParticlePickup()->Object(),
-            GetParticlePickupClover()->Object(), GetParticleConfetti()->Object(), GetParticleExplosion()->Object(),
+            GetParticlePuff()->Object(),     GetParticleHit()->Object(),
+            GetParticlePickup()->Object(),   GetParticlePickupClover()->Object(),
+            GetParticleConfetti()->Object(), GetParticleExplosion()->Object(),
             LoadParticleBatsCloud()};
         RunFrames(2);
-        for (const auto& effect : effects) EXPECT_GT(effect->GetComponent<ParticleSystem>()->ParticleCount(), 0) << effect->Name();
+        for (const auto& effect : effects)
+            EXPECT_GT(effect->GetComponent<ParticleSystem>()->ParticleCount(), 0) << effect->Name();
         RunSeconds(4);
         EXPECT_TRUE(Scene::FindComponents<ParticleSystem>().empty());
         EXPECT_EQ(Scene::ObjectCount(), objects);
