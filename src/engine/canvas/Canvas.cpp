@@ -3,7 +3,10 @@
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/Mask.h"
 #include "engine/canvas/paint/CanvasBatch.h"
+#include "engine/canvas/paint/CanvasPainter.h"
 #include "engine/device/Screen.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
 
 namespace Engine {
 namespace {
@@ -42,15 +45,21 @@ Ref<SceneObject> HitTestTree(SceneObject& object, const Vector3& worldPoint) {
 
 REGISTER_COMPONENT(Canvas);
 
-Canvas::Canvas() = default;
+Canvas::Canvas() : Renderer(nullptr) {
+    SetSharedMaterials({});
+    castShadows = false;
+}
+
 Canvas::~Canvas() = default;
 
 void Canvas::Describe(Fields& fields) {
-    fields("mode", mode)("planeDistance", planeDistance)("sortingOrder", sortingOrder);
+    fields("mode", mode)("camera", camera)("planeDistance", planeDistance)("sortingOrder", sortingOrder);
 }
 
 void Canvas::SetCamera(Ref<Camera> value) {
+    if (camera) camera->OnCollect.RemoveAll(*this);
     camera = value;
+    ListenToCamera();
     if (mode == Mode::Screen) mode = Mode::Camera;
     Fit();
 }
@@ -61,16 +70,22 @@ float Canvas::ScaleFactor() {
 }
 
 Vector2 Canvas::WorldToScreen(const Vector3& point) const {
+    if (mode == Mode::World) return (camera ? camera : Camera::Main())->WorldToScreenPoint(point);
     return ScreenCenter() + Vector2(GetTransform().InverseTransformPoint(point)) * ScaleFactor();
 }
 
 Vector3 Canvas::ScreenToWorld(Vector2 screenPoint) const {
-    return GetTransform().TransformPoint({(screenPoint - ScreenCenter()) / ScaleFactor(), 0.0f});
+    const Transform& transform = GetTransform();
+    if (mode != Mode::World) return transform.TransformPoint({(screenPoint - ScreenCenter()) / ScaleFactor(), 0.0f});
+    const Ray ray = (camera ? camera : Camera::Main())->ScreenPointToRay(screenPoint);
+    const Vector3 normal = transform.Forward();
+    return ray.PointAt(glm::dot(transform.Position() - ray.origin, normal) / glm::dot(ray.direction, normal));
 }
 
 Ref<SceneObject> Canvas::HitTest(Vector2 screenPoint) const {
     // Signs in the scene must not swallow the steering: only a world canvas that is given a camera takes touches.
     if (mode == Mode::World && !camera) return {};
+    if (!IsOnScreen() && !camera->IsActiveAndEnabled()) return {};
     return HitTestTree(Object(), ScreenToWorld(screenPoint));
 }
 
@@ -80,9 +95,26 @@ CanvasBatch& Canvas::CurrentBatch() {
     return *batch;
 }
 
+Bounds Canvas::WorldBounds() const {
+    // Generous, as graphics may reach beyond the rectangle.
+    const auto rect = GetComponent<RectTransform>();
+    const float units = glm::length(designSize) + (rect ? glm::length(rect->Size()) : 0.0f);
+    const Vector3 reach(units * glm::length(GetTransform().TransformVector(Math::right)));
+    return {GetTransform().Position() - reach, GetTransform().Position() + reach};
+}
+
+void Canvas::Collect(DrawList& list) {
+    if (mode == Mode::World) AddTo(list);
+}
+
 std::vector<Canvas*> Canvas::BackToFront() {
     std::vector<Canvas*> canvases = enabledCanvases;
-    std::ranges::stable_sort(canvases, {}, [](const Canvas* canvas) { return canvas->sortingOrder; });
+    std::ranges::stable_sort(canvases, {}, [](const Canvas* canvas) {
+        const bool isOnScreen = canvas->IsOnScreen();
+        const bool hasCamera = !isOnScreen && canvas->camera;
+        return std::tuple(isOnScreen, hasCamera ? canvas->camera->depth : 0.0f, canvas->sortingOrder,
+                          hasCamera ? -canvas->planeDistance : 0.0f);
+    });
     return canvases;
 }
 
@@ -91,16 +123,32 @@ void Canvas::FitAll() {
 }
 
 void Canvas::OnEnable() {
+    Renderer::OnEnable();
     enabledCanvases.push_back(this);
+    HookIntoDrawing();
+    ListenToCamera();
     Fit();
 }
 
 void Canvas::OnDisable() {
+    Renderer::OnDisable();
     std::erase(enabledCanvases, this);
 }
 
 int Canvas::ExecutionOrder() const {
     return CanvasOrder::canvases;
+}
+
+void Canvas::HookIntoDrawing() {
+    static const Owner hooks;
+    static bool isHooked = false;
+    if (std::exchange(isHooked, true)) return;
+    Camera::OnPreCull.Add(hooks, [](Camera&) { FitAll(); });
+    Graphics::OnOverlay().Add(hooks, [](const View& view) {
+        for (Canvas* canvas : BackToFront()) {
+            if (canvas->IsOnScreen()) canvas->Draw(view);
+        }
+    });
 }
 
 void Canvas::Fit() {
@@ -110,9 +158,36 @@ void Canvas::Fit() {
     rect.SetPivot(Vector2(0.5f));
     rect.SetSizeDelta(Vector2(Screen::Size()) / ScaleFactor());
 
-    // TODO(render): stand before the camera
-    GetTransform().SetPositionAndRotation({ScreenCenter(), 0.0f}, Math::identity);
-    GetTransform().SetLocalScale(ScaleFactor());
+    Transform& transform = GetTransform();
+    float scale = ScaleFactor();
+    if (IsOnScreen()) {
+        transform.SetPositionAndRotation({ScreenCenter(), 0.0f}, Math::identity);
+    } else {
+        const Transform& eye = camera->GetTransform();
+        transform.SetPositionAndRotation(eye.Position() + eye.Forward() * planeDistance, eye.Rotation());
+        scale = 2.0f * camera->HalfSizeAt(planeDistance).y / rect.Height();
+    }
+    const float parentScale = transform.Parent() ? transform.Parent()->LossyScale().y : 1.0f;
+    if (parentScale != 0.0f) transform.SetLocalScale(scale / parentScale);
+}
+
+void Canvas::ListenToCamera() {
+    if (!camera) return;
+    // A canvas before a camera shows in that one alone, whatever the layers say.
+    camera->OnCollect.RemoveAll(*this);
+    camera->OnCollect.Add(*this, [this](DrawList& list) {
+        if (mode == Mode::Camera && IsActiveAndEnabled()) AddTo(list);
+    });
+}
+
+void Canvas::AddTo(DrawList& list) {
+    list.AddCustom(RenderQueue::transparent, sortingOrder, GetTransform().Position(),
+                   [this](const View& view) { Draw(view); });
+}
+
+void Canvas::Draw(const View& view) {
+    if (!painter) painter = std::make_unique<CanvasPainter>();
+    painter->Draw(CurrentBatch(), view.viewProjection * GetTransform().LocalToWorld(), !IsOnScreen());
 }
 
 }  // namespace Engine

@@ -1,15 +1,16 @@
 #pragma once
 
 #include "engine/canvas/RectTransform.h"
+#include "engine/render/Renderer.h"
 
 namespace Engine {
 
-class Camera;
 class CanvasBatch;
+class CanvasPainter;
 
 /// The root of a tree of graphics, which it draws in sibling order. Canvases don't nest: one below another is a root
 /// of its own.
-class Canvas final : public Component {
+class Canvas final : public Renderer {
 public:
     enum class Mode {
         /// Over everything that the cameras draw. Its world space is the screen's pixels.
@@ -43,15 +44,16 @@ public:
     /// The geometry to draw, brought up to date.
     CanvasBatch& CurrentBatch();
 
-    /// The enabled canvases.
+    [[nodiscard]] Bounds WorldBounds() const override;
+    void Collect(DrawList& list) override;
+
+    /// The enabled canvases: by camera, then by `sortingOrder`, then the farthest first.
     static std::vector<Canvas*> BackToFront();
     /// For the runtime: follows the window and the cameras.
     static void FitAll();
 
     Mode mode = Mode::Screen;
     float planeDistance = 100.0f;
-    /// Higher numbers draw later.
-    int sortingOrder = 0;
 
 private:
     void Awake() override { Fit(); }
@@ -60,10 +62,16 @@ private:
     void OnParentChanged() override { Fit(); }
     [[nodiscard]] int ExecutionOrder() const override;
 
+    static void HookIntoDrawing();
+    [[nodiscard]] bool IsOnScreen() const { return mode == Mode::Screen || (mode == Mode::Camera && !camera); }
     void Fit();
+    void ListenToCamera();
+    void AddTo(DrawList& list);
+    void Draw(const View& view);
 
     Ref<Camera> camera;
     std::unique_ptr<CanvasBatch> batch;
+    std::unique_ptr<CanvasPainter> painter;
 };
 
 }  // namespace Engine

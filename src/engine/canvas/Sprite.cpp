@@ -5,6 +5,7 @@
 #include "engine/canvas/paint/CanvasMesh.h"
 #include "engine/canvas/text/Font.h"
 #include "engine/canvas/text/Utf8.h"
+#include "engine/render/Texture.h"
 
 namespace Engine {
 namespace {
@@ -20,6 +21,17 @@ private:
     char32_t character;
 };
 
+class TextureSprite final : public Sprite {
+public:
+    explicit TextureSprite(Asset<Texture> texture) : texture(std::move(texture)) {}
+
+    [[nodiscard]] Vector2 Size() const override { return {texture->Width(), texture->Height()}; }
+    [[nodiscard]] Picture PictureFor(float /*pixels*/) const override { return {.texture = texture}; }
+
+private:
+    Asset<Texture> texture;
+};
+
 class FileSprite final : public Sprite {
 public:
     explicit FileSprite(std::string file) : file(std::move(file)) {}
@@ -33,8 +45,14 @@ public:
     }
 
     [[nodiscard]] Picture PictureFor(float pixels) const override {
-        const int side = std::min(Atlas::RoundUpSize(pixels), Atlas::largestPicture);
-        return {Atlas::Picture(file, side, [&] { return Render(side); }), {}};
+        const int side = Atlas::RoundUpSize(pixels);
+        if (side <= Atlas::largestPicture) return {Atlas::Picture(file, side, [&] { return Render(side); }), {}};
+        if (side > largeSide) {
+            largeSide = side;
+            large = std::make_shared<Texture>(Render(side));
+            large->wrap = Texture::Wrap::Clamp;
+        }
+        return {.texture = large};
     }
 
 private:
@@ -45,6 +63,9 @@ private:
 
     std::string file;
     mutable std::optional<Vector2> size;
+    /// For sizes that would crowd the atlas.
+    mutable Asset<Texture> large;
+    mutable int largeSide = 0;
 };
 
 bool TakePrefix(std::string_view& text, std::string_view prefix) {
@@ -57,6 +78,7 @@ bool TakePrefix(std::string_view& text, std::string_view prefix) {
 
 Asset<Sprite> Sprite::FromPath(std::string_view path) {
     if (TakePrefix(path, "plate:")) return Assets::Find<Sprite>("UI/Plates#" + std::string(path));
+    if (TakePrefix(path, "texture:")) return FromTexture(Assets::Find<Texture>(path));
     if (TakePrefix(path, "emoji:")) {
         const char32_t character = path.empty() ? 0 : Utf8::Take(path);
         return Font::HasPictogram(character) ? std::make_shared<PictogramSprite>(character) : nullptr;
@@ -74,8 +96,8 @@ Asset<Sprite> Sprite::FromJson(const Json& json) {
     return plate;
 }
 
-Asset<Sprite> Sprite::FromTexture(Asset<Texture>) {
-    return nullptr;  // TODO(render): a sprite over the texture
+Asset<Sprite> Sprite::FromTexture(Asset<Texture> texture) {
+    return texture ? std::make_shared<TextureSprite>(std::move(texture)) : nullptr;
 }
 
 void Sprite::Draw(CanvasMesh& mesh, const Rect& rect, Color color, std::optional<float>) const {
