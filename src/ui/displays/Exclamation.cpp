@@ -1,0 +1,7 @@
+#include "ui/displays/Exclamation.h"
+
+namespace Vessa {
+
+REGISTER_COMPONENT(Exclamation);
+
+}  // namespace Vessa

@@ -1,0 +1,26 @@
+#include "ui/displays/TicketsDisplay.h"
+
+#include "engine/canvas/RectTransform.h"
+#include "engine/canvas/Text.h"
+
+namespace Vessa {
+
+REGISTER_COMPONENT(TicketsDisplay);
+
+void TicketsDisplay::SetValue(int value, int maxValue) {
+    if (std::exchange(currentMaxValue, maxValue) == maxValue && value == currentValue) return;
+    const bool hasMaximum = maxValue >= 1;
+    Write(value, hasMaximum ? fmt::format("{}/{}", value, maxValue) : prefix + std::to_string(value));
+
+    constexpr float characterWidth = 26.0f;
+    Engine::RectTransform& label = Engine::RectTransform::Of(text->Object());
+    if (!initTextWidth) initTextWidth = label.Width();
+    label.SetWidth(hasMaximum ? *initTextWidth : characterWidth * (static_cast<float>(text->text.size()) + 0.5f));
+}
+
+void TicketsDisplay::SetValueAnimated(int value, int maxValue, float delay) {
+    animation.CountTo(value, delay, AmountAnimation::Steps::AlwaysAll,
+                      [this, maxValue](int amount) { SetValue(amount, maxValue); });
+}
+
+}  // namespace Vessa

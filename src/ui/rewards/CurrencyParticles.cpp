@@ -1,0 +1,7 @@
+#include "ui/rewards/CurrencyParticles.h"
+
+namespace Telvane {
+
+REGISTER_COMPONENT(CurrencyParticles);
+
+}  // namespace Telvane

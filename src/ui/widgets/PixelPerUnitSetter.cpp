@@ -1,0 +1,3 @@
+#include "ui/widgets/PixelPerUnitSetter.h"
+
+REGISTER_COMPONENT(PixelPerUnitSetter);
