@@ -3,7 +3,9 @@
 #include <imgui.h>
 #include <imgui_internal.h>
 
-#include "engine/assets/Assets.h"
+#include <filesystem>
+
+#include "engine/canvas/text/Font.h"
 #include "engine/core/Time.h"
 #include "engine/device/Screen.h"
 #include "engine/input/Input.h"
@@ -11,7 +13,6 @@
 namespace Engine::Gui {
 namespace {
 
-constexpr std::string_view fontFile = "Fonts/Dosis-ExtraBold.otf";
 constexpr float bakedFontSize = 48;                                            // pixels; other sizes are scaled from it
 constexpr std::array<ImWchar, 5> glyphRanges{0x20, 0x17F, 0x2010, 0x2027, 0};  // Latin, and dashes and dots
 
@@ -44,8 +45,8 @@ void FeedInput(ImGuiIO& io) {
 Session::Session() : context(ImGui::CreateContext()) {
     ImGuiIO& io = ImGui::GetIO();
     io.IniFilename = nullptr;
-    if (Assets::FileExists(fontFile)) {
-        io.Fonts->AddFontFromFileTTF(Assets::FullPath(fontFile).c_str(), bakedFontSize, nullptr, glyphRanges.data());
+    if (const std::string file = Font::LettersFile(); std::filesystem::exists(file)) {
+        io.Fonts->AddFontFromFileTTF(file.c_str(), bakedFontSize, nullptr, glyphRanges.data());
     }
     io.Fonts->TexGlyphPadding = 4;  // keeps neighbours out of the smaller mipmaps
     io.Fonts->Build();

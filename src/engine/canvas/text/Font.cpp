@@ -24,6 +24,11 @@ constexpr std::array suppliedGlyphs{
     Glyph{GlyphKind::Dot, U'\u25CF', 0.7f},
 };
 
+std::string FontFile(const char* name) {
+    const std::unique_ptr<char, void (*)(void*)> programFolder(SDL_GetBasePath(), SDL_free);
+    return std::string(programFolder ? programFolder.get() : "") + "fonts/" + name;
+}
+
 class Faces {
 public:
     Faces() {
@@ -31,9 +36,9 @@ public:
         const FT_Int spread = fieldSpread;
         FT_Property_Set(library, "sdf", "spread", &spread);
         FT_Property_Set(library, "bsdf", "spread", &spread);
-        letters = Open("Dosis-ExtraBold.otf");
+        letters = Open(LettersFile());
         FT_Set_Pixel_Sizes(letters, 0, fieldPixelsPerEm);
-        pictograms = Open("NotoColorEmoji.ttf");
+        pictograms = Open(FontFile("NotoColorEmoji.ttf"));
         FT_Select_Size(pictograms, 0);
     }
     ~Faces() { FT_Done_FreeType(library); }
@@ -44,9 +49,7 @@ public:
     FT_Face pictograms = nullptr;
 
 private:
-    FT_Face Open(const char* name) const {
-        const std::unique_ptr<char, void (*)(void*)> programFolder(SDL_GetBasePath(), SDL_free);
-        const std::string file = std::string(programFolder ? programFolder.get() : "") + "fonts/" + name;
+    FT_Face Open(const std::string& file) const {
         FT_Face face = nullptr;
         if (FT_New_Face(library, file.c_str(), 0, &face) != 0) throw std::runtime_error(file + ": can't open the font");
         return face;
@@ -87,6 +90,10 @@ Color32 Straightened(const unsigned char* bgra) {
 }
 
 }  // namespace
+
+std::string LettersFile() {
+    return FontFile("Dosis-ExtraBold.otf");
+}
 
 const Glyph& Find(char32_t character) {
     static std::unordered_map<char32_t, Glyph> glyphs;

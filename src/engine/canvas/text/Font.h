@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/render/Bitmap.h"
 
 /// The interface's typeface and its colour pictograms. Lengths are in ems.
@@ -25,6 +27,9 @@ struct DistanceField {
     Bitmap bitmap;
     Vector2Int corner;
 };
+
+/// Where the typeface lies on disk.
+std::string LettersFile();
 
 const Glyph& Find(char32_t character);
 DistanceField RenderLetter(char32_t character);
