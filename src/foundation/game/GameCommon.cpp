@@ -2,8 +2,10 @@
 
 #include <array>
 
-#include "engine/core/Format.h"
-#include "engine/core/Math.h"
+#include "engine/canvas/text/Utf8.h"
+#include "engine/physics/Collision.h"
+#include "engine/physics/Rigidbody.h"
+#include "foundation/game/Tags.h"
 #include "foundation/text/NameGenerator.h"
 #include "foundation/time/TimeUtils.h"
 
@@ -16,12 +18,6 @@ bool IsEnvironment(int environment) {
     return environment >= 1 && environment <= std::ssize(environmentNames);
 }
 
-std::string FirstCharacters(std::string_view text, int count) {
-    const auto beginsCharacter = [](char byte) { return (static_cast<unsigned char>(byte) & 0xC0U) != 0x80U; };
-    const auto end = std::ranges::find_if(text, [&](char byte) { return beginsCharacter(byte) && count-- == 0; });
-    return {text.begin(), end};
-}
-
 }  // namespace
 
 std::string CheckPlayerName(std::string_view currentPlayerName) {
@@ -29,7 +25,7 @@ std::string CheckPlayerName(std::string_view currentPlayerName) {
     if (name.empty() || name == placeholderUserName) name = playerNameDefault;
     if (name == playerNameDefault && signedInUserName) name = signedInUserName().value_or(name);
     if (name == playerNameDefault) name = TelvaneX::NameGenerator::GetNumberedName();
-    return FirstCharacters(name, playerNameMaxLength);
+    return std::string(Engine::Utf8::Prefix(name, playerNameMaxLength));
 }
 
 std::string FormatGameTime(int timeInMilliseconds, bool showZeroTime, int thousandsSize) {
@@ -52,6 +48,13 @@ float GetPhysicalTopSpeed(float topSpeedValue) {
 
 float GetPhysicalHandling(float handlingValue) {
     return Math::Lerp(GameConfig::HANDLING_MIN, GameConfig::HANDLING_MAX, handlingValue);
+}
+
+float CalculateSphereCollisionIntensity(const Engine::Collision& collisionInfo, const Engine::Rigidbody& sphereRigidBody) {
+    constexpr float intensityPerSquaredSpeed = 0.005f;
+    constexpr float lowCollisionShare = 0.25f;
+    const float intensity = intensityPerSquaredSpeed * Math::SqrLength(collisionInfo.relativeVelocity + sphereRigidBody.Velocity());
+    return collisionInfo.Object().CompareTag(Tags::LOW_COLLISION) ? intensity * lowCollisionShare : intensity;
 }
 
 std::string GetEnvironmentShortName(int environment) {

@@ -43,6 +43,9 @@ inline float GetPhysicalMaxTopSpeed() {
     return GameConfig::TOPSPEED_MAX;
 }
 
+/// How hard the ball struck, for sounds and haptics: 1 for a change of speed of about 14 m/s.
+float CalculateSphereCollisionIntensity(const Engine::Collision& collisionInfo, const Engine::Rigidbody& sphereRigidBody);
+
 /// Every ball is shown fully upgraded.
 inline constexpr int fullVisualLevel = 5;
 constexpr int GetVisualWheelLevel(int /*levelTopSpeed*/) {
