@@ -1,5 +1,4 @@
 #include "engine/scene/BezierCurve.h"
-
 #include "support/EngineTest.h"
 
 using BezierCurveTest = EngineTest;
@@ -9,7 +8,8 @@ TEST_F(BezierCurveTest, IsWalkedByLengthInWorldSpace) {
     const auto curve = Build(R"({"position": [0, 5, 0], "BezierCurve": {"points": [
         {"position": [0, 0, -1]},
         {"position": [0, 0, 0], "handleIn": 0, "handleOut": [0, 0, 0.5523]},
-        {"position": [1, 0, 1], "handleOut": [0.5523, 0, 0]}]}})").GetComponent<Engine::BezierCurve>();
+        {"position": [1, 0, 1], "handleOut": [0.5523, 0, 0]}]}})")
+                           .GetComponent<Engine::BezierCurve>();
     const float length = 1 + Math::pi / 2;
     EXPECT_NEAR(curve->Length(), length, 0.001);
     EXPECT_THAT(curve->GetPointAt(0.25f / length), IsNear(Vector3(0, 5, -0.75f), 0.002f));

@@ -1,8 +1,7 @@
-#include "engine/device/Http.h"
-
 #include <arpa/inet.h>
 #include <unistd.h>
 
+#include "engine/device/Http.h"
 #include "support/EngineTest.h"
 
 namespace Http = Engine::Http;
@@ -13,7 +12,8 @@ struct HttpTest : EngineTest {
         sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
         auto* const generic = reinterpret_cast<sockaddr*>(&address);
         socklen_t size = sizeof address;
-        EXPECT_TRUE(bind(listener, generic, size) == 0 && listen(listener, 1) == 0 && getsockname(listener, generic, &size) == 0);
+        EXPECT_TRUE(bind(listener, generic, size) == 0 && listen(listener, 1) == 0 &&
+                    getsockname(listener, generic, &size) == 0);
         url = fmt::format("http://127.0.0.1:{}/save", ntohs(address.sin_port));
     }
     ~HttpTest() override {
@@ -27,15 +27,17 @@ struct HttpTest : EngineTest {
 
     /// Runs frames, in real time, until the condition holds.
     bool Serve(const std::function<bool()>& condition) {
-        return RunUntil([&] {
-            usleep(1000);
-            if (client < 0) client = accept4(listener, nullptr, nullptr, SOCK_NONBLOCK);
-            std::array<char, 1024> buffer{};
-            const ssize_t count = read(client, buffer.data(), buffer.size());
-            if (count > 0) received.append(buffer.data(), static_cast<std::size_t>(count));
-            wasHungUpOn = count == 0;
-            return condition();
-        }, 100);
+        return RunUntil(
+            [&] {
+                usleep(1000);
+                if (client < 0) client = accept4(listener, nullptr, nullptr, SOCK_NONBLOCK);
+                std::array<char, 1024> buffer{};
+                const ssize_t count = read(client, buffer.data(), buffer.size());
+                if (count > 0) received.append(buffer.data(), static_cast<std::size_t>(count));
+                wasHungUpOn = count == 0;
+                return condition();
+            },
+            100);
     }
 
     int listener = socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0);

@@ -41,7 +41,8 @@ TEST_F(InputSourcesTest, ATouchAlwaysEndsButIsATapOnlyWhenShortStillAndNotCancel
         bool isCancelled;
         const char* events;
     };
-    for (const Case& test : {Case{10, 10, false, "BdddddddddTE"}, Case{11, 0, false, "BddddddddddE"}, Case{2, 10.5f, false, "BdE"}, Case{2, 0, true, "BdE"}}) {
+    for (const Case& test : {Case{10, 10, false, "BdddddddddTE"}, Case{11, 0, false, "BddddddddddE"},
+                             Case{2, 10.5f, false, "BdE"}, Case{2, 0, true, "BdE"}}) {
         Feed::FingerDown(3, spot);
         Feed::FingerMove(3, spot + Vector2(test.travel, 0));
         RunFrames(test.frames);
@@ -104,7 +105,8 @@ TEST_F(InputSourcesTest, TheDPadSumsItsPressedButtons) {
     } held;
     Vector2 direction(9);
     Add<DPadInput>().OnDPad.Add(*this, [&](const Vector2& input) { direction = input; });
-    for (const auto arm : {DPadInput::Direction::up, DPadInput::Direction::left}) DPadInput::RegisterButton({held, *this}, arm);
+    for (const auto arm : {DPadInput::Direction::up, DPadInput::Direction::left})
+        DPadInput::RegisterButton({held, *this}, arm);
 
     RunFrames();
     EXPECT_EQ(direction, Vector2(0));
@@ -115,7 +117,8 @@ TEST_F(InputSourcesTest, TheDPadSumsItsPressedButtons) {
 }
 
 TEST_F(InputSourcesTest, TheSimpleLayerIgnoresATouchThatBeginsOverTheInterface) {
-    Build(R"({"Canvas": {}, "EventSystem": {}, "children": [{"RectTransform": {"size": [400, 400]}, "Image": {"raycastTarget": true}}]})");
+    Build(
+        R"({"Canvas": {}, "EventSystem": {}, "children": [{"RectTransform": {"size": [400, 400]}, "Image": {"raycastTarget": true}}]})");
     auto& input = Add<VessaTouchInput>();
     Hear(input.OnInputBegin, 'B');
     Hear(input.OnInputMove, 'm');

@@ -50,7 +50,8 @@ TEST_F(PoolsTest, NoInstanceIsLentTwiceOrAfterItsDeath) {
 
 TEST_F(PoolsTest, AMissingTemplateIsNamedWhenFirstNeeded) {
     LocalGameObjectPool pool("Prefabs/Nothing", &parent, 1, 1);
-    EXPECT_THAT([&] { pool.Get(); }, testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("path='Prefabs/Nothing'")));
+    EXPECT_THAT([&] { pool.Get(); },
+                testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr("path='Prefabs/Nothing'")));
 }
 
 TEST_F(PoolsTest, ClonesAreLentLastFirstAndStrangersAreDestroyed) {
@@ -92,7 +93,8 @@ TEST_F(PoolsTest, LoadersNameWhatTheyMakeAndFindItAgain) {
 TEST_F(PoolsTest, OnlyAFailedLoadIsDiagnosed) {
     std::vector<bool> results;
     for (const char* key : {"Scenes/Kit", "Prefabs/Nothing"}) {
-        AssetLoadDiagnostics::InstantiateAsync(key, &parent, "test", {*this, [&](Instance made) { results.push_back(made); }});
+        AssetLoadDiagnostics::InstantiateAsync(key, &parent, "test",
+                                               {*this, [&](Instance made) { results.push_back(made); }});
     }
     RunFrames();
     EXPECT_THAT(results, testing::ElementsAre(true, false));

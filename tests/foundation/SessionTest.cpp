@@ -89,7 +89,8 @@ TEST_F(SessionTest, OnlyKnownLinksRaiseTheEventAndOnlyOnce) {
     Application::Current().launchLink = "vessa://open?earthday";
     Build(R"({"DeepLinkingHandler": {}})");
     Build(R"({"DeepLinkingHandler": {}})");
-    for (const char* link : {"vessa://open?season?more", "vessa://open?Season", "vessa://open"}) Application::OnDeepLink(link);
+    for (const char* link : {"vessa://open?season?more", "vessa://open?Season", "vessa://open"})
+        Application::OnDeepLink(link);
 
     EXPECT_THAT(heard, testing::ElementsAre(Param::earthday, Param::season));
     EXPECT_TRUE(TookWarning("parameter unknown"));

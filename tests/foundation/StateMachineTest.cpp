@@ -1,5 +1,4 @@
 #include "foundation/states/StateMachine.h"
-
 #include "support/EngineTest.h"
 
 using testing::ElementsAre;
@@ -69,8 +68,10 @@ TEST_F(StateMachineTest, ARefusedChangeLeavesTheStateAlone) {
     machine.AddState(std::make_unique<Race>(calls, "race"));
     machine.ChangeState<Menu>();
 
-    EXPECT_THAT([&] { machine.ChangeState<Menu>(); }, ThrowsMessage<std::logic_error>(HasSubstr("already in the StateMachineTests::Menustate!")));
-    EXPECT_THAT([&] { machine.ChangeState<NeverDefined>(true); }, ThrowsMessage<std::logic_error>("State not found on the State Machine!"));
+    EXPECT_THAT([&] { machine.ChangeState<Menu>(); },
+                ThrowsMessage<std::logic_error>(HasSubstr("already in the StateMachineTests::Menustate!")));
+    EXPECT_THAT([&] { machine.ChangeState<NeverDefined>(true); },
+                ThrowsMessage<std::logic_error>("State not found on the State Machine!"));
     EXPECT_THROW(GoToRun(machine), std::logic_error) << "a derived state does not stand for its base";
     EXPECT_THAT(calls, ElementsAre("+menu"));
 

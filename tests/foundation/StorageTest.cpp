@@ -49,7 +49,8 @@ TEST_F(StorageTest, MalformedValuesGiveTheWholeDefault) {
 
 TEST_F(StorageTest, FileOperationsReportFailureWithoutThrowing) {
     const std::string folder = DataPath() + "/Progress";
-    EXPECT_FALSE(FileHandler::LoadFile(folder, "1") || FileHandler::DeleteFile(folder, "1") || FileHandler::ClearFolder(folder));
+    EXPECT_FALSE(FileHandler::LoadFile(folder, "1") || FileHandler::DeleteFile(folder, "1") ||
+                 FileHandler::ClearFolder(folder));
 
     ASSERT_TRUE(FileHandler::SaveFile(folder, "1", "first") && FileHandler::SaveFile(folder, "1", "two"));
     ASSERT_TRUE(FileHandler::SaveFile(folder + "/deep", "2", std::string(1500, 'x')));
@@ -82,7 +83,9 @@ TEST_F(StorageTest, TheTagKeepsItsFormatAndShowsAnyEdit) {
 
 TEST_F(StorageTest, TheCipherKeepsItsFormatAndReadsBackWhatItWrote) {
     // Made with openssl. Its salt ends in a character of two UTF-16 code units.
-    EXPECT_EQ(Crypto::Decrypt("OewXAP9edkNR1eUcA1PyDTnsFwD/XnZDUdXlHANT8g01UBrve0md/3S4" "o4poxuJrL7WoVME3rTTpjyPNDp9j/kdosJlQyTpZrOXopHLRpRs="), "race");
+    EXPECT_EQ(Crypto::Decrypt("OewXAP9edkNR1eUcA1PyDTnsFwD/XnZDUdXlHANT8g01UBrve0md/3S4"
+                              "o4poxuJrL7WoVME3rTTpjyPNDp9j/kdosJlQyTpZrOXopHLRpRs="),
+              "race");
 
     for (int round = 0; round < 100; ++round) {
         for (const char* text : {"", "}{RollingBallsSaltedLength{3}", "ünïcödé \U0001F3C1"}) {
@@ -98,7 +101,8 @@ TEST_F(StorageTest, ADamagedCipherTextIsRefused) {
         return Cryptography::ToBase64(Cryptography::AesEncrypt(Crypto::GetKey(), plain));
     };
     const std::string head = std::string(32, 'x') + "RollingBallsSaltedLength";
-    for (const std::string& text : {std::string("not base64!"), std::string("QUJD"), seal(head), seal(head + "{x}"), seal(head + "{9}ab")}) {
+    for (const std::string& text :
+         {std::string("not base64!"), std::string("QUJD"), seal(head), seal(head + "{x}"), seal(head + "{9}ab")}) {
         EXPECT_THROW(Crypto::Decrypt(text), std::runtime_error) << text;
     }
     EXPECT_FALSE(Crypto::Decrypt(seal("short")));

@@ -29,7 +29,8 @@ TEST_F(UtilitiesTest, OrientedPointsCarryPosesInAndOutOfTheirFrame) {
     EXPECT_LT(Math::Angle(back.rotation, local.rotation), 0.1f);
 
     EXPECT_TRUE(OrientedPoint::none.IsNone());
-    EXPECT_FALSE(OrientedPoint::zero.IsNone() || OrientedPoint(OrientedPoint::none.position, Math::Euler(0, 10, 0)).IsNone());
+    EXPECT_FALSE(OrientedPoint::zero.IsNone() ||
+                 OrientedPoint(OrientedPoint::none.position, Math::Euler(0, 10, 0)).IsNone());
 }
 
 TEST_F(UtilitiesTest, VersionsBecomeComparableNumbers) {
@@ -43,7 +44,8 @@ TEST_F(UtilitiesTest, VersionsBecomeComparableNumbers) {
 
 TEST_F(UtilitiesTest, NumeralsTakeTheirEnglishEndings) {
     std::string text;
-    for (const int number : {0, 1, 2, 3, 4, 11, 12, 13, 21, 22, 23, 101, 112}) text += Utils::FormatNumeral(number) + " ";
+    for (const int number : {0, 1, 2, 3, 4, 11, 12, 13, 21, 22, 23, 101, 112})
+        text += Utils::FormatNumeral(number) + " ";
     EXPECT_EQ(text, "0th 1st 2nd 3rd 4th 11th 12th 13th 21st 22nd 23rd 101st 112th ");
 }
 
@@ -62,12 +64,9 @@ TEST_F(UtilitiesTest, LuckAndIdentifiers) {
 
 TEST_F(UtilitiesTest, ColoursConvert) {
     const std::pair<Color, const char*> cases[]{
-        {ColorUtils::FromHSV(360, 1, 1), "FF0000"},
-        {ColorUtils::FromHSV(210, 1, 1), "0080FF"},
-        {ColorUtils::FromHSV(300, 0, 0.2f), "333333"},
-        {ColorUtils::Lighten({0.5f, 0, 1}, 0.5f), "BF80FF"},
-        {ColorUtils::Desaturate({0, 1, 0}, 1), "999999"},
-        {ColorUtils::FromHex("#f80"), "FF8800"},
+        {ColorUtils::FromHSV(360, 1, 1), "FF0000"},          {ColorUtils::FromHSV(210, 1, 1), "0080FF"},
+        {ColorUtils::FromHSV(300, 0, 0.2f), "333333"},       {ColorUtils::Lighten({0.5f, 0, 1}, 0.5f), "BF80FF"},
+        {ColorUtils::Desaturate({0, 1, 0}, 1), "999999"},    {ColorUtils::FromHex("#f80"), "FF8800"},
         {ColorUtils::FromInt(16744448).ToColor(), "FF8000"},
     };
     for (const auto& [color, hex] : cases) EXPECT_EQ(ColorUtils::ToHex(Color32::From(color)), hex);
@@ -79,12 +78,14 @@ TEST_F(UtilitiesTest, RaysMeetSpheresAheadOrAroundThem) {
     const Engine::Ray ray{Math::zero, Math::forward};
     EXPECT_EQ(GeometryUtils::IntersectRaySphere(ray, {0, 0, 5}, 2)->distance, 3);
     EXPECT_EQ(GeometryUtils::IntersectRaySphere(ray, {0, 0, -1}, 2)->distance, 0);
-    EXPECT_FALSE(GeometryUtils::IntersectRaySphere(ray, {0, 0, -5}, 2) || GeometryUtils::IntersectRaySphere(ray, {3, 0, 5}, 2));
+    EXPECT_FALSE(GeometryUtils::IntersectRaySphere(ray, {0, 0, -5}, 2) ||
+                 GeometryUtils::IntersectRaySphere(ray, {3, 0, 5}, 2));
     EXPECT_EQ(GeometryUtils::GetDistanceToRay({3, 4, -9}, ray), 5);
 }
 
 TEST_F(UtilitiesTest, ChangingAPivotLeavesTheRectangleWhereItIs) {
-    const auto rect = Build(R"({"scale": 2, "RectTransform": {"size": [200, 100]}})").GetComponent<Engine::RectTransform>();
+    const auto rect =
+        Build(R"({"scale": 2, "RectTransform": {"size": [200, 100]}})").GetComponent<Engine::RectTransform>();
     const Vector3 centre = rect->WorldCenter();
     SetPivot(*rect, {0, 1});
     RunFrames();
@@ -126,7 +127,9 @@ TEST_F(UtilitiesTest, PlayerNamesAreTrimmedFilledInAndCutBetweenCharacters) {
 TEST_F(UtilitiesTest, TheLayerNumbersAgreeWithTheLayerTable) {
     using namespace Vessa::Layers;
     std::string names;
-    for (const int layer : {Default, Obstacle, TerrainStatic, TerrainDynamic, Enemy, VessaSphere, VessaSphereUITransition, VessaSphereUIFinal, VessaSphereGhost, UI3D, UI, UIMap, UIBackground, UI3DGame, SeparatePhysics, SeparatePhysicsActor, Skybox, Skybox2}) {
+    for (const int layer : {Default, Obstacle, TerrainStatic, TerrainDynamic, Enemy, VessaSphere,
+                            VessaSphereUITransition, VessaSphereUIFinal, VessaSphereGhost, UI3D, UI, UIMap,
+                            UIBackground, UI3DGame, SeparatePhysics, SeparatePhysicsActor, Skybox, Skybox2}) {
         names += Engine::Layers::LayerToName(layer) + ",";
     }
     EXPECT_EQ(names,
@@ -153,5 +156,6 @@ TEST_F(UtilitiesTest, EveryBallModelButNoneHasAView) {
     using Vessa::VessaSphereDetails;
     EXPECT_FALSE(VessaSphereDetails::GetDetails(Vessa::VessaSphereModels::none));
     EXPECT_EQ(VessaSphereDetails::GetDetails(Vessa::VessaSphereModels{18})->viewType, "VisualSphereViewBling");
-    EXPECT_EQ(VessaSphereDetails::GetDetails(Vessa::VessaSphereModels{82})->viewType, "VisualSphereViewW_Sphere_Western");
+    EXPECT_EQ(VessaSphereDetails::GetDetails(Vessa::VessaSphereModels{82})->viewType,
+              "VisualSphereViewW_Sphere_Western");
 }

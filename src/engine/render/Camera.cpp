@@ -22,6 +22,23 @@ void Camera::Describe(Fields& fields) {
     fields("shadows", shadows)("fog", fog)("antiAliasing", antiAliasing);
 }
 
+void Camera::CopyFrom(const Camera& other) {
+    fieldOfView = other.fieldOfView;
+    orthographic = other.orthographic;
+    orthographicSize = other.orthographicSize;
+    nearClipPlane = other.nearClipPlane;
+    farClipPlane = other.farClipPlane;
+    depth = other.depth;
+    cullingMask = other.cullingMask;
+    clearMode = other.clearMode;
+    backgroundColor = other.backgroundColor;
+    rect = other.rect;
+    targetTexture = other.targetTexture;
+    shadows = other.shadows;
+    fog = other.fog;
+    antiAliasing = other.antiAliasing;
+}
+
 void Camera::Render() {
     if (targetTexture) Graphics::DrawToTexture(*this);
 }

@@ -29,6 +29,9 @@ public:
 
     void Describe(Fields& fields) override;
 
+    /// Takes all the settings of another camera, but not its place.
+    void CopyFrom(const Camera& other);
+
     /// Draws into the target texture now, even if the camera is disabled.
     void Render();
 

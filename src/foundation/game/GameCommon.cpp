@@ -50,10 +50,12 @@ float GetPhysicalHandling(float handlingValue) {
     return Math::Lerp(GameConfig::HANDLING_MIN, GameConfig::HANDLING_MAX, handlingValue);
 }
 
-float CalculateSphereCollisionIntensity(const Engine::Collision& collisionInfo, const Engine::Rigidbody& sphereRigidBody) {
+float CalculateSphereCollisionIntensity(const Engine::Collision& collisionInfo,
+                                        const Engine::Rigidbody& sphereRigidBody) {
     constexpr float intensityPerSquaredSpeed = 0.005f;
     constexpr float lowCollisionShare = 0.25f;
-    const float intensity = intensityPerSquaredSpeed * Math::SqrLength(collisionInfo.relativeVelocity + sphereRigidBody.Velocity());
+    const float intensity =
+        intensityPerSquaredSpeed * Math::SqrLength(collisionInfo.relativeVelocity + sphereRigidBody.Velocity());
     return collisionInfo.Object().CompareTag(Tags::LOW_COLLISION) ? intensity * lowCollisionShare : intensity;
 }
 

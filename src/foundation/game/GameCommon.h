@@ -44,7 +44,8 @@ inline float GetPhysicalMaxTopSpeed() {
 }
 
 /// How hard the ball struck, for sounds and haptics: 1 for a change of speed of about 14 m/s.
-float CalculateSphereCollisionIntensity(const Engine::Collision& collisionInfo, const Engine::Rigidbody& sphereRigidBody);
+float CalculateSphereCollisionIntensity(const Engine::Collision& collisionInfo,
+                                        const Engine::Rigidbody& sphereRigidBody);
 
 /// Every ball is shown fully upgraded.
 inline constexpr int fullVisualLevel = 5;

@@ -71,7 +71,8 @@ std::optional<std::string> ConvertFromSecuredText(std::string_view input) {
 
 std::string Encrypt(std::string_view toEncrypt) {
     const std::string salt = GetSalt(saltBytes);
-    const std::string plain = fmt::format("{}{}{{{}}}{}{}", RandomString(prefixLength), marker, CountCodeUnits(salt), toEncrypt, salt);
+    const std::string plain =
+        fmt::format("{}{}{{{}}}{}{}", RandomString(prefixLength), marker, CountCodeUnits(salt), toEncrypt, salt);
     return Cryptography::ToBase64(Cryptography::AesEncrypt(GetKey(), plain));
 }
 
@@ -89,7 +90,8 @@ std::optional<std::string> Decrypt(std::string_view toDecrypt) {
     const bool hasBraces = rest.starts_with('{') && headerEnd != std::string_view::npos;
     const auto saltLength = hasBraces ? Engine::ParseNumber<int>(rest.substr(1, headerEnd - 1)) : std::nullopt;
     rest.remove_prefix(headerEnd + 1);
-    if (!saltLength || *saltLength > CountCodeUnits(rest)) throw std::runtime_error("The cipher text's header is damaged");
+    if (!saltLength || *saltLength > CountCodeUnits(rest))
+        throw std::runtime_error("The cipher text's header is damaged");
     return std::string(WithoutLastCodeUnits(rest, std::max(*saltLength, 0)));
 }
 
@@ -98,7 +100,8 @@ std::string GetKey() {
 }
 
 std::string RandomString(int length) {
-    constexpr std::string_view alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789!@#$%^&*<>+-=_";
+    constexpr std::string_view alphabet =
+        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789!@#$%^&*<>+-=_";
     // Saving a file must not change what the game's rules draw next.
     static Engine::RandomGenerator generator(Engine::Clock::UtcNow().ticks);
     std::string text;
