@@ -156,7 +156,11 @@ bool ContainsPosition(int position) {
 }
 
 void CheckPosition(int position) {
-    if (!ContainsPosition(position)) TheBoard().players[position] = MakeRival(Random::Range(10, 100) * 10);
+    constexpr int starsStep = 10;
+    constexpr int leastSteps = 10;
+    constexpr int mostSteps = 99;
+    if (ContainsPosition(position)) return;
+    TheBoard().players[position] = MakeRival(starsStep * Random::Range(leastSteps, mostSteps + 1));
 }
 
 void CheckTopPosition(int position, int playerPosition, int playerStars) {

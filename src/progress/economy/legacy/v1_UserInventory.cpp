@@ -70,7 +70,7 @@ void v1_UserInventory::Describe(Engine::Fields& fields) {
 
 void v1_UserInventory::UnlockLevel(int id) {
     if (!Vessa::FindLevel(levelData, id)) {
-        levelData.push_back({.levelID = id});
+        levelData.push_back(CreateUserLevelData(id));
     }
 }
 
@@ -85,8 +85,7 @@ void v1_UserInventory::TemporarySetDefault() {
     coins = 2000;
     lastUsedSphereIndex = -1;
     spheres.clear();
-    levelData.clear();
-    UnlockLevel(1);
+    levelData = GetDummyUserLevelData();
 }
 
 void v1_UserInventory::CreateDefaultJson() {

@@ -46,6 +46,9 @@ struct v1_UserInventory : Vessa::PlainInventory<v1_UserInventory> {
     static constexpr std::string_view default_filename = "v1/UserInventory";
     static constexpr int xpLevel = 0;
 
+    static v1_UserLevelData CreateUserLevelData(int id) { return {.levelID = id}; }
+    static std::vector<v1_UserLevelData> GetDummyUserLevelData() { return {CreateUserLevelData(1)}; }
+
     void Describe(Engine::Fields& fields);
     void UnlockLevel(int id);
     /// Null for an empty slot.

@@ -1,5 +1,7 @@
 #include "progress/economy/legacy/v5_UserInventory.h"
 
+#include <limits>
+
 #include "progress/economy/EconomyConfig.h"
 #include "progress/economy/EconomySettings.h"
 #include "progress/economy/LevelSettingsData.h"
@@ -47,9 +49,9 @@ void v5_UserInventory::ConvertFromPreviousVersion(std::string_view json) {
     playerName = old.playerName;
     CopyLevelsFrom(old);
 
-    int balance = 0;
+    std::int64_t balance = 0;
     for (const Vessa::LevelResult& level : old.levelData) {
-        balance += coinsPerLevel + levelStarReward * level.GetStars() - GetLevelCost(level.levelID);
+        balance += coinsPerLevel + std::int64_t{levelStarReward} * level.GetStars() - GetLevelCost(level.levelID);
     }
     selectedSphere = Vessa::EconomyConfig::GetSphereTierNeededForLevel(furthest);
     spheres.clear();
@@ -61,7 +63,7 @@ void v5_UserInventory::ConvertFromPreviousVersion(std::string_view json) {
     for (int id = last + 1; id <= furthest; ++id) {
         costAhead += GetLevelCost(id);
     }
-    coins = std::max(costAhead, balance);
+    coins = static_cast<int>(std::clamp<std::int64_t>(balance, costAhead, std::numeric_limits<int>::max()));
 }
 
 void v5_UserInventory::AddCoins(int amount) {

@@ -30,6 +30,7 @@ public:
     int GetSpheresCount() const { return static_cast<int>(spheres.size()); }
     int GetHighestSphereTier() const;
     bool HasSphere(int tier) const;
+    void ExportSpheres(std::vector<int>& tiers) const { tiers = spheres; }
     void AddSphere(int tier);
     bool SelectSphere(int tier);
     int GetSelectedSphere() const { return selectedSphere; }
