@@ -96,7 +96,8 @@ void CanvasBatch::AddItem(const Item& item) {
     const CanvasMesh& mesh = state.mask != noMask ? clipped : *item.mesh;
     const Color tint{state.brightness, state.brightness, state.brightness, state.alpha};
     for (const CanvasMesh::Polygon& polygon : mesh.Polygons()) {
-        AddTriangles(polygon);
+        const bool isPlain = polygon.paint == CanvasMesh::Paint::Flat && maskShape.z == 0.0f && !state.isGrey;
+        AddTriangles(polygon, isPlain, isPlain && mesh.AreaOf(polygon) >= CanvasMesh::largeArea);
         for (const CanvasMesh::Vertex& vertex : mesh.VerticesOf(polygon)) {
             vertices.push_back({Math::MultiplyPoint(state.toCanvas, {vertex.position, 0.0f}), vertex.uv, polygon.shape,
                                 Vector2(toRoundMask * Vector3(vertex.position, 1.0f)), maskShape,
@@ -106,9 +107,12 @@ void CanvasBatch::AddItem(const Item& item) {
     }
 }
 
-void CanvasBatch::AddTriangles(const CanvasMesh::Polygon& polygon) {
-    const bool needsNewRun = runs.empty() || (polygon.texture && runs.back().texture != polygon.texture);
-    if (needsNewRun) runs.push_back({polygon.texture, static_cast<int>(indices.size()), 0});
+void CanvasBatch::AddTriangles(const CanvasMesh::Polygon& polygon, bool isPlain, bool isLarge) {
+    const auto suits = [&](const Run& run) {
+        return run.isPlain ? isPlain : !isLarge && (!polygon.texture || run.texture == polygon.texture);
+    };
+    if (runs.empty() || !suits(runs.back()))
+        runs.push_back({polygon.texture, static_cast<int>(indices.size()), 0, isPlain});
 
     const auto first = static_cast<std::uint32_t>(vertices.size());
     for (std::uint32_t corner = 2; corner < polygon.count; ++corner) {

@@ -7,7 +7,7 @@ namespace Engine {
 class SceneObject;
 
 /// All that one canvas draws, as one list of triangles in its own space. It is built anew only when something changed,
-/// and needs a further draw call only where a texture other than the atlas changes.
+/// and needs further draw calls only for textures other than the atlas and for very large areas of flat colour.
 class CanvasBatch {
 public:
     struct Vertex {
@@ -28,6 +28,8 @@ public:
         std::shared_ptr<Texture> texture;
         int firstIndex = 0;
         int indexCount = 0;
+        /// Nothing but flat colour, which a much simpler shader draws.
+        bool isPlain = false;
     };
 
     void Update(const SceneObject& root, float pixelsPerUnit);
@@ -80,7 +82,7 @@ private:
     void Gather(const SceneObject& object, Inherited state, float pixelsPerUnit);
     void Build();
     void AddItem(const Item& item);
-    void AddTriangles(const CanvasMesh::Polygon& polygon);
+    void AddTriangles(const CanvasMesh::Polygon& polygon, bool isPlain, bool isLarge);
 
     Contents gathered;
     Contents built;

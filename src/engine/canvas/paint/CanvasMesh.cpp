@@ -11,13 +11,18 @@ void CanvasMesh::Reset(float newPixelsPerUnit) {
 }
 
 void CanvasMesh::AddBox(const Rect& rect, float radius, Color top, Color bottom, float stroke) {
-    if (rect.width <= 0.0f || rect.height <= 0.0f) return;
+    if (rect.width <= 0.0f || rect.height <= 0.0f || (top.a <= 0.0f && bottom.a <= 0.0f)) return;
     if (radius <= 0.0f && stroke <= 0.0f) return AddQuad(rect, {}, top, bottom, {});
 
     const Vector2 half = rect.Size() / 2.0f;
     const Vector2 reach = half + 1.0f / pixelsPerUnit;  // Room for the soft edge.
     AddQuad(Rect::Between(rect.Center() - reach, rect.Center() + reach), Rect::Between(-reach, reach), top, bottom,
             {0, 0, Paint::Box, {half, std::min({radius, half.x, half.y}), stroke}, {}});
+
+    const Vector2 flatHalf = half - Vector2(1.0f / pixelsPerUnit, std::max(radius, 1.0f / pixelsPerUnit));
+    const Rect middle = Rect::Between(rect.Center() - flatHalf, rect.Center() + flatHalf);
+    const bool isFilled = stroke <= 0.0f && flatHalf.y > 0.0f;
+    if (isFilled && middle.width * middle.height >= largeArea) SplitOffMiddle(middle);
 }
 
 void CanvasMesh::AddPicture(const Rect& rect, const Rect& uv, Color color, std::shared_ptr<Texture> texture) {
@@ -54,6 +59,34 @@ void CanvasMesh::TintBottom(const Rect& rect, Color tint) {
     for (Vertex& vertex : vertices) {
         vertex.color = vertex.color * Math::Lerp(tint, Color::white, (vertex.position.y - rect.y) / rect.height);
     }
+}
+
+float CanvasMesh::AreaOf(const Polygon& polygon) const {
+    const auto corners = VerticesOf(polygon);
+    float twice = 0.0f;
+    Vector2 from = corners.back().position;
+    for (const Vertex& to : corners) {
+        twice += from.x * to.position.y - from.y * to.position.x;
+        from = to.position;
+    }
+    return std::abs(twice) / 2.0f;
+}
+
+/// Cuts the last polygon into a flat middle and the four strips around it.
+void CanvasMesh::SplitOffMiddle(const Rect& middle) {
+    const std::size_t whole = polygons.size() - 1;
+    const std::array sides{
+        HalfPlane::Through(middle.Min(), {0.0f, 1.0f}), HalfPlane::Through(middle.Max(), {0.0f, -1.0f}),
+        HalfPlane::Through(middle.Min(), {1.0f, 0.0f}), HalfPlane::Through(middle.Max(), {-1.0f, 0.0f})};
+    for (const HalfPlane& side : sides) {
+        Polygon strip = polygons[whole];
+        strip.first = vertices.size();
+        for (std::size_t i = 0; i < strip.count; ++i) vertices.push_back(vertices[polygons[whole].first + i]);
+        Clip({-side.normal, -side.offset}, strip);
+        Clip(side, polygons[whole]);
+        polygons.push_back(std::move(strip));
+    }
+    polygons[whole].paint = Paint::Flat;
 }
 
 void CanvasMesh::AddQuad(const Rect& rect, const Rect& uv, Color top, Color bottom, Polygon polygon) {

@@ -44,6 +44,9 @@ public:
         std::shared_ptr<Texture> texture;
     };
 
+    /// Flat colour over so many square units is worth a draw call of its own, where the processor does the drawing.
+    static constexpr float largeArea = 300000.0f;
+
     void Reset(float newPixelsPerUnit);
     /// How fine the screen is, by which pictures choose their resolution.
     [[nodiscard]] float PixelsPerUnit() const { return pixelsPerUnit; }
@@ -65,8 +68,10 @@ public:
     [[nodiscard]] std::span<const Vertex> VerticesOf(const Polygon& polygon) const {
         return std::span(vertices).subspan(polygon.first, polygon.count);
     }
+    [[nodiscard]] float AreaOf(const Polygon& polygon) const;
 
 private:
+    void SplitOffMiddle(const Rect& middle);
     void AddQuad(const Rect& rect, const Rect& uv, Color top, Color bottom, Polygon polygon);
     void Clip(const HalfPlane& plane, Polygon& polygon);
 

@@ -79,6 +79,14 @@ void main() {
     if (style.y > 0.0) result.rgb = min(dot(result.rgb, vec3(0.3, 0.59, 0.11)) * vec3(1.1, 1.17, 1.35), result.a);
 })";
 
+constexpr std::string_view plainFragmentSource = R"(
+in vec4 color;
+out vec4 result;
+
+void main() {
+    result = vec4(color.rgb, 1.0) * color.a;
+})";
+
 /// What all canvases draw with.
 class SharedResources {
 public:
@@ -99,9 +107,9 @@ public:
         }
     }
 
-    /// A software renderer pays for a texture read even where it is skipped, hence a program without the second one.
-    void UseProgram(bool withOtherTexture, const Matrix4& toClip) const {
-        const gl::Program& program = withOtherTexture ? twoTextures : atlasOnly;
+    /// A software renderer pays for every branch of a shader, taken or not, so each run gets the least it needs.
+    void UseProgram(const CanvasBatch::Run& run, const Matrix4& toClip) const {
+        const gl::Program& program = run.isPlain ? plain : (run.texture ? twoTextures : atlasOnly);
         program.Use();
         program.Set("toClip", toClip);
         program.Set("atlas", 0);
@@ -111,6 +119,7 @@ public:
 
 private:
     gl::Object atlas{gl::Kind::Texture};
+    gl::Program plain{"canvas", vertexSource, plainFragmentSource};
     gl::Program atlasOnly{"canvas", vertexSource, fragmentSource};
     gl::Program twoTextures{"canvas", vertexSource, "#define OTHER_TEXTURE" + std::string(fragmentSource)};
 };
@@ -170,7 +179,7 @@ void CanvasPainter::Draw(const CanvasBatch& batch, const Matrix4& toClip, bool t
     shared.BindAtlas();
     for (const CanvasBatch::Run& run : batch.Runs()) {
         if (run.texture) gl::BindTexture(1, *run.texture);
-        shared.UseProgram(run.texture != nullptr, toClip);
+        shared.UseProgram(run, toClip);
         glDrawElements(GL_TRIANGLES, run.indexCount, GL_UNSIGNED_INT,
                        std::bit_cast<const void*>(run.firstIndex * sizeof(GLuint)));
         gl::CountDrawCall();
