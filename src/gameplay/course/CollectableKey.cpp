@@ -1,0 +1,7 @@
+#include "gameplay/course/CollectableKey.h"
+
+namespace Vessa {
+
+REGISTER_COMPONENT(CollectableKey);
+
+}  // namespace Vessa

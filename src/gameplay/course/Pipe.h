@@ -1,0 +1,21 @@
+#pragma once
+
+#include "gameplay/course/ThemedPiece.h"
+#include "gameplay/environment/MaterialSet.h"
+
+namespace Vessa {
+
+/// A rail. At Christmas it is a candy cane.
+class Pipe final : public ThemedPiece {
+public:
+    void OnLevelThemeChanged(const LevelTheme& theme) override;
+
+private:
+    void OnLevelInit() override;
+    void OnLevelReset() override { FollowEnvironment(); }
+    void FollowEnvironment();
+
+    MaterialSet::Material initMaterial;
+};
+
+}  // namespace Vessa

@@ -1,0 +1,105 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/animation/Tween.h"
+#include "engine/scene/Component.h"
+
+namespace Engine {
+class AudioClip;
+class AudioSource;
+class ParticleSystem;
+class Renderer;
+}  // namespace Engine
+
+namespace Vessa {
+
+class FinishGateLine;
+class Level;
+class LevelTheme;
+class Pipe;
+class Terrain;
+
+/// The arch and the stretch of road between two levels. The player's ball entering it is the finish of a run, and its
+/// barrier closes the way back. Gates are pooled, and keep their state from one use to the next.
+class FinishGate : public Engine::Component {
+public:
+    void Describe(Engine::Fields& fields) override;
+    void OnTriggerEnter(Engine::Collider& other) override;
+    void OnTriggerExit(Engine::Collider& other) override;
+
+    /// Without a theme, the floor wears the default theme's look.
+    void SetTerrainLook(bool isBonus, bool isBonusNew, const Engine::Asset<LevelTheme>& theme);
+    /// Shows the short or the long floor, hides the rails, and lets the pieces follow a level's events.
+    void SetupTerrain(Level* linkedLevel, bool isLong);
+    bool IslongTerrain() const { return isLongTerrain; }
+    void SetPipesActive(bool state);
+    /// Switches the trigger volume.
+    void SetActivated(bool state);
+
+    /// From 0, closed, to 1, open; at once.
+    void SetOpenBarrier(float value);
+    float OpenedValue() const { return openedValue; }
+    void OpenBarrier() { MoveBarrier(1.0f, soundOpen); }
+    void CloseBarrier() { MoveBarrier(0.0f, soundClose); }
+
+    void PulseGate();
+    void PlayFinishParticles();
+
+    // TODO(coin-chest): CoinChestSetActive, CoinChestOpen and CoinChestClose, with a chest in the template;
+    // ReleaseFinishGate hides it.
+
+    /// Turns the gate into a window on another environment.
+    void SetActivePortal(bool state, std::string environmentID);
+    bool IsActivePortal() const { return isActivePortal; }
+    /// Shows a veil in a world's colour in place of the arch.
+    void SetActiveWorldsPortal(bool state, Color portalColor);
+
+    /// The player's ball entered the volume.
+    static inline Engine::Event<FinishGate&> OnGateEnter;
+    /// Any ball left the volume.
+    static inline Engine::Event<FinishGate&> OnGateExit;
+    /// Any ball touched the line.
+    static inline Engine::Event<FinishGate&> OnGateCross;
+
+    Engine::Ref<Engine::Collider> triggerCollider;
+    int levelID = -1;
+
+protected:
+    virtual void PoseBarrier(float openness);
+
+private:
+    void Awake() override;
+    void OnDisable() override;
+    void MoveBarrier(float to, const Engine::Asset<Engine::AudioClip>& sound);
+
+    Engine::Ref<Engine::Collider> blockCollider;
+    Engine::Ref<FinishGateLine> line;
+    Engine::Ref<Engine::ParticleSystem> finishParticles;
+    Engine::Ref<Engine::SceneObject> normalGate, portalGate, gateFloor, containerWorldPortal;
+    Engine::Ref<Engine::Renderer> portalRenderer, rendererWorldPortal;
+    Engine::Ref<Engine::Transform> ring1, ring2, ring3;
+    Engine::Ref<Engine::AudioSource> audioSource;
+    Engine::Asset<Engine::AudioClip> soundOpen, soundClose;
+    std::vector<Engine::Ref<Terrain>> terrains, terrainsLong, terrainsWorldPortal;
+    std::vector<Engine::Ref<Pipe>> pipes, pipesLong;
+    Engine::Asset<LevelTheme> defaultTheme;
+
+    std::string gateEnvironmentID;
+    Engine::Tween tweenBarrier, aniScaleGate;
+    float openedValue = 0.0f;
+    bool isLongTerrain = false;
+    bool isActivePortal = false;
+};
+
+}  // namespace Vessa
+
+namespace ResourceHandler {
+
+/// From the pool, with the short floor and no rails.
+Engine::Ref<Vessa::FinishGate> GetFinishGate();
+void ReleaseFinishGate(Vessa::FinishGate* gate);
+/// Destroys the idle gates.
+void ReleaseAllFinishGates();
+
+}  // namespace ResourceHandler
