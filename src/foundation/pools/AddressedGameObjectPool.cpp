@@ -2,7 +2,8 @@
 
 #include "engine/assets/AssetRequest.h"
 
-AddressedGameObjectPool::AddressedGameObjectPool(std::string address, Engine::Transform* parent, int defaultCap, int max)
+AddressedGameObjectPool::AddressedGameObjectPool(std::string address, Engine::Transform* parent, int defaultCap,
+                                                 int max)
     : address(std::move(address)), parent(parent), defaultCap(defaultCap), max(max) {}
 
 Engine::Routine AddressedGameObjectPool::PrewarmAsync(int count) {

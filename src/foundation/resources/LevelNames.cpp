@@ -15,8 +15,8 @@ constexpr std::size_t plainNameLength = idLength + 1 + versionLength;
 constexpr std::size_t prefixedNameParts = 3;
 constexpr std::size_t sectionNameParts = 4;  // one more with flags
 
-using Engine::Split;
 using Engine::ParseNumber;
+using Engine::Split;
 
 std::string Lower(std::string_view text) {
     std::string lower(text);
@@ -128,7 +128,8 @@ int ExtractLevelID(std::string_view levelName) {
 }
 
 int ExtractLevelVersion(std::string_view levelName) {
-    if (levelName.size() == plainNameLength) return ParseNumber<int>(levelName.substr(plainNameLength - 2)).value_or(-1);
+    if (levelName.size() == plainNameLength)
+        return ParseNumber<int>(levelName.substr(plainNameLength - 2)).value_or(-1);
     const auto parts = Split(levelName, '_');
     if (parts.size() != prefixedNameParts) return -1;
     std::string digits(parts.back());

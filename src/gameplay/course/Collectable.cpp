@@ -65,11 +65,18 @@ void Collectable::DoCollectAnimation() {
     using enum Engine::Ease;
     // The frame is taken anew at every step, so that the pickup homes in on the moving ball.
     const auto leg = [this](Vector3 from, Vector3 to) {
-        return [this, from, to](float t) { container->SetPosition(FlyFrame().TransformPoint(Math::Lerp(from, to, t))); };
+        return
+            [this, from, to](float t) { container->SetPosition(FlyFrame().TransformPoint(Math::Lerp(from, to, t))); };
     };
-    const auto spin = [this](float) { container->Rotate(Math::forward * collectRotateSpeed * Engine::Time::DeltaTime()); };
-    flight.Start(*this).Progress(legSeconds, OutQuad, leg(FlyFrame().InverseTransformPoint(container->Position()), abovePos));
-    flight.Progress(legSeconds, InQuad, leg(abovePos, Math::zero)).Join().Scale(container, arrivalScale, legSeconds, InSine).From(1.0f);
+    const auto spin = [this](float) {
+        container->Rotate(Math::forward * collectRotateSpeed * Engine::Time::DeltaTime());
+    };
+    flight.Start(*this).Progress(legSeconds, OutQuad,
+                                 leg(FlyFrame().InverseTransformPoint(container->Position()), abovePos));
+    flight.Progress(legSeconds, InQuad, leg(abovePos, Math::zero))
+        .Join()
+        .Scale(container, arrivalScale, legSeconds, InSine)
+        .From(1.0f);
     flight.At(0.0f).Progress(2.0f * legSeconds, Linear, spin);
     flight.OnComplete([this] { container->Object().SetActive(false); });
 }

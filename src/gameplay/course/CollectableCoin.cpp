@@ -64,7 +64,8 @@ void CollectableCoin::MakeDouble() {
     isDouble = true;
     StopTweens();
 
-    doubling.Start(*this).Value(0.0f, 360.0f, jumpSeconds + landSeconds, InOutQuad, [this](float degrees) { TurnCoins(degrees); });
+    doubling.Start(*this).Value(0.0f, 360.0f, jumpSeconds + landSeconds, InOutQuad,
+                                [this](float degrees) { TurnCoins(degrees); });
     for (const auto& [coin, side] : {std::pair{firstCoin, -1.0f}, {secondCoin, 1.0f}}) {
         doubling.At(0.0f).Move(coin, {0.0f, side * upOffsetX, upOffsetY}, jumpSeconds, OutCubic).From(Math::zero);
         doubling.At(jumpSeconds).Move(coin, {0.0f, side * offsetX, 0.0f}, landSeconds, InQuad);

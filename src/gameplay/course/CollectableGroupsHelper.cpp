@@ -18,7 +18,9 @@ Engine::Asset<Engine::Material> GetMaterialForGroup(CollectableGroups group) {
     return index < materials.size() ? materials[index] : defaultMaterial;
 }
 
-void SetEnabled(CollectableGroups group, bool state) { SetAlpha(GetMaterialForGroup(group), state ? 1.0f : fadedAlpha); }
+void SetEnabled(CollectableGroups group, bool state) {
+    SetAlpha(GetMaterialForGroup(group), state ? 1.0f : fadedAlpha);
+}
 
 void EnableAll() {
     for (const auto& material : materials) SetAlpha(material, 1.0f);

@@ -20,9 +20,11 @@ void Pipe::OnLevelThemeChanged(const LevelTheme& theme) {
 }
 
 void Pipe::FollowEnvironment() {
-    // TODO(environments): ask EnvironmentSetter::IsXmassEnvironment, and come here on OnEnvironmentChanged while enabled.
+    // TODO(environments): ask EnvironmentSetter::IsXmassEnvironment, and come here on OnEnvironmentChanged while
+    // enabled.
     const bool isChristmas = false;
-    const auto material = isChristmas ? Engine::Assets::Load<Engine::Material>("Materials/Pipe_christmass") : initMaterial;
+    const auto material =
+        isChristmas ? Engine::Assets::Load<Engine::Material>("Materials/Pipe_christmass") : initMaterial;
     if (material && FindRenderer()) theRenderer->SetSharedMaterial(material);
 }
 

@@ -4,9 +4,9 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "gameplay/environment/LevelTheme.h"
-#include "gameplay/level/LevelPart.h"
 #include "gameplay/geometry/GeneratorPipe.h"
 #include "gameplay/geometry/GeneratorTerrain.h"
+#include "gameplay/level/LevelPart.h"
 
 namespace Vessa {
 

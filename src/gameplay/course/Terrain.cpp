@@ -9,9 +9,9 @@ namespace {
 
 /// In the order of `TerrainAppearance`.
 constexpr std::array terrainSets{
-    &LevelTheme::terrainNormal,     &LevelTheme::terrainRamp,        &LevelTheme::terrainArrows,
-    &LevelTheme::terrainSideArrows, &LevelTheme::terrainTest2,       &LevelTheme::terrainBonus,
-    &LevelTheme::terrainBonusNew,   &LevelTheme::terrainRaceSimple,  &LevelTheme::terrainRaceStripes,
+    &LevelTheme::terrainNormal,     &LevelTheme::terrainRamp,       &LevelTheme::terrainArrows,
+    &LevelTheme::terrainSideArrows, &LevelTheme::terrainTest2,      &LevelTheme::terrainBonus,
+    &LevelTheme::terrainBonusNew,   &LevelTheme::terrainRaceSimple, &LevelTheme::terrainRaceStripes,
     &LevelTheme::terrainCheckers,   &LevelTheme::terrainRaceCorner,
 };
 
@@ -34,7 +34,8 @@ Engine::Asset<MaterialsTerrain> Terrain::GetMaterialsTerrain(const LevelTheme* t
 
 void Terrain::OnLevelThemeChanged(const LevelTheme& theme) {
     if (GetComponent<TemporaryTerrain>()) return;  // It dresses itself.
-    Dress(FindRenderer(), Object().CompareTag(Tags::SLIPPERY) ? theme.terrainSlippery : GetMaterialsTerrain(&theme, appearance));
+    Dress(FindRenderer(),
+          Object().CompareTag(Tags::SLIPPERY) ? theme.terrainSlippery : GetMaterialsTerrain(&theme, appearance));
 }
 
 }  // namespace Vessa

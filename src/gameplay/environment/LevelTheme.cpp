@@ -156,7 +156,7 @@ MaterialSet::Materials LevelTheme::GetAllMaterialsUsingReflection(bool skipFixed
 std::vector<Engine::Asset<Engine::Texture>> LevelTheme::GetAllTexturesUsingReflection(bool skipFixedMaterials) const {
     std::vector<Engine::Asset<Engine::Texture>> textures;
     for (const auto& material : GetAllMaterialsUsingReflection(skipFixedMaterials)) {
-        for (const auto& property : material->TextureNames()) {
+        for (const auto& property : material->TexturePropertyNames()) {
             if (auto texture = material->GetTexture(property)) textures.push_back(std::move(texture));
         }
     }

@@ -9,7 +9,9 @@
 struct MaterialsTerrain final : MaterialSetOf<MaterialsTerrain> {
     std::string description;
     Material top, topSides, sides, bottom;
-    SlotList NamedSlots() override { return {{"top", &top}, {"topSides", &topSides}, {"sides", &sides}, {"bottom", &bottom}}; }
+    SlotList NamedSlots() override {
+        return {{"top", &top}, {"topSides", &topSides}, {"sides", &sides}, {"bottom", &bottom}};
+    }
     /// A road's submeshes stand in another order than its slots.
     Materials Slots() const override { return {sides, topSides, top, bottom}; }
 };
@@ -46,7 +48,10 @@ struct MaterialsFixedBox final : MaterialSetOf<MaterialsFixedBox> {
 
 struct MaterialsHammer final : MaterialSetOf<MaterialsHammer> {
     Material body, collar, face, handle, handleLink, hinge;
-    SlotList NamedSlots() override { return {{"body", &body}, {"collar", &collar}, {"face", &face}, {"handle", &handle}, {"handleLink", &handleLink}, {"hinge", &hinge}}; }
+    SlotList NamedSlots() override {
+        return {{"body", &body},     {"collar", &collar},         {"face", &face},
+                {"handle", &handle}, {"handleLink", &handleLink}, {"hinge", &hinge}};
+    }
 };
 
 struct MaterialsHingePlatform final : MaterialSetOf<MaterialsHingePlatform> {
@@ -61,12 +66,24 @@ struct MaterialsMovingBox final : MaterialSetOf<MaterialsMovingBox> {
 
 struct MaterialsMovingPlatform final : MaterialSetOf<MaterialsMovingPlatform> {
     Material faceCorner, faceMargin, faceMiddle, sideCorner, sideMiddle;
-    SlotList NamedSlots() override { return {{"faceCorner", &faceCorner}, {"faceMargin", &faceMargin}, {"faceMiddle", &faceMiddle}, {"sideCorner", &sideCorner}, {"sideMiddle", &sideMiddle}}; }
+    SlotList NamedSlots() override {
+        return {{"faceCorner", &faceCorner},
+                {"faceMargin", &faceMargin},
+                {"faceMiddle", &faceMiddle},
+                {"sideCorner", &sideCorner},
+                {"sideMiddle", &sideMiddle}};
+    }
 };
 
 struct MaterialsMovingPushBumper final : MaterialSetOf<MaterialsMovingPushBumper> {
     Material bumperFront, bumperLineLight, bumperLineDark, baseBody, baseNut;
-    SlotList NamedSlots() override { return {{"bumperFront", &bumperFront}, {"bumperLineLight", &bumperLineLight}, {"bumperLineDark", &bumperLineDark}, {"baseBody", &baseBody}, {"baseNut", &baseNut}}; }
+    SlotList NamedSlots() override {
+        return {{"bumperFront", &bumperFront},
+                {"bumperLineLight", &bumperLineLight},
+                {"bumperLineDark", &bumperLineDark},
+                {"baseBody", &baseBody},
+                {"baseNut", &baseNut}};
+    }
 };
 
 struct MaterialsMovingSpike final : MaterialSetOf<MaterialsMovingSpike> {
@@ -106,7 +123,13 @@ struct MaterialsPipe final : MaterialSetOf<MaterialsPipe> {
 
 struct MaterialsPropeller final : MaterialSetOf<MaterialsPropeller> {
     Material hubFace, hubSide, bladeCenter, bladeMargins, bladeSleeve;
-    SlotList NamedSlots() override { return {{"hubFace", &hubFace}, {"hubSide", &hubSide}, {"bladeCenter", &bladeCenter}, {"bladeMargins", &bladeMargins}, {"bladeSleeve", &bladeSleeve}}; }
+    SlotList NamedSlots() override {
+        return {{"hubFace", &hubFace},
+                {"hubSide", &hubSide},
+                {"bladeCenter", &bladeCenter},
+                {"bladeMargins", &bladeMargins},
+                {"bladeSleeve", &bladeSleeve}};
+    }
 };
 
 struct MaterialsPushBall final : MaterialSetOf<MaterialsPushBall> {
@@ -121,7 +144,13 @@ struct MaterialsPushBox final : MaterialSetOf<MaterialsPushBox> {
 
 struct MaterialsPushBumper final : MaterialSetOf<MaterialsPushBumper> {
     Material bumperFront, bumperLineLight, bumperLineDark, baseBody, baseNut;
-    SlotList NamedSlots() override { return {{"bumperFront", &bumperFront}, {"bumperLineLight", &bumperLineLight}, {"bumperLineDark", &bumperLineDark}, {"baseBody", &baseBody}, {"baseNut", &baseNut}}; }
+    SlotList NamedSlots() override {
+        return {{"bumperFront", &bumperFront},
+                {"bumperLineLight", &bumperLineLight},
+                {"bumperLineDark", &bumperLineDark},
+                {"baseBody", &baseBody},
+                {"baseNut", &baseNut}};
+    }
 };
 
 struct MaterialsPushSmallBox final : MaterialSetOf<MaterialsPushSmallBox> {
@@ -161,7 +190,12 @@ struct MaterialsSpike final : MaterialSetOf<MaterialsSpike> {
 
 struct MaterialsSpringBumper final : MaterialSetOf<MaterialsSpringBumper> {
     Material baseTop, baseSide, baseInside, baseNut, bumperFront, bumperBack, piston, coil;
-    SlotList NamedSlots() override { return {{"baseTop", &baseTop}, {"baseSide", &baseSide}, {"baseInside", &baseInside}, {"baseNut", &baseNut}, {"bumperFront", &bumperFront}, {"bumperBack", &bumperBack}, {"piston", &piston}, {"coil", &coil}}; }
+    SlotList NamedSlots() override {
+        return {{"baseTop", &baseTop},         {"baseSide", &baseSide},
+                {"baseInside", &baseInside},   {"baseNut", &baseNut},
+                {"bumperFront", &bumperFront}, {"bumperBack", &bumperBack},
+                {"piston", &piston},           {"coil", &coil}};
+    }
 };
 
 struct MaterialsTrampoline final : MaterialSetOf<MaterialsTrampoline> {

@@ -17,7 +17,8 @@ void AsyncLevelLoader::LoadLevelAsync(std::string prefabPath, Engine::Action<Eng
 }
 
 Engine::Routine AsyncLevelLoader::Load(std::string prefabPath, Engine::Action<Engine::Ref<Level>> onComplete) {
-    const auto request = AssetLoadDiagnostics::LoadAssetAsync<Engine::Template>(prefabPath, "AsyncLevelLoader.LoadLevelAsyncCo");
+    const auto request =
+        AssetLoadDiagnostics::LoadAssetAsync<Engine::Template>(prefabPath, "AsyncLevelLoader.LoadLevelAsyncCo");
     lastPrefab = co_await request;
     Engine::Assets::UnloadIfUnused(std::exchange(lastPath, prefabPath));
     if (!lastPrefab) Engine::Log::Error("Level prefab not found: {}", prefabPath);

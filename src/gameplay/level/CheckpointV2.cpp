@@ -30,7 +30,8 @@ void CheckpointV2::SetActivated(bool state) {
     triggerCollider->SetEnabled(!state);
     for (const auto& piece : {bobyMiddle, bobyEndLeft, bobyEndRight, bobySpawnpoint}) {
         piece->SetSharedMaterial(state ? materialLedActivated : materialLedNotActivated, ledSlot);
-        piece->SetSharedMaterial(state ? materialBodyActivated : materialBodyNotActivated, piece == bobySpawnpoint ? padBodySlot : archBodySlot);
+        piece->SetSharedMaterial(state ? materialBodyActivated : materialBodyNotActivated,
+                                 piece == bobySpawnpoint ? padBodySlot : archBodySlot);
     }
 }
 

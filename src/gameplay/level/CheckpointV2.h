@@ -23,7 +23,8 @@ private:
 
     Engine::Ref<Engine::Collider> triggerCollider;
     Engine::Ref<Engine::Renderer> bobyMiddle, bobyEndLeft, bobyEndRight, bobySpawnpoint;
-    MaterialSet::Material materialLedActivated, materialLedNotActivated, materialBodyActivated, materialBodyNotActivated;
+    MaterialSet::Material materialLedActivated, materialLedNotActivated, materialBodyActivated,
+        materialBodyNotActivated;
 };
 
 }  // namespace Vessa

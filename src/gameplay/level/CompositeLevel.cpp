@@ -43,7 +43,8 @@ void CompositeLevel::AddLevel(Level* section) {
     }
     if (!levelTheme) levelTheme = section->levelTheme;
     if (levels.empty()) pointStart = pointFinish = OrientedPoint::zero;
-    pointFinish = pointFinish.TransformOrientedPoint(section->pointStart.InverseTransformOrientedPoint(section->pointFinish));
+    pointFinish =
+        pointFinish.TransformOrientedPoint(section->pointStart.InverseTransformOrientedPoint(section->pointFinish));
     levels.emplace_back(section);
     section->OnLoaded.Add(*this, &CompositeLevel::OnSectionLoaded);
 }
@@ -53,7 +54,8 @@ void CompositeLevel::Init(const Vector3& position, const Quaternion& rotation, b
     PrepareForGame();
     CleanUp();
     if (levels.empty() || isMissingSection) {
-        Engine::Log::Error("{} can't be put together: {}", Name(), isMissingSection ? "a section is missing" : "it has no sections");
+        Engine::Log::Error("{} can't be put together: {}", Name(),
+                           isMissingSection ? "a section is missing" : "it has no sections");
         OnLoadFailed();
         return;
     }
@@ -71,7 +73,8 @@ void CompositeLevel::PlaceSections() {
     int number = 0;
     for (const auto& section : levels) {
         section->DestroyDummyPlatforms();
-        section->Object().SetName(fmt::format("{} Section {} -> {}", Name(), ++number, WithoutCloneMarks(section->Name())));
+        section->Object().SetName(
+            fmt::format("{} Section {} -> {}", Name(), ++number, WithoutCloneMarks(section->Name())));
         section->GetTransform().SetAsLastSibling();
         section->CopySkinsFrom(*this);
         section->Init(seam.position, seam.rotation, true);
@@ -130,7 +133,8 @@ void CompositeLevel::OnSectionLoaded() {
                 Engine::Destroy(key->Object());
             }
         }
-        currentCollectables.insert(currentCollectables.end(), section->currentCollectables.begin(), section->currentCollectables.end());
+        currentCollectables.insert(currentCollectables.end(), section->currentCollectables.begin(),
+                                   section->currentCollectables.end());
     }
     SetActiveHardcoreSectionEntry(hardcoreSectionEntryActive);
     FireOnLoaded();

@@ -39,8 +39,10 @@ void ForEachIn(Visit visit, const Lists&... lists) {
 REGISTER_COMPONENT(FinishGate);
 
 void FinishGate::Describe(Engine::Fields& fields) {
-    fields("blockCollider", blockCollider)("triggerCollider", triggerCollider)("line", line)("finishParticles", finishParticles);
-    fields("normalGate", normalGate)("portalGate", portalGate)("portalRenderer", portalRenderer)("gateFloor", gateFloor);
+    fields("blockCollider", blockCollider)("triggerCollider", triggerCollider)("line", line)("finishParticles",
+                                                                                             finishParticles);
+    fields("normalGate", normalGate)("portalGate", portalGate)("portalRenderer", portalRenderer)("gateFloor",
+                                                                                                 gateFloor);
     fields("containerWorldPortal", containerWorldPortal)("rendererWorldPortal", rendererWorldPortal);
     fields("ring1", ring1)("ring2", ring2)("ring3", ring3);
     fields("audioSource", audioSource)("soundOpen", soundOpen)("soundClose", soundClose);
@@ -114,7 +116,8 @@ void FinishGate::MoveBarrier(float to, const Engine::Asset<Engine::AudioClip>& s
         audioSource->clip = sound;
         audioSource->Play();
     }
-    tweenBarrier.Start(*this).Value(openedValue, to, barrierSeconds, Engine::Ease::OutSine, [this](float value) { SetOpenBarrier(value); });
+    tweenBarrier.Start(*this).Value(openedValue, to, barrierSeconds, Engine::Ease::OutSine,
+                                    [this](float value) { SetOpenBarrier(value); });
 }
 
 void FinishGate::PulseGate() {

@@ -23,12 +23,14 @@ constexpr int rightLockSlot = 1;
 REGISTER_COMPONENT(FinishPlatform);
 
 void FinishPlatform::Look::Describe(Engine::Fields& fields) {
-    fields("barrierLock", barrierLock)("led", led)("margin", margin)("marginTile", marginTile)("middleTile", middleTile);
+    fields("barrierLock", barrierLock)("led", led)("margin", margin)("marginTile", marginTile)("middleTile",
+                                                                                               middleTile);
 }
 
 void FinishPlatform::Describe(Engine::Fields& fields) {
     LevelPart::Describe(fields);
-    fields("triggerCollider", triggerCollider)("bobyMiddle", bobyMiddle)("bobyEndLeft", bobyEndLeft)("bobyEndRight", bobyEndRight);
+    fields("triggerCollider", triggerCollider)("bobyMiddle", bobyMiddle)("bobyEndLeft", bobyEndLeft)("bobyEndRight",
+                                                                                                     bobyEndRight);
     fields("barrierLeft", rendBarrierLeft)("barrierRight", rendBarrierRight)("bowlingPinsParent", bowlingPinsParent);
     fields("finishCamera", finishCamera)("lookOn", lookOn)("lookOff", lookOff);
 }
@@ -36,7 +38,8 @@ void FinishPlatform::Describe(Engine::Fields& fields) {
 void FinishPlatform::Init() {
     if (std::exchange(initialized, true)) return;
     for (const Engine::Transform* child : bowlingPinsParent->Children()) {
-        bowlingPins.push_back({child->Object().GetComponent<BowlingPin>(), {child->LocalPosition(), child->LocalRotation()}});
+        bowlingPins.push_back(
+            {child->Object().GetComponent<BowlingPin>(), {child->LocalPosition(), child->LocalRotation()}});
     }
     finishCameraPose = {finishCamera->LocalPosition(), finishCamera->LocalRotation()};
 }
@@ -89,7 +92,8 @@ void FinishPlatform::StartFinishCamera(const Engine::Camera& gameCamera) {
     Init();
     finishCamera->Object().SetActive(true);
     finishCamera->SetPositionAndRotation(gameCamera.GetTransform().Position(), gameCamera.GetTransform().Rotation());
-    tweenFinishCamera.Start(*this).Move(finishCamera, finishCameraPose.position, cameraSeconds, Engine::Ease::InOutQuad);
+    tweenFinishCamera.Start(*this).Move(finishCamera, finishCameraPose.position, cameraSeconds,
+                                        Engine::Ease::InOutQuad);
     tweenFinishCamera.Join().Rotate(finishCamera, finishCameraPose.rotation, cameraSeconds, Engine::Ease::InOutQuad);
 }
 

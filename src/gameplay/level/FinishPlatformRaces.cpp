@@ -34,5 +34,6 @@ Engine::Ref<Vessa::FinishPlatformRaces> ResourceHandler::LoadLevelFinishRaces() 
 }
 
 Engine::Ref<Vessa::FinishPlatformRaces> ResourceHandler::LoadLevelFinishRacesWide() {
-    return Engine::Instantiate("Prefabs/_Level/LevelFinishPlatformRacesWide").GetComponent<Vessa::FinishPlatformRaces>();
+    return Engine::Instantiate("Prefabs/_Level/LevelFinishPlatformRacesWide")
+        .GetComponent<Vessa::FinishPlatformRaces>();
 }

@@ -6,7 +6,8 @@
 REGISTER_COMPONENT(GateChristmassLightShow);
 
 void GateChristmassLightShow::Describe(Engine::Fields& fields) {
-    fields("defaultMaterial", defaultMaterial)("materials", materials)("changeInterval", changeInterval)("isActive", isActive);
+    fields("defaultMaterial", defaultMaterial)("materials", materials)("changeInterval", changeInterval)("isActive",
+                                                                                                         isActive);
 }
 
 void GateChristmassLightShow::SetActive(bool state) {

@@ -134,7 +134,8 @@ void Level::ActivateLevelSetup() {
 }
 
 Level::Objects* Level::GetSetupList(LevelSetup setup) {
-    return std::array<Objects*, 6>{nullptr, &setup1, &setup2, &setup3, &setup4, &setup5}.at(static_cast<std::size_t>(setup));
+    return std::array<Objects*, 6>{nullptr, &setup1, &setup2, &setup3, &setup4, &setup5}.at(
+        static_cast<std::size_t>(setup));
 }
 
 OrientedPoint Level::GetStartSpawnPoint(Space space) const {
@@ -204,7 +205,8 @@ void Level::TryRestoreDummyPlatforms(bool racesMode) {
 
 void Level::PrepareForGame() {
     const auto clear = [](auto&... lists) { (lists.clear(), ...); };
-    clear(setup1, setup2, setup3, setup4, setup5, spawnpoints, collectableKeys, collectableStars, collectableContainers);
+    clear(setup1, setup2, setup3, setup4, setup5, spawnpoints, collectableKeys, collectableStars,
+          collectableContainers);
     clear(seasonCollectItemsLocation, seasonCollectItems, bonusLevelPortalPlatform, hardcoreSectionEntry);
     clear(staticColliders, cameraPaths);
     spawnPointStart = spawnPointDebug = OrientedPoint::zero;

@@ -29,7 +29,7 @@ class SoundEmitter;
 /// few frames, raises `OnLoaded`, and from then on drives its parts through the level events. What it holds is kept by
 /// its bases, one for each kind of content. Every stored pose is in the level's own frame.
 class Level : public CachedComponent,
- public ILoadable,
+              public ILoadable,
               public SpawnpointRoster,
               public PickupRoster,
               public TutorialRoster,

@@ -26,7 +26,8 @@ Engine::Ref<Vessa::Level> LoadLevel(int levelID, int version, std::string_view p
     return LoadLevel(GetLevelResourceName(levelID, version, prefix), {});
 }
 
-Engine::Ref<Vessa::Level> LoadLevel(int levelID, int version, std::string_view sectionType, int sectionNumber, std::string_view poolName) {
+Engine::Ref<Vessa::Level> LoadLevel(int levelID, int version, std::string_view sectionType, int sectionNumber,
+                                    std::string_view poolName) {
     return LoadLevel(GetLevelResourceName(levelID, version, sectionType, sectionNumber), poolName);
 }
 
@@ -47,16 +48,18 @@ void LoadLevelAsync(const LevelMetadata& metadata, const LevelCallback& onComple
     LoadLevelAsync(metadata.GetLevelPrefabName(), PoolOf(metadata), onComplete, context);
 }
 
-void LoadLevelAsync(int levelID, int version, std::string_view prefix, const LevelCallback& onComplete, std::string_view context) {
+void LoadLevelAsync(int levelID, int version, std::string_view prefix, const LevelCallback& onComplete,
+                    std::string_view context) {
     LoadLevelAsync(GetLevelResourceName(levelID, version, prefix), {}, onComplete, context);
 }
 
-void LoadLevelAsync(int levelID, int version, std::string_view sectionType, int sectionNumber, std::string_view poolName,
-                    const LevelCallback& onComplete, std::string_view context) {
+void LoadLevelAsync(int levelID, int version, std::string_view sectionType, int sectionNumber,
+                    std::string_view poolName, const LevelCallback& onComplete, std::string_view context) {
     LoadLevelAsync(GetLevelResourceName(levelID, version, sectionType, sectionNumber), poolName, onComplete, context);
 }
 
-void LoadLevelAsync(std::string_view templateName, std::string_view poolName, const LevelCallback& onComplete, std::string_view context) {
+void LoadLevelAsync(std::string_view templateName, std::string_view poolName, const LevelCallback& onComplete,
+                    std::string_view context) {
     LevelPrefabs().InstantiateTrackedAsync(GetLevelAddress(templateName, poolName), nullptr, onComplete,
                                            context.empty() ? "ResourceHandler.LoadLevelAsync" : context);
 }

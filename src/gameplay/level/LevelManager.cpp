@@ -83,7 +83,8 @@ void LevelManager::RequestTemplates(LoadedLevel& entry) {
     using ResourceHandler::LoadLevelAsync;
     const int actualID = entry.actualLevelID;
     if (IsBonusLevel(actualID)) {
-        LoadLevelAsync(BonusTemplateFor(actualID), 1, "bonus", entry.AddAsyncLoadedLevel(), "LevelManager.LoadLevelAsync:bonus");
+        LoadLevelAsync(BonusTemplateFor(actualID), 1, "bonus", entry.AddAsyncLoadedLevel(),
+                       "LevelManager.LoadLevelAsync:bonus");
     } else if (IsComposite(entry.levelID, actualID)) {
         entry.level = &CreateComposite(fmt::format("Composite Level {} (+{})", actualID, entry.extraSections));
         for (const LevelMetadata& section : LevelSectionsProgression::GetLevelSections(actualID, entry.extraSections)) {
@@ -152,19 +153,21 @@ void LevelManager::DressGates(int index) {
 }
 
 void LevelManager::OnWindowLoaded() {
-    // TODO(extras): hide the current level's bonus portal when it is economy->GetLastBonusPortalLevelSource(), else show
-    // it with `gameCamera` and the sky of the open season's prize environment or of the next realistic one.
+    // TODO(extras): hide the current level's bonus portal when it is economy->GetLastBonusPortalLevelSource(), else
+    // show it with `gameCamera` and the sky of the open season's prize environment or of the next realistic one.
 }
 
 void LevelManager::CollectWarmupRoots(std::vector<Engine::Ref<Engine::Transform>>& roots) const {
     for (const LoadedLevel& entry : CurrentLevels()) {
-        for (const Component* root : std::initializer_list<const Component*>{entry.level, entry.finishGate, entry.startGate}) {
+        for (const Component* root :
+             std::initializer_list<const Component*>{entry.level, entry.finishGate, entry.startGate}) {
             if (root) roots.emplace_back(root->GetTransform());
         }
     }
 }
 
-Engine::Ref<Level> LevelManager::Debug_LoadLevel(int levelID, int actualLevelID, const Engine::Action<Engine::Ref<SoundEmitter>>& onSoundEmitterCreated) {
+Engine::Ref<Level> LevelManager::Debug_LoadLevel(
+    int levelID, int actualLevelID, const Engine::Action<Engine::Ref<SoundEmitter>>& onSoundEmitterCreated) {
     const auto level = LoadAtOnce(levelID, actualLevelID);
     if (!level) return nullptr;
     level->prefix.clear();

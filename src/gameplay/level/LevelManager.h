@@ -6,19 +6,20 @@ namespace Vessa {
 
 class SoundEmitter;
 
-/// The campaign's window of levels. Every fourth is a bonus level, the others up to 20 have a template each, and the rest
-/// are put together from sections.
+/// The campaign's window of levels. Every fourth is a bonus level, the others up to 20 have a template each, and the
+/// rest are put together from sections.
 class LevelManager final : public LevelWindow {
 public:
-    void Init(Engine::Ref<SoundController> sound, Engine::Ref<Economy> playerEconomy, Engine::Ref<Engine::Camera> camera,
-              Engine::Asset<LevelTheme> defaultTheme) override;
+    void Init(Engine::Ref<SoundController> sound, Engine::Ref<Economy> playerEconomy,
+              Engine::Ref<Engine::Camera> camera, Engine::Asset<LevelTheme> defaultTheme) override;
     /// The current level is rebuilt with them at the next `LoadLevels`.
     void SetExtraSections(int count) { extraSections = count; }
     /// Appends the levels and their gates.
     void CollectWarmupRoots(std::vector<Engine::Ref<Engine::Transform>>& roots) const;
 
     /// Loads a level at once and outside any window, without placing it. Empty when that fails.
-    static Engine::Ref<Level> Debug_LoadLevel(int levelID, int actualLevelID, const Engine::Action<Engine::Ref<SoundEmitter>>& onSoundEmitterCreated);
+    static Engine::Ref<Level> Debug_LoadLevel(int levelID, int actualLevelID,
+                                              const Engine::Action<Engine::Ref<SoundEmitter>>& onSoundEmitterCreated);
 
     int extraSections = 0;
     bool showWorldTokens = false;

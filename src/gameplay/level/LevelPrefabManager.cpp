@@ -15,12 +15,14 @@ Engine::AssetRequest<Engine::Template> Request(const std::string& key, std::stri
 
 Engine::Asset<Engine::Template> LevelPrefabManager::LoadPrefabSync(const std::string& key) {
     if (const auto cached = prefabs.find(key); cached != prefabs.end()) return cached->second.prefab;
-    auto prefab = AssetLoadDiagnostics::LoadAssetAsync<Engine::Template>(key, "LevelPrefabManager.LoadPrefabSync").WaitForCompletion();
+    auto prefab = AssetLoadDiagnostics::LoadAssetAsync<Engine::Template>(key, "LevelPrefabManager.LoadPrefabSync")
+                      .WaitForCompletion();
     if (prefab) prefabs[key].prefab = prefab;
     return prefab;
 }
 
-LevelPrefabManager::Instance LevelPrefabManager::InstantiateManualSync(const std::string& key, Engine::Transform* parent) {
+LevelPrefabManager::Instance LevelPrefabManager::InstantiateManualSync(const std::string& key,
+                                                                       Engine::Transform* parent) {
     const auto prefab = LoadPrefabSync(key);
     if (!prefab) return nullptr;
     Engine::SceneObject& instance = prefab->Instantiate(parent);
@@ -29,25 +31,31 @@ LevelPrefabManager::Instance LevelPrefabManager::InstantiateManualSync(const std
     return instance;
 }
 
-LevelPrefabManager::Instance LevelPrefabManager::InstantiateTracked(const std::string& key, Engine::Asset<Engine::Template> prefab, Engine::Transform* parent) {
+LevelPrefabManager::Instance LevelPrefabManager::InstantiateTracked(const std::string& key,
+                                                                    Engine::Asset<Engine::Template> prefab,
+                                                                    Engine::Transform* parent) {
     if (!prefab) return nullptr;
     Engine::SceneObject& instance = prefab->Instantiate(parent);
     instance.AddComponent<LevelInstanceLease>().InitTracked(*this, key, std::move(prefab));
     return instance;
 }
 
-LevelPrefabManager::Instance LevelPrefabManager::InstantiateTrackedSync(const std::string& key, Engine::Transform* parent) {
-    return InstantiateTracked(key, Request(key, "LevelPrefabManager.InstantiateTrackedSync").WaitForCompletion(), parent);
+LevelPrefabManager::Instance LevelPrefabManager::InstantiateTrackedSync(const std::string& key,
+                                                                        Engine::Transform* parent) {
+    return InstantiateTracked(key, Request(key, "LevelPrefabManager.InstantiateTrackedSync").WaitForCompletion(),
+                              parent);
 }
 
-Engine::Task<LevelPrefabManager::Instance> LevelPrefabManager::InstantiateTrackedAsync(std::string key, Engine::Ref<Engine::Transform> parent, std::string context) {
+Engine::Task<LevelPrefabManager::Instance> LevelPrefabManager::InstantiateTrackedAsync(
+    std::string key, Engine::Ref<Engine::Transform> parent, std::string context) {
     const auto request = Request(key, context.empty() ? "LevelPrefabManager.InstantiateTrackedAsync.Task" : context);
     auto prefab = co_await request;
     co_return InstantiateTracked(key, std::move(prefab), parent);
 }
 
 void LevelPrefabManager::InstantiateTrackedAsync(const std::string& key, Engine::Transform* parent,
-                                                 const Engine::Action<Engine::Ref<Vessa::Level>>& onComplete, std::string_view context) {
+                                                 const Engine::Action<Engine::Ref<Vessa::Level>>& onComplete,
+                                                 std::string_view context) {
     const auto deliver = [this, key, onComplete, under = Engine::Ref(parent)](Engine::Asset<Engine::Template> prefab) {
         if (!onComplete) return;
         const Instance instance = InstantiateTracked(key, std::move(prefab), under);
@@ -58,7 +66,8 @@ void LevelPrefabManager::InstantiateTrackedAsync(const std::string& key, Engine:
         }
         onComplete(level);
     };
-    Request(key, context.empty() ? "LevelPrefabManager.InstantiateTrackedAsync.Callback" : context).OnCompleted({*this, deliver});
+    Request(key, context.empty() ? "LevelPrefabManager.InstantiateTrackedAsync.Callback" : context)
+        .OnCompleted({*this, deliver});
 }
 
 void LevelPrefabManager::Release(Engine::SceneObject* instance) {
@@ -75,7 +84,8 @@ void LevelPrefabManager::ReleaseAll() {
 void LevelPrefabManager::OnUnexpectedDestroy(LevelInstanceLease& lease) {
     lease.trackedHandle.reset();
     const auto cached = prefabs.find(lease.key);
-    if (lease.mode == LeaseMode::Manual && cached != prefabs.end() && --cached->second.users <= 0) prefabs.erase(cached);
+    if (lease.mode == LeaseMode::Manual && cached != prefabs.end() && --cached->second.users <= 0)
+        prefabs.erase(cached);
     Engine::Assets::UnloadIfUnused(lease.key);
 }
 
@@ -85,7 +95,8 @@ void LevelInstanceLease::InitManual(LevelPrefabManager& manager, std::string add
     key = std::move(address);
 }
 
-void LevelInstanceLease::InitTracked(LevelPrefabManager& manager, std::string address, Engine::Asset<Engine::Template> handle) {
+void LevelInstanceLease::InitTracked(LevelPrefabManager& manager, std::string address,
+                                     Engine::Asset<Engine::Template> handle) {
     mode = LevelPrefabManager::LeaseMode::Tracked;
     owner = manager;
     key = std::move(address);

@@ -22,10 +22,12 @@ public:
     Engine::Asset<Engine::Template> LoadPrefabSync(const std::string& key);
     Instance InstantiateManualSync(const std::string& key, Engine::Transform* parent);
     Instance InstantiateTrackedSync(const std::string& key, Engine::Transform* parent);
-    Engine::Task<Instance> InstantiateTrackedAsync(std::string key, Engine::Ref<Engine::Transform> parent, std::string context = {});
+    Engine::Task<Instance> InstantiateTrackedAsync(std::string key, Engine::Ref<Engine::Transform> parent,
+                                                   std::string context = {});
     /// Nothing is made when the callback's owner has died by then.
     void InstantiateTrackedAsync(const std::string& key, Engine::Transform* parent,
-                                 const Engine::Action<Engine::Ref<Vessa::Level>>& onComplete, std::string_view context = {});
+                                 const Engine::Action<Engine::Ref<Vessa::Level>>& onComplete,
+                                 std::string_view context = {});
 
     void Release(Engine::SceneObject* instance);
     void ReleaseAll();
@@ -38,7 +40,8 @@ private:
         int users = 0;
     };
 
-    Instance InstantiateTracked(const std::string& key, Engine::Asset<Engine::Template> prefab, Engine::Transform* parent);
+    Instance InstantiateTracked(const std::string& key, Engine::Asset<Engine::Template> prefab,
+                                Engine::Transform* parent);
 
     std::map<std::string, PrefabEntry> prefabs;
 };

@@ -19,7 +19,8 @@ auto Cyclic(const List& list, int number) {
 }
 
 std::string DetailsAddress(std::string_view poolName) {
-    return fmt::format("{}/{}/000_PoolDetails", ResourceHandler::levelPrefabsFolder, ResourceHandler::GetLevelSectionsPoolFolderName(poolName));
+    return fmt::format("{}/{}/000_PoolDetails", ResourceHandler::levelPrefabsFolder,
+                       ResourceHandler::GetLevelSectionsPoolFolderName(poolName));
 }
 
 /// The campaign's pool holds every section that its tables name.
@@ -40,8 +41,8 @@ Engine::Asset<LevelSectionsPoolDetails> CampaignPool(std::string_view /*address*
     return details;
 }
 
-[[maybe_unused]] const bool providesCampaignPool =
-    Engine::Assets::AddProvider<LevelSectionsPoolDetails>(DetailsAddress(LevelSectionsProgression::poolName), CampaignPool);
+[[maybe_unused]] const bool providesCampaignPool = Engine::Assets::AddProvider<LevelSectionsPoolDetails>(
+    DetailsAddress(LevelSectionsProgression::poolName), CampaignPool);
 
 /// The loads by pool name, whether under way or finished.
 struct PoolLoads : std::map<std::string, Engine::AssetRequest<LevelSectionsPoolDetails>> {};
@@ -84,11 +85,14 @@ std::optional<LevelMetadata> LevelSectionsPoolDetails::GetSectionByType(LevelSec
     return all.empty() ? std::nullopt : std::optional(*Cyclic(all, seed));
 }
 
-std::optional<LevelMetadata> LevelSectionsPoolDetails::GetSectionByType(LevelSectionType type, int level, int seed, int sectionIndex) const {
+std::optional<LevelMetadata> LevelSectionsPoolDetails::GetSectionByType(LevelSectionType type, int level, int seed,
+                                                                        int sectionIndex) const {
     const auto all = GetAllSectionsByType(type);
     std::vector<LevelMetadata> candidates;
-    for (int k = 0; k < std::ssize(all) / candidateSpacing; ++k) candidates.push_back(*Cyclic(all, level + candidateSpacing * k));
-    for (int taken = 0; taken < sectionIndex && !candidates.empty(); ++taken) candidates.erase(Cyclic(candidates, seed));
+    for (int k = 0; k < std::ssize(all) / candidateSpacing; ++k)
+        candidates.push_back(*Cyclic(all, level + candidateSpacing * k));
+    for (int taken = 0; taken < sectionIndex && !candidates.empty(); ++taken)
+        candidates.erase(Cyclic(candidates, seed));
     return candidates.empty() ? GetSectionByType(type, seed) : *Cyclic(candidates, seed);
 }
 
@@ -96,9 +100,11 @@ void ResourceHandler::PreloadLevelSectionsPoolDetails(const std::string& poolNam
     if (poolName.empty()) return;
     auto& load = Engine::PerRun<PoolLoads>()[poolName];
     if (load.IsValid() && load.Status() != Engine::LoadStatus::Failed) return;
-    load = AssetLoadDiagnostics::LoadAssetAsync<LevelSectionsPoolDetails>(DetailsAddress(poolName), "ResourceHandler.PreloadLevelSectionsPoolDetails:" + poolName);
+    load = AssetLoadDiagnostics::LoadAssetAsync<LevelSectionsPoolDetails>(
+        DetailsAddress(poolName), "ResourceHandler.PreloadLevelSectionsPoolDetails:" + poolName);
     load.OnCompleted({Engine::Forever(), [poolName](const auto& details) {
-                          if (!details) Engine::Log::Warning("Failed to preload level sections pool details for {}", poolName);
+                          if (!details)
+                              Engine::Log::Warning("Failed to preload level sections pool details for {}", poolName);
                       }});
 }
 

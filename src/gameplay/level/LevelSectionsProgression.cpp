@@ -76,7 +76,8 @@ Sections GetLevelSections(int levelID) {
 
     Sections sections;
     const auto add = [&](LevelSectionType type, int sectionIndex) {
-        if (const auto section = pool->GetSectionByType(type, levelID, seed, sectionIndex)) return sections.push_back(*section);
+        if (const auto section = pool->GetSectionByType(type, levelID, seed, sectionIndex))
+            return sections.push_back(*section);
         Engine::Log::Error("Cannot find section of type {} for seed {}", Engine::EnumName(type), seed);
     };
     add(LevelSectionType::Start, 0);

@@ -63,7 +63,8 @@ void LevelWindow::PrepareWindow() {
 
     int nextID = startsAfresh ? firstID : currentLevelID;
     for (LoadedLevel& entry : currentLevels) {
-        entry.active = !startsAfresh && entry.levelID >= firstID && !(rebuildsCurrent && entry.levelID >= currentLevelID);
+        entry.active =
+            !startsAfresh && entry.levelID >= firstID && !(rebuildsCurrent && entry.levelID >= currentLevelID);
         if (entry.active) nextID = entry.levelID + 1;
     }
     for (; nextID <= currentLevelID + reach.ahead; ++nextID) currentLevels.push_back(MakeEntry(nextID));

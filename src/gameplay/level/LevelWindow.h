@@ -20,7 +20,8 @@ class LevelTheme;
 class SoundController;
 
 /// Base of the level managers. It keeps the current level and a few around it in the scene, end to end and joined by
-/// gates, and loads at most one a frame. A manager says which levels those are, what they are made of and how they look.
+/// gates, and loads at most one a frame. A manager says which levels those are, what they are made of and how they
+/// look.
 class LevelWindow : public Engine::Component {
 public:
     /// The sound controller and the camera may be empty.

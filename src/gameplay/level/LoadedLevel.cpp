@@ -18,8 +18,9 @@ bool LoadedLevel::IsAsyncLoadingComplete() const {
 }
 
 bool LoadedLevel::HasAllTemplates() const {
-    return !asyncLoadedLevels.empty() &&
-           std::ranges::all_of(asyncLoadedLevels, [](const AsyncLoadedLevel& request) { return request.level != nullptr; });
+    return !asyncLoadedLevels.empty() && std::ranges::all_of(asyncLoadedLevels, [](const AsyncLoadedLevel& request) {
+        return request.level != nullptr;
+    });
 }
 
 void LoadedLevel::Assemble() {

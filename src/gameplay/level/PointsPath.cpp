@@ -32,7 +32,8 @@ Stretch Scan(const PointsPath& path, const Vector3& position, Filter filter) {
     };
     if (count == 0) return stretch;
 
-    const int stride = path.pointsStep > 0.0f ? std::clamp(Math::RoundToInt(radius * 0.5f / path.pointsStep), 1, count) : 1;
+    const int stride =
+        path.pointsStep > 0.0f ? std::clamp(Math::RoundToInt(radius * 0.5f / path.pointsStep), 1, count) : 1;
     for (int index = 0; index < count; index += stride) visit(index);
     visit(count - 1);
     return stretch;

@@ -25,7 +25,7 @@ struct PointsPath {
     float GetSqrDistance(int pointIndex, const Vector3& position) const;
 
     std::vector<Vector3> points;
-    std::vector<bool> isOnGround;  // one for each point
+    std::vector<bool> isOnGround;     // one for each point
     float length = 0.0f;              // m
     float pointsStep = 0.0f;          // m
     float calculationRadius = 50.0f;  // m

@@ -153,7 +153,7 @@ constexpr Row retestRows[]{
 };
 
 /// The levels that the trial orders replace, and the levels whose courses can stand in for all but the first two.
-constexpr std::array trialLevels{21, 22, 37, 39, 41, 51, 61, 62,  63,  66,  70,  73,
+constexpr std::array trialLevels{21, 22, 37, 39, 41, 51, 61,  62,  63,  66,  70,  73,
                                  74, 77, 81, 89, 91, 95, 101, 105, 106, 122, 133, 137};
 constexpr std::array standInLevels{23, 25, 27, 29, 30, 31, 33, 34, 35, 38, 42,
                                    43, 45, 46, 47, 49, 50, 53, 54, 55, 58, 59};
@@ -212,7 +212,8 @@ Table Hellfire() {
     Table table = hardCodedProgression_v01;
     for (std::size_t i = 0; i < trialLevels.size(); ++i) {
         const bool opensWithEnd = trialLevels[i] == 101 || trialLevels[i] == 105;
-        table[trialLevels[i]] = {opensWithEnd ? donor(i).back() : donor(i).front(), donor(i + 1)[1], donor(i + 2).back()};
+        table[trialLevels[i]] = {opensWithEnd ? donor(i).back() : donor(i).front(), donor(i + 1)[1],
+                                 donor(i + 2).back()};
     }
     return table;
 }

@@ -26,8 +26,10 @@ REGISTER_COMPONENT(Spawnpoint);
 
 void Spawnpoint::Describe(Engine::Fields& fields) {
     LevelPart::Describe(fields);
-    fields("spawnpointNumber", spawnpointNumber)("spawnPoint", spawnPoint)("triggerCollider", triggerCollider)("body", body);
-    fields("particlesOnRay", particlesOnRay)("particlesOnSparkle", particlesOnSparkle)("particlesOffSparkle", particlesOffSparkle);
+    fields("spawnpointNumber", spawnpointNumber)("spawnPoint", spawnPoint)("triggerCollider", triggerCollider)("body",
+                                                                                                               body);
+    fields("particlesOnRay", particlesOnRay)("particlesOnSparkle", particlesOnSparkle)("particlesOffSparkle",
+                                                                                       particlesOffSparkle);
 }
 
 void Spawnpoint::Init() {
@@ -75,7 +77,8 @@ void Spawnpoint::SetRacesTrigger(bool isRaces) {
         if (isRaces) Engine::Log::Error("CapsuleCollider not found on spawnpoint");
         return;
     }
-    if (!templateTrigger) templateTrigger = {capsule->Center(), capsule->Radius(), capsule->Height(), capsule->Direction()};
+    if (!templateTrigger)
+        templateTrigger = {capsule->Center(), capsule->Radius(), capsule->Height(), capsule->Direction()};
     const Capsule shape = isRaces ? racesTrigger : *templateTrigger;
     capsule->SetCenter(shape.center);
     capsule->SetRadius(shape.radius);

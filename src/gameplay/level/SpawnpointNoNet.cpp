@@ -13,7 +13,8 @@ void SpawnpointNoNet::LateUpdate() {
     if (!spawnpoint) return;
     Engine::Transform& transform = GetTransform();
     transform.SetPosition(spawnpoint->GetTransform().TransformPoint(spawnpointPositionOffset));
-    if (theCamera) transform.SetRotation(Math::LookRotation(transform.Position() - theCamera->GetTransform().Position()));
+    if (theCamera)
+        transform.SetRotation(Math::LookRotation(transform.Position() - theCamera->GetTransform().Position()));
 }
 
 }  // namespace Vessa
@@ -45,7 +46,8 @@ void CheckSpawnpointNoNetPool() {
 }
 
 Engine::Ref<Vessa::SpawnpointNoNet> CreateSpawnpointNoNet() {
-    return Engine::Instantiate("Prefabs/_Level/SpawnpointNoNet", &MarkersParent()).GetComponent<Vessa::SpawnpointNoNet>();
+    return Engine::Instantiate("Prefabs/_Level/SpawnpointNoNet", &MarkersParent())
+        .GetComponent<Vessa::SpawnpointNoNet>();
 }
 
 Engine::Ref<Vessa::SpawnpointNoNet> GetSpawnpointNoNet() {

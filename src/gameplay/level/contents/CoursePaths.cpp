@@ -31,18 +31,22 @@ void CoursePaths::PrepareTopologyData() {
     topologyPointsDistances.clear();
     for (const Vector3& local : topologyPoints) {
         const Vector3 point = WorldPose().TransformPoint(local);
-        if (!topologyPointsWorld.empty()) topologyPointsDistances.push_back(Math::distance(topologyPointsWorld.back(), point));
+        if (!topologyPointsWorld.empty())
+            topologyPointsDistances.push_back(Math::distance(topologyPointsWorld.back(), point));
         topologyPointsWorld.push_back(point);
     }
 }
 
 std::size_t CoursePaths::TopologySegmentAt(const Vector3& position) const {
     const auto& points = topologyPointsWorld;
-    const auto closest = std::ranges::min_element(points, {}, [&](const Vector3& point) { return Math::SqrLength(point - position); });
+    const auto closest =
+        std::ranges::min_element(points, {}, [&](const Vector3& point) { return Math::SqrLength(point - position); });
     const auto index = static_cast<std::size_t>(closest - points.begin());
     if (index == 0) return 0;
     if (index + 1 == points.size()) return index - 1;
-    const auto leaning = [&](std::size_t neighbour) { return Math::dot(*closest - points[neighbour], *closest - position); };
+    const auto leaning = [&](std::size_t neighbour) {
+        return Math::dot(*closest - points[neighbour], *closest - position);
+    };
     return leaning(index - 1) > leaning(index + 1) ? index - 1 : index;
 }
 

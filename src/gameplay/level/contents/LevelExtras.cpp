@@ -18,15 +18,22 @@ struct Location {
 
 using Extras = LevelExtras;
 constexpr std::array locations{
-    Location{"hasPortalLocation", &Extras::hasPortalLocation, "portalLocation", &Extras::portalLocation, Adopted::FromFirst},
-    Location{"hasBonusLevelPortalLocation", &Extras::hasBonusLevelPortalLocation, "bonusLevelPortalLocation", &Extras::bonusLevelPortalLocation},
-    Location{"hasSlotMachineLocation", &Extras::hasSlotMachineLocation, "slotMachineLocation", &Extras::slotMachineLocation},
-    Location{"hasPickGameCardsLocation", &Extras::hasPickGameCardsLocation, "pickGameCardsLocation", &Extras::pickGameCardsLocation},
+    Location{"hasPortalLocation", &Extras::hasPortalLocation, "portalLocation", &Extras::portalLocation,
+             Adopted::FromFirst},
+    Location{"hasBonusLevelPortalLocation", &Extras::hasBonusLevelPortalLocation, "bonusLevelPortalLocation",
+             &Extras::bonusLevelPortalLocation},
+    Location{"hasSlotMachineLocation", &Extras::hasSlotMachineLocation, "slotMachineLocation",
+             &Extras::slotMachineLocation},
+    Location{"hasPickGameCardsLocation", &Extras::hasPickGameCardsLocation, "pickGameCardsLocation",
+             &Extras::pickGameCardsLocation},
     Location{"hasCoinPotLocation", &Extras::hasCoinPotLocation, "coinPotLocation", &Extras::coinPotLocation},
-    Location{"hasWorldCardsPackLocation", &Extras::hasWorldCardsPackLocation, "worldsCardsPackLocation", &Extras::worldsCardsPackLocation, Adopted::Never},
+    Location{"hasWorldCardsPackLocation", &Extras::hasWorldCardsPackLocation, "worldsCardsPackLocation",
+             &Extras::worldsCardsPackLocation, Adopted::Never},
     Location{"hasRVTicketLocation", &Extras::hasRVTicketLocation, "rvTicketLocation", &Extras::rvTicketLocation},
-    Location{"hasSeasonCollectItem", &Extras::hasSeasonCollectItem, "seasonCollectItemLocation", &Extras::seasonCollectItemLocation},
-    Location{"hasSeasonCollectPack", &Extras::hasSeasonCollectPack, "seasonCollectPackLocation", &Extras::seasonCollectPackLocation},
+    Location{"hasSeasonCollectItem", &Extras::hasSeasonCollectItem, "seasonCollectItemLocation",
+             &Extras::seasonCollectItemLocation},
+    Location{"hasSeasonCollectPack", &Extras::hasSeasonCollectPack, "seasonCollectPackLocation",
+             &Extras::seasonCollectPackLocation},
 };
 
 }  // namespace

@@ -10,7 +10,8 @@
 namespace Vessa {
 
 void PickupRoster::DescribePickups(Engine::Fields& fields) {
-    fields("collectableContainers", collectableContainers)("collectableKeys", collectableKeys)("collectableStars", collectableStars);
+    fields("collectableContainers", collectableContainers)("collectableKeys", collectableKeys)("collectableStars",
+                                                                                               collectableStars);
 }
 
 void PickupRoster::PrepareActiveCollectableGroup(CollectableGroups group, CollectableTypes type) {

@@ -34,7 +34,8 @@ Spawnpoint* SpawnpointRoster::Find(int number) const {
 }
 
 int SpawnpointRoster::GetSpawnpointsCount(bool includeInactive) const {
-    return static_cast<int>(includeInactive ? std::ssize(spawnpoints) : std::ranges::count_if(spawnpoints, IsAvailable));
+    return static_cast<int>(includeInactive ? std::ssize(spawnpoints)
+                                            : std::ranges::count_if(spawnpoints, IsAvailable));
 }
 
 void SpawnpointRoster::SetActiveSpawnpoints(bool state) {

@@ -12,7 +12,8 @@ void TutorialRoster::SetupTutorials() {
         if (target) tutorials[target->group].push_back(target);
     }
     for (auto& [group, targets] : tutorials) {
-        std::ranges::stable_sort(targets, [](const TutorialTarget* a, const TutorialTarget* b) { return a->CompareTo(b) < 0; });
+        std::ranges::stable_sort(targets,
+                                 [](const TutorialTarget* a, const TutorialTarget* b) { return a->CompareTo(b) < 0; });
         for (const auto& target : targets) target->GetTransform().SetAsLastSibling();
     }
 }
