@@ -2,11 +2,11 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <typeindex>
 
 #include "engine/core/Log.h"
+#include "engine/storage/Files.h"
 
 namespace Engine::Assets {
 namespace {
@@ -70,9 +70,9 @@ bool FileExists(std::string_view file) {
 
 std::optional<std::string> ReadFile(std::string_view file) {
     if (!FileExists(file)) return std::nullopt;
-    std::ifstream stream(FullPath(file), std::ios::binary);
-    if (!stream) throw DataError(fmt::format("{}: can't be read", file));
-    return std::string(std::istreambuf_iterator<char>(stream), {});
+    auto bytes = Files::Read(FullPath(file));
+    if (!bytes) throw DataError(fmt::format("{}: can't be read", file));
+    return bytes;
 }
 
 std::vector<std::string> ListFiles(std::string_view folder) {
