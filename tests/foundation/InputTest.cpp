@@ -118,7 +118,7 @@ TEST_F(InputSourcesTest, TheDPadSumsItsPressedButtons) {
 
 TEST_F(InputSourcesTest, TheSimpleLayerIgnoresATouchThatBeginsOverTheInterface) {
     Build(
-        R"({"Canvas": {}, "EventSystem": {}, "children": [{"RectTransform": {"size": [400, 400]}, "Image": {"raycastTarget": true}}]})");
+        R"({"Canvas": {}, "EventSystem": {}, "children": [{"RectTransform": {"size": [400, 400]}, "Image": {"takesTouches": true}}]})");
     auto& input = Add<VessaTouchInput>();
     Hear(input.OnInputBegin, 'B');
     Hear(input.OnInputMove, 'm');

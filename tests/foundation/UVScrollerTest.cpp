@@ -9,7 +9,7 @@ TEST_F(UVScrollerTest, ScrollsItsOwnCopyOfTheMaterialAndWarnsOfBadSettings) {
     Engine::SceneObject& belt = Engine::Instantiate("Prefabs/_Debug/PoseMarker");
     const auto renderer = belt.GetComponent<Engine::Renderer>();
     const auto shared = std::make_shared<Engine::Material>();
-    shared->SetMainTexture(std::make_shared<Engine::Texture>());
+    shared->SetMainTexture(std::make_shared<Engine::Texture>(Engine::Bitmap()));
     renderer->SetSharedMaterial(shared);
     belt.AddComponent<UVScroller>([](UVScroller& scroller) {
         scroller.materialIndex = 5;
