@@ -12,8 +12,8 @@ namespace {
 using Vertex = MeshBuilder::Vertex;
 
 // Both are shares of the painted shape's extent.
-constexpr float paintTolerance = 0.0025f;
-constexpr float finestPaintEdge = 0.02f;
+constexpr float paintTolerance = 0.004f;
+constexpr float finestPaintEdge = 0.03f;
 
 bool Precedes(Vector3 a, Vector3 b) {
     return std::tie(a.x, a.y, a.z) < std::tie(b.x, b.y, b.z);
@@ -154,32 +154,35 @@ MeshBuilder& MeshBuilder::Paint(const Region& region, const Brush& brush) {
 }
 
 void MeshBuilder::SplitEdges(const std::function<bool(Vector3, Vector3)>& shouldSplit) {
-    std::vector<Triangle> pending;
-    pending.swap(triangles);
-    while (!pending.empty()) {
-        const Triangle triangle = pending.back();
-        pending.pop_back();
-        size_t chosen = 0;
-        float longest = 0.0f;
-        for (size_t edge = 0; edge < 3; ++edge) {
-            Vector3 a = triangle.corners[edge].position;
-            Vector3 b = triangle.corners[(edge + 1) % 3].position;
-            if (Precedes(b, a)) std::swap(a, b);
-            if (const float length = glm::distance(a, b); length > longest && shouldSplit(a, b)) {
-                chosen = edge;
-                longest = length;
+    // Every split makes new edges, which may ask to be split in their turn for ever: hence rounds, and a last one.
+    constexpr int mostRounds = 6;
+    std::vector<Triangle> pending = std::exchange(triangles, {});
+    for (int round = 0; round < mostRounds; ++round) {
+        for (const Triangle& triangle : std::exchange(pending, {})) {
+            std::array<float, 3> lengths{};
+            for (size_t edge = 0; edge < 3; ++edge) {
+                Vector3 a = triangle.corners[edge].position;
+                Vector3 b = triangle.corners[(edge + 1) % 3].position;
+                if (Precedes(b, a)) std::swap(a, b);
+                if (shouldSplit(a, b)) lengths[edge] = glm::distance(a, b);
             }
+            Halve(triangle, lengths, lengths == std::array<float, 3>{} ? triangles : pending);
         }
-        if (longest == 0.0f) {
-            triangles.push_back(triangle);
-            continue;
-        }
-        const size_t next = (chosen + 1) % 3;
-        const Vertex middle = Between(triangle.corners[chosen], triangle.corners[next], 0.5f);
-        for (const size_t replaced : {chosen, next}) {
-            pending.push_back(triangle);
-            pending.back().corners[replaced] = middle;
-        }
+    }
+    triangles.insert(triangles.end(), pending.begin(), pending.end());
+}
+
+void MeshBuilder::Halve(const Triangle& triangle, const std::array<float, 3>& lengths, std::vector<Triangle>& pieces) {
+    const auto edge = static_cast<size_t>(std::ranges::max_element(lengths) - lengths.begin());
+    if (lengths[edge] == 0.0f) return pieces.push_back(triangle);
+    const size_t next = (edge + 1) % 3;
+    const Vertex middle = Between(triangle.corners[edge], triangle.corners[next], 0.5f);
+    for (const size_t replaced : {edge, next}) {
+        Triangle half = triangle;
+        half.corners[replaced] = middle;
+        std::array<float, 3> left = lengths;
+        left[replaced] = left[(replaced + 2) % 3] = 0.0f;
+        Halve(half, left, pieces);
     }
 }
 

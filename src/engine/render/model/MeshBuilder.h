@@ -54,6 +54,8 @@ private:
 
     /// Halves edges until `shouldSplit` wants no more. Neighbours agree on a shared edge, so no cracks open.
     void SplitEdges(const std::function<bool(Vector3, Vector3)>& shouldSplit);
+    /// Splits each edge that is given a length, the longest first. Edge i runs from corner i to the next.
+    static void Halve(const Triangle& triangle, const std::array<float, 3>& lengths, std::vector<Triangle>& pieces);
 
     std::vector<Triangle> triangles;
 };

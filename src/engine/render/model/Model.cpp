@@ -79,6 +79,7 @@ constexpr std::pair<std::string_view, MeshBuilder (*)(ModelNode&)> shapes[]{
          return Shapes::Extrude(node.ReadOutline(true), node.Length("depth", 0.2f), node.Get("bevel", 0.0f));
      }},
     {"tube", Tube},
+    {"rail", [](ModelNode& node) { return Shapes::Rail(node.ReadOutline(true), node.ReadPath("path", "pathSmooth")); }},
 };
 
 MeshBuilder ReadShape(ModelNode& node, const Json& name) {

@@ -58,6 +58,14 @@ Outline ModelNode::ReadOutline(bool closed) {
     return Outlines::Tidied(Outlines::Rounded(outline, Get("round", 0.0f), closed), closed);
 }
 
+std::vector<Vector3> ModelNode::ReadPath(std::string_view key, std::string_view smoothKey) {
+    std::vector<Vector4> points;
+    for (const Json& point : List(key)) points.emplace_back(ValueOf<Vector3>(point), 0.0f);
+    if (points.size() < 2) Fail(fmt::format("\"{}\" needs two points", key));
+    points = Outlines::Smoothed(points, false, Count(smoothKey, 1));
+    return {points.begin(), points.end()};
+}
+
 void ModelNode::RejectUnusedKeys() const {
     for (const auto& [key, value] : json.Members()) {
         if (std::ranges::count(used, key) == 0) value.Fail(fmt::format("\"{}\" means nothing here", key));

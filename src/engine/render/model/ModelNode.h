@@ -30,6 +30,8 @@ public:
     std::vector<Json> List(std::string_view key);
     /// From "points", "star" or "sides", with "symmetric", "smooth" and "round".
     Outline ReadOutline(bool closed);
+    /// A list of two or more points, and a key that says into how many pieces each span is smoothed.
+    std::vector<Vector3> ReadPath(std::string_view key, std::string_view smoothKey);
 
     [[noreturn]] void Fail(std::string_view problem) const { json.Fail(problem); }
     void RejectUnusedKeys() const;

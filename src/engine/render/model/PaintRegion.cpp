@@ -110,15 +110,11 @@ Region Seams(ModelNode& coat) {
 }
 
 Region Line(ModelNode& coat) {
-    std::vector<Vector4> points;
-    for (const Vector3& point : coat.Get("line", std::vector<Vector3>())) points.emplace_back(point, 0.0f);
-    if (points.size() < 2) coat.Fail("a line needs two points");
-    points = Outlines::Smoothed(points, false, coat.Count("smooth", 1));
-    return [points, width = coat.Get("width", 0.02f)](Vector3 p) {
+    return [points = coat.ReadPath("line", "smooth"), width = coat.Get("width", 0.02f)](Vector3 p) {
         float distance = farAway;
         for (size_t i = 1; i < points.size(); ++i) {
-            const Vector3 from(points[i - 1]);
-            const Vector3 span = Vector3(points[i]) - from;
+            const Vector3 from = points[i - 1];
+            const Vector3 span = points[i] - from;
             const float t = Math::Clamp01(Math::dot(p - from, span) / Math::SqrLength(span));
             distance = std::min(distance, Math::distance(p, from + span * t));
         }

@@ -213,6 +213,33 @@ MeshBuilder Extrude(const Outline& face, float depth, float bevel) {
     return solid;
 }
 
+MeshBuilder Rail(const Outline& section, const std::vector<Vector3>& path) {
+    const Outline outline = Outlines::Tidied(section, true);
+    MeshBuilder rail;
+    if (outline.size() < 3 || path.size() < 2) return rail;
+    const std::vector<ContourPoint> contour = Contour(outline, true);
+    const size_t last = path.size() - 1;
+
+    std::vector<Vertex> grid;
+    float travelled = 0.0f;
+    for (size_t i = 0; i <= last; ++i) {
+        const Vector3 before = path[i > 0 ? i - 1 : 0];
+        const Quaternion frame = Math::LookRotation(path[std::min(i + 1, last)] - before);
+        travelled += glm::distance(before, path[i]);
+        const auto vertex = [&](Vector2 point, Vector3 normal) {
+            return Vertex{path[i] + frame * Vector3(point, 0.0f), frame * normal, {point.x, travelled}};
+        };
+        for (const ContourPoint& point : contour) grid.push_back(vertex(point.position, {point.normal, 0.0f}));
+        if (i != 0 && i != last) continue;
+        const Vector3 out = i == 0 ? Math::back : Math::forward;
+        for (const auto& [a, b, c] : Outlines::Triangulate(outline)) {
+            rail.AddTriangle(vertex(outline[a], out), vertex(outline[b], out), vertex(outline[c], out));
+        }
+    }
+    rail.AddGrid(grid, contour.size());
+    return rail;
+}
+
 MeshBuilder Tube(const std::vector<Vector4>& points, bool closed, int segments) {
     MeshBuilder tube;
     const size_t count = points.size();

@@ -25,6 +25,8 @@ MeshBuilder Torus(float radius, float tubeRadius, Sweep sweep = {});
 MeshBuilder Lathe(const Outline& profile, bool closed, Sweep sweep = {});
 /// Gives an outline in the xy plane a depth along z, with rounded edges.
 MeshBuilder Extrude(const Outline& face, float depth, float bevel = 0.0f);
+/// Carries an upright outline along a path. Its texture coordinates are metres across and along.
+MeshBuilder Rail(const Outline& section, const std::vector<Vector3>& path);
 /// A tube through (x, y, z, radius) points. An open one has round ends.
 MeshBuilder Tube(const std::vector<Vector4>& points, bool closed, int segments = 12);
 
