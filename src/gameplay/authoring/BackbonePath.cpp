@@ -1,0 +1,74 @@
+#include "gameplay/authoring/BackbonePath.h"
+
+#include "engine/core/Fields.h"
+#include "engine/core/Log.h"
+
+namespace Vessa {
+
+using BBCurve::Backbone;
+using BBCurve::BackboneNode;
+
+namespace {
+
+/// Appends a segment's frames in the frame of the path's last one, which its first replaces.
+void Chain(std::vector<BackboneNode>& path, const std::vector<BackboneNode>& segment) {
+    BackboneNode joint;
+    if (!path.empty()) {
+        joint = path.back();
+        path.pop_back();
+    }
+    for (BackboneNode node : segment) {
+        node.position = joint.TransformPoint(node.position);
+        node.rotation = joint.rotation * node.rotation;
+        path.push_back(node);
+    }
+}
+
+}  // namespace
+
+void BackbonePath::Describe(Engine::Fields& fields) {
+    fields("backbones", backbones);
+}
+
+void BackbonePath::RemovePathSegment(int index) {
+    if (index >= 0 && index < std::ssize(backbones)) backbones.erase(backbones.begin() + index);
+}
+
+bool BackbonePath::RefreshPath(std::string_view itemName, std::string_view logPrefix) {
+    const auto invalid = std::ranges::find_if_not(backbones, &Backbone::IsValid);
+    editorWarningInvalidBackbone = invalid != backbones.end();
+    if (editorWarningInvalidBackbone) {
+        Engine::Log::Info("{}Backbone not valid for '{}' and path {}", logPrefix, itemName,
+                          invalid - backbones.begin() + 1);
+        return false;
+    }
+    allNodes.clear();
+    editorNodesBackbones.clear();
+    for (int i = 0; i < std::ssize(backbones); ++i) {
+        Chain(allNodes, backbones[i].GetNodes(nodeRezolution));
+        if (i > 0) editorNodesBackbones.pop_back();
+        editorNodesBackbones.resize(allNodes.size(), i);
+    }
+    return true;
+}
+
+std::vector<BackboneNode> BackbonePath::SplitEach(int segmentCount) const {
+    std::vector<BackboneNode> nodes;
+    for (const Backbone& backbone : backbones) Chain(nodes, backbone.GetNodes(segmentCount));
+    return nodes;
+}
+
+std::optional<BackboneNode> BackbonePath::GetBackboneNodeOnPath(float t) const {
+    if (allNodes.empty()) return std::nullopt;
+    const size_t last = allNodes.size() - 1;
+    const float frames = static_cast<float>(last) * Math::Clamp01(t);
+    const auto before = static_cast<size_t>(frames);
+    return BackboneNode::Lerp(allNodes[before], allNodes[std::min(before + 1, last)], glm::fract(frames));
+}
+
+std::optional<OrientedPoint> BackbonePath::GetPointOnPath(float t) const {
+    const auto node = GetBackboneNodeOnPath(t);
+    return node ? std::optional(OrientedPoint{node->position, node->rotation}) : std::nullopt;
+}
+
+}  // namespace Vessa

@@ -1,0 +1,47 @@
+#pragma once
+
+// A piece of road or pipe: generated ground that continues the texture of a piece of its type that it is joined to.
+
+#include "gameplay/authoring/ItemMeshes.h"
+#include "gameplay/authoring/LevelItem.h"
+#include "gameplay/geometry/GeneratorCommon.h"
+
+namespace Vessa {
+
+class LevelPiece : public LevelItem {
+public:
+    const BBCurve::Slice3D* GetSurfaceSlice(int surfaceIndex) const override;
+    /// The sense in which the texture runs at each end; 0 without a cross-section there.
+    int GetSlice0TextureDirection() const { return TextureDirectionAt(Surfaces::start); }
+    int GetSlice1TextureDirection() const { return TextureDirectionAt(Surfaces::end); }
+
+    virtual ItemMeshes::Materials GetRendererMaterials() const = 0;
+    virtual Engine::Asset<Engine::PhysicsMaterial> GetPhysicsMaterial() const = 0;
+
+protected:
+    using LevelItem::LevelItem;
+
+    virtual BBCurve::GeneratedMesh GenerateRendererMesh(const BBCurve::Connection& connection,
+                                                        Engine::Mesh& mesh) const = 0;
+    virtual BBCurve::GeneratedMesh GenerateColliderMesh(Engine::Mesh& mesh) const = 0;
+    virtual bool CanJoinBy(int pivotSurface) const;
+    /// Whether the texture stays in line with its parent's where the piece is set off to one side.
+    virtual bool FollowsDisplacement() const { return true; }
+
+    void RefreshShape() override;
+    /// Hands the piece over with its collider off. The level finds that by the piece's name, and switches it.
+    void Bake() override;
+
+    Engine::MeshRenderer& Renderer();
+    Engine::MeshCollider& Collider();
+
+private:
+    bool IsJoined();
+    BBCurve::Connection Connect();
+    int TextureDirectionAt(int surfaceIndex) const;
+
+    BBCurve::Slice3D slice0;
+    BBCurve::Slice3D slice1;
+};
+
+}  // namespace Vessa

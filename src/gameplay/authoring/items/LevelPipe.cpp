@@ -1,0 +1,97 @@
+#include "gameplay/authoring/items/LevelPipe.h"
+
+#include "engine/physics/MeshCollider.h"
+#include "engine/render/MeshRenderer.h"
+#include "foundation/game/Layers.h"
+#include "foundation/game/Tags.h"
+#include "gameplay/course/HalfPipe.h"
+#include "gameplay/course/Pipe.h"
+#include "gameplay/environment/LevelTheme.h"
+#include "gameplay/geometry/GeneratorHalfPipe.h"
+#include "gameplay/geometry/GeneratorPipe.h"
+
+namespace Vessa {
+
+using namespace BBCurve;
+
+REGISTER_COMPONENT(LevelPipe);
+REGISTER_COMPONENT(LevelHalfPipe);
+
+TubePiece::TubePiece(std::string_view label, std::string_view logName)
+    : BackbonePiece({.label = label, .layer = Layers::Obstacle, .type = ItemType::pipe}, logName) {}
+
+void TubePiece::Describe(Engine::Fields& fields) {
+    BackbonePiece::Describe(fields);
+    fields("outsideResolutionRenderer", outsideResolutionRenderer)("outsideResolutionCollider",
+                                                                   outsideResolutionCollider);
+}
+
+void TubePiece::Bake() {
+    LevelObject().SetLayer(Layers::TerrainStatic);
+    BackbonePiece::Bake();
+}
+
+void LevelPipe::Describe(Engine::Fields& fields) {
+    TubePiece::Describe(fields);
+    fields("appearance", appearance);
+}
+
+ItemMeshes::Materials LevelPipe::GetRendererMaterials() const {
+    return ItemMeshes::Of(Theme().pipe);
+}
+
+Engine::Asset<Engine::PhysicsMaterial> LevelPipe::GetPhysicsMaterial() const {
+    return ItemMeshes::LoadPhysicsMaterial("Pipe");
+}
+
+GeneratedMesh LevelPipe::GenerateRendererMesh(const Connection& connection, Engine::Mesh& mesh) const {
+    return GeneratorWith<GeneratorPipe>(RendererSettings(connection))
+        .GenerateRendererMesh(outsideResolutionRenderer, backbone, mesh);
+}
+
+GeneratedMesh LevelPipe::GenerateColliderMesh(Engine::Mesh& mesh) const {
+    return GeneratorWith<GeneratorPipe>(ColliderSettings())
+        .GenerateColliderMesh(outsideResolutionCollider, backbone, mesh);
+}
+
+void LevelPipe::Bake() {
+    LevelObject().SetTag(Tags::PIPE);
+    Link<Pipe>(LevelObject()).theRenderer = Renderer();
+    TubePiece::Bake();
+}
+
+void LevelHalfPipe::Describe(Engine::Fields& fields) {
+    TubePiece::Describe(fields);
+    fields("arcAngle", arcAngle);
+}
+
+ItemMeshes::Materials LevelHalfPipe::GetRendererMaterials() const {
+    const auto& set = Theme().terrainNormal;
+    return set ? ItemMeshes::Materials{set->top} : ItemMeshes::Materials{};
+}
+
+Engine::Asset<Engine::PhysicsMaterial> LevelHalfPipe::GetPhysicsMaterial() const {
+    return ItemMeshes::LoadPhysicsMaterial("HalfPipe");
+}
+
+GeneratedMesh LevelHalfPipe::GenerateRendererMesh(const Connection& connection, Engine::Mesh& mesh) const {
+    auto generator = GeneratorWith<GeneratorHalfPipe>(RendererSettings(connection));
+    generator.arcAngle = arcAngle;
+    generator.uvScale = LevelEditorConfig::terrainUVScale;  // It wears the road's pattern, so at the road's size.
+    return generator.GenerateRendererMesh(outsideResolutionRenderer, backbone, mesh);
+}
+
+GeneratedMesh LevelHalfPipe::GenerateColliderMesh(Engine::Mesh& mesh) const {
+    auto generator = GeneratorWith<GeneratorHalfPipe>(ColliderSettings());
+    generator.arcAngle = arcAngle;
+    return generator.GenerateColliderMesh(outsideResolutionCollider, backbone, mesh);
+}
+
+void LevelHalfPipe::Bake() {
+    auto& halfPipe = Link<HalfPipe>(LevelObject());
+    halfPipe.theRenderer = Renderer();
+    halfPipe.theCollider = Collider();
+    TubePiece::Bake();
+}
+
+}  // namespace Vessa

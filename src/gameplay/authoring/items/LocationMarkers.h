@@ -1,0 +1,55 @@
+#pragma once
+
+// Items that leave nothing behind but their pose, at which the level later puts something.
+
+#include "gameplay/authoring/PointItem.h"
+
+namespace Vessa {
+
+/// Where the level's hard section is attached.
+class LevelAnchoringPoint final : public PointItem {
+public:
+    LevelAnchoringPoint() : PointItem({.canHaveLevelSetup = false}) {}
+
+private:
+    void Bake() override;
+};
+
+class LevelBonusLevelPortal final : public PointItem {
+public:
+    LevelBonusLevelPortal() : PointItem({.label = "Bonus Level Portal", .canHaveLevelSetup = false}) {}
+
+private:
+    void Bake() override;
+};
+
+/// Where the portal to another environment stands.
+class LevelPortalLocation final : public PointItem {
+public:
+    LevelPortalLocation()
+        : PointItem(
+              {.label = "Portal Location", .model = "Prefabs/_LevelItems#PortalLocation", .canHaveLevelSetup = false}) {
+    }
+
+    void Describe(Engine::Fields& fields) override;
+    /// Moves it to the usual distance from the start, if the level has one.
+    void SetDefaultLocation();
+
+    bool showPortal = true;
+
+private:
+    void RefreshShape() override;
+    void Bake() override;
+};
+
+/// Starts the ball here instead of at the start, to try out a part of a level.
+class LevelDebugSpawn final : public PointItem {
+public:
+    LevelDebugSpawn() : PointItem({.model = "Prefabs/_LevelItems#DebugSpawn", .canHaveLevelSetup = false}) {}
+
+private:
+    OrientedPoint GetLocalSurfacePoint(int surfaceIndex, Vector2 relativePosition) override;
+    void Bake() override;
+};
+
+}  // namespace Vessa

@@ -1,0 +1,120 @@
+#include "engine/scene/Scene.h"
+#include "gameplay/authoring/LevelController.h"
+#include "gameplay/authoring/LevelEditorPublicEvents.h"
+#include "gameplay/authoring/items/LevelCollectableGrid.h"
+#include "gameplay/authoring/items/LevelFinish.h"
+#include "gameplay/authoring/items/LevelStart.h"
+#include "gameplay/authoring/items/LevelTerrain.h"
+#include "gameplay/level/Level.h"
+#include "support/EngineTest.h"
+
+namespace Vessa {
+namespace {
+
+class LevelItemTest : public EngineTest {
+protected:
+    template <class Item>
+    static Item& Add(LevelItem* parent = nullptr, int surface = Surfaces::end) {
+        Item& item = Engine::SceneObject::Create("item").AddComponent<Item>();
+        item.SetParentAchoringPoint(parent, surface, Surfaces::middle, false, false);
+        item.Refresh();
+        return item;
+    }
+
+    static Vector3 PlaceOf(const LevelItem& item) { return item.GetTransform().Position(); }
+
+    Engine::Scene::ScopedMode editing{true, false};
+};
+
+TEST_F(LevelItemTest, ChildrenFollowTheirParentUnlessItLocksThem) {
+    auto& first = Add<LevelTerrain>();
+    auto& second = Add<LevelTerrain>(&first);
+    EXPECT_THAT(PlaceOf(second), IsNear(Vector3(0, 0, 4), 1e-4f));
+
+    first.SetRotation(Math::Euler(0, 90, 0), EditSpace::World);
+    RunFrames(2);
+    EXPECT_THAT(PlaceOf(second), IsNear(Vector3(4, 0, 0), 1e-4f));
+
+    first.lockChildrenPosition = true;
+    first.SetPosition({0, 5, 0}, EditSpace::World);
+    RunFrames(2);
+    EXPECT_THAT(PlaceOf(second), IsNear(Vector3(4, 0, 0), 1e-4f));
+    EXPECT_THAT(second.offsetPosition, IsNear(Vector3(0, -5, 0), 1e-4f));
+}
+
+TEST_F(LevelItemTest, ANewAnchorOrPivotCanLeaveTheGeometryWhereItIs) {
+    auto& first = Add<LevelTerrain>();
+    auto& second = Add<LevelTerrain>(&first);
+    second.SetParentAchoringPoint(&first, Surfaces::top, {0.0f, 0.25f}, true, false);
+    second.SetPivot(Surfaces::end, Surfaces::middle, true, false);
+    second.Refresh();
+    EXPECT_THAT(PlaceOf(second), IsNear(Vector3(0, 0, 8), 1e-4f));
+    EXPECT_THAT(second.TransformPoint(Math::zero), IsNear(Vector3(0, 0, 4), 1e-4f));
+}
+
+TEST_F(LevelItemTest, ACopyStepsAsideAndHangsOnTheSameParent) {
+    auto& first = Add<LevelTerrain>();
+    auto& second = Add<LevelTerrain>(&first);
+    Add<LevelTerrain>(&second);
+    const auto copy = Engine::Instantiate(second.Object()).GetComponent<LevelTerrain>();
+    EXPECT_THAT(PlaceOf(*copy), IsNear(Vector3(0, 0, 4), 1e-4f));
+    RunFrames();
+    EXPECT_THAT(PlaceOf(*copy), IsNear(Vector3(1, 1, 5), 1e-4f));
+    EXPECT_TRUE(first.HasChild(copy));
+    EXPECT_TRUE(copy->GetAnchoredChildren().empty());
+}
+
+TEST_F(LevelItemTest, TheRefreshRepairsChildListsAndStopsAtALoop) {
+    auto& first = Add<LevelTerrain>();
+    auto& second = Add<LevelTerrain>(&first);
+    first.AddAnchoredChild(&second);
+    second.AddAnchoredChild(&first);  // which has no parent at all
+    EXPECT_TRUE(LevelController::ParentLevel().RefreshItems(false));
+    EXPECT_EQ(first.GetAnchoredChildren().size(), 1U);
+    EXPECT_TRUE(second.GetAnchoredChildren().empty());
+
+    first.anchorParent = second;
+    EXPECT_FALSE(LevelController::ParentLevel().RefreshItems(false));
+    EXPECT_TRUE(TookError("Children inception detected"));
+}
+
+TEST_F(LevelItemTest, AGridKeepsItsCollectablesInRowsAndTakesThemWithIt) {
+    auto& grid = Add<LevelCollectableGrid>();
+    grid.countWidthways = 3;
+    grid.Refresh();
+    const auto coins = grid.GetAnchoredChildren();
+    ASSERT_EQ(coins.size(), 6U);
+    EXPECT_THAT(PlaceOf(*coins[0]), IsNear(Vector3(-2, 0, 0), 1e-4f));
+    EXPECT_THAT(PlaceOf(*coins[5]), IsNear(Vector3(2, 0, 4), 1e-4f));
+
+    Engine::DestroyImmediate(grid.Object());
+    RunFrames(2);
+    EXPECT_EQ(LevelController::ParentLevel().GetCollectablesCount(), 0);
+}
+
+TEST_F(LevelItemTest, TheScenesLevelIsBakedOnceAndKeepsItsFirstActiveSetup) {
+    const Engine::Scene::ScopedMode playing(false, true);
+    Build(
+        R"({"name": "LEVEL", "LevelController": {"levelTheme": "nowhere", "isActiveSetup": [true, false, true, true, true]},
+              "children": [
+        {"name": "Start", "LevelStart": {}},
+        {"name": "Road", "LevelTerrain": {"anchorParent": "Start", "anchorSurfaceIndex": 0}},
+        {"LevelTerrainEdge": {"levelSetup": "Setup_2", "instanceId": 2}},
+        {"LevelTerrainLink": {"levelSetup": "Setup_4"}},
+        {"LevelFinish": {"anchorParent": "Road", "anchorSurfaceIndex": 1}}]})");
+    ResourceHandler::LoadExistingLevel();
+    const auto level = ResourceHandler::LoadExistingLevel();
+    RunFrames();
+
+    EXPECT_TRUE(TookError("no level theme 'nowhere'"));
+    EXPECT_EQ(level->activeLevelSetup, LevelSetup::Setup_4);
+    EXPECT_EQ(level->setup4.size(), 1U);
+    EXPECT_FALSE(Engine::Scene::Find("S2 | Terrain Edge Normal (2)"));
+    EXPECT_TRUE(level->hasSpawnPointStart);
+    EXPECT_TRUE(level->finishPlatform);
+    EXPECT_FALSE(Engine::Scene::FindComponent<LevelItem>(true));
+    EXPECT_FALSE(Engine::Scene::FindComponent<LevelController>(true));
+}
+
+}  // namespace
+}  // namespace Vessa

@@ -1,0 +1,102 @@
+// `view-course`: a sheet of pictures along a course's driving line, and one of all of it, for whoever designs it.
+
+#include "Commands.h"
+#include "engine/assets/Template.h"
+#include "engine/core/Bounds.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/RenderTexture.h"
+#include "gameplay/course/DrivingLine.h"
+#include "gameplay/environment/LevelTheme.h"
+#include "gameplay/level/Level.h"
+
+namespace Drive {
+namespace {
+
+using namespace Engine;
+using Vessa::DrivingLine;
+
+constexpr Vector2Int cellSize{400, 400};
+constexpr Vector2Int cells{4, 3};
+constexpr Vector3 aside{0.0f, 1500.0f, 0.0f};  // out of sight of the game's own levels
+constexpr Vector3 chaseOffset{0.0f, 3.2f, -5.5f};
+constexpr Color skyColor = Color::Hex(0x8FC8F5);
+
+Vessa::Level& LoadCourse(Driver& driver, const std::string& name) {
+    Vessa::Level& level = *Instantiate(fmt::format("LevelPrefabs/{0}/{0}", name)).GetComponent<Vessa::Level>();
+    bool isLoaded = false;
+    level.OnLoaded.Add(level, [&] { isLoaded = true; });
+    level.SetActiveLevelSetup(Vessa::LevelSetup::Setup_1);
+    level.PrepareActiveCollectableGroup(Vessa::CollectableGroups::Group0, Vessa::CollectableTypes::coin);
+    level.PrepareActiveCollectableKey(0, 0);
+    level.Init(aside, Math::identity, true);
+    level.SetTheme(ResourceHandler::LoadLevelTheme(0));
+    driver.WaitUntil([&] { return isLoaded; }, Driver::usualPatience, "the course to load");
+    level.SetEnablePhysics(true);
+    level.ResetLevel();
+    level.StartLevel();
+    // What a level shows only at times is worth a look too.
+    level.SetActiveHardcoreSectionEntry(true);
+    for (const auto& platform : level.bonusLevelPortalPlatform) platform->SetActive(true);
+    driver.Step();
+    return level;
+}
+
+Camera& SetUpStudio(SceneObject& studio) {
+    if (!Light::For(LayerMask::Everything())) {
+        SceneObject::Create("Sun", &studio.GetTransform())
+            .AddComponent<Light>()
+            .GetTransform()
+            .SetEulerAngles({55, 60, 0});
+    }
+    return SceneObject::Create("Camera", &studio.GetTransform()).AddComponent<Camera>([](Camera& camera) {
+        camera.clearMode = Camera::ClearMode::SolidColor;
+        camera.backgroundColor = skyColor;
+        camera.fog = false;
+        camera.targetTexture = std::make_shared<RenderTexture>(cellSize.x, cellSize.y, true);
+    });
+}
+
+void Shoot(Camera& camera, const Vector3& from, const Vector3& target, int cell, Bitmap& sheet) {
+    camera.GetTransform().SetPosition(from);
+    camera.GetTransform().LookAt(target);
+    camera.Render();
+    const Bitmap picture = camera.targetTexture->ReadPixels();
+    const Vector2Int corner = Vector2Int(cell % cells.x, cells.y - 1 - cell / cells.x) * cellSize;
+    for (int y = 0; y < cellSize.y; ++y) std::copy_n(&picture.At(0, y), cellSize.x, &sheet.At(corner.x, corner.y + y));
+}
+
+void ViewCourse(Driver& driver, Arguments& arguments) {
+    const std::string file = arguments.Word();
+    Vessa::Level& level = LoadCourse(driver, arguments.Word());
+    const DrivingLine::Points line = DrivingLine::Of(level);
+    const auto last = static_cast<float>(line.size() - 2);
+    const float from = Math::Clamp(arguments.NumberOr(0.0f) / DrivingLine::spacing, 0.0f, last);
+    const float to = Math::Clamp(arguments.NumberOr(last) / DrivingLine::spacing, from, last);
+    fmt::print("{}: {} m\n", level.Name(), (last + 1.0f) * DrivingLine::spacing);
+
+    SceneObject& studio = SceneObject::Create("Studio");
+    Camera& camera = SetUpStudio(studio);
+    Bitmap sheet(cells.x * cellSize.x, cells.y * cellSize.y);
+    Bounds seen;
+    const int shots = cells.x * cells.y - 1;
+    for (int shot = 0; shot < shots; ++shot) {
+        const auto index =
+            static_cast<size_t>(Math::Lerp(from, to, static_cast<float>(shot) / static_cast<float>(shots)));
+        const Vector3 ball = line[index].position;
+        const Quaternion heading = Math::LookRotation(Math::ProjectOnPlane(line[index + 1].position - ball, Math::up));
+        Shoot(camera, ball + heading * chaseOffset, ball + heading * Math::forward * 3.0f, shot, sheet);
+        seen.Encapsulate(ball);
+    }
+    seen.Encapsulate(line[static_cast<size_t>(to)].position);
+    Shoot(camera, seen.Center() + Vector3(0.9f, 0.8f, -1.0f) * glm::length(seen.Extents()) * 1.2f, seen.Center(), shots,
+          sheet);
+    sheet.SavePng(file);
+    DestroyImmediate(studio);
+    level.Destroy();
+}
+
+const bool addedCommands = AddCommands({{"view-course", ViewCourse}});
+
+}  // namespace
+}  // namespace Drive
