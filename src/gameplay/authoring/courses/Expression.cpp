@@ -1,7 +1,5 @@
 #include "gameplay/authoring/courses/Expression.h"
 
-#include "engine/core/Format.h"
-
 #include <algorithm>
 #include <array>
 #include <cctype>
@@ -10,6 +8,7 @@
 #include <functional>
 #include <numbers>
 
+#include "engine/core/Format.h"
 #include "gameplay/authoring/courses/CourseError.h"
 
 namespace Vessa::Courses {
