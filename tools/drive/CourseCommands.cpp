@@ -47,7 +47,7 @@ Camera& SetUpStudio(SceneObject& studio) {
         SceneObject::Create("Sun", &studio.GetTransform())
             .AddComponent<Light>()
             .GetTransform()
-            .SetEulerAngles({55, 60, 0});
+            .SetEulerAngles({48, 62, 0});
     }
     return SceneObject::Create("Camera", &studio.GetTransform()).AddComponent<Camera>([](Camera& camera) {
         camera.clearMode = Camera::ClearMode::SolidColor;

@@ -46,10 +46,13 @@ Batch Instanced(std::span<const Entry> copies) {
     return batch;
 }
 
+/// Fingerprints are summed, so they must differ in no regular way: with the submesh merely added, the tops of some
+/// pieces would sum to the same as their rims.
 size_t Fingerprint(const DrawItem& item) {
-    const std::string_view matrix(reinterpret_cast<const char*>(&item.matrix), sizeof item.matrix);
-    const size_t mixed = std::hash<std::string_view>()(matrix) ^ (item.mesh->Revision() * 64 + item.submesh);
-    return (mixed ^ (mixed >> 29U)) * 0xBF58476D1CE4E5B9U;
+    const auto hash = [](const auto& value) {
+        return std::hash<std::string_view>()({reinterpret_cast<const char*>(&value), sizeof value});
+    };
+    return hash(std::array<size_t, 3>{hash(item.matrix), item.mesh->Revision(), static_cast<size_t>(item.submesh)});
 }
 
 }  // namespace
