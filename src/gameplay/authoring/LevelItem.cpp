@@ -50,7 +50,11 @@ const LevelTheme& LevelItem::Theme() {
 
 SceneObject& LevelItem::LevelObject() {
     if (levelObject) return *levelObject;
-    if (const auto child = GetTransform().Find(levelObjectName)) {
+    auto child = GetTransform().Find(levelObjectName);
+    for (const std::string_view name : kind.olderNames) {
+        if (!child && !name.empty()) child = GetTransform().Find(name);
+    }
+    if (child) {
         levelObject = child->Object();
     } else if (!kind.model.empty()) {
         levelObject = Engine::Instantiate(kind.model, &GetTransform());

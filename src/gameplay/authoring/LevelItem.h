@@ -33,6 +33,8 @@ public:
         int layer = 0;  // of an empty level object
         bool canHaveLevelSetup = true;
         ItemType type = ItemType::undefined;
+        /// What older levels call the level object.
+        std::array<std::string_view, 2> olderNames{};
     };
 
     /// A kind lists its own fields after calling this.

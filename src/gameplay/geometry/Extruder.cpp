@@ -44,7 +44,7 @@ void Extruder::Lid::AddTriangle(EditableMesh& editMesh, int a, int b, int c) con
     editMesh.AddTriangle(a, b, c, 0);
 }
 
-Point2D Extruder::ApplyFade(const Edge2D&, const Point2D& point, const BackboneNode&) const {
+Point2D Extruder::ApplyFade(const Point2D& point, const BackboneNode&) const {
     return point;
 }
 
@@ -65,7 +65,7 @@ Edge3D Extruder::GenerateEdge3D(const Edge2D& edge2D, const BackboneNode& node) 
     Edge3D edge(edge2D);
     edge.points.reserve(edge2D.points.size());
     for (const Point2D& point : edge2D.points) {
-        const Vector3 position = TransformPoint2D(ApplyFade(edge2D, point, node), node);
+        const Vector3 position = TransformPoint2D(ApplyFade(point, node), node);
         edge.AddPoint(position, node.TransformDirection({point.normal2D, 0.0f})).fixedUV = point.fixedUV;
     }
     if (edge2D.virtualCenterIndex >= 0) {

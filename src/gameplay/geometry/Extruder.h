@@ -51,7 +51,7 @@ protected:
     };
 
     virtual Vector3 TransformPoint2D(const Point2D& point, const BackboneNode& node) const = 0;
-    virtual Point2D ApplyFade(const Edge2D& edge2D, const Point2D& point, const BackboneNode& node) const;
+    virtual Point2D ApplyFade(const Point2D& point, const BackboneNode& node) const;
     virtual void CreateLid(const Lid& lid, EditableMesh& editMesh) const = 0;
 
 private:

@@ -103,7 +103,7 @@ Vector3 GeneratorTerrain::TransformPoint2D(const Point2D& point, const BackboneN
     return node.TransformPoint({Vector2{x, point.relativePosition.y} + point.offsetPosition, 0.0f});
 }
 
-Point2D GeneratorTerrain::ApplyFade(const Edge2D&, const Point2D& point, const BackboneNode& node) const {
+Point2D GeneratorTerrain::ApplyFade(const Point2D& point, const BackboneNode& node) const {
     // Only the points that bound a margin are set in from the sides.
     Point2D faded = point;
     float& inset = faded.offsetPosition.x;
@@ -122,19 +122,26 @@ Point2D GeneratorTerrain::ApplyFade(const Edge2D&, const Point2D& point, const B
 }
 
 void GeneratorTerrain::CreateLid(const Lid& lid, EditableMesh& editMesh) const {
+    // Half a lid fans out from the middle of its lower edge: up the wall, over the rim and in to the middle.
+    std::vector<Point2D> outline = LeftMargin(rimRadius).points;
+    outline.insert(outline.begin(), Point2D{left, underside});
+    outline.back() = {};
+
     const float cornerV = lid.rim.points.front().uv.y;
     const float middleV = cornerV + lid.facing * lid.textureSense * lid.node.width / 2.0f / terrainHeight;
-    const auto add = [&](Vector2 side, Vector2 offset, Vector2 uv) {
-        return editMesh.AddVertex(TransformPoint2D({side, offset}, lid.node), lid.Normal(), uv);
-    };
-    for (const Vector2& side : {left, right}) {
-        const int top = add(side, middle, {1.0f, cornerV});
-        const int bottom = add(side, underside, {0.0f, cornerV});
-        const int middleTop = add(middle, middle, {1.0f, middleV});
-        const int middleBottom = add(middle, underside, {0.0f, middleV});
-        const bool onLeft = side == left;
-        lid.AddTriangle(editMesh, top, onLeft ? middleTop : bottom, middleBottom);
-        lid.AddTriangle(editMesh, top, middleBottom, onLeft ? bottom : middleTop);
+    for (const float mirror : {1.0f, -1.0f}) {
+        const auto add = [&](Point2D point) {
+            const Vector2 uv{1.0f + point.offsetPosition.y / terrainHeight,
+                             point.relativePosition == middle ? middleV : cornerV};
+            point.relativePosition.x *= mirror;
+            point.offsetPosition.x *= mirror;
+            return editMesh.AddVertex(TransformPoint2D(ApplyFade(point, lid.node), lid.node), lid.Normal(), uv);
+        };
+        const int hub = add({middle, underside});
+        for (const Point2D& point : outline) add(point);
+        for (int corner = hub + 1; corner + 1 < editMesh.NextVertexIndex(); ++corner) {
+            lid.AddTriangle(editMesh, mirror > 0.0f ? corner : corner + 1, mirror > 0.0f ? corner + 1 : corner, hub);
+        }
     }
 }
 

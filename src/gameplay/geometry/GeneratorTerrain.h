@@ -24,7 +24,7 @@ public:
 
 private:
     Vector3 TransformPoint2D(const Point2D& point, const BackboneNode& node) const override;
-    Point2D ApplyFade(const Edge2D& edge2D, const Point2D& point, const BackboneNode& node) const override;
+    Point2D ApplyFade(const Point2D& point, const BackboneNode& node) const override;
     void CreateLid(const Lid& lid, EditableMesh& editMesh) const override;
 };
 

@@ -1,6 +1,9 @@
+#include "engine/physics/Physics.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Scene.h"
+#include "foundation/game/Layers.h"
 #include "gameplay/authoring/courses/CourseBuilder.h"
 #include "gameplay/authoring/courses/CourseCatalogue.h"
 #include "gameplay/authoring/courses/CourseError.h"
@@ -61,7 +64,8 @@ TEST_F(CourseBuilderTest, PiecesMeetWithoutAGapOrATextureSeamAndEndOnAWholeRepea
 
 TEST_F(CourseBuilderTest, BakesWhatALevelCarriesAndTheSameOnEveryLoad) {
     const std::string course =
-        "checkpoint | coins 2 | coins 3 setup=2 | key | key | portal | hardEntry | checkpoint | line 1 setup=2 | ice 4 "
+        "checkpoint | coins 2 | coins 3 setup=2 y=3 | key | key | portal | hardEntry | checkpoint | line 1 setup=2 | "
+        "ice 4 "
         "| fading 4";
     const Level& level = Load(course);
     ASSERT_EQ(level.spawnpoints.size(), 2U);
@@ -103,10 +107,87 @@ TEST_F(CourseBuilderTest, AnAddressWithoutACourseGetsAStandIn) {
                      ->isStandIn);
 }
 
-TEST_F(CourseBuilderTest, EveryShippedCourseBuilds) {
+/// The distance at which the road runs into a part of itself that was laid well before, or -1.
+int FindCrossing(const DrivingLine::Points& line) {
+    constexpr int earlier = 30;  // points
+    constexpr float headroom = 4.0f;
+    for (int i = earlier; i < std::ssize(line); i += 2) {
+        for (int k = 0; k < i - earlier; k += 2) {
+            const Vector3 apart = line[i].position - line[k].position;
+            if (std::abs(apart.y) < headroom && std::hypot(apart.x, apart.z) < line[i].room + line[k].room + 1.0f)
+                return i;
+        }
+    }
+    return -1;
+}
+
+TEST_F(CourseBuilderTest, EveryShippedCourseBuildsAndKeepsClearOfItself) {
     for (const auto& [name, course] : CourseCatalogue::Shipped().Courses()) {
-        EXPECT_NO_THROW(BuildCourse(PlanCourse(CourseCatalogue::Shipped(), name))) << name;
+        try {
+            const CoursePlan plan = PlanCourse(CourseCatalogue::Shipped(), name);
+            EXPECT_EQ(FindCrossing(plan.line1), -1) << name;
+            EXPECT_GT(plan.line1.back().position.z, 0.0f) << name;
+            BuildCourse(plan);
+        } catch (const Engine::DataError& error) {
+            ADD_FAILURE() << error.what();
+        }
         RunFrames();
+    }
+}
+
+class CourseRollingTest : public CourseBuilderTest {
+protected:
+    /// Pushes a ball with the player's mass and pull along the driving line. Gives how far it rose off
+    /// the ground, or nothing if it did not arrive.
+    std::optional<float> Roll(const std::string& statements) {
+        constexpr float usualSpeed = 13.0f;
+        constexpr float hardestPush = 14.0f;  // m/s²
+        Level& level = Load(statements);
+        level.SetEnablePhysics(true);
+        const DrivingLine::Points line = DrivingLine::Of(level);
+        const auto ball = Build(R"({"layer": "VessaSphere", "position": [0, 0.5, 1], "SphereCollider": {"radius": 0.5},
+            "Rigidbody": {"mass": 5, "linearDamping": 0.2, "maxAngularVelocity": 53}})")
+                              .GetComponent<Engine::Rigidbody>();
+
+        constexpr size_t lookAhead = 4;
+        size_t at = 0;
+        float stray = 0.0f;
+        const bool arrived = RunUntil(
+            [&] {
+                const Vector3 position = ball->Position();
+                const auto ahead = [&] { return Math::Normalized(line[at + 1].position - line[at].position); };
+                while (glm::dot(position - line[at + 1].position, ahead()) > 0.0f && at + lookAhead + 1 < line.size())
+                    ++at;
+                const auto ground = Engine::Physics::Raycast({position, Math::down}, 5.0f, Layers::Level);
+                const float clearance = ground ? ground->distance * ground->normal.y - 0.5f : 1.0f;
+                stray = std::max(stray, clearance);
+                if (Engine::Physics::CheckSphere(position, 0.53f, Layers::Level)) {
+                    const float speed = line[at].speed > 0.0f ? line[at].speed : usualSpeed;
+                    const Vector3 wanted = Math::Normalized(line[at + lookAhead].position - position) * speed;
+                    const Vector3 push = Math::ProjectOnPlane((wanted - ball->Velocity()) * 8.0f, Math::up);
+                    const float pull = 2.0f * std::min(glm::length(ball->Velocity()), 10.0f);
+                    ball->AddForce(Math::ClampMagnitude(push, hardestPush) + Math::down * pull,
+                                   Engine::ForceMode::Acceleration);
+                }
+                return glm::distance(position, line[line.size() - 1 - lookAhead].position) < 2.0f;
+            },
+            60.0f);
+        Engine::DestroyImmediate(ball->Object());
+        Engine::DestroyImmediate(level.Object());
+        return arrived ? std::optional(stray) : std::nullopt;
+    }
+};
+
+TEST_F(CourseRollingTest, ABallFeelsNoJoint) {
+    EXPECT_THAT(
+        Roll("start | bend | bankedS | hill | waist | plaza | plunge | snake | spiral | fork | vanishing | finish"),
+        testing::Optional(testing::Lt(0.03f)));
+}
+
+TEST_F(CourseRollingTest, ABallGetsAcrossGapsPipesAndLedges) {
+    for (const std::string motif :
+         {"jump", "jump 8", "stairs", "pipeRide", "rails", "rails shift=3", "halfPipe", "beam", "rollers", "dip"}) {
+        EXPECT_TRUE(Roll("start | " + motif + " | finish")) << motif;
     }
 }
 

@@ -19,12 +19,14 @@ constexpr Paving road{Family::Terrain, "Terrain"};
 constexpr std::array<std::pair<std::string_view, Paving>, 6> pavings{{
     {"road", road},
     {"ice", {Family::Terrain, "TerrainSlippery"}},
-    {"fading", {Family::Terrain, "TerrainTemporary"}},
+    {"fading", {Family::Terrain, "TerrainTemporary", true}},
     {"pipe", {Family::Pipe, "Pipe"}},
     {"halfpipe", {Family::HalfPipe, "HalfPipe"}},
     {"gap", {Family::Gap, ""}},
 }};
 
+constexpr const char* coinType = "Collectable";
+constexpr float pickupClearance = 1.4f;
 constexpr float coinHeight = 0.6f;
 constexpr float coinRowSpacing = 1.5f;
 constexpr float coinInset = 1.5f;  // from the ends of the stretch
@@ -265,9 +267,8 @@ void CourseLayout::Coins(Call& call) {
     const auto lastX = TakeSideways(call, "x2", firstX);
     const float y = arguments.Number("y", coinHeight);
     const float arc = arguments.Number("arc", 0.0f);
-    const PlannedItem coin{.type = "Collectable",
-                           .origin = call.origin,
-                           .fields = {{"collectableGroup", {arguments.Number("group", 0.0f)}}}};
+    const PlannedItem coin{
+        .type = coinType, .origin = call.origin, .fields = {{"collectableGroup", {arguments.Number("group", 0.0f)}}}};
     for (int k = 0; k < count; ++k) {
         const float t = count == 1 ? 0.5f : static_cast<float>(k) / static_cast<float>(count - 1);
         const Vector2 middle{glm::mix(firstX.value_or(0.0f), lastX.value_or(0.0f), t), y + arc * 4.0f * t * (1.0f - t)};
@@ -311,6 +312,7 @@ void CourseLayout::Finish(const Origin& origin) {
     ReturnToSeam(origin);
     const Track& main = tracks.front();
     plan.Hang(DummyPlatform("DummyFinish", seamWidth), main.EndAnchor(), {main.State().position, Math::identity});
+    ClearCoinsAroundPickups();
     for (Placement& placement : placements) {
         Place(placement);
     }
@@ -334,6 +336,21 @@ void CourseLayout::ReturnToSeam(const Origin& origin) {
     // The next course starts the road's pattern afresh, so this one ends on a whole repeat of it.
     constexpr float period = 1.0f / BBCurve::LevelEditorConfig::terrainUVScale;
     lay(std::ceil((main.PatternLength() + shortestRunOut) / period) * period - main.PatternLength());
+}
+
+/// A designer can drop a key or a star into a row of coins without counting them.
+void CourseLayout::ClearCoinsAroundPickups() {
+    std::vector<Placement> pickups;
+    std::ranges::copy_if(placements, std::back_inserter(pickups), [](const Placement& placement) {
+        return placement.item.type == "CollectableKey" || placement.item.type == "CollectableStar";
+    });
+    std::erase_if(placements, [&](const Placement& coin) {
+        return coin.item.type == coinType && std::ranges::any_of(pickups, [&](const Placement& pickup) {
+                   return pickup.track == coin.track &&
+                          glm::length(Vector3(pickup.offset - coin.offset, pickup.distance - coin.distance)) <
+                              pickupClearance;
+               });
+    });
 }
 
 void CourseLayout::Place(Placement& placement) {

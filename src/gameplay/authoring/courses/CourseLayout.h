@@ -81,6 +81,7 @@ private:
 
     void Begin(float width);
     void ReturnToSeam(const Origin& origin);
+    void ClearCoinsAroundPickups();
     void Place(Placement& placement);
     PieceStyle TakeStyle(const Paving& paving, Call& call) const;
     LinePlan::Range TakeRange(Call& call) const;

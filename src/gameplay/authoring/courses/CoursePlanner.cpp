@@ -132,8 +132,9 @@ private:
         }
         if (statement.name == "whole") {
             layout.StretchFrom(scopes.back().start);
-        } else if (const Motif* motif = catalogue.FindMotif(statement.name);
-                   motif && !CourseLayout::IsBuiltIn(statement.name)) {
+        } else if (const Motif* motif = catalogue.FindMotif(statement.name)) {
+            if (CourseLayout::IsBuiltIn(statement.name))
+                throw CourseError("a motif has this built-in name at " + motif->place);
             RunMotif(*motif, call);
         } else {
             layout.Run(statement.name, call);

@@ -49,6 +49,11 @@ void AddTubeFields(Family family, float width, Record& fields) {
     fields.push_back({"outsideResolutionCollider", {sides}});
 }
 
+/// Whether the ends that meet can be seen into, now or once a piece is gone, and so need lids.
+bool ShowsJoint(const Paving& before, const Paving& after) {
+    return before.family != after.family || before.vanishes || after.vanishes;
+}
+
 PlannedItem ItemOf(const PieceStyle& style, std::string_view typeSuffix, Record fields) {
     // What the designer wrote comes last, and wins.
     fields.insert(fields.end(), style.fields.begin(), style.fields.end());
@@ -138,7 +143,7 @@ Track::Piece& Track::Append(const BackboneShape& shape, const PieceStyle& style)
     if (family == Family::Gap) {
         Break(Ending::Rounded);
     } else if (nextStart == Ending::Joined &&
-               family != (pieces.empty() ? Family::Terrain : pieces.back().style.paving.family)) {
+               ShowsJoint(pieces.empty() ? Paving{} : pieces.back().style.paving, style.paving)) {
         Break(Ending::Square);
     }
 

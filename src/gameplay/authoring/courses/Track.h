@@ -11,8 +11,9 @@ namespace Vessa::Courses {
 struct Paving {
     enum class Family { Terrain, Pipe, HalfPipe, Gap };
 
-    Family family;
+    Family family = Family::Terrain;
     std::string_view itemType;  // the types of a terrain's caps and links add "Edge" and "Link"
+    bool vanishes = false;
 };
 
 /// Everything about a piece but its shape.

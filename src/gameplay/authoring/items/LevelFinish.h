@@ -15,8 +15,10 @@ class FinishPlatform;
 class LevelFinish final : public PointItem {
 public:
     LevelFinish()
-        : PointItem(
-              {.label = "FinishPlatform", .model = "Prefabs/_Level/LevelFinishPlatform", .canHaveLevelSetup = false}) {}
+        : PointItem({.label = "FinishPlatform",
+                     .model = "Prefabs/_Level/LevelFinishPlatform",
+                     .canHaveLevelSetup = false,
+                     .olderNames = {"FinishPlatform"}}) {}
 
     void Describe(Engine::Fields& fields) override;
     /// Takes the source meshes from the platform's model, unless they are given.

@@ -8,7 +8,9 @@ namespace Vessa {
 
 class LevelStart final : public PointItem {
 public:
-    LevelStart() : PointItem({.model = "Prefabs/_Level/LevelStart", .canHaveLevelSetup = false}) {}
+    LevelStart()
+        : PointItem(
+              {.model = "Prefabs/_Level/LevelStart", .canHaveLevelSetup = false, .olderNames = {"StartPlatform"}}) {}
 
 private:
     void Bake() override;

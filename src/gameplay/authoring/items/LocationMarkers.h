@@ -15,6 +15,7 @@ private:
     void Bake() override;
 };
 
+// TODO(bonus-portal): while editing, show a BonusLevelPortal with its debug arrows here.
 class LevelBonusLevelPortal final : public PointItem {
 public:
     LevelBonusLevelPortal() : PointItem({.label = "Bonus Level Portal", .canHaveLevelSetup = false}) {}
@@ -45,7 +46,10 @@ private:
 /// Starts the ball here instead of at the start, to try out a part of a level.
 class LevelDebugSpawn final : public PointItem {
 public:
-    LevelDebugSpawn() : PointItem({.model = "Prefabs/_LevelItems#DebugSpawn", .canHaveLevelSetup = false}) {}
+    LevelDebugSpawn()
+        : PointItem({.model = "Prefabs/_LevelItems#DebugSpawn",
+                     .canHaveLevelSetup = false,
+                     .olderNames = {"SpawnPoint", "DebugSpawnPoint"}}) {}
 
 private:
     OrientedPoint GetLocalSurfacePoint(int surfaceIndex, Vector2 relativePosition) override;

@@ -35,12 +35,18 @@ private:
 
 class LevelCollectableKey final : public NumberedPickup<CollectableKey, &Level::collectableKeys> {
 public:
-    LevelCollectableKey() : NumberedPickup({.label = "CollectableKey", .model = "Prefabs/_Level/CollectableKey"}) {}
+    LevelCollectableKey()
+        : NumberedPickup(
+              {.label = "CollectableKey", .model = "Prefabs/_Level/CollectableKey", .olderNames = {"CollectableKey"}}) {
+    }
 };
 
 class LevelCollectableStar final : public NumberedPickup<CollectableStar, &Level::collectableStars> {
 public:
-    LevelCollectableStar() : NumberedPickup({.label = "CollectableStar", .model = "Prefabs/_Level/CollectableStar"}) {}
+    LevelCollectableStar()
+        : NumberedPickup({.label = "CollectableStar",
+                          .model = "Prefabs/_Level/CollectableStar",
+                          .olderNames = {"CollectableStar"}}) {}
 };
 
 REGISTER_COMPONENT(LevelCollectableKey);
