@@ -10,7 +10,8 @@
 #include "gameplay/authoring/courses/CoursePlanner.h"
 #include "gameplay/course/CollectableContainer.h"
 #include "gameplay/course/Terrain.h"
-#include "gameplay/level/Level.h"
+#include "gameplay/level/CompositeLevel.h"
+#include "gameplay/level/PointsPath.h"
 #include "gameplay/level/Spawnpoint.h"
 #include "support/EngineTest.h"
 
@@ -85,6 +86,23 @@ TEST_F(CourseBuilderTest, BakesWhatALevelCarriesAndTheSameOnEveryLoad) {
     const Level& bonus = Load(course, "bonus_999_v01");
     EXPECT_EQ(bonus.collectableContainers.size(), 2U);
     EXPECT_NE(bonus.collectableContainers.front()->uniqueID, level.collectableContainers.front()->uniqueID);
+}
+
+TEST_F(CourseBuilderTest, TheLinesOfTheActiveSetupRunOnThroughACompositeLevel) {
+    const Engine::Ref<CompositeLevel> level = CompositeLevel::Create("Joined");
+    level->AddLevel(&Load("sBend | descent"));
+    level->AddLevel(&Load("road 39 | line 1 at=20 setup=2"));
+    level->SetActiveLevelSetup(LevelSetup::Setup_2);
+    level->Init({100, 0, 0}, Math::identity, true);
+    RunFrames(10);
+
+    const DrivingLine::Points line = DrivingLine::Of(*level);
+    for (size_t i = 1; i < line.size(); ++i)
+        EXPECT_NEAR(glm::distance(line[i - 1].position, line[i].position), 1.0f, 0.05f);
+    EXPECT_NEAR(line[line.size() - 21].position.x, 106.0f, 1e-2f);
+    const auto paths = level->GetCameraPaths(Space::World);
+    ASSERT_EQ(paths.size(), 2U);
+    EXPECT_THAT(paths[1]->points[20], IsNear(line[line.size() - 21].position, 1e-2f));
 }
 
 TEST_F(CourseBuilderTest, ABrokenItemIsNamedAndLeavesNothingBehind) {
