@@ -46,7 +46,9 @@ Session::Session() : context(ImGui::CreateContext()) {
     ImGuiIO& io = ImGui::GetIO();
     io.IniFilename = nullptr;
     if (const std::string file = Font::LettersFile(); std::filesystem::exists(file)) {
-        io.Fonts->AddFontFromFileTTF(file.c_str(), bakedFontSize, nullptr, glyphRanges.data());
+        ImFontConfig config;
+        config.OversampleH = 1;  // wider glyphs would be read from a blurrier mipmap
+        io.Fonts->AddFontFromFileTTF(file.c_str(), bakedFontSize, &config, glyphRanges.data());
     }
     io.Fonts->TexGlyphPadding = 4;  // keeps neighbours out of the smaller mipmaps
     io.Fonts->Build();
