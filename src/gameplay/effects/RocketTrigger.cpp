@@ -2,8 +2,6 @@
 
 #include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
-#include "gameplay/ball/Gameplay.h"
-#include "gameplay/camera/CameraOperator.h"
 #include "gameplay/effects/RocketController.h"
 #include "gameplay/effects/RocketPool.h"
 
@@ -21,7 +19,7 @@ Routine RocketTrigger::FindPoolAndCamera() {
     constexpr float sceneSettleSeconds = 0.5f;
     co_await Seconds(sceneSettleSeconds);
     if (const auto object = Scene::Find("Rocket Pool")) rocketPool = object->GetComponent<RocketPool>();
-    if (const auto gameplay = Gameplay::Instance()) ballCamera = gameplay->GetCameraOperator().theCamera->GetTransform();
+    if (const auto camera = Camera::Main()) ballCamera = camera->GetTransform();
 }
 
 void RocketTrigger::OnTriggerEnter(Collider& /*other*/) {
@@ -33,7 +31,8 @@ void RocketTrigger::OnTriggerEnter(Collider& /*other*/) {
     rocket->SetName("RF_" + Name());
     Transform& muzzle = GetTransform();
     muzzle.Rotate({-90, 0, 0});
-    rocket->GetComponent<RocketController>()->FireUpFromPositionInParentSpace(muzzle.Position(), muzzle.Rotation(), ballCamera);
+    rocket->GetComponent<RocketController>()->FireUpFromPositionInParentSpace(muzzle.Position(), muzzle.Rotation(),
+                                                                              ballCamera);
 }
 
 }  // namespace Vessa

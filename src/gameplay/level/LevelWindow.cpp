@@ -5,6 +5,7 @@
 #include "gameplay/level/FinishGate.h"
 #include "gameplay/level/Level.h"
 #include "gameplay/level/SubLevel.h"
+#include "gameplay/sound/SoundController.h"
 #include "progress/economy/Economy.h"
 #include "progress/economy/EconomySettings.h"
 
@@ -120,7 +121,7 @@ void LevelWindow::SetUpLevel(int index) {
     entry.Assemble();
     Level& level = *entry.level;
     NameLevel(level, entry.levelID);
-    // TODO(sound): if (soundController) level.OnSoundEmitterCreated.Add(*soundController, ...OnSoundEmitterCreated);
+    if (soundController) level.OnSoundEmitterCreated.Add(*soundController, &SoundController::OnSoundEmitterCreated);
     if (!EconomySettings::IsBonusLevel(entry.actualLevelID)) {
         level.SetActiveLevelSetup(forcedSetup == LevelSetup::Default ? SetupFor(entry.levelID) : forcedSetup);
     }

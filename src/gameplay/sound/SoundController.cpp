@@ -168,7 +168,8 @@ void SoundController::ChangeEnvironment(int environmentId) {
         fmt::format("Prefabs/_Sound/EnvironmentsSounds_{}", environmentId),
         fmt::format("SoundController.ChangeEnvironment:{}", environmentId));
     request.OnCompleted({*this, [this](Asset<EnvironmentSoundsHolder> holder) {
-                             if (!holder) Log::Error("Failed to load environment sounds: {}", EnumName(LoadStatus::Failed));
+                             if (!holder)
+                                 Log::Error("Failed to load environment sounds: {}", EnumName(LoadStatus::Failed));
                              ChangeEnvironment(std::move(holder));
                          }});
 }
@@ -202,9 +203,11 @@ void SoundController::OnSoundEmitterCreated(Ref<SoundEmitter> emitter) {
 
 void SoundController::ConfigureEmitter(SoundEmitter& emitter) {
     const std::string kind = EnumName(emitter.type);
-    const auto onLoaded = [&emitter, bus = GetOutputGroup(SoundOutputBus::SoundFx)](Asset<SoundEmitterSoundsHolder> holder) {
+    const auto onLoaded = [&emitter,
+                           bus = GetOutputGroup(SoundOutputBus::SoundFx)](Asset<SoundEmitterSoundsHolder> holder) {
         if (!holder) return;
-        WarmClips({holder->collisionClip, holder->angularCollisionClip, holder->rollingLoopClip, holder->platformLoopClip});
+        WarmClips(
+            {holder->collisionClip, holder->angularCollisionClip, holder->rollingLoopClip, holder->platformLoopClip});
         emitter.EnableSoundsOfItsType(holder, bus);
     };
     AssetLoadDiagnostics::LoadAssetAsync<SoundEmitterSoundsHolder>("Prefabs/_Sound/SoundEmitterSoundsHolder_" + kind,

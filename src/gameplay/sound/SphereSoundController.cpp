@@ -3,11 +3,10 @@
 #include "engine/animation/Tween.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
+#include "engine/render/Camera.h"
 #include "foundation/ball/VessaTarget.h"
 #include "foundation/game/Tags.h"
 #include "foundation/resources/AssetLoadDiagnostics.h"
-#include "gameplay/ball/Gameplay.h"
-#include "gameplay/camera/CameraOperator.h"
 #include "gameplay/sound/RollingPitch.h"
 #include "gameplay/sound/SoundController.h"
 #include "gameplay/sound/SoundEmitter.h"
@@ -19,8 +18,8 @@ namespace {
 using namespace Engine;
 using Shared::VessaTarget;
 
-constexpr float fullVolumeSpeed = 20;  // m/s
-constexpr float fullPitchSpeed = 10;   // m/s
+constexpr float fullVolumeSpeed = 20;    // m/s
+constexpr float fullPitchSpeed = 10;     // m/s
 constexpr float rollingVolumeRate = 10;  // 1/s
 
 constexpr int musicPitchDownDelay = 100;  // frames in the air; after twice as many the music dies away
@@ -58,17 +57,17 @@ void SphereSoundController::LoadSphereSounds(VessaSphereModels model) {
         if (!holder) return Log::Error("Failed to load sphereSoundHolder: {}", EnumName(LoadStatus::Failed));
         LoadSphereSounds(std::move(holder));
     };
-    AssetLoadDiagnostics::LoadAssetAsync<SphereSoundsHolder>("Prefabs/_Sound/SphereSounds_Default",
-                                                             "SphereSoundController.LoadSphereSounds:" + EnumName(model))
+    AssetLoadDiagnostics::LoadAssetAsync<SphereSoundsHolder>(
+        "Prefabs/_Sound/SphereSounds_Default", "SphereSoundController.LoadSphereSounds:" + EnumName(model))
         .OnCompleted({*this, onLoaded});
 }
 
 void SphereSoundController::LoadSphereSounds(Asset<SphereSoundsHolder> holder) {
     if (!holder || !rollingLoopSource) return;
     sounds = std::move(holder);
-    SoundController::WarmClips({sounds->rollingLoop, sounds->rollingPipeLoop, sounds->groundCollision, sounds->pipeCollision,
-                                sounds->engineLoop, sounds->accelerateLoop, sounds->jump, sounds->landShort1,
-                                sounds->landShort2, sounds->landLong});
+    SoundController::WarmClips({sounds->rollingLoop, sounds->rollingPipeLoop, sounds->groundCollision,
+                                sounds->pipeCollision, sounds->engineLoop, sounds->accelerateLoop, sounds->jump,
+                                sounds->landShort1, sounds->landShort2, sounds->landLong});
     rollingLoopSource->clip = sounds->rollingLoop;
     groundCollisionSource->clip = sounds->groundCollision;
     if (isRunning) SphereStartRunning();
@@ -123,7 +122,7 @@ void SphereSoundController::LateUpdate() {
 
 void SphereSoundController::FollowBall() {
     GetTransform().SetPosition(vessaTarget->position);
-    if (const auto gameplay = Gameplay::Instance()) GetTransform().SetRotation(gameplay->GetCameraOperator().GetTransform().Rotation());
+    if (const auto camera = Camera::Main()) GetTransform().SetRotation(camera->GetTransform().Rotation());
 }
 
 void SphereSoundController::Roll() {

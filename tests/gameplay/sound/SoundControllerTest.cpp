@@ -1,8 +1,7 @@
-#include "gameplay/sound/SoundController.h"
-
 #include "engine/audio/Audio.h"
 #include "engine/physics/Rigidbody.h"
 #include "foundation/ball/VessaTarget.h"
+#include "gameplay/sound/SoundController.h"
 #include "gameplay/sound/SoundEmitter.h"
 #include "gameplay/sound/SoundOutputBinding.h"
 #include "support/EngineTest.h"
@@ -76,6 +75,21 @@ TEST_F(SoundControllerTest, TheSwitchesSilenceTheirSoundsAndSurviveARestart) {
     EXPECT_FALSE(IsHeard([&] { sound->OnFinishReached(); }));
 }
 
+TEST_F(SoundControllerTest, AFailedConfigurationIsTriedAgainASecondLater) {
+    const std::string assets = Assets::FullPath(".");
+    Assets::SetRoot(DataPath());
+    RunSeconds(0.5f);
+    Assets::SetRoot(assets);
+    EXPECT_TRUE(TookError("(attempt 1/3). Status=Failed"));
+    EXPECT_TRUE(TookError("Failed to load environment sounds: Failed"));
+    TookError("Prefabs/_Sound/");
+
+    RunSeconds(0.4f);
+    EXPECT_EQ(sound->InitState(), SoundControllerInitState::LoadingConfig);
+    RunSeconds(0.3f);
+    EXPECT_TRUE(sound->IsReady());
+}
+
 TEST_F(SoundControllerTest, AnAdThatNeverShowsGivesTheSoundBack) {
     RunFrames(3);
     sound->OnAdAudioEvent(true);
@@ -128,7 +142,8 @@ TEST_F(SoundControllerTest, EmittersOfEveryTypeWaitForTheControllerAndMayDieMean
 
 TEST_F(SoundControllerTest, ABoxLandsSilentlyOnlyTheFirstTime) {
     Build(R"({"position": [0, -1, 0], "BoxCollider": {"size": [20, 1, 20]}})");
-    SceneObject& box = Build(R"({"position": [0, 1, 0], "BoxCollider": {}, "Rigidbody": {}, "SoundEmitter": {"type": "PushSmallBox"}})");
+    SceneObject& box = Build(
+        R"({"position": [0, 1, 0], "BoxCollider": {}, "Rigidbody": {}, "SoundEmitter": {"type": "PushSmallBox"}})");
     box.GetComponent<SoundEmitter>()->Init(true, true);
     sound->OnSoundEmitterCreated(box.GetComponent<SoundEmitter>());
     RunFrames(3);
