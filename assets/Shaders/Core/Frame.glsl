@@ -5,6 +5,7 @@ uniform vec3 cameraPosition;
 uniform vec4 viewport;       // x, y, width, height in pixels
 uniform float time;          // seconds
 uniform vec3 toSun;
+uniform vec3 toLamp;
 uniform vec3 sunColor;
 uniform vec3 ambientColor;
 uniform vec3 shadow;         // strength; size of a texel in the map, and in the world

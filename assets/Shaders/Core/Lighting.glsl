@@ -17,7 +17,7 @@ float Shadowed(vec3 normal) {
     vec3 at = (worldToShadow * vec4(worldPosition + normal * normalOffset, 1.0)).xyz;
     vec2 d = vec2(0.62, 0.26) * shadow.y;
 #ifdef FINE_SHADOWS
-    d *= 1.8;
+    d *= 2.0;
     float lit = 0.25 * (texture(shadowMap, at + vec3(d, 0)) + texture(shadowMap, at - vec3(d, 0)) +
                         texture(shadowMap, at + vec3(-d.y, d.x, 0)) + texture(shadowMap, at - vec3(-d.y, d.x, 0)));
 #else
@@ -55,8 +55,10 @@ vec3 Lit(Surface surface, vec3 toEye) {
 
     // The sun wraps a little round curved things, and the ambient light is stronger from above and from the eye.
     float headOn = max(dot(normal, toEye), 0.0);
-    vec3 ambient = ambientColor * (0.84 + 0.12 * normal.y + 0.16 * headOn);
+    vec3 ambient = ambientColor * (0.88 + 0.08 * normal.y + 0.24 * headOn);
     vec3 light = ambient + sunColor * max(facing * 0.85 + 0.15, 0.0);
+    // Light beyond white counts for little, so that pale surfaces keep their pattern under a strong sun.
+    light = min(light, 0.78 + 0.22 * light);
     light = mix(light, max(ambient, light * (1.0 - shadow.x)), shadowed);
     light *= 1.0 - 0.45 * Occluded(normal);
     vec3 result = surface.albedo * light;
@@ -67,8 +69,8 @@ vec3 Lit(Surface surface, vec3 toEye) {
     float grazing = 1.0 - headOn;
     grazing *= grazing;
     // Metal mirrors mostly the sky's brightness: gold under a blue sky would otherwise turn green.
-    vec3 mirrored = mix(vec3(dot(sky, vec3(0.33))), sky, 0.25) * 0.55 + 0.2 + 0.4 * smoothstep(-0.35, 0.25, ray.y);
-    result = mix(result, surface.albedo * mirrored * (0.55 + 0.5 * light), surface.metal * 0.8);
+    vec3 mirrored = mix(vec3(dot(sky, vec3(0.33))), sky, 0.25) * 0.5 + 0.38 + 0.24 * smoothstep(-0.45, 0.15, ray.y);
+    result = mix(result, surface.albedo * mirrored * (0.7 + 0.38 * dot(light, vec3(0.33))), surface.metal * 0.8);
     result = mix(result, sky, surface.gloss * (0.04 + 0.55 * grazing * grazing));
 
     // A sharp glint inside a broad sheen; the rational curves stand in for powers, which cost far more.
@@ -77,6 +79,10 @@ vec3 Lit(Surface surface, vec3 toEye) {
     float sheen = 1.0 / (1.0 + offGlint * 4.0);
     float shine = surface.gloss * (1.5 * glint * glint * surface.gloss + 0.3 * sheen * sheen);
     result += sunColor * shine * (1.0 - shadowed);
+
+    // A lamp that travels with the eye gives polish a highlight wherever the sun stands.
+    float lamp = smoothstep(0.955, 0.985, dot(ray, toLamp));
+    result = mix(result, vec3(1.0), lamp * surface.gloss * surface.gloss * 0.6);
 #endif
     return result;
 }

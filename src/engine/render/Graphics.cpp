@@ -14,6 +14,7 @@ namespace {
 
 std::unique_ptr<gl::Target> screen;
 int drawCalls = 0;
+std::optional<int> lastDrawnFrame;
 
 void DrawCameras() {
     std::vector<Ref<Camera>> cameras(Camera::All().begin(), Camera::All().end());
@@ -22,7 +23,7 @@ void DrawCameras() {
         return camera && camera->antiAliasing && !camera->targetTexture;
     };
 
-    if (std::ranges::any_of(cameras, wantsSamples)) screen->BeginMultisampling();
+    if (!gl::IsSparing() && std::ranges::any_of(cameras, wantsSamples)) screen->BeginMultisampling();
     screen->Bind();
     gl::Clear(Color::black);
     for (auto next = cameras.begin(); next != cameras.end();) {
@@ -54,6 +55,9 @@ Event<const View&>& OnGui() {
 
 void DrawFrame() {
     if (!screen || screen->Size() != Screen::Size()) screen = std::make_unique<gl::Target>(Screen::Size(), true);
+    // Multisampling doubles the software renderer's work. It can afford that for a still, but not frame after frame.
+    const bool isMoving = std::exchange(lastDrawnFrame, Time::FrameCount()) == Time::FrameCount() - 1;
+    gl::SetSparing(gl::IsSoftware() && (isMoving || Window::IsOpen()));
     do {
         gl::TakeDrawCallCount();
         DrawCameras();
@@ -87,6 +91,7 @@ void Reset() {
     RenderSettings::Current() = {};
     MaterialProperties::Global().Clear();
     drawCalls = 0;
+    lastDrawnFrame.reset();
 }
 
 }  // namespace Engine::Graphics

@@ -13,6 +13,9 @@
 namespace Engine::gl {
 namespace {
 
+// A smaller map over less ground keeps the nearest shadows nearly as clean.
+constexpr float sparingShadowReach = 0.7f;
+
 const Material* SkyOf(const Camera& camera) {
     const Ref<Skybox> own = camera.GetComponent<Skybox>();
     return (own && own->IsEnabled() && own->material ? own->material : RenderSettings::Current().skybox).get();
@@ -46,24 +49,17 @@ Lighting LightingFor(const Camera& camera, const View& view) {
         lighting.sunColor = light->color * light->intensity;
         lighting.ambientColor = settings.ambientLight;
         lighting.shadowStrength = light->shadows && camera.shadows ? light->shadowStrength : 0.0f;
-        const float radius = settings.shadowDistance * 0.5f;
+        const float radius = settings.shadowDistance * (IsSparing() ? sparingShadowReach : 1.0f) * 0.5f;
         lighting.shadowSphere = {view.position + view.forward * radius, radius};
     }
     return lighting;
 }
 
 void Grade(const ColorGrading& grading, const View& view, const Target& target) {
-    static Asset<RenderTexture> plain;
-    if (!plain || plain->Target().Size() != target.Size()) {
-        plain = std::make_shared<RenderTexture>(target.Size().x, target.Size().y);
-    }
-    target.CopyTo(plain->Target());
-
     Material material("ColorGrading");
-    material.SetMainTexture(plain);
     material.SetTexture("_Lookup", grading.lookupTexture);
     material.SetFloat("_Amount", 1.0f - grading.blendAmount);
-    ScenePass::Shared().Cover(target, view, material);
+    ScenePass::Shared().Filter(target, view, material);
 }
 
 }  // namespace
@@ -95,6 +91,10 @@ void DrawCamera(Camera& camera, Target& target) {
         shot.background = camera.backgroundColor;
     }
     ScenePass::Shared().Draw(target, shot);
+    // Only the main camera, as this blurs whatever is drawn so far, and later ones draw over the interface.
+    if (IsSparing() && camera.antiAliasing && Camera::Main() == &camera) {
+        ScenePass::Shared().Filter(target, view, Material("EdgeSmoothing"));
+    }
 
     const Ref<ColorGrading> grading = camera.GetComponent<ColorGrading>();
     if (grading && grading->IsEnabled() && grading->lookupTexture && grading->blendAmount < 1.0f) {

@@ -9,6 +9,7 @@ namespace Engine::gl {
 namespace {
 
 int drawCalls = 0;
+bool sparing = false;
 
 }  // namespace
 
@@ -44,6 +45,14 @@ bool IsSoftware() {
         return renderer.starts_with("llvmpipe") || renderer.starts_with("softpipe");
     }();
     return software;
+}
+
+bool IsSparing() {
+    return sparing;
+}
+
+void SetSparing(bool value) {
+    sparing = value;
 }
 
 void Enable(GLenum capability, bool enabled) {

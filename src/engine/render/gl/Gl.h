@@ -24,6 +24,9 @@ private:
 
 /// Whether the driver draws on the processor, where every texture read counts.
 bool IsSoftware();
+/// While this is on, edges and shadows are smoothed in cheaper ways.
+bool IsSparing();
+void SetSparing(bool value);
 void Enable(GLenum capability, bool enabled);
 /// Call beside every draw, for `Graphics::DrawCalls`.
 void CountDrawCall();

@@ -136,7 +136,7 @@ bool Painter::IsSwitchOn(std::string_view name, const DrawItem& item) const {
     if (name == "ADDITIVE") return material.blend == Material::Blend::Additive;
     if (name == "AT_INFINITY") return &material == lighting.sky;
     if (name == "SHADOWED") return shadowMap && material.lit && item.receiveShadows;
-    if (name == "FINE_SHADOWS") return !IsSoftware();
+    if (name == "FINE_SHADOWS") return !IsSparing();
     if (name == "GLOSSY")
         return IsSet(item, "_Gloss") || IsSet(item, "_Metal") || MeshBuffers::Of(*item.mesh).IsGlossy();
     return material.IsKeywordEnabled(name);
@@ -148,6 +148,7 @@ void Painter::SetFrameUniforms(const Program& program) const {
     program.Set("viewport", Vector4(view.viewport));
     program.Set("time", Time::Now());
     program.Set("toSun", lighting.toSun);
+    program.Set("toLamp", Math::Normalized(view.up * 0.75f + view.right * 0.5f - view.forward * 0.45f));
     program.Set("sunColor", Rgb(lighting.sunColor));
     program.Set("ambientColor", Rgb(lighting.ambientColor));
     program.Set("contactSphere", lighting.contactSphere);

@@ -14,6 +14,9 @@ namespace {
 
 using Entry = DrawList::Entry;
 
+constexpr int shadowMapSize = 2048;
+constexpr int sparingShadowMapSize = 1024;
+
 void Bind(const Target& target, const View& view) {
     target.Bind();
     const glm::ivec4 area = view.viewport;
@@ -78,7 +81,7 @@ void ScenePass::Draw(const Target& target, const Shot& shot) {
         glDisable(GL_SCISSOR_TEST);
     }
 
-    Painter painter(shot.view, shot.lighting, hasShadows ? &shadowMap : nullptr);
+    Painter painter(shot.view, shot.lighting, hasShadows ? &*shadowMap : nullptr);
     bool skyIsDue = shot.showsSky;
     for (const auto& [entry, instances] : batches) {
         if (entry.queue > RenderQueue::lastOpaque && std::exchange(skyIsDue, false)) DrawSky(painter, shot);
@@ -102,7 +105,9 @@ void ScenePass::DrawShadows(const Shot& shot) {
         return material;
     }();
 
-    DrawList list(shadowMap.Aim(shot.lighting));
+    const int size = IsSparing() ? sparingShadowMapSize : shadowMapSize;
+    if (!shadowMap || shadowMap->Size() != size) shadowMap.emplace(size);
+    DrawList list(shadowMap->Aim(shot.lighting));
     shot.collect(list, true);
     std::erase_if(list.Entries(), [](const Entry& entry) {
         return entry.custom || entry.item.material->blend != Material::Blend::Opaque;
@@ -115,14 +120,20 @@ void ScenePass::DrawShadows(const Shot& shot) {
         entry.item.receiveShadows = false;
     }
 
-    shadowMap.Begin();
+    shadowMap->Begin();
     Clear(std::nullopt);
     Painter painter(list.GetView(), shot.lighting, nullptr);
     for (const auto& [entry, instances] : batcher.Pack(std::move(list.Entries()))) painter.Draw(entry.item, instances);
-    shadowMap.End();
+    shadowMap->End();
 }
 
-void ScenePass::Cover(const Target& target, View view, Material material) const {
+void ScenePass::Filter(const Target& target, View view, Material material) {
+    if (!unfiltered || unfiltered->Target().Size() != target.Size()) {
+        unfiltered = std::make_shared<RenderTexture>(target.Size().x, target.Size().y);
+    }
+    target.CopyTo(unfiltered->Target());
+    material.SetMainTexture(unfiltered);
+
     view.viewProjection = Math::Compose(Math::zero, Math::identity, Vector3(2.0f));
     material.depthTest = false;
     Bind(target, view);

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "engine/render/Batcher.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/render/gl/Lighting.h"
 #include "engine/render/gl/ShadowMap.h"
 
@@ -28,15 +29,16 @@ public:
     static ScenePass& Shared();
 
     void Draw(const Target& target, const Shot& shot);
-    /// Covers the view with a material.
-    void Cover(const Target& target, View view, Material material) const;
+    /// Draws the view again through a material, which gets the picture so far as its main texture.
+    void Filter(const Target& target, View view, Material material);
     void EndFrame() { batcher.EndFrame(); }
 
 private:
     void DrawShadows(const Shot& shot);
 
     Batcher batcher;
-    ShadowMap shadowMap;
+    std::optional<ShadowMap> shadowMap;
+    std::shared_ptr<RenderTexture> unfiltered;
 };
 
 /// Clears depth and stencil of what is bound, and its colour if one is given.

@@ -11,7 +11,7 @@ constexpr float constantBias = 4.0f;
 
 }  // namespace
 
-ShadowMap::ShadowMap() : size(IsSoftware() ? 1024 : 2048) {
+ShadowMap::ShadowMap(int size) : size(size) {
     glBindTexture(GL_TEXTURE_2D, depth.Name());
     glTexStorage2D(GL_TEXTURE_2D, 1, GL_DEPTH_COMPONENT16, size, size);
     SetSampling(GL_LINEAR, GL_LINEAR, GL_CLAMP_TO_EDGE);

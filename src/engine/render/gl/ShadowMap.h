@@ -9,7 +9,9 @@ namespace Engine::gl {
 /// How far the sun sees, over the part of the scene where shadows fall.
 class ShadowMap {
 public:
-    ShadowMap();
+    explicit ShadowMap(int size);
+
+    int Size() const { return size; }
 
     /// Fits the map round the lighting's shadow sphere, and gives the sun's view.
     View Aim(const Lighting& lighting);

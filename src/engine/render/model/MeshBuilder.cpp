@@ -11,9 +11,10 @@ namespace {
 
 using Vertex = MeshBuilder::Vertex;
 
-// Both are shares of the painted shape's extent.
+// These are shares of the painted shape's extent.
 constexpr float paintTolerance = 0.004f;
 constexpr float finestPaintEdge = 0.03f;
+constexpr float finestPaintLine = 0.008f;
 
 bool Precedes(Vector3 a, Vector3 b) {
     return std::tie(a.x, a.y, a.z) < std::tie(b.x, b.y, b.z);
@@ -120,11 +121,14 @@ MeshBuilder& MeshBuilder::Paint(const Region& region, const Brush& brush) {
     const float extent = Extent();
     SplitEdges([&](Vector3 a, Vector3 b) {
         const float length = glm::distance(a, b);
-        if (length < extent * finestPaintEdge || std::abs(region((a + b) * 0.5f)) > length * 0.6f) return false;
+        if (length < extent * finestPaintLine || std::abs(region((a + b) * 0.5f)) > length * 0.6f) return false;
         const float atA = region(a);
         const float atB = region(b);
         return std::ranges::any_of(std::array{0.29f, 0.5f, 0.71f}, [&](float t) {
-            return std::abs(region(glm::mix(a, b, t)) - glm::mix(atA, atB, t)) > extent * paintTolerance;
+            const float between = region(glm::mix(a, b, t));
+            const bool hidesLine = atA * atB > 0.0f && atA * between < 0.0f;
+            const bool isUneven = std::abs(between - glm::mix(atA, atB, t)) > extent * paintTolerance;
+            return hidesLine || (isUneven && length > extent * finestPaintEdge);
         });
     });
 

@@ -12,6 +12,7 @@ constexpr float halfTurn = Math::pi;
 constexpr float quarterTurn = halfTurn / 2.0f;
 constexpr float creaseCosine = 0.74f;  // corners sharper than about 42° are shaded as edges
 constexpr int bevelSteps = 3;
+constexpr float smallCorner = 0.1f;  // m; two facets round such a corner well enough
 
 float Share(size_t part, size_t whole) {
     return static_cast<float>(part) / static_cast<float>(whole);
@@ -64,10 +65,26 @@ std::vector<ContourPoint> Contour(const Outline& outline, bool closed) {
     return contour;
 }
 
+/// Moves a point of the outline inwards. Round a tip that is tighter than the move, the points would pass each other
+/// and fold the surface, so they are pushed on until they meet.
+Vector2 Inset(const Outline& outline, const ContourPoint& point, float distance) {
+    constexpr int mostPushes = 60;
+    const float step = distance * 0.001f;
+    Vector2 position = point.position - point.mitre * distance;
+    for (int push = 0; push < mostPushes && distance > 0.0f; ++push) {
+        const auto at = [&](float x, float y) { return Outlines::SignedDistance(outline, position + Vector2(x, y)); };
+        const float lacking = distance + at(0, 0);
+        if (lacking < step) break;
+        position -= Vector2(at(step, 0) - at(-step, 0), at(0, step) - at(0, -step)) / (2.0f * step) * lacking;
+    }
+    return position;
+}
+
 /// Where a face of a rounded box has its grid lines along one side.
 std::vector<float> GridLines(float half, float radius) {
     if (radius <= 0.0f) return {-half, half};
     const float flat = half - radius;
+    if (radius < smallCorner) return {-half, -flat, flat, half};
     const float middle = flat + radius * std::tan(quarterTurn / 4.0f);
     return {-half, -middle, -flat, flat, middle, half};
 }
@@ -137,7 +154,7 @@ MeshBuilder Capsule(float radius, float height, Sweep sweep) {
 MeshBuilder Cylinder(float radius, float topRadius, float height, float edgeRadius, Sweep sweep) {
     const float half = height * 0.5f;
     const Outline profile = Outlines::Tidied({{0, -half}, {radius, -half}, {topRadius, half}, {0, half}}, false);
-    return Lathe(Outlines::Rounded(profile, edgeRadius, false), false, sweep);
+    return Lathe(Outlines::Rounded(profile, edgeRadius, false, edgeRadius < smallCorner ? 3 : 4), false, sweep);
 }
 
 MeshBuilder Torus(float radius, float tubeRadius, Sweep sweep) {
@@ -191,7 +208,7 @@ MeshBuilder Extrude(const Outline& face, float depth, float bevel) {
         for (int step = 0; step <= steps; ++step) {
             const Vector2 tilt = OnCircle(quarterTurn * Share(side < 0.0f ? steps - step : step, bevelSteps));
             for (const ContourPoint& point : contour) {
-                const Vector2 position = point.position - point.mitre * bevel * (1.0f - tilt.x);
+                const Vector2 position = Inset(outline, point, bevel * (1.0f - tilt.x));
                 wall.push_back({Vector3(position, side * (half - bevel * (1.0f - tilt.y))),
                                 Vector3(point.normal * tilt.x, side * tilt.y), position + 0.5f});
             }
@@ -200,7 +217,7 @@ MeshBuilder Extrude(const Outline& face, float depth, float bevel) {
     solid.AddGrid(wall, contour.size());
 
     Outline inset;
-    for (const ContourPoint& point : contour) inset.push_back(point.position - point.mitre * bevel);
+    for (const ContourPoint& point : contour) inset.push_back(Inset(outline, point, bevel));
     inset = Outlines::Tidied(inset, true);
     for (const auto& [a, b, c] : Outlines::Triangulate(inset)) {
         for (const float side : {-1.0f, 1.0f}) {

@@ -40,8 +40,8 @@ Color Over(Color below, Color above, float amount) {
 
 Color WithClouds(Color sky, const SkyPattern::Clouds& clouds, Vector3 direction, Vector2 shift) {
     constexpr float curvature = 0.14f;  // keeps far clouds from thinning into lines
-    constexpr float tilesPerHeight = 0.17f;
-    constexpr float towardsViewer = 0.006f;
+    constexpr float tilesPerHeight = 0.21f;
+    constexpr float towardsViewer = 0.014f;
     if (clouds.cover <= 0.0f) return sky;
     static const CloudField field;
 
@@ -54,8 +54,8 @@ Color WithClouds(Color sky, const SkyPattern::Clouds& clouds, Vector3 direction,
 
     // The side of a cloud that is lower in the picture lies in its own shade.
     const float above = field(point - heading * Math::Sign(direction.y) * towardsViewer) - edge;
-    const Color color = Math::Lerp(clouds.color, clouds.shade, (above - thickness) * 7.0f + thickness * 1.6f);
-    return Over(sky, color, glm::smoothstep(0.0f, clouds.softness, thickness) * glm::smoothstep(0.0f, 0.16f, height));
+    const Color color = Math::Lerp(clouds.color, clouds.shade, (above - thickness) * 3.2f + thickness * 1.6f);
+    return Over(sky, color, glm::smoothstep(0.0f, clouds.softness, thickness) * glm::smoothstep(0.0f, 0.12f, height));
 }
 
 Color WithSun(Color sky, const SkyPattern::Sun& sun, float degreesAway) {
@@ -83,7 +83,7 @@ void SkyPattern::Describe(Fields& fields) {
 
 Bitmap SkyPattern::Paint() const {
     // A player sees little more than this much of the sky above and below the horizon, so the gradient ends there.
-    constexpr float gradientHeight = 0.55f;
+    constexpr float gradientHeight = 0.45f;
     const Vector3 toSun = Math::Euler(-sun.angles.x, sun.angles.y, 0.0f) * Math::forward;
     const Color between = middle.value_or(Math::Lerp(horizon, zenith, 0.5f));
     const Vector2 shift(Noise::Hash(seed, 0), Noise::Hash(seed, 1));

@@ -1,0 +1,134 @@
+#include "engine/render/Camera.h"
+#include "engine/render/ColorGrading.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/model/Shapes.h"
+#include "support/EngineTest.h"
+
+namespace Engine {
+namespace {
+
+constexpr Vector3 red{1, 0, 0};
+constexpr Vector3 green{0, 1, 0};
+constexpr Vector3 blue{0, 0, 1};
+constexpr float tolerance = 0.03f;
+
+/// A camera at the origin that sees blue where there is nothing else.
+class GraphicsTest : public EngineTest {
+protected:
+    GraphicsTest() { Screen::SetSize({96, 96}); }
+
+    static MeshRenderer& Sheet(Vector3 position, std::string_view material) {
+        auto& renderer = *Build(fmt::format(R"({{"MeshRenderer": {{"mesh": {{"shape": "quad", "size": 2}},
+                                               "material": {{"lit": false, {}}}}}}})",
+                                            material))
+                              .GetComponent<MeshRenderer>();
+        renderer.GetTransform().SetPosition(position);
+        return renderer;
+    }
+
+    Vector3 ColorAt(Vector3 point) const {
+        Graphics::DrawFrame();
+        const Vector2Int pixel(camera->WorldToScreenPoint(point));
+        const Color color = Graphics::Screenshot().At(pixel.x, pixel.y).ToColor();
+        return {color.r, color.g, color.b};
+    }
+
+    Ref<Camera> camera = Build(R"({"Camera": {"backgroundColor": "0000FF"}})").GetComponent<Camera>();
+};
+
+TEST_F(GraphicsTest, ThingsShowWhereTheCameraSaysAndOnlyFromTheFront) {
+    camera->GetTransform().SetPositionAndRotation({1, 0, -1}, Math::Euler(5, 10, 0));
+    const Vector3 place(3, 1, 6);
+    MeshRenderer& sheet = Sheet(place, R"("color": "FF0000")");
+    EXPECT_THAT(ColorAt(place), IsNear(red, tolerance));
+    EXPECT_THAT(camera->ScreenToWorldPoint(camera->WorldToScreenPoint(place)), IsNear(place, 1e-4f));
+
+    sheet.GetTransform().SetLocalScale({-1, 1, 1});
+    EXPECT_THAT(ColorAt(place), IsNear(red, tolerance));
+    sheet.GetTransform().SetEulerAngles({0, 180, 0});
+    EXPECT_THAT(ColorAt(place), IsNear(blue, tolerance));
+}
+
+TEST_F(GraphicsTest, MaterialsLieOverThePictureAsTheySay) {
+    const std::pair<const char*, Vector3> cases[]{
+        {R"("color": "FF000080", "blend": "Alpha")", {0.5f, 0, 0.5f}},
+        {R"("color": "FF0000", "blend": "Additive")", red + blue},
+        {R"("color": "FF0000", "emission": "00FF00")", red + green},
+        {R"("texture": {"pattern": "stripes", "count": 1, "colors": ["FF0000", "00FF00"]}, "offset": [0, 0.25])",
+         green},
+        {R"("color": "FF0000", "_Clip": 1, "_ClipPlane": [0, 1, 0, -0.5])", blue},
+        {R"("color": "FF0000", "keywords": ["DISSOLVE"])", red},
+        {R"("color": "FF0000", "keywords": ["DISSOLVE"], "_Dissolve": 0.7)", blue},
+        {R"("color": "FF0000", "stencil": "Equal", "_StencilRef": 1)", blue},
+        {R"("color": "FF0000", "stencil": "Equal", "_StencilRef": 512)", red},
+    };
+    Sheet({0, 0, 4}, R"("blend": "Invisible", "queue": 1000, "stencil": "Write", "_StencilRef": 512)");
+    for (const auto& [material, expected] : cases) {
+        MeshRenderer& sheet = Sheet({0, 0, 5}, material);
+        EXPECT_THAT(ColorAt({0, 0, 5}), IsNear(expected, tolerance)) << material;
+        DestroyImmediate(sheet.Object());
+    }
+}
+
+TEST_F(GraphicsTest, CopiesAndOverridesLeaveTheSharedMaterialAlone) {
+    MeshRenderer& plain = Sheet({0, 0, 8}, R"("color": "FF0000")");
+    const auto cloneAt = [&](float x) {
+        return Instantiate(plain.Object(), {x, 0, 8}, Math::identity).GetComponent<MeshRenderer>();
+    };
+    cloneAt(-3)->OwnMaterial()->SetColor("_Color", Color::Hex(0x00FF00));
+    cloneAt(3)->Overrides(0).SetColor("_BaseColor", Color::black);
+    EXPECT_THAT(ColorAt({-3, 0, 8}), IsNear(green, tolerance));
+    EXPECT_THAT(ColorAt({0, 0, 8}), IsNear(red, tolerance));
+    EXPECT_THAT(ColorAt({3, 0, 8}), IsNear(Math::zero, tolerance));
+}
+
+TEST_F(GraphicsTest, ManyThingsTakeFewDrawsAndMergedOnesStillMove) {
+    MeshRenderer& first = Sheet({0, 0, 10}, R"("color": "FF0000")");
+    for (int i = 1; i < 100; ++i) {
+        const auto copy = Instantiate(first.Object(), {0, 0, 10 + i}, Math::identity).GetComponent<MeshRenderer>();
+        if (i % 2 == 0) copy->SetMesh(Shapes::Quad({1, 1}).Build());
+    }
+    Sheet({0, 0, -10}, R"("color": "00FF00")");
+    Graphics::DrawFrame();
+    EXPECT_EQ(Graphics::DrawCalls(), 2);
+
+    first.SetMesh(Shapes::Quad({2, 2}).Build());
+    EXPECT_THAT(ColorAt({4, 0, 10}), IsNear(blue, tolerance));
+    RunFrames(5);
+    first.GetTransform().SetPosition({4, 0, 10});
+    EXPECT_THAT(ColorAt({4, 0, 10}), IsNear(red, tolerance));
+}
+
+TEST_F(GraphicsTest, ShadowsFallAwayFromTheSunEvenFromOutsideTheView) {
+    Build(R"({"children": [{"rotation": [0, 45, 0], "Light": {}},
+        {"position": [0, 0, 10], "MeshRenderer": {"mesh": {"shape": "quad", "size": 20}}},
+        {"position": [-8, 0, 4], "MeshRenderer": {"mesh": {"shape": "sphere", "radius": 1}}}]})");
+    EXPECT_LT(ColorAt({-2, 0, 10}).r, ColorAt({2, 0, 10}).r - 0.2f);
+}
+
+TEST_F(GraphicsTest, FogAndGradingRecolourThePicture) {
+    Sheet({0, 0, 10}, R"("color": "FF0000")");
+    RenderSettings::Current() = {
+        .fog = true, .fogColor = Color::Hex(0x00FF00), .fogStartDistance = 5, .fogEndDistance = 15};
+    EXPECT_THAT(ColorAt({0, 0, 10}), IsNear((red + green) * 0.5f, tolerance));
+
+    auto& grading = camera->Object().AddComponent<ColorGrading>();
+    grading.lookupTexture = Texture::FromJson(Json::Parse(R"({"pattern": "lookup", "hue": 120})"));
+    EXPECT_THAT(ColorAt({0, 0, 10}), IsNear((green + blue) * 0.5f, tolerance));
+}
+
+TEST_F(GraphicsTest, WhatIsDrawnIntoTexturesShowsInTheSameFrame) {
+    const auto other =
+        Build(R"({"Camera": {"depth": -1, "cullingMask": [], "backgroundColor": "00FF00"}})").GetComponent<Camera>();
+    other->targetTexture = std::make_shared<RenderTexture>(8, 8);
+    Sheet({-2, 0, 6}, R"("fog": false)").OwnMaterial()->SetMainTexture(other->targetTexture);
+    EXPECT_THAT(ColorAt({-2, 0, 6}), IsNear(green, tolerance));
+
+    Sheet({2, 0, 6}, R"("texture": {"model": {"shape": "sphere", "color": "FF0000", "glow": 1}, "size": 16})");
+    EXPECT_THAT(ColorAt({2, 0, 6}), IsNear(red, tolerance));
+}
+
+}  // namespace
+}  // namespace Engine

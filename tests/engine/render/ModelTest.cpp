@@ -1,0 +1,92 @@
+#include "engine/render/Mesh.h"
+#include "support/EngineTest.h"
+
+namespace Engine {
+namespace {
+
+using ModelTest = EngineTest;
+using Math::pi;
+
+Asset<Mesh> Model(std::string_view text) {
+    return Mesh::FromJson(Json::Parse(text, "Model.json"));
+}
+
+template <class Measure>
+float SumOverTriangles(const Mesh& mesh, Measure measure) {
+    float sum = 0.0f;
+    for (const auto& indices : mesh.submeshes) {
+        for (size_t i = 0; i < indices.size(); i += 3) {
+            const Vector3 a = mesh.positions[indices[i]];
+            sum += measure(indices[i],
+                           Math::cross(mesh.positions[indices[i + 1]] - a, mesh.positions[indices[i + 2]] - a) * 0.5f);
+        }
+    }
+    return sum;
+}
+
+// A hole, a face turned inwards or a misplaced copy each spoil the volume.
+TEST_F(ModelTest, ShapesAreClosedAndFaceOutwards) {
+    const std::pair<const char*, float> cases[]{
+        {R"({"shape": "box", "size": [1, 2, 3], "round": 0.05})", 6.0f},
+        {R"({"shape": "sphere", "radius": 1})", 4.0f / 3.0f * pi},
+        {R"({"shape": "sphere", "radius": 1, "arc": 90, "position": [3, 1, 2]})", pi / 3.0f},
+        {R"({"shape": "capsule", "radius": 1, "height": 4})", 10.0f / 3.0f * pi},
+        {R"({"shape": "cone", "radius": 1, "height": 3})", pi},
+        {R"({"shape": "torus", "radius": 2, "tube": 0.5})", pi * pi},
+        {R"({"shape": "lathe", "points": [[0, 1], [1, 1], [1, 0], [0, 0]]})", pi},
+        {R"({"shape": "extrude", "points": [[0,0], [0,2], [1,2], [1,1], [2,1], [2,0]], "depth": 1, "bevel": 0.05})",
+         3.0f},
+        {R"({"shape": "tube", "points": [[0,0,0], [0,0,9]], "radius": 1, "segments": 32})", 31.0f / 3.0f * pi},
+        {R"({"shape": "rail", "points": [[0,0], [1,0], [1,1], [0,1]], "path": [[0,0,1], [0,0,5]]})", 4.0f},
+        {R"({"shape": "box", "position": [2, 0, 0], "repeat": {"count": 3, "around": "y"}, "mirror": "x"})", 6.0f},
+        {R"({"shape": "box", "size": [1, 4, 1], "detail": 0.3, "bend": 20})", 4.0f},
+    };
+    for (const auto& [text, volume] : cases) {
+        const auto mesh = Model(text);
+        const auto cone = [&](uint32_t corner, Vector3 area) {
+            return Math::dot(mesh->positions[corner], area) / 3.0f;
+        };
+        EXPECT_NEAR(SumOverTriangles(*mesh, cone), volume, volume * 0.04f) << text;
+    }
+}
+
+TEST_F(ModelTest, PaintCoversItsShareHoweverCoarseTheShape) {
+    const std::pair<const char*, float> cases[]{
+        {R"("band": [0, 0.5])", 1.0f},
+        {R"("spot": 0.3, "position": [0.4, -0.2, 0])", 0.09f * pi},
+        {R"("stripes": 0.5, "width": 0.25, "position": [0, 0.25, 0])", 1.0f},
+        {R"("wedges": 4, "axis": "z", "within": {"spot": 1})", pi / 2.0f},
+        {R"("decal": {"sides": 4, "radius": 0.5}, "axis": "z", "position": [0, 0, -1], "invert": true)", 3.5f},
+    };
+    for (const auto& [coat, expected] : cases) {
+        const auto mesh =
+            Model(fmt::format(R"({{"shape": "quad", "size": 2, "paint": {{{}, "color": "000000"}}}})", coat));
+        const auto painted = [&](uint32_t corner, Vector3 area) {
+            return (1.0f - mesh->colors[corner].r) * Math::length(area);
+        };
+        EXPECT_NEAR(SumOverTriangles(*mesh, painted), expected, expected * 0.05f) << coat;
+    }
+}
+
+TEST_F(ModelTest, PaintWithKinksStaysSmall) {
+    const auto mesh = Model(R"({"shape": "cone", "radius": 3, "height": 4, "segments": 14, "noise": 0.4, "flat": true,
+                                "paint": {"stripes": 1.2, "zigzag": [3, 0.15], "color": "000000"}})");
+    EXPECT_LT(mesh->positions.size(), 50000U);
+}
+
+TEST_F(ModelTest, FaultsNameTheirPlace) {
+    const std::pair<const char*, const char*> cases[]{
+        {R"({"shapes": [{"shape": "sphere", "radios": 1}]})", "/shapes/0/radios"},
+        {R"({"shape": "blob"})", "/shape"},
+        {R"({"shape": "box", "paint": [{"color": "FFFFFF"}]})", "/paint/0"},
+        {R"({"shape": "lathe", "points": [[1, 1]]})", "points"},
+        {R"({"use": "Models/Nothing"})", "/use"},
+    };
+    for (const auto& [text, place] : cases) {
+        EXPECT_THAT([text = text] { Model(text); }, testing::ThrowsMessage<DataError>(testing::AllOf(
+                                                        testing::HasSubstr("Model.json"), testing::HasSubstr(place))));
+    }
+}
+
+}  // namespace
+}  // namespace Engine
