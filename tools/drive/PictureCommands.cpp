@@ -25,7 +25,9 @@ void Screenshot(Driver& driver, Arguments& arguments) {
 Bitmap PictureOfTemplate(Driver& driver, const std::string& path, int size, Vector2 angles) {
     const Ref<SceneObject> object = Instantiate(path);
     driver.Step();
-    auto renderers = object->GetComponentsInChildren<Renderer>();
+    // What destroys itself on waking is shown asleep.
+    const SceneObject& shown = object ? *object : Assets::Load<Template>(path)->Root();
+    auto renderers = shown.GetComponentsInChildren<Renderer>();
     std::erase_if(renderers, [](const Ref<Renderer>& renderer) { return !renderer->IsEnabled(); });
     Bounds bounds;
     for (const auto& renderer : renderers) bounds.Encapsulate(renderer->WorldBounds());
@@ -34,7 +36,7 @@ Bitmap PictureOfTemplate(Driver& driver, const std::string& path, int size, Vect
     };
     const RenderTexture texture(size, size, true);
     Portrait{collect, bounds.Center(), Math::length(bounds.Extents()), angles}.DrawInto(texture);
-    DestroyImmediate(*object);
+    if (object) DestroyImmediate(*object);
     return texture.ReadPixels();
 }
 
