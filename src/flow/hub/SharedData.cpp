@@ -1,19 +1,94 @@
 #include "flow/hub/SharedData.h"
 
+#include "engine/core/Time.h"
+#include "flow/hub/RewardAmounts.h"
+#include "flow/hub/StoredMarks.h"
+#include "foundation/text/NameGenerator.h"
+#include "foundation/util/Utils.h"
 #include "progress/economy/Economy.h"
+#include "progress/economy/SphereCatalogue.h"
+#include "progress/seasons/SeasonDetails.h"
 
 namespace Vessa {
 
-std::string_view SharedData::GetFallsSegmentStr() const {
-    const int falls = economy->GetLastLevelsAverageFalls();
-    if (falls < 0 || falls >= 10) return "10+ Falls";
-    return falls < 5 ? "0-4 Falls" : "5-9 Falls";
+VessaSphereModels SharedData::GetRandomSphereModel() {
+    return TelvaneX::Utils::RandomFromArray(OtherOrdinarySpheres());
 }
 
-std::string_view SharedData::GetLivesSegmentStr() const {
-    const int lives = economy->GetLivesOnLevelFinish();
-    if (lives < 4) return "0-3 Lives";
-    return lives == 4 ? "4 Lives" : "5 Lives";
+VessaSphereModels SharedData::GetSpecialSphere() const {
+    const SeasonDetails* const season = SeasonDetails::CurrentSeasonDetails();
+    if (!season) return VessaSphereModels::none;
+    const bool playsForIt = SeasonDetails::CurrentSeasonStatus() == SeasonStatus::Open && economy->Season_UserJoined();
+    return playsForIt || economy->Season_UserUnlockedPrize() ? season->prizeSphereModel : VessaSphereModels::none;
+}
+
+void SharedData::RecalculateRewardCoinsAmount() {
+    rewardCoinsAmount = RewardAmounts::RewardedCoins(InventoryValue());
+}
+
+int SharedData::GetRewardCoinsAmount() {
+    if (economy && rewardCoinsAmount == 0) RecalculateRewardCoinsAmount();
+    return rewardCoinsAmount;
+}
+
+int SharedData::GetCoinPotCoinsCount() {
+    return RewardAmounts::CoinPotCoins(InventoryValue());
+}
+
+int SharedData::GetWorldPrizeCoinsAmount() {
+    return RewardAmounts::WorldPrizeCoins(InventoryValue());
+}
+
+int SharedData::GetWorldPrizeTicketsAmount() {
+    return RewardAmounts::WorldPrizeTickets(economy->GetLastUnlockedLevel());
+}
+
+int SharedData::GetWorldPrizeRVTicketsAmount() {
+    return RewardAmounts::WorldPrizeRVTickets(economy->GetLastUnlockedLevel());
+}
+
+int SharedData::GetChestCoinsAmount() {
+    return RewardAmounts::ChestCoins(InventoryValue());
+}
+
+VessaSphereModels SharedData::GetRewardSphere(RewardSpheres::Slot slot, bool resetReward) {
+    return rewardSpheres.Get(slot, *economy, resetReward);
+}
+
+float SharedData::GetChestRemainingTime() const {
+    return chestTimerStart + GetChestInterval() - Engine::Time::Now();
+}
+
+void SharedData::ResetOpponentsDetails() {
+    const std::vector<VessaSphereModels> options = OtherOrdinarySpheres();
+    opponentsNames.clear();
+    opponentsSpheres.clear();
+    opponentsVessaTargets.clear();
+    for (int i = 0; i < opponentsCount; ++i) {
+        opponentsNames.emplace_back(TelvaneX::NameGenerator::GetRandomName());
+        opponentsSpheres.push_back(TelvaneX::Utils::RandomFromArray(options, opponentsSpheres));
+    }
+}
+
+bool SharedData::IsXmassTime() {
+    const auto today = Engine::Clock::UtcNow().ToCalendar();
+    return (today.month == 12 && today.day > 14) || StoredMarks::debugIsXmass.Get();
+}
+
+bool SharedData::IsEarthTime() {
+    const auto today = Engine::Clock::UtcNow().ToCalendar();
+    return (today.month == 4 && today.day >= 18 && today.day <= 25) || StoredMarks::debugIsEarth.Get();
+}
+
+std::vector<VessaSphereModels> SharedData::OtherOrdinarySpheres() {
+    const VessaSphereModels selected = economy->GetSelectedSphere();
+    std::vector<VessaSphereModels> models = economy->GetSpheresProgression();
+    std::erase_if(models, [selected](VessaSphereModels model) { return model == selected || EconomySettings::IsSpecialSphere(model); });
+    return models;
+}
+
+int SharedData::InventoryValue() {
+    return economy->GetAllInventoryValue(false);
 }
 
 }  // namespace Vessa

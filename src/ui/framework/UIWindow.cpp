@@ -47,6 +47,12 @@ void UIWindow::CloseWindow() {
     OnWindowClose();
 }
 
+// A window that goes with its parent must not leave the dimming layer behind.
+void UIWindow::OnDisable() {
+    UIItem::OnDisable();
+    LeaveStack();
+}
+
 void UIWindow::JoinStack() {
     if (!registeredWindow) return;
     if (const auto manager = UIWindowManager::Instance()) manager->RegisterOpenedWindow(*this);

@@ -31,7 +31,7 @@ public:
     Engine::Ref<UIButton> closeButton;
 
 protected:
-    void OnDestroy() override { LeaveStack(); }
+    void OnDisable() override;
 
 private:
     void JoinStack();

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "flow/hub/canvases/UIPropsCanvas.h"
+
+namespace Engine {
+class Canvas;
+}  // namespace Engine
+
+class BlackScreen;
+class Overlay;
+class UIItemContainer;
+
+namespace Vessa {
+
+/// What lies over everything else.
+struct CanvasOnTopItems {
+    void DescribeItems(Engine::Fields& fields);
+
+    Engine::Ref<Engine::Canvas> canvasOnTop;
+    Engine::Ref<BlackScreen> blackScreen;
+    Engine::Ref<Engine::SceneObject> loadingText;
+    Engine::Ref<Engine::SceneObject> loadingDots;
+    Engine::Ref<Engine::SceneObject> lockScreenImage;
+    Engine::Ref<Overlay> overlay;
+    Engine::Ref<UIItemContainer> genericScreenContainerCanvasOnTop;
+};
+
+class UIPropsCanvasOnTop final : public UIPropsCanvas<CanvasOnTopItems> {};
+
+}  // namespace Vessa

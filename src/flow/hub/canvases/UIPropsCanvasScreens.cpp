@@ -1,0 +1,39 @@
+#include "flow/hub/canvases/UIPropsCanvasScreens.h"
+
+#include "engine/canvas/Canvas.h"
+#include "engine/canvas/RectTransform.h"
+#include "ui/displays/CoinsDisplay.h"
+#include "ui/framework/UIItemContainer.h"
+#include "ui/displays/StarsDisplay.h"
+#include "ui/displays/TicketsDisplay.h"
+#include "ui/rewards/HomingParticles.h"
+#include "ui/rewards/UIConfettiParticles.h"
+
+namespace Vessa {
+
+REGISTER_COMPONENT(UIPropsCanvasScreens);
+
+void CanvasScreensItems::DescribeItems(Engine::Fields& fields) {
+    fields("canvasScreens", canvasScreens);
+    fields("displayKeys", displayKeys);
+    fields("displayCoins", displayCoins);
+    fields("displayRVTickets", displayRVTickets);
+    fields("displayTicketsTopLeft", displayTicketsTopLeft);
+    fields("ingameTickets", ingameTickets);
+    fields("inGameSphereSlots", inGameSphereSlots);
+    fields("genericScreenContainerUnderTabBar", genericScreenContainerUnderTabBar);
+    fields("genericScreenContainer", genericScreenContainer);
+    fields("genericScreenContainerOnTop", genericScreenContainerOnTop);
+    fields("genericScreenContainerOnTopPopup", genericScreenContainerOnTopPopup);
+    fields("genericEmptyContainerOnTop", genericEmptyContainerOnTop);
+    fields("coinParticlesSmall", coinParticlesSmall);
+    fields("coinParticlesBig", coinParticlesBig);
+    fields("ticketParticlesBig", ticketParticlesBig);
+    fields("gmTokenParticlesSmall", gmTokenParticlesSmall);
+    fields("gmTokenParticlesBig", gmTokenParticlesBig);
+    fields("starParticlesSmall", starParticlesSmall);
+    fields("rvTicketParticlesSmall", rvTicketParticlesSmall);
+    fields("confettiParticles", confettiParticles);
+}
+
+}  // namespace Vessa

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "flow/hub/canvases/UIPropsCanvas.h"
+
+namespace Engine {
+class Canvas;
+class RectTransform;
+}  // namespace Engine
+
+class StarsDisplay;
+class UIItemContainer;
+
+namespace Vessa {
+
+class CoinParticles;
+class CoinsDisplay;
+class TicketsDisplay;
+class UIConfettiParticles;
+
+/// Home, popups, finish screens, the top bar and flying rewards.
+struct CanvasScreensItems {
+    void DescribeItems(Engine::Fields& fields);
+
+    Engine::Ref<Engine::Canvas> canvasScreens;
+    Engine::Ref<StarsDisplay> displayKeys;
+    Engine::Ref<CoinsDisplay> displayCoins;
+    Engine::Ref<CoinsDisplay> displayRVTickets;
+    Engine::Ref<CoinsDisplay> displayTicketsTopLeft;
+    Engine::Ref<TicketsDisplay> ingameTickets;
+    /// One for each spare ball of the row shown during a run.
+    std::vector<Engine::Ref<Engine::RectTransform>> inGameSphereSlots;
+    Engine::Ref<UIItemContainer> genericScreenContainerUnderTabBar;
+    Engine::Ref<UIItemContainer> genericScreenContainer;
+    Engine::Ref<UIItemContainer> genericScreenContainerOnTop;
+    Engine::Ref<UIItemContainer> genericScreenContainerOnTopPopup;
+    Engine::Ref<UIItemContainer> genericEmptyContainerOnTop;
+    Engine::Ref<CoinParticles> coinParticlesSmall;
+    Engine::Ref<CoinParticles> coinParticlesBig;
+    Engine::Ref<CoinParticles> ticketParticlesBig;
+    Engine::Ref<CoinParticles> gmTokenParticlesSmall;
+    Engine::Ref<CoinParticles> gmTokenParticlesBig;
+    Engine::Ref<CoinParticles> starParticlesSmall;
+    Engine::Ref<CoinParticles> rvTicketParticlesSmall;
+    Engine::Ref<UIConfettiParticles> confettiParticles;
+};
+
+class UIPropsCanvasScreens final : public UIPropsCanvas<CanvasScreensItems> {};
+
+}  // namespace Vessa

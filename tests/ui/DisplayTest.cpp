@@ -1,0 +1,68 @@
+#include "engine/canvas/Text.h"
+#include "support/EngineTest.h"
+#include "ui/UIPublicEvents.h"
+#include "ui/displays/CoinsDisplay.h"
+#include "ui/displays/TicketsDisplay.h"
+#include "ui/text/AmountFormat.h"
+#include "ui/text/TextTimer.h"
+
+using namespace Engine;
+using namespace Vessa;
+using testing::ElementsAre;
+
+using DisplayTest = EngineTest;
+
+TEST_F(DisplayTest, CoinsCountInAtMostEightStepsEvenWhileTheGameIsPaused) {
+    const auto display = Instantiate("UI/Widgets/CoinsDisplay").GetComponent<CoinsDisplay>();
+    std::vector<int> steps;
+    UIPublicEvents::OnUICoinsAdded.Add(*this, [&] { steps.push_back(display->CurrentValue()); });
+    const auto count = [&](int from, int to) {
+        display->SetValue(from);
+        display->SetValueAnimated(to, 0.5f);
+        RunSeconds(2.0f);
+        return std::exchange(steps, {});
+    };
+    Time::SetTimeScale(0.0f);
+    EXPECT_THAT(count(100, 1100), ElementsAre(225, 350, 475, 600, 725, 850, 975, 1100));
+    EXPECT_THAT(count(100, 103), ElementsAre(101, 102, 103));
+    EXPECT_THAT(count(-1, 100), ElementsAre(12, 24, 37, 50, 62, 75, 87, 100));
+}
+
+TEST_F(DisplayTest, ACountBackToTheAmountShownEndsTheEarlierOne) {
+    const auto display = Instantiate("UI/Widgets/CoinsDisplay").GetComponent<CoinsDisplay>();
+    display->SetValue(100);
+    display->SetValueAnimated(500, 1.0f);
+    RunSeconds(0.5f);
+    display->SetValueAnimated(100, 0.0f);
+    RunSeconds(2.0f);
+    EXPECT_EQ(display->text->text, "100");
+}
+
+TEST_F(DisplayTest, TicketsRedrawWhenOnlyTheMaximumChanges) {
+    const auto display = Build(R"({"Text": {}, "TicketsDisplay": {"text": "."}})").GetComponent<TicketsDisplay>();
+    display->SetValue(125, 0);
+    EXPECT_EQ(display->Rect().Width(), 91.0f);
+    display->SetValue(125, 10);
+    EXPECT_EQ(display->text->text, "125/10");
+}
+
+TEST_F(DisplayTest, ATimerShowsItsTwoLargestUnitsAndEndsOnce) {
+    const SceneObject& label = Build(R"({"Text": {}, "TextTimer": {}})");
+    const auto timer = label.GetComponent<TextTimer>();
+    int endings = 0;
+    timer->SetAction({*this, [&] { ++endings; }});
+    for (const auto& [seconds, text] : {std::pair{187201.0f, "2d 4h"}, {11101.0f, "3h 5m"}, {65.5f, "1:05"}, {0.0f, "-- : --"}}) {
+        timer->StartTimer(seconds);
+        RunFrames(3);
+        EXPECT_EQ(label.GetComponent<Text>()->text, text);
+    }
+    EXPECT_EQ(endings, 1);
+}
+
+TEST(AmountFormatTest, GroupsAndShortens) {
+    EXPECT_EQ(FormatHighAmount(9999), "9999");
+    EXPECT_EQ(FormatHighAmount(1002003), "1\u2009002\u2009003");
+    for (const auto& [number, text] : {std::pair{999, "999"}, {1000, "1K"}, {1250, "1.3K"}, {999999, "1000K"}, {-1500, "-1.5K"}, {2000000, "2M"}}) {
+        EXPECT_EQ(FormatCompactNumber(number), text);
+    }
+}

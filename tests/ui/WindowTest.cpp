@@ -1,0 +1,89 @@
+#include "support/EngineTest.h"
+#include "ui/framework/BlackScreen.h"
+#include "ui/framework/Overlay.h"
+#include "ui/framework/UIItemContainer.h"
+#include "ui/framework/UIWindowManager.h"
+
+using namespace Engine;
+using namespace Vessa;
+
+namespace {
+
+class WindowTest : public EngineTest {
+protected:
+    template <class T>
+    T& Get(std::string_view name) const {
+        return *root.GetTransform().FindDescendant(name)->Object().GetComponent<T>();
+    }
+
+    SceneObject& root = Build(R"({"Canvas": {}, "UIWindowManager": {"underlay": "Underlay"}, "children": [
+        {"name": "Underlay", "active": false, "Image": {}, "Overlay": {}},
+        {"name": "Lower", "UIWindow": {"registeredWindow": true}, "UISHTAlpha": {}},
+        {"name": "Holder", "children": [{"name": "Upper", "UIWindow": {"registeredWindow": true}, "UISHTAlpha": {}}]},
+        {"name": "Container", "UIItemContainer": {"resourcePath": "UI/Kit/Badge"}, "UISHTAlpha": {}},
+        {"name": "Black", "Image": {"color": "00000000"}, "BlackScreen": {}}]})");
+    UIWindow& lower = Get<UIWindow>("Lower");
+    UIWindow& upper = Get<UIWindow>("Upper");
+    const Ref<Overlay> underlay = Get<Overlay>("Underlay");
+};
+
+}  // namespace
+
+TEST_F(WindowTest, TheDimmingLayerLiesBehindTheTopWindowHoweverTheyLeave) {
+    const auto liesBehind = [&](const UIWindow& window) {
+        const Transform& place = window.GetTransform();
+        return underlay->Object().IsActiveSelf() && &place.Parent()->Child(place.SiblingIndex() - 1) == &underlay->GetTransform();
+    };
+    for (UIWindow* window : {&lower, &upper}) {
+        window->Hide(true);
+        window->Show(false);
+        RunSeconds(0.2f);
+        EXPECT_TRUE(liesBehind(*window));
+    }
+    lower.Hide(false);
+    EXPECT_TRUE(liesBehind(upper));
+
+    DestroyImmediate(Get<Transform>("Holder").Object());
+    ASSERT_TRUE(underlay);
+    EXPECT_FALSE(underlay->Object().IsActiveSelf());
+}
+
+TEST_F(WindowTest, AnInstantShowStopsARunningHide) {
+    lower.Hide(false);
+    RunFrames(2);
+    lower.Show(true);
+    RunSeconds(0.5f);
+    EXPECT_TRUE(lower.Object().IsActiveSelf());
+}
+
+TEST_F(WindowTest, AContainerKeepsOneLoadInFlightAndDropsItOnUnloading) {
+    auto& container = Get<UIItemContainer>("Container");
+    int shown = 0;
+    container.Show({*this, [&] { ++shown; }}, false);
+    container.Show(false);
+    RunFrames(3);
+    EXPECT_EQ(container.GetTransform().ChildCount(), 1);
+    EXPECT_EQ(shown, 1);
+
+    // Shown again while it fades, it keeps its screen.
+    container.Hide(false);
+    container.Show(false);
+    EXPECT_EQ(shown, 2);
+
+    container.Hide(true);
+    container.Show(true);
+    container.Hide(true);
+    RunFrames(3);
+    EXPECT_EQ(container.GetTransform().ChildCount(), 0);
+    EXPECT_EQ(shown, 2);
+}
+
+TEST_F(WindowTest, AReplacedFadeNeverCallsBack) {
+    std::string calls;
+    Get<BlackScreen>("Black").FadeIn(0.5f, {*this, [&] { calls += "in"; }});
+    RunSeconds(0.2f);
+    Get<BlackScreen>("Black").FadeOut(0.0f, {*this, [&] { calls += "out"; }});
+    EXPECT_EQ(calls, "");
+    RunSeconds(1.0f);
+    EXPECT_EQ(calls, "out");
+}
