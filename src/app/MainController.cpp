@@ -1,6 +1,5 @@
 #include "app/MainController.h"
 
-
 namespace Vessa {
 
 REGISTER_COMPONENT(MainController);

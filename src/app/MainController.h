@@ -4,7 +4,6 @@
 #include "flow/hub/SharedData.h"
 #include "foundation/states/StateMachine.h"
 
-
 namespace Vessa {
 
 /// The game's entry point, in the first scene: it builds the hub and the states, and then drives the current state.

@@ -51,7 +51,8 @@ TEST_F(DisplayTest, ATimerShowsItsTwoLargestUnitsAndEndsOnce) {
     const auto timer = label.GetComponent<TextTimer>();
     int endings = 0;
     timer->SetAction({*this, [&] { ++endings; }});
-    for (const auto& [seconds, text] : {std::pair{187201.0f, "2d 4h"}, {11101.0f, "3h 5m"}, {65.5f, "1:05"}, {0.0f, "-- : --"}}) {
+    for (const auto& [seconds, text] :
+         {std::pair{187201.0f, "2d 4h"}, {11101.0f, "3h 5m"}, {65.5f, "1:05"}, {0.0f, "-- : --"}}) {
         timer->StartTimer(seconds);
         RunFrames(3);
         EXPECT_EQ(label.GetComponent<Text>()->text, text);
@@ -62,7 +63,8 @@ TEST_F(DisplayTest, ATimerShowsItsTwoLargestUnitsAndEndsOnce) {
 TEST(AmountFormatTest, GroupsAndShortens) {
     EXPECT_EQ(FormatHighAmount(9999), "9999");
     EXPECT_EQ(FormatHighAmount(1002003), "1\u2009002\u2009003");
-    for (const auto& [number, text] : {std::pair{999, "999"}, {1000, "1K"}, {1250, "1.3K"}, {999999, "1000K"}, {-1500, "-1.5K"}, {2000000, "2M"}}) {
+    for (const auto& [number, text] :
+         {std::pair{999, "999"}, {1000, "1K"}, {1250, "1.3K"}, {999999, "1000K"}, {-1500, "-1.5K"}, {2000000, "2M"}}) {
         EXPECT_EQ(FormatCompactNumber(number), text);
     }
 }

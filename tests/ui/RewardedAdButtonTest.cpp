@@ -1,7 +1,6 @@
-#include "ui/rewards/RewardedAdButton.h"
-
 #include "engine/canvas/controls/Button.h"
 #include "support/EngineTest.h"
+#include "ui/rewards/RewardedAdButton.h"
 
 using namespace Engine;
 
@@ -10,7 +9,8 @@ using RewardedAdButtonTest = EngineTest;
 TEST_F(RewardedAdButtonTest, ReportsOneImpressionAndOneTapForEachShowing) {
     RewardedAdButton::reportsImpressions = true;
     std::vector<RVButtonAction> reports;
-    RewardedAdButton::OnRVButtonAction.Add(*this, [&](RewardedAdButton&, RVButtonAction action) { reports.push_back(action); });
+    RewardedAdButton::OnRVButtonAction.Add(
+        *this, [&](RewardedAdButton&, RVButtonAction action) { reports.push_back(action); });
     SceneObject& offer = Instantiate("UI/Widgets/OfferButton");
     for (int showing = 0; showing < 2; ++showing) {
         offer.SetActive(true);

@@ -32,7 +32,8 @@ protected:
 TEST_F(WindowTest, TheDimmingLayerLiesBehindTheTopWindowHoweverTheyLeave) {
     const auto liesBehind = [&](const UIWindow& window) {
         const Transform& place = window.GetTransform();
-        return underlay->Object().IsActiveSelf() && &place.Parent()->Child(place.SiblingIndex() - 1) == &underlay->GetTransform();
+        return underlay->Object().IsActiveSelf() &&
+               &place.Parent()->Child(place.SiblingIndex() - 1) == &underlay->GetTransform();
     };
     for (UIWindow* window : {&lower, &upper}) {
         window->Hide(true);

@@ -10,7 +10,8 @@ namespace Vessa {
 class MediatorManager;
 class SharedData;
 
-/// The controller of one feature's screen or flow. It lives from its `Create` to the end of the frame in which it closes.
+/// The controller of one feature's screen or flow. It lives from its `Create` to the end of the frame in which it
+/// closes.
 ///
 ///     Engine::Ref<MediatorShop> MediatorShop::Create(SharedData& shared, Engine::Action<> onClose) {
 ///         return Open<MediatorShop>(shared, onClose);  // constructs it, registers it and calls `Init(onClose)`

@@ -4,7 +4,6 @@
 #include "foundation/states/IState.h"
 #include "foundation/states/StateMachine.h"
 
-
 namespace Vessa {
 
 class SharedData;

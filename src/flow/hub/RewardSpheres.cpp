@@ -12,7 +12,9 @@ namespace {
 using enum VessaSphereModels;
 
 constexpr int highestPrizePrice = 999'999;
-constexpr std::array onlyForSale{OldBall, OilSpill, Cat, Skull, RoboBall, Bomb, Basketball, Tomato, Pumpkin, Bling, RoboBall2, Ameoba, Pixel, Logo, Flash, Plasma, Cop, Planet, Cipcip, Atom, Eyeball, WreckingBall};
+constexpr std::array onlyForSale{OldBall, OilSpill, Cat,       Skull,  RoboBall, Bomb,        Basketball, Tomato,
+                                 Pumpkin, Bling,    RoboBall2, Ameoba, Pixel,    Logo,        Flash,      Plasma,
+                                 Cop,     Planet,   Cipcip,    Atom,   Eyeball,  WreckingBall};
 
 template <class MiniGame>
 VessaSphereModels StoredPrize() {
@@ -22,12 +24,12 @@ VessaSphereModels StoredPrize() {
 }
 
 bool CanBeWon(VessaSphereModels model, Economy& economy) {
-    return !economy.HasSphere(model) && !EconomySettings::IsSpecialSphere(model) && std::ranges::count(onlyForSale, model) == 0 &&
-           !Engine::EnumName(model).starts_with("W_Sphere") && economy.GetSpherePrice(model) <= highestPrizePrice;
+    return !economy.HasSphere(model) && !EconomySettings::IsSpecialSphere(model) &&
+           std::ranges::count(onlyForSale, model) == 0 && !Engine::EnumName(model).starts_with("W_Sphere") &&
+           economy.GetSpherePrice(model) <= highestPrizePrice;
 }
 
 }  // namespace
-
 
 RewardSpheres::RewardSpheres() {
     Held(Slot::Pachinko) = StoredPrize<PachinkoUserData>();

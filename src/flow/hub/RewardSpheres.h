@@ -1,8 +1,8 @@
 #pragma once
 
 #include <array>
-#include "foundation/game/VessaSphereModels.h"
 
+#include "foundation/game/VessaSphereModels.h"
 
 namespace Vessa {
 

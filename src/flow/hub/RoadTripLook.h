@@ -8,7 +8,6 @@ class ColorGrading;
 class SceneObject;
 }  // namespace Engine
 
-
 namespace Vessa {
 
 /// The colour grading that a road trip's glasses put on the game camera.

@@ -83,7 +83,9 @@ bool SharedData::IsEarthTime() {
 std::vector<VessaSphereModels> SharedData::OtherOrdinarySpheres() {
     const VessaSphereModels selected = economy->GetSelectedSphere();
     std::vector<VessaSphereModels> models = economy->GetSpheresProgression();
-    std::erase_if(models, [selected](VessaSphereModels model) { return model == selected || EconomySettings::IsSpecialSphere(model); });
+    std::erase_if(models, [selected](VessaSphereModels model) {
+        return model == selected || EconomySettings::IsSpecialSphere(model);
+    });
     return models;
 }
 

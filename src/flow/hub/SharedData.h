@@ -3,12 +3,12 @@
 #include <memory>
 #include <string>
 #include <vector>
+
 #include "engine/animation/Tween.h"
 #include "engine/core/Ref.h"
 #include "flow/hub/RewardSpheres.h"
 #include "flow/hub/RoadTripLook.h"
 #include "services/ads/AdPlacement.h"
-
 
 namespace Vessa {
 
@@ -32,14 +32,15 @@ namespace Shared {
 class VessaTarget;
 }
 
-/// The one hub of the running game: states and mediators reach every manager through it, and it holds the few rules that
-/// several features share. Loading fills it in. Its counters and flags are in StoredMarks.h.
+/// The one hub of the running game: states and mediators reach every manager through it, and it holds the few rules
+/// that several features share. Loading fills it in. Its counters and flags are in StoredMarks.h.
 class SharedData final : public Engine::Owner {
 public:
     static constexpr int opponentsCount = 8;
     static constexpr bool skipDroneAvailable = true;
 
-    /// Keeps a manager that is no component alive for as long as the hub: `economy = Keep(std::make_shared<Economy>())`.
+    /// Keeps a manager that is no component alive for as long as the hub: `economy =
+    /// Keep(std::make_shared<Economy>())`.
     template <class Manager>
     Manager& Keep(std::shared_ptr<Manager> manager) {
         kept.push_back(manager);

@@ -1,10 +1,10 @@
 // What the hub does to the current level.
 
+#include "engine/render/Camera.h"
+#include "flow/hub/SharedData.h"
 #include "flow/hub/SharedGameplayData.h"
-#include "gameplay/ball/Gameplay.h"
 #include "gameplay/level/Level.h"
 #include "gameplay/level/LevelManager.h"
-#include "flow/hub/SharedData.h"
 
 namespace Vessa {
 
@@ -25,7 +25,7 @@ bool SharedData::TryResumeGame() {
 }
 
 void SharedData::SetActiveRoadTripLUT(bool state, int lut, float duration, float delay) {
-    if (gameplay) roadTripLook.SetActive(gameplay->GetCameraOperator().theCamera->Object(), state, lut, duration, delay);
+    if (gameplay) roadTripLook.SetActive(Engine::Camera::Main()->Object(), state, lut, duration, delay);
 }
 
 }  // namespace Vessa

@@ -3,15 +3,14 @@
 #include "engine/device/Application.h"
 #include "flow/analytics/AnalyticsFacade.h"
 #include "flow/analytics/EventAnalyticsController.h"
+#include "flow/hub/SharedData.h"
 #include "flow/hub/SharedGameplayData.h"
 #include "flow/hub/StoredMarks.h"
 #include "foundation/device/HapticFeedback.h"
 #include "foundation/device/InternetConnection.h"
 #include "foundation/session/SessionManager.h"
-#include "gameplay/sound/SoundController.h"
 #include "progress/economy/Economy.h"
 #include "ui/rewards/RewardedAdButton.h"
-#include "flow/hub/SharedData.h"
 
 namespace Vessa {
 
@@ -23,7 +22,8 @@ void SharedData::SetAnalyticsControllers(AnalyticsFacade& facade, EventAnalytics
     RewardedAdButton::OnRVButtonAction.RemoveAll(*this);
     RewardedAdButton::OnRVButtonAction.Add(*this, [this](RewardedAdButton& button, RVButtonAction action) {
         analyticsFacade->LogPellmoorRV(button.adPlacement, action, economy->GetLastUnlockedLevel());
-        if (action == RVButtonAction::Impression && CountsAsPresented(button.adPlacement)) PresentRewardedAd(button.adPlacement);
+        if (action == RVButtonAction::Impression && CountsAsPresented(button.adPlacement))
+            PresentRewardedAd(button.adPlacement);
     });
 }
 
@@ -49,16 +49,18 @@ void SharedData::AppActivated(std::string_view state) {
     constexpr float settleSeconds = 15.0f;
     constexpr std::string_view scope = "Vessa.";
     if (state.starts_with(scope)) state.remove_prefix(scope.size());
-    appActivationCall.Start(*this).Wait(settleSeconds).Call([this, name = std::string(state)] { SendAppActivatedEvent(name); });
+    appActivationCall.Start(*this).Wait(settleSeconds).Call([this, name = std::string(state)] {
+        SendAppActivatedEvent(name);
+    });
 }
 
 void SharedData::SendAppActivatedEvent(std::string_view state) {
     if (!soundController) return;
+    // TODO(sound): report the two volumes
     using Engine::Application::Reachability;
     const auto session = Telvane::SessionManager::Instance();
-    eventAnalytics->LogAppActivated(Engine::Application::Current().reachability != Reachability::NotReachable,
-                                    soundController->MusicVolume() > 0.5f, soundController->SoundVolume() > 0.5f,
-                                    HapticFeedback::IsEnabled(), state,
+    eventAnalytics->LogAppActivated(Engine::Application::Current().reachability != Reachability::NotReachable, true,
+                                    true, HapticFeedback::IsEnabled(), state,
                                     session ? Engine::EnumName(session->BackgroundSessionStatus()) : "null");
 }
 

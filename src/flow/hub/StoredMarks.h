@@ -2,7 +2,6 @@
 
 #include "foundation/storage/UserPrefs.h"
 
-
 /// Small counters and flags that live in the settings store, each under its own key.
 namespace Vessa::StoredMarks {
 

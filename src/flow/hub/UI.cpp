@@ -1,9 +1,9 @@
 #include "flow/hub/UI.h"
 
-#include "engine/canvas/Canvas.h"
-#include "engine/render/Camera.h"
 #include "engine/assets/Template.h"
+#include "engine/canvas/Canvas.h"
 #include "engine/canvas/pointer/EventSystem.h"
+#include "engine/render/Camera.h"
 #include "progress/economy/EconomySettings.h"
 #include "ui/displays/CoinsDisplay.h"
 #include "ui/displays/TicketsDisplay.h"
@@ -70,9 +70,9 @@ void UI::HideTransitionScreen(float fadeTime, Engine::Action<> onComplete) {
     if (!blackScreen) return;
     loadingText->SetActive(false);
     blackScreen->FadeOut(fadeTime, {*this, [this, onComplete = std::move(onComplete)] {
-        SetInteractable(true);
-        onComplete();
-    }});
+                                        SetInteractable(true);
+                                        onComplete();
+                                    }});
 }
 
 Vector3 UI::GetScreenPointForSlot(int slotIndex) const {

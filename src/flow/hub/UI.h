@@ -18,7 +18,12 @@ namespace Vessa {
 
 /// The registry through which states and mediators reach every screen and widget: the root of "Prefabs/UI".
 /// It loads the four canvases over several frames, and takes over the items that each of them names.
-class UI final : public Engine::Component, public ILoadable, public CanvasOnTopItems, public CanvasMainItems, public CanvasShopsItems, public CanvasScreensItems {
+class UI final : public Engine::Component,
+                 public ILoadable,
+                 public CanvasOnTopItems,
+                 public CanvasMainItems,
+                 public CanvasShopsItems,
+                 public CanvasScreensItems {
 public:
     void Describe(Engine::Fields& fields) override;
 

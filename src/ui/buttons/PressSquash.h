@@ -1,9 +1,8 @@
 #pragma once
 
 #include "engine/animation/Tween.h"
-#include "engine/scene/Component.h"
 #include "engine/canvas/pointer/PointerHandler.h"
-
+#include "engine/scene/Component.h"
 
 /// Squashes the face of the button on its object under the finger, and lets it spring back.
 class PressSquash final : public Engine::Component, public Engine::PointerHandler {

@@ -7,7 +7,6 @@ namespace Engine {
 class Sprite;
 }  // namespace Engine
 
-
 /// The flat picture of each ball, for every screen that shows one.
 class SphereSprites final : public Engine::Component {
 public:

@@ -6,7 +6,6 @@ namespace Engine {
 class Renderer;
 }  // namespace Engine
 
-
 /// The tinted glasses that are a road trip's prize.
 class LUTGlasses final : public Engine::Component {
 public:

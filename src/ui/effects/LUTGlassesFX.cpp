@@ -11,7 +11,8 @@ void LUTGlassesFX::Describe(Engine::Fields& fields) {
     fields("glasses", glasses)("theCamera", theCamera)("glassesColors", glassesColors);
 }
 
-void LUTGlassesFX::SetDetails(const Vector2& screenPos, const Vector3& eulerAngles, const Vector3& scale, int roadTrip) {
+void LUTGlassesFX::SetDetails(const Vector2& screenPos, const Vector3& eulerAngles, const Vector3& scale,
+                              int roadTrip) {
     constexpr float distance = 10.0f;
     Engine::Transform& model = glasses->GetTransform();
     model.SetPositionAndRotation(theCamera->ScreenPointToRay(screenPos).PointAt(distance), Math::Euler(eulerAngles));
@@ -49,7 +50,11 @@ Engine::Tween& LUTGlassesFX::Fly(const Pose& from, const Pose& to, float duratio
     Engine::Transform& model = glasses->GetTransform();
     model.SetLocalRotation(from.rotation);
     return ani.Start(*this)
-        .Move(model, to.position, duration, moveEase).From(from.position)
-        .Join().Rotate(model, to.rotation, duration, turnEase)
-        .Join().Scale(model, to.scale, duration, Ease::Linear).From(from.scale);
+        .Move(model, to.position, duration, moveEase)
+        .From(from.position)
+        .Join()
+        .Rotate(model, to.rotation, duration, turnEase)
+        .Join()
+        .Scale(model, to.scale, duration, Ease::Linear)
+        .From(from.scale);
 }

@@ -7,7 +7,6 @@ namespace Engine {
 class Camera;
 }  // namespace Engine
 
-
 class LUTGlasses;
 
 /// Puts the glasses on the player: they fly from a place on the screen to just before the camera, and back.

@@ -23,11 +23,17 @@ void RewardedAdTicketAni::Show() {
     ticket->SetPosition(ScreenToWorld(fromScreenPosition));
     tweenShow.Start(*this)
         .MoveInWorld(ticket, ScreenToWorld(tearPoint * Vector2(Engine::Screen::Size())), flightSeconds, Ease::OutSine)
-        .Join().RotateZ(ticket, -360.0f, flightSeconds, Ease::InOutQuad).From(-62.0f)
-        .Join().Scale(ticket, 0.15f, flightSeconds, Ease::OutSine).From(0.04f)
+        .Join()
+        .RotateZ(ticket, -360.0f, flightSeconds, Ease::InOutQuad)
+        .From(-62.0f)
+        .Join()
+        .Scale(ticket, 0.15f, flightSeconds, Ease::OutSine)
+        .From(0.04f)
         .Wait(1.0f)
-        .At(0.6f).Call([this] { animator->SetBool("snap", true); })
-        .At(0.9f).Value(1.0f, 0.0f, 0.3f, Engine::Tween::defaultEase, [this](float alpha) { SetAlpha(alpha); })
+        .At(0.6f)
+        .Call([this] { animator->SetBool("snap", true); })
+        .At(0.9f)
+        .Value(1.0f, 0.0f, 0.3f, Engine::Tween::defaultEase, [this](float alpha) { SetAlpha(alpha); })
         .OnComplete([this] { Object().SetActive(false); })
         .Seek(0.0f);
 }

@@ -9,7 +9,6 @@ class Camera;
 class Renderer;
 }  // namespace Engine
 
-
 /// The ticket that flies up from its display and tears when an offer is claimed. It has a camera of its own.
 class RewardedAdTicketAni final : public Engine::Component {
 public:

@@ -2,7 +2,6 @@
 
 #include "engine/scene/Component.h"
 
-
 namespace Vessa {
 
 /// The root component of one of the interface's four canvases: it names the items that the registry takes over.

@@ -1,9 +1,9 @@
 #include "flow/hub/canvases/UIPropsCanvasMain.h"
 
 #include "engine/canvas/Canvas.h"
-#include "ui/framework/Overlay.h"
 #include "ui/displays/CoinsDisplay.h"
 #include "ui/displays/LevelsGroupDisplay.h"
+#include "ui/framework/Overlay.h"
 
 namespace Vessa {
 

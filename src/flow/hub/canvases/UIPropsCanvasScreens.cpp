@@ -3,9 +3,9 @@
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/RectTransform.h"
 #include "ui/displays/CoinsDisplay.h"
-#include "ui/framework/UIItemContainer.h"
 #include "ui/displays/StarsDisplay.h"
 #include "ui/displays/TicketsDisplay.h"
+#include "ui/framework/UIItemContainer.h"
 #include "ui/rewards/HomingParticles.h"
 #include "ui/rewards/UIConfettiParticles.h"
 

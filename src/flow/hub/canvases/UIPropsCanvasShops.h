@@ -6,7 +6,6 @@ namespace Engine {
 class Canvas;
 }  // namespace Engine
 
-
 namespace Vessa {
 
 /// The collections.
