@@ -84,7 +84,7 @@ TEST_F(PoolsTest, ASpawnerReusesItsFirstFreeObject) {
 }
 
 TEST_F(PoolsTest, LoadersNameWhatTheyMakeAndFindItAgain) {
-    SceneObject& made = ResourceHandler::FindOrLoadObject("Scenes/Kit", "Shared");
+    SceneObject& made = ResourceHandler::FindOrLoadObject("UI/Kit/Icon", "Shared");
     EXPECT_EQ(&ResourceHandler::FindOrLoadObject("Prefabs/Nothing", "Shared"), &made);
     EXPECT_FALSE(ResourceHandler::TryLoadObject("Prefabs/Nothing"));
     EXPECT_THROW(ResourceHandler::LoadObject("Prefabs/Nothing"), Engine::DataError);
@@ -92,7 +92,7 @@ TEST_F(PoolsTest, LoadersNameWhatTheyMakeAndFindItAgain) {
 
 TEST_F(PoolsTest, OnlyAFailedLoadIsDiagnosed) {
     std::vector<bool> results;
-    for (const char* key : {"Scenes/Kit", "Prefabs/Nothing"}) {
+    for (const char* key : {"UI/Kit/Icon", "Prefabs/Nothing"}) {
         AssetLoadDiagnostics::InstantiateAsync(key, &parent, "test",
                                                {*this, [&](Instance made) { results.push_back(made); }});
     }

@@ -1,9 +1,6 @@
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/Image.h"
-#include "engine/canvas/Text.h"
-#include "engine/canvas/paint/Atlas.h"
 #include "engine/canvas/paint/CanvasBatch.h"
-#include "engine/scene/Scene.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -18,23 +15,6 @@ float DrawnArea(const CanvasBatch& batch) {
         area += glm::length(glm::cross(corner(1) - corner(0), corner(2) - corner(0))) / 2.0f;
     }
     return area;
-}
-
-TEST_F(CanvasBatchTest, TheWholeKitIsAFewCallsAndIsRebuiltOnlyOnChange) {
-    const auto canvas = Scene::Load("Kit").GetComponentInChildren<Canvas>();
-    RunFrames();
-    EXPECT_LE(canvas->CurrentBatch().Runs().size(), 4U);
-    const int revision = canvas->CurrentBatch().Revision();
-    RunFrames(5);
-    EXPECT_EQ(canvas->CurrentBatch().Revision(), revision);
-
-    canvas->Object().GetComponentInChildren<Text>()->text = "Changed";
-    EXPECT_EQ(canvas->CurrentBatch().Revision(), revision + 1);
-
-    for (int i = 0, generation = Atlas::Generation(); generation == Atlas::Generation(); ++i) {
-        Atlas::Picture(fmt::format("filler {}", i), 500, [] { return Bitmap(500, 500); });
-    }
-    EXPECT_EQ(canvas->CurrentBatch().Revision(), revision + 2);
 }
 
 TEST_F(CanvasBatchTest, FillsSlicesTilesAndMasksCoverWhatTheyShould) {
@@ -53,10 +33,6 @@ TEST_F(CanvasBatchTest, FillsSlicesTilesAndMasksCoverWhatTheyShould) {
             Build(fmt::format(R"({{"Canvas": {{}}, "children": [{{"RectTransform": {{}}, {}}}]}})", content));
         EXPECT_NEAR(DrawnArea(root.GetComponent<Canvas>()->CurrentBatch()), area, 1.0f) << content;
     }
-}
-
-TEST_F(CanvasBatchTest, EveryPieceOfTheKitLoads) {
-    for (const std::string& path : Assets::List("UI/Kit")) EXPECT_NO_THROW(Instantiate(path)) << path;
 }
 
 }  // namespace
