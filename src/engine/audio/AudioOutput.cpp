@@ -4,6 +4,8 @@
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/alext.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
@@ -21,6 +23,18 @@ constexpr std::size_t maxChannels = 64;
 constexpr int fadeFrames = 6;            // a voice that is cut fades first, as stopping it dead would click
 constexpr double longestWaitedClip = 5;  // s; a longer one joins in when its synthesis is done
 constexpr int streamBlocksAhead = 4;
+
+/// The sound drivers print a page of complaints when there is no device, which is no fault.
+ALCdevice* OpenDeviceQuietly() {
+    const int terminal = dup(STDERR_FILENO);
+    const int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
+    if (terminal >= 0) dup2(nowhere, STDERR_FILENO);
+    ALCdevice* const device = alcOpenDevice(nullptr);
+    dup2(terminal, STDERR_FILENO);
+    close(terminal);
+    close(nowhere);
+    return device;
+}
 
 void Adjust(ALuint source, const Voice& voice) {
     alSourcef(source, AL_GAIN, voice.gain);
@@ -57,7 +71,7 @@ std::unique_ptr<AudioOutput> AudioOutput::Open(Kind kind) {
 }
 
 AudioOutput::AudioOutput(Kind kind) : kind(kind), connection(std::make_unique<Connection>()) {
-    connection->device.reset(kind == Kind::Device ? alcOpenDevice(nullptr) : alcLoopbackOpenDeviceSOFT(nullptr));
+    connection->device.reset(kind == Kind::Device ? OpenDeviceQuietly() : alcLoopbackOpenDeviceSOFT(nullptr));
     if (!connection->device) return;
 
     std::vector<ALCint> attributes{ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, ALC_HRTF_SOFT, ALC_FALSE};

@@ -80,6 +80,7 @@ public:
     void SetTopSpeed(float topSpeed) { sphereSounds->SetTopSpeed(topSpeed); }
     void PrepareForSphere(const VessaSphereData& sphere) { sphereSounds->LoadSphereSounds(sphere); }
     void PrepareForSphere(VessaSphereModels model) { sphereSounds->LoadSphereSounds(model); }
+    void PrepareForSphere(int model) { PrepareForSphere(static_cast<VessaSphereModels>(model)); }
     void OnSphereStartMoving();
     void OnSphereStopMoving();
     void OnSphereDeath();

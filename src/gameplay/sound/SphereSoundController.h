@@ -29,6 +29,9 @@ public:
 
     void SphereStartRunning();
     void SphereStopRunning();
+    // The ball has no engine to be heard.
+    void SphereStartEngine() {}
+    void SphereStopEngine() {}
     void MuteSphereSounds(bool mute);
     void HandleSphereCollision(const Engine::Collision& collision, float intensity);
 
