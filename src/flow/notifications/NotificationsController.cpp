@@ -1,6 +1,7 @@
 #include "flow/notifications/NotificationsController.h"
 
 #include "engine/animation/Ease.h"
+#include "foundation/resources/ResourceHandler.h"
 #include "foundation/session/SessionManager.h"
 #include "foundation/storage/StoredRecord.h"
 #include "foundation/util/Utils.h"
@@ -64,6 +65,12 @@ REGISTER_COMPONENT(NotificationsController);
 void NotificationsController::NotificationsData::Describe(Engine::Fields& fields) {
     fields("iosDeviceToken", iosDeviceToken)("androidDeviceToken", androidDeviceToken);
     fields("didRequestAuthorisation", didRequestAuthorisation)("hasAuthorisation", hasAuthorisation);
+}
+
+Engine::Ref<NotificationsController> NotificationsController::Create() {
+    const auto controller = ResourceHandler::CreateComponent<NotificationsController>("Notifications Controller");
+    controller->Init();
+    return controller;
 }
 
 void NotificationsController::Init() {

@@ -7,6 +7,9 @@ namespace Vessa {
 /// Schedules reminders to come back when the player leaves, and takes them back when they return.
 class NotificationsController final : public Engine::Component {
 public:
+    /// Makes the controller on an object of its own and runs its `Init`, for the loading state to hand to the hub.
+    static Engine::Ref<NotificationsController> Create();
+
     /// Loads the record, registers the channel and cancels the last run's reminders, once.
     void Init();
 
