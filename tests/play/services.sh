@@ -47,8 +47,8 @@ EOF
 
 scheduled() { grep -c '"fireTime"' data/notifications.json || true; }
 [[ $(scheduled) == 3 ]] || { echo "the background scheduled $(scheduled) reminders, not 3" && exit 1; }
-grep -q '"event":"session_end".*"client_ab_tests":"{}"' data/analytics.jsonl ||
-    { echo "session_end did not carry the envelope" && exit 1; }
+ends=$(grep -c '"event":"session_end".*"client_ab_tests":"{}"' data/analytics.jsonl || true)
+[[ $ends == 1 ]] || { echo "leaving, and quitting while away, sent $ends session_end events with the envelope" && exit 1; }
 grep -q '": 7$' data/profile.json || { echo "the seven completed levels are not on the leaderboard" && exit 1; }
 
 vessa-drive --data-dir data --scene Services <<'EOF'

@@ -3,6 +3,7 @@
 #include "flow/analytics/EventAnalyticsController.h"
 #include "foundation/resources/ResourceHandler.h"
 #include "foundation/storage/UserPrefs.h"
+#include "services/ads/AdController.h"
 
 namespace Vessa {
 
@@ -12,6 +13,10 @@ AnalyticsFacade& AnalyticsFacade::Instance() {
     static Engine::Ref<AnalyticsFacade> instance;
     if (!instance) instance = ResourceHandler::CreateComponent<AnalyticsFacade>("AnalyticsFacade");
     return *instance;
+}
+
+void AnalyticsFacade::Awake() {
+    Telvane::AdController::ListenToOutcomes(*this);
 }
 
 void AnalyticsFacade::Init(int lastUnlockedLevel, int /*racesPlayedCount*/) {

@@ -67,6 +67,7 @@ public:
     int logDebugMenuShowCount = 0;
 
 private:
+    void Awake() override;
     void LogFinishScreenFeature(std::string_view feature, std::string_view action) const;
 };
 

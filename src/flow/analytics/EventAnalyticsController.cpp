@@ -102,6 +102,7 @@ EventAnalyticsController& EventAnalyticsController::Instance() {
 }
 
 void EventAnalyticsController::Awake() {
+    Telvane::AdController::ListenToOutcomes(*this);
     Telvane::AdController::RewardedAnomalyEvent.Add(*this, &EventAnalyticsController::OnRewardedAnomaly);
     SessionManager::OnApplicationEnteredBackground.Add(*this,
                                                        [this](auto) { LogSessionEnd(SessionEndTrigger::background); });

@@ -64,8 +64,9 @@ void SessionManager::OnApplicationPause(bool paused) {
     paused ? EnterBackground() : Resume();
 }
 
+// A game that quits from the background has already left once.
 void SessionManager::OnApplicationQuit() {
-    EnterBackground();
+    if (!isPaused) EnterBackground();
 }
 
 void SessionManager::EnterBackground() {

@@ -45,6 +45,11 @@ bool AdController::RewardedAdResultClosed(AdResult result) {
            result == RewardedFinished_GiveReward;
 }
 
+void AdController::ListenToOutcomes(const Engine::Owner& owner) {
+    Instance().RewardedResultEvent.Add(owner, [](const AdViewInfo&) {});
+    Instance().InterstitialResultEvent.Add(owner, [](const AdViewInfo&) {});
+}
+
 void AdController::Init() {
     if (IsConfigured()) return;
     persistentAdData.Load();

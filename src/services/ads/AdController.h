@@ -26,6 +26,8 @@ public:
     static bool InterstitialAdResultClosed(AdResult result);
     /// Whether the result ends a rewarded video's view.
     static bool RewardedAdResultClosed(AdResult result);
+    /// Lends the outcome events a listener for as long as `owner` lives: a pay-out is counted only while one listens.
+    static void ListenToOutcomes(const Engine::Owner& owner);
 
     /// Loads the stored record and connects the provider, once.
     void Init();

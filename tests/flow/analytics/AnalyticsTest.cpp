@@ -4,6 +4,7 @@
 #include "flow/hub/SharedData.h"
 #include "flow/hub/SharedGameplayData.h"
 #include "progress/economy/Economy.h"
+#include "progress/seasons/SeasonDetails.h"
 #include "progress/worlds/WorldsCollectionManager.h"
 #include "services/PublisherFixture.h"
 
@@ -74,6 +75,16 @@ TEST_F(AnalyticsTest, AnEventCarriesItsOwnParametersAndThenTheEnvelope) {
               R"({"season_id":"season_one","current_milestone":0,"world_collection":["World00Default"]})");
     EXPECT_EQ(LastText("hv_variant_name"), "3");
     EXPECT_EQ(LastText("client_ab_tests"), R"({"DailyTrialsRetest":3})");
+
+    SeasonDetails halloween;
+    halloween.seasonID = SeasonID::Halloween_2024;
+    SeasonDetails::DebugOverride(halloween, SeasonStatus::Open);
+    economy.Debug_GetUserInvetory().lastUnlockedLevel = 20;
+    ASSERT_TRUE(economy.Season_JoinUser());
+    analytics.LogLoading(true);
+    EXPECT_EQ(LastText("special_event_name"), "Season") << "a season comes before a road trip";
+    EXPECT_EQ(LastText("special_event_id"), "Halloween_2024");
+    EXPECT_EQ(Last("main_level"), 20);
 }
 
 TEST_F(AnalyticsTest, RunEventsKeepTheirWireFormat) {
@@ -123,6 +134,9 @@ TEST_F(AnalyticsTest, ClaimsAndCollectsListWhatWasReceived) {
                             .environment = "City",
                             .world = WorldName::City,
                             .items = {{Words::OfferItems::revive, 1}}};
+    shared.eventAnalytics = analytics;
+    shared.ConsumeRVTicket(AdPlacement::GoldPot);
+    EXPECT_EQ(LastText("virtualCurrencyName"), "3") << "the currency of claims has a number, not a name";
     analytics.BeginRVSkipped(Words::Source::home, Words::Trigger::directWidget, Words::UserAction::claim,
                              AdPlacement::GoldPot);
     analytics.EndRV(AdPlacement::GoldPot, Words::OfferNames::rvForCoin, received);

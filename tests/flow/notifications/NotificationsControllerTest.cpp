@@ -1,3 +1,4 @@
+#include "engine/core/Time.h"
 #include "engine/device/Application.h"
 #include "flow/notifications/NotificationsController.h"
 #include "progress/seasons/SeasonDetails.h"
@@ -25,6 +26,19 @@ TEST_F(NotificationsControllerTest, LeavingSchedulesTheRemindersAndReturningCanc
     SeasonDetails::DebugOverride(halloween, SeasonStatus::Open);
     SetInBackground(true);
     EXPECT_EQ(scheduled().Size(), 4U);
+}
+
+TEST_F(NotificationsControllerTest, TimeAwayIsWorthCoinsThatLevelOffWithinAWeek) {
+    const auto controller = Build(R"({"NotificationsController": {}})").GetComponent<NotificationsController>();
+    EXPECT_EQ(controller->GetCurrentOfflineEarningsForLevel(1), 0) << "nothing before notifications were asked for";
+    controller->Init();
+    for (const auto& [seconds, coins] :
+         {std::pair{299, 0}, {300, 27}, {86'400, 549}, {302'400, 1506}, {604'800, 2000}, {604'801, 300}}) {
+        SetInBackground(true);
+        Engine::Time::Skip(seconds);
+        EXPECT_EQ(controller->GetCurrentOfflineEarningsForLevel(1), coins) << seconds;
+        SetInBackground(false);
+    }
 }
 
 }  // namespace

@@ -1,8 +1,10 @@
 #include "engine/device/Application.h"
+#include "foundation/storage/UserPrefs.h"
 #include "services/DataFile.h"
 #include "services/PublisherFixture.h"
 #include "services/ads/HalcynInterstitialTimeManager.h"
 #include "services/crash/CrashReportWrapper.h"
+#include "services/publisher/AskForReview.h"
 
 namespace {
 
@@ -65,6 +67,19 @@ TEST_F(PublisherTest, ALogStartsAgainWhenItIsFull) {
     for (const char* line : {"one", "two", "three", "four", "five"}) log.AppendLine(line, 12);
     EXPECT_EQ(ReadDataFile("log.old"), "three\nfour\n");
     EXPECT_EQ(ReadDataFile("log"), "five\n");
+}
+
+TEST_F(PublisherTest, AReviewIsAskedForOncePerVersionOfTheGame) {
+    EXPECT_EQ(AskForReview::GetCountAskForReview(), 0);
+    AskForReview::UpdateCountAskForReview();
+    AskForReview::UpdateCountAskForReview();
+    EXPECT_EQ(AskForReview::GetCountAskForReview(), 2);
+
+    UserPrefs::SetString("AFRVersion", "0.0.1");
+    EXPECT_FALSE(AskForReview::GetHasSeenAskForReview()) << "an update asks again";
+    AskForReview::SetHasSeenAskForReview();
+    EXPECT_TRUE(AskForReview::GetHasSeenAskForReview());
+    EXPECT_EQ(AskForReview::GetCountAskForReview(), 1);
 }
 
 }  // namespace
