@@ -1,10 +1,13 @@
 #include "engine/scene/Scene.h"
-#include "gameplay/level/LevelPrefabManager.h"
+#include "foundation/pools/AddressedGameObjectPool.h"
 #include "foundation/storage/UserPrefs.h"
+#include "gameplay/course/CollectableStar.h"
 #include "gameplay/environment/LevelTheme.h"
+#include "gameplay/level/AsyncLevelLoader.h"
 #include "gameplay/level/CompositeLevel.h"
 #include "gameplay/level/FinishGate.h"
 #include "gameplay/level/LevelManager.h"
+#include "gameplay/level/LevelPrefabManager.h"
 #include "progress/economy/Economy.h"
 #include "progress/worlds/WorldsCollectionManager.h"
 #include "support/EngineTest.h"
@@ -53,9 +56,8 @@ TEST_F(LevelManagerTest, TheWindowKeepsTheOpeningLevelsAndThenOneBehindAndTwoAhe
         int measuredFrameRate;
         std::vector<int> ids;
     } cases[] = {
-        {1, 0, 0, {1, 2, 3, 4}},      {2, 0, 0, {1, 2, 3, 4, 5}},  {3, 0, 0, {1, 2, 3, 4, 5}},
-        {5, 0, 0, {3, 4, 5, 6, 7}},   {6, 0, 0, {5, 6, 7, 8}},     {30, 2, 0, {29, 30, 31}},
-        {30, 0, 10, {29, 30, 31}},    {30, 0, 40, {29, 30, 31, 32}},
+        {1, 0, 0, {1, 2, 3, 4}}, {2, 0, 0, {1, 2, 3, 4, 5}}, {3, 0, 0, {1, 2, 3, 4, 5}}, {5, 0, 0, {3, 4, 5, 6, 7}},
+        {6, 0, 0, {5, 6, 7, 8}}, {30, 2, 0, {29, 30, 31}},   {30, 0, 10, {29, 30, 31}},  {30, 0, 40, {29, 30, 31, 32}},
     };
     for (const auto& [current, extraSections, frameRate, ids] : cases) {
         UserPrefs::SetInt("sfps", frameRate);
@@ -99,8 +101,7 @@ TEST_F(LevelManagerTest, LaterLevelsArePutTogetherFromTheirSections) {
     };
     EXPECT_THAT(sectionsOf(21), ElementsAre(testing::EndsWith("021_v01_Start_0"), testing::EndsWith("021_v01_Mid_0"),
                                             testing::EndsWith("021_v01_Mid_1"), testing::EndsWith("021_v01_End_0")));
-    EXPECT_THAT(sectionsOf(22),
-                ElementsAre(testing::EndsWith("022_v01_Start_0"), testing::EndsWith("022_v01_Mid_2")));
+    EXPECT_THAT(sectionsOf(22), ElementsAre(testing::EndsWith("022_v01_Start_0"), testing::EndsWith("022_v01_Mid_2")));
     EXPECT_EQ(manager->CurrentLevel()->Name(), "Level 21 -> Composite Level 21 (+0)");
 
     // Within a level, each section begins where the one before ends.
@@ -177,6 +178,22 @@ TEST_F(LevelManagerTest, AFailedLoadEndsTheWindowShortAndIsReportedWithItsAddres
         EXPECT_EQ(window->CurrentLevelsToString(), "1, 2");
         window->UnloadAllLevels();
     }
+}
+
+TEST_F(LevelManagerTest, EveryLoaderAnswersAFailedLoad) {
+    std::optional<Engine::Ref<Level>> loaded;
+    AsyncLevelLoader::Instance().LoadLevelAsync("LevelPrefabs/Missing", {*this, [&](auto level) { loaded = level; }});
+    ASSERT_TRUE(RunUntil([&] { return loaded.has_value(); }));
+    EXPECT_FALSE(*loaded);
+    EXPECT_TRUE(TookError("Level prefab not found: LevelPrefabs/Missing"));
+    EXPECT_TRUE(TookError("key=LevelPrefabs/Missing context=AsyncLevelLoader"));
+
+    AddressedGameObjectPool missing("Prefabs/_Level/Nothing", nullptr, 2, 4);
+    EXPECT_THAT([&] { missing.Prewarm(1); },
+                testing::ThrowsMessage<Engine::DataError>(testing::HasSubstr("Prefabs/_Level/Nothing")));
+    AddressedGameObjectPool stars("Prefabs/_Level/CollectableStar", nullptr, 2, 4);
+    stars.Prewarm(2);
+    EXPECT_TRUE(stars.Get()->GetComponent<CollectableStar>());
 }
 
 }  // namespace

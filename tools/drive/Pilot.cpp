@@ -1,0 +1,204 @@
+// `pilot [S]`: drives the player's ball along the course's driving line, as a thumb on the screen would. It only reads
+// where the ball is and how it moves; everything it does reaches the game as touches.
+
+#include "Commands.h"
+#include "RunningGame.h"
+#include "engine/input/Input.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Scene.h"
+#include "flow/hub/SharedData.h"
+#include "foundation/game/Layers.h"
+#include "gameplay/course/DrivingLine.h"
+#include "gameplay/level/Level.h"
+#include "gameplay/level/LevelManager.h"
+
+namespace Drive {
+namespace {
+
+using namespace Engine;
+using Vessa::DrivingLine;
+
+/// How hard the thumb pushes for each m/s that the ball is off the speed it wants, in window heights a second.
+constexpr float pushPerSpeedError = 0.09f;
+/// A thumb sweeps a window's height in about a third of a second, at most.
+constexpr float fastestThumb = 3.0f;  // window heights a second
+/// Where it rests, and how far it may wander before it lifts and grips again, in fractions of the window.
+constexpr Vector2 restingPlace{0.5f, 0.3f};
+constexpr Vector2 reachLow{0.12f, 0.08f};
+constexpr Vector2 reachHigh{0.88f, 0.7f};
+
+constexpr float usualSpeed = 14.0f;  // m/s, a little under the ball's top speed
+constexpr float nearestLookAhead = 3.0f;
+constexpr float lookAheadSeconds = 0.35f;
+/// Further than this from the point it follows, the ball has been put back somewhere.
+constexpr float lostDistance = 8.0f;
+/// Below its line by this much, the ball is falling off the course.
+constexpr float fallDepth = 6.0f;
+constexpr float stallSeconds = 10.0f;
+constexpr float ballPatience = 5.0f;
+
+/// The player's ball: the body on the ball's layer.
+Ref<Rigidbody> FindBall() {
+    for (const auto& body : Scene::FindComponents<Rigidbody>()) {
+        if (body->Object().Layer() == Vessa::Layers::VessaSphere) return body;
+    }
+    return {};
+}
+
+/// The level of the run, or else the course whose line passes nearest the ball.
+Ref<Vessa::Level> FindCourse(const Vector3& ball) {
+    const Vessa::SharedData* const shared = FindShared();
+    if (shared && shared->levelManager && shared->levelManager->CurrentLevel())
+        return shared->levelManager->CurrentLevel();
+    Ref<Vessa::Level> nearest;
+    float least = INFINITY;
+    for (const auto& level : Scene::FindComponents<Vessa::Level>()) {
+        if (level->GetTransform().Parent() &&
+            level->GetTransform().Parent()->Object().GetComponentInParent<Vessa::Level>())
+            continue;  // a section of a level
+        for (const DrivingLine::Point& point : DrivingLine::Of(*level)) {
+            const float distance = Math::SqrLength(point.position - ball);
+            if (distance < least) {
+                least = distance;
+                nearest = level;
+            }
+        }
+    }
+    return nearest;
+}
+
+/// One finger on the glass. It lifts and comes down again when it would leave the part of the screen a thumb reaches.
+class Thumb {
+public:
+    Thumb() = default;
+    Thumb(const Thumb&) = delete;
+    Thumb& operator=(const Thumb&) = delete;
+    ~Thumb() { Lift(); }
+
+    /// Moves by a share of the window's height, within what a thumb can do in a frame.
+    void Push(Vector2 share) {
+        const float most = fastestThumb / static_cast<float>(Time::stepsPerSecond);
+        share = Math::ClampMagnitude(share, most);
+        const Vector2 window = Vector2(Screen::Size());
+        Vector2 next = at + share * window.y / window;
+        if (!isDown || next.x < reachLow.x || next.x > reachHigh.x || next.y < reachLow.y || next.y > reachHigh.y) {
+            Lift();
+            // Grips again on the side that leaves room for the stroke.
+            at = restingPlace - Math::Normalized(share) * 0.2f;
+            Input::Feed::FingerDown(Driver::fingerId, at * window);
+            isDown = true;
+            return;
+        }
+        at = next;
+        Input::Feed::FingerMove(Driver::fingerId, at * window);
+    }
+
+    void Lift() {
+        if (!std::exchange(isDown, false)) return;
+        Input::Feed::FingerUp(Driver::fingerId);
+    }
+
+private:
+    Vector2 at = restingPlace;
+    bool isDown = false;
+};
+
+/// Where the ball is along a line, which only moves on unless the ball is put back.
+class Progress {
+public:
+    explicit Progress(const DrivingLine::Points& line) : line(line) {}
+
+    void Follow(const Vector3& ball) {
+        const auto distanceTo = [&](size_t index) { return Math::SqrLength(line[index].position - ball); };
+        if (distanceTo(index) > lostDistance * lostDistance) {
+            index = 0;
+            for (size_t i = 1; i < line.size(); ++i) {
+                if (distanceTo(i) < distanceTo(index)) index = i;
+            }
+        }
+        while (index + 1 < line.size() && distanceTo(index + 1) <= distanceTo(index)) ++index;
+        if (index > best) {
+            best = index;
+            sinceBest = 0.0f;
+        }
+        sinceBest += Time::DeltaTime();
+    }
+
+    [[nodiscard]] const DrivingLine::Point& At(float metresAhead) const {
+        const auto ahead = static_cast<size_t>(std::max(0.0f, metresAhead) / DrivingLine::spacing);
+        return line[std::min(index + ahead, line.size() - 1)];
+    }
+    [[nodiscard]] const DrivingLine::Point& Here() const { return line[index]; }
+    [[nodiscard]] bool IsAtEnd() const { return index + 2 >= line.size(); }
+    [[nodiscard]] bool IsStalled() const { return sinceBest > stallSeconds && !line[index].wait; }
+    [[nodiscard]] float Metres() const { return static_cast<float>(index) * DrivingLine::spacing; }
+    [[nodiscard]] float Length() const { return static_cast<float>(line.size() - 1) * DrivingLine::spacing; }
+
+private:
+    const DrivingLine::Points& line;
+    size_t index = 0;
+    size_t best = 0;
+    float sinceBest = 0.0f;
+};
+
+/// The push, in shares of the window's height, that brings the ball towards the velocity it wants.
+Vector2 PushFor(const Vector3& wanted, const Vector3& velocity, const Vector3& along) {
+    const Vector3 error = Math::ProjectOnPlane(wanted - velocity, Math::up) * pushPerSpeedError;
+    // Up the screen is forward through the camera, across it is to its right.
+    const Ref<Camera> camera = Camera::Main();
+    Vector3 forward = camera ? camera->GetTransform().Forward() : along;
+    forward = Math::Normalized(Math::ProjectOnPlane(forward, Math::up));
+    if (forward == Math::zero) forward = Math::Normalized(Math::ProjectOnPlane(along, Math::up));
+    const Vector3 right = Math::cross(Math::up, forward);
+    return {glm::dot(error, right), glm::dot(error, forward)};
+}
+
+void Fly(Driver& driver, Arguments& arguments) {
+    const float seconds = arguments.NumberOr(0.0f);
+    Ref<Rigidbody> ball;
+    driver.WaitUntil([&] { return (ball = FindBall()) != nullptr; }, ballPatience, "a ball to steer");
+    const Ref<Vessa::Level> level = FindCourse(ball->Position());
+    if (!level) throw Failure("there is no course to drive");
+    const DrivingLine::Points line = DrivingLine::Of(*level);
+    if (line.size() < 2) throw Failure(fmt::format("{} has no driving line", level->Name()));
+
+    const std::string state = StateName();
+    Progress progress(line);
+    Thumb thumb;
+    int falls = 0;
+    bool isFalling = false;
+    for (float time = 0.0f; seconds <= 0.0f || time < seconds; time += Time::DeltaTime()) {
+        if (!ball) throw Failure("the ball is gone");
+        const Vector3 position = ball->Position();
+        progress.Follow(position);
+        if (progress.IsAtEnd()) break;
+        if (progress.IsStalled()) {
+            throw Failure(fmt::format("the ball made no progress for {} s, at {:.0f} m of {:.0f}", stallSeconds,
+                                      progress.Metres(), progress.Length()));
+        }
+        if (StateName() != state) {
+            throw Failure(
+                falls > 0 ? fmt::format("it ran out of balls after {} falls, at {:.0f} m of {:.0f}", falls,
+                                        progress.Metres(), progress.Length())
+                          : fmt::format("the run ended at {:.0f} m of {:.0f}", progress.Metres(), progress.Length()));
+        }
+        const bool isBelow = position.y < progress.Here().position.y - fallDepth;
+        if (isBelow && !std::exchange(isFalling, true)) ++falls;
+        isFalling = isBelow;
+
+        const Vector3 velocity = ball->Velocity();
+        const float speed = glm::length(Math::ProjectOnPlane(velocity, Math::up));
+        const DrivingLine::Point& target = progress.At(nearestLookAhead + speed * lookAheadSeconds);
+        const float wantedSpeed = progress.Here().speed > 0.0f ? progress.Here().speed : usualSpeed;
+        const Vector3 heading = Math::Normalized(Math::ProjectOnPlane(target.position - position, Math::up));
+        // In the air a push does nothing, so the thumb waits for the landing.
+        if (!progress.Here().airborne) thumb.Push(PushFor(heading * wantedSpeed, velocity, heading));
+        driver.Step();
+    }
+}
+
+const bool addedCommands = AddCommands({{"pilot", Fly}});
+
+}  // namespace
+}  // namespace Drive
