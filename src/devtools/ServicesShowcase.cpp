@@ -38,6 +38,7 @@ void ServicesShowcase::Start() {
     shared->worldsManager = WorldsCollectionManager::Create();
     shared->economy = shared->Keep(std::make_shared<Economy>());
     shared->economy->Init(shared->worldsManager);
+    shared->economy->SetPlayerName("Ada");  // a name of the player's own, so the account's is only offered
     PlatformAccount::Bind(*shared->economy);
     HalcynController::Instance()->Init({*this, &ServicesShowcase::OnPublisherReady});
 }

@@ -3,10 +3,14 @@
 
 vessa-drive --data-dir data --level 8 --scene Services <<'EOF'
 until visible Connect 3
-screenshot account.png
 tap Connect
+wait 0.2
+screenshot connecting.png
 until visible Leaderboard 3
 screenshot connected.png
+tap UseName
+wait 0.2
+expect tappable != UseName
 tap Leaderboard
 until visible "7" 2
 screenshot leaderboard.png

@@ -21,8 +21,9 @@ public:
 
 private:
     void Awake() override;
-    // The player's name can be edited at any time, and with it whether the account's is on offer.
-    void LateUpdate() override { Refresh(); }
+    // The player's name can be edited at any time, and with it whether the account's is on offer. This comes before
+    // the frame's layouts, so that a button is never shown where it has yet to be laid out.
+    void Update() override { Refresh(); }
     void Refresh();
     void UseName();
 
