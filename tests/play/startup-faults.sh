@@ -7,14 +7,22 @@ refuses() {
     [[ $output == *"$expected"* && $output != *$'\n'* ]] || { echo "$*: expected '$expected', got: $output" && exit 1; }
 }
 
-unset DISPLAY WAYLAND_DISPLAY SDL_VIDEODRIVER
+unset DISPLAY WAYLAND_DISPLAY XDG_RUNTIME_DIR SDL_VIDEODRIVER
 [[ $(vessa --version) == [0-9]*.*.* ]]
 [[ $(vessa --help) == *--data-dir* ]]
 refuses 'not a valid WxH' vessa --size huge
+refuses 'no display' vessa --data-dir shown --scene Proving
 refuses 'Scenes/Nowhere' vessa-drive --scene Nowhere
 
-mkdir taken
-refuses 'Another copy of the game' flock taken vessa-drive --data-dir taken
+# The first copy holds the folder while it waits for its script.
+mkdir taken && mkfifo script
+vessa-drive --data-dir taken script >/dev/null &
+first=$!
+exec 3>script
+for _ in $(seq 100); do flock -n taken true || break; sleep 0.05; done
+refuses 'Another copy of the game' vessa-drive --data-dir taken
+exec 3>&-
+wait "$first"
 touch file
 refuses 'Cannot use the data folder file' vessa-drive --data-dir file
 

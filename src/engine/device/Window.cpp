@@ -3,8 +3,9 @@
 #include <SDL.h>
 #include <fmt/format.h>
 
-#include <memory>
+#include <cstdlib>
 #include <stdexcept>
+#include <string>
 #include <string_view>
 
 namespace Engine::Window {
@@ -19,7 +20,9 @@ bool shown = false;
     throw std::runtime_error(fmt::format("{}: {}", what, SDL_GetError()));
 }
 
-/// Keeps the window and its context until the program ends.
+/// Keeps the window and its context until the program ends, and then leaves them to the system. Closing them on the way
+/// out would hang when the display has gone away: the library then exits from inside one of its own calls, and the
+/// close would wait for the lost display for ever.
 class Surface {
 public:
     Surface(const char* title, int width, int height, Uint32 flags) {
@@ -30,34 +33,45 @@ public:
             SDL_GL_SetAttribute(channel, 8);
         }
         SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
-        window.reset(SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                                      flags | SDL_WINDOW_OPENGL));
-        if (!window) Fail("cannot open a window");
-        context.reset(SDL_GL_CreateContext(window.get()));
-        if (!context) Fail("cannot start OpenGL ES 3");
-        current = window.get();
+        SDL_Window* const window = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
+                                                    height, flags | SDL_WINDOW_OPENGL);
+        if (window == nullptr) Fail("cannot open a window");
+        if (SDL_GL_CreateContext(window) == nullptr) {
+            const std::string error = SDL_GetError();
+            SDL_DestroyWindow(window);
+            throw std::runtime_error(fmt::format("cannot start OpenGL ES 3: {}", error));
+        }
+        current = window;
     }
     Surface(const Surface&) = delete;
     Surface& operator=(const Surface&) = delete;
     ~Surface() { current = nullptr; }
-
-private:
-    std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> window{nullptr, SDL_DestroyWindow};
-    std::unique_ptr<void, decltype(&SDL_GL_DeleteContext)> context{nullptr, SDL_GL_DeleteContext};
 };
 
 void StartVideo() {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("no display");
 }
 
+constexpr std::string_view noDisplay = "no display: set DISPLAY, or SDL_VIDEODRIVER=offscreen to run without one";
+
+bool IsSet(const char* variable) {
+    const char* value = std::getenv(variable);
+    return value != nullptr && *value != '\0';
+}
+
 }  // namespace
 
 void Open(const std::string& title, int width, int height) {
+    // Probing for a compositor without its folder makes the library print a line of its own.
+    const bool mayHaveDisplay = IsSet("DISPLAY") || IsSet("WAYLAND_DISPLAY") || IsSet("XDG_RUNTIME_DIR");
+    if (!mayHaveDisplay && SDL_GetHint(SDL_HINT_VIDEODRIVER) == nullptr) {
+        throw std::runtime_error(std::string(noDisplay));
+    }
     StartVideo();
     // Without a display SDL falls back on a driver that shows nothing, which only suits those who asked for it.
     const std::string_view driver = SDL_GetCurrentVideoDriver();
     if ((driver == "offscreen" || driver == "dummy") && SDL_GetHint(SDL_HINT_VIDEODRIVER) == nullptr) {
-        throw std::runtime_error("no display: set DISPLAY, or SDL_VIDEODRIVER=offscreen to run without one");
+        throw std::runtime_error(std::string(noDisplay));
     }
     static const Surface surface(title.c_str(), width, height, SDL_WINDOW_RESIZABLE);
     SDL_SetWindowMinimumSize(current, smallestSide, smallestSide);

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <random>
 #include <thread>
 
@@ -26,6 +27,14 @@
 
 namespace Engine {
 namespace {
+
+bool isLooping = false;
+
+/// A library that gives up exits from under the loop, as the display's does when the display goes away. The engine's
+/// static parts would then die in an order that does not suit them, so the process ends at once instead.
+void EndAtOnce() {
+    if (isLooping) std::_Exit(EXIT_FAILURE);
+}
 
 /// Takes over a path that SDL has allocated.
 std::string TakePath(char* path, std::string_view what) {
@@ -118,12 +127,16 @@ int Runtime::Run() {
 
     // Frames are due on a fixed grid and are timed by it, not by when the thread woke, so that motion is even.
     auto due = Steady::now();
+    // Registered late, so that it runs ahead of the destructors of all that start-up has made.
+    [[maybe_unused]] static const int registered = std::atexit(EndAtOnce);
+    isLooping = true;
     while (!Application::IsQuitting()) {
         const auto previous = std::exchange(due, std::max(due + frame, Steady::now()));
         std::this_thread::sleep_until(due);
         DesktopEvents::Poll();
         Step(due - previous == frame ? frameSeconds : Seconds(due - previous).count(), true);
     }
+    isLooping = false;
     return Application::ExitCode();
 }
 

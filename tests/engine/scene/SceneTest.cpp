@@ -1,3 +1,4 @@
+#include "engine/assets/AssetRequest.h"
 #include "engine/scene/Scene.h"
 #include "support/EngineTest.h"
 
@@ -83,4 +84,66 @@ TEST_F(SceneTest, ReparentingKeepsTheWorldPoseAndSurvivesAScaleOfZero) {
 
     parent.SetParent(&child);
     EXPECT_TRUE(TookError("can't be put under"));
+}
+
+namespace {
+
+/// Keeps a routine, a load and a handler going, and gives up its own object inside the one that is named.
+struct Errand final : Component {
+    Routine Walk() {
+        co_await Frames(1);
+        Note("walk");
+        co_await Seconds(1.0f);
+        Note("arrive");
+    }
+
+    void Begin(Event<>& bell) {
+        StartRoutine(Walk());
+        const auto load = Assets::LoadAsync<Template>("Parcel");
+        load.OnCompleted({*this, [this](const Asset<Template>&) { Note("parcel"); }});
+        load.OnCompleted({*this, [this](const Asset<Template>&) { Note("receipt"); }});
+        bell.Add(*this, [this] { Note("bell"); });
+        bell.Add(*this, [this] { Note("echo"); });
+    }
+
+    void Note(std::string_view what) {
+        *diary += fmt::format("{} ", what);
+        // The diary outlives the errand: whatever runs after this line must not touch the errand.
+        if (what == dieAt) DestroyImmediate(Object());
+    }
+
+    std::shared_ptr<std::string> diary = std::make_shared<std::string>();
+    std::string dieAt;
+};
+
+}  // namespace
+
+TEST_F(SceneTest, AnObjectMayDieWithItsRoutinesLoadsAndHandlersPendingOrInsideThem) {
+    Assets::SetRoot(DataPath());
+    WriteDataFile("Parcel.json", "{}");
+    const std::pair<const char*, const char*> cases[] = {
+        {"", "parcel receipt walk bell echo arrive bell echo "},
+        {"start", ""},
+        {"parcel", "parcel "},
+        {"walk", "parcel receipt walk "},
+        {"bell", "parcel receipt walk bell "},
+    };
+    for (const auto& [dieAt, expected] : cases) {
+        Event<> bell;
+        auto& errand = SceneObject::Create("Errand").AddComponent<Errand>();
+        errand.dieAt = dieAt;
+        const auto diary = errand.diary;
+        const Ref<SceneObject> object = errand.Object();
+        errand.Begin(bell);
+        if (dieAt == std::string_view("start")) DestroyImmediate(*object);
+        RunFrames();
+        if (object) bell();
+        RunSeconds(2.0f);
+        bell();
+        EXPECT_EQ(*diary, expected) << dieAt;
+        EXPECT_EQ(static_cast<bool>(object), *dieAt == '\0') << dieAt;
+        if (object) DestroyImmediate(*object);
+        EXPECT_EQ(Scene::ObjectCount(), 0);
+        Assets::Clear();
+    }
 }
