@@ -20,6 +20,7 @@ protected:
         {"name": "Underlay", "active": false, "Image": {}, "Overlay": {}},
         {"name": "Lower", "UIWindow": {"registeredWindow": true}, "UISHTAlpha": {}},
         {"name": "Holder", "children": [{"name": "Upper", "UIWindow": {"registeredWindow": true}, "UISHTAlpha": {}}]},
+        {"name": "Plain", "UIWindow": {"registeredWindow": true}},
         {"name": "Container", "UIItemContainer": {"resourcePath": "UI/Kit/Badge"}, "UISHTAlpha": {}},
         {"name": "Black", "Image": {"color": "00000000"}, "BlackScreen": {}}]})");
     UIWindow& lower = Get<UIWindow>("Lower");
@@ -35,12 +36,14 @@ TEST_F(WindowTest, TheDimmingLayerLiesBehindTheTopWindowHoweverTheyLeave) {
         return underlay->Object().IsActiveSelf() &&
                &place.Parent()->Child(place.SiblingIndex() - 1) == &underlay->GetTransform();
     };
-    for (UIWindow* window : {&lower, &upper}) {
+    UIWindow& plain = Get<UIWindow>("Plain");
+    for (UIWindow* window : {&plain, &lower, &upper}) {
         window->Hide(true);
         window->Show(false);
         RunSeconds(0.2f);
-        EXPECT_TRUE(liesBehind(*window));
+        EXPECT_TRUE(liesBehind(*window)) << window->Object().Name();
     }
+    plain.Hide(false);
     lower.Hide(false);
     EXPECT_TRUE(liesBehind(upper));
 

@@ -31,7 +31,8 @@ void UIWindow::Init() {
 }
 
 void UIWindow::Show(bool instant) {
-    const bool appearsAtOnce = instant && !isVisible;
+    // One without a transition appears at once too, and must not leave what lies behind it open to taps.
+    const bool appearsAtOnce = (instant || !Transition()) && !isVisible;
     UIItem::Show(instant);
     if (appearsAtOnce) JoinStack();
     if (instant || !Transition()) OnWindowShown();
