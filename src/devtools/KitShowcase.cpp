@@ -7,18 +7,34 @@
 #include "gameplay/sound/SoundController.h"
 #include "ui/buttons/UIButton.h"
 #include "ui/displays/CoinsDisplay.h"
+#include "ui/displays/PageDotsDisplay.h"
 #include "ui/displays/StarsDisplay.h"
+#include "ui/effects/AnimatedIcon.h"
+#include "ui/effects/CheckmarkMask.h"
+#include "ui/effects/CirclesAnimation.h"
 #include "ui/framework/UIWindow.h"
 #include "ui/rewards/HomingParticles.h"
 #include "ui/rewards/UIConfettiParticles.h"
+#include "ui/text/TextTimer.h"
+#include "ui/widgets/TabbedWindow.h"
 
 namespace Vessa {
+namespace {
+
+constexpr float dayTimerSeconds = 2 * 86400 + 4 * 3600 + 30;
+constexpr float minuteTimerSeconds = 90;
+constexpr float checkSeconds = 0.6f;
+
+}  // namespace
 
 REGISTER_COMPONENT(KitShowcase);
 
 void KitShowcase::Describe(Engine::Fields& fields) {
     fields("open", open)("more", more)("collect", collect)("offer", offer)("first", first)("second", second);
     fields("sound", sound)("music", music);
+    fields("tabs", tabs)("pages", pages)("dots", dots)("highlighted", highlighted)("exclamation", exclamation);
+    fields("burst", burst)("circles", circles)("check", check)("moon", moon)("moonPhases", moonPhases);
+    fields("dayTimer", dayTimer)("minuteTimer", minuteTimer);
 }
 
 void KitShowcase::Start() {
@@ -30,17 +46,38 @@ void KitShowcase::Start() {
     offer->AddListener(*this, [this] {
         ui->ConsumeRVTicket(0, {*this, [this] { ui->confettiParticles->Show(offer->Rect()); }});
     });
+    WirePages();
+    WireSound();
 
-    // The interface's cues are heard through the game's own sound controller, on its buses.
+    ui = Object().GetComponentInChildren<UI>();
+    ui->OnLoaded.Add(*this, &KitShowcase::ShowBalances);
+    ui->Init();
+}
+
+void KitShowcase::WirePages() {
+    const auto turnTo = [this](int page) {
+        for (int at = 0; const auto& shown : pages) shown->SetActive(at++ == page);
+        dots->SetPageIndex(page);
+    };
+    tabs->OnTabSelected.Add(*this, turnTo);
+    turnTo(0);
+
+    burst->AddListener(*this, &KitShowcase::Burst);
+    moon->AddListener(*this, [this] { moonPhases->SetState(AnimatedIcon::State::Yoyo); });
+    dayTimer->StartTimer(dayTimerSeconds);
+    minuteTimer->StartTimer(minuteTimerSeconds);
+    minuteTimer->SetAction({*this, [this] { minuteTimer->StartTimer(minuteTimerSeconds); }});
+    highlighted->StartHightlight();
+    exclamation->StartHightlight();
+}
+
+// The interface's cues are heard through the game's own sound controller, on its buses.
+void KitShowcase::WireSound() {
     const SoundController& sounds = SoundController::Init();
     sound->SetIsOn(sounds.SoundVolume() > 0.0f, false);
     music->SetValue(sounds.MusicVolume(), false);
     sound->onValueChanged.Add(*this, [](bool on) { SoundController::Instance->SetSoundVolume(on ? 1.0f : 0.0f); });
     music->onValueChanged.Add(*this, [](float volume) { SoundController::Instance->SetMusicVolume(volume); });
-
-    ui = Object().GetComponentInChildren<UI>();
-    ui->OnLoaded.Add(*this, &KitShowcase::ShowBalances);
-    ui->Init();
 }
 
 void KitShowcase::ShowBalances() {
@@ -58,6 +95,12 @@ void KitShowcase::Pay(const UIButton& from) {
     ui->coinParticlesBig->source = from.Rect();
     ui->coinParticlesBig->Show(flightSeconds);
     ui->displayCoins->SetValueAnimated(coins, flightSeconds);
+}
+
+void KitShowcase::Burst() {
+    circles->Play();
+    drawing.Start(*this).Progress(checkSeconds, Engine::Ease::InOutSine,
+                                  [this](float share) { check->animationPercent = share; });
 }
 
 }  // namespace Vessa

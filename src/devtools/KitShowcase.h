@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/animation/Tween.h"
 #include "engine/scene/Component.h"
 
 namespace Engine {
@@ -7,22 +8,34 @@ class Slider;
 class Toggle;
 }  // namespace Engine
 
+class AnimatedIcon;
+class CheckmarkMask;
+class CirclesAnimation;
+class TabbedWindow;
+class TextTimer;
+
 namespace Vessa {
 
+class PageDotsDisplay;
 class UI;
 class UIButton;
+class UIItem;
 class UIWindow;
 
-/// Wires the scene "Kit", in which every piece of the interface can be tried without the game: stacked windows,
-/// flying coins into a counting display, a claimed offer and the sound switch.
+/// Wires the scene "Kit", in which every piece of the interface can be tried without the game: pages of pieces,
+/// effects and words behind tabs, stacked windows, flying coins into a counting display, a claimed offer and the
+/// sound switch.
 class KitShowcase final : public Engine::Component {
 public:
     void Describe(Engine::Fields& fields) override;
 
 private:
     void Start() override;
+    void WirePages();
+    void WireSound();
     void ShowBalances();
     void Pay(const UIButton& from);
+    void Burst();
 
     Engine::Ref<UIButton> open;
     Engine::Ref<UIButton> more;
@@ -32,7 +45,23 @@ private:
     Engine::Ref<UIWindow> second;
     Engine::Ref<Engine::Toggle> sound;
     Engine::Ref<Engine::Slider> music;
+
+    Engine::Ref<TabbedWindow> tabs;
+    std::vector<Engine::Ref<Engine::SceneObject>> pages;
+    Engine::Ref<PageDotsDisplay> dots;
+    Engine::Ref<UIItem> highlighted;
+    Engine::Ref<UIItem> exclamation;
+
+    Engine::Ref<UIButton> burst;
+    Engine::Ref<CirclesAnimation> circles;
+    Engine::Ref<CheckmarkMask> check;
+    Engine::Ref<UIButton> moon;
+    Engine::Ref<AnimatedIcon> moonPhases;
+    Engine::Ref<TextTimer> dayTimer;
+    Engine::Ref<TextTimer> minuteTimer;
+
     Engine::Ref<UI> ui;
+    Engine::Tween drawing;
     int coins = 100;
     int keys = 2;
 };

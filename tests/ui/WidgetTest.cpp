@@ -1,0 +1,87 @@
+#include "engine/canvas/Image.h"
+#include "engine/canvas/Sprite.h"
+#include "engine/canvas/Text.h"
+#include "engine/canvas/controls/Button.h"
+#include "support/EngineTest.h"
+#include "ui/effects/AnimatedIcon.h"
+#include "ui/widgets/TabbedWindow.h"
+
+using namespace Engine;
+
+using WidgetTest = EngineTest;
+
+TEST_F(WidgetTest, ATappedTabComesOnTopOnceAndTheOpenOneTakesNoTap) {
+    const SceneObject& strip =
+        Build(R"({"Canvas": {}, "children": [{"name": "Tabs", "RectTransform": {"size": [900, 90]},
+        "TabbedWindow": {"tabButtons": ["A", "B", "C"]}, "children": [
+        {"name": "A", "use": "UI/Kit/Tab", "RectTransform": {"anchor": "Left"}, "TabButton": {"tabbedWindow": "..", "index": 0, "label": "Label"}},
+        {"name": "B", "use": "UI/Kit/Tab", "RectTransform": {"anchor": "Left"}, "TabButton": {"tabbedWindow": "..", "index": 1, "label": "Label"}},
+        {"name": "C", "use": "UI/Kit/Tab", "RectTransform": {"anchor": "Left"}, "TabButton": {"tabbedWindow": "..", "index": 2, "label": "Label"}}
+    ]}]})")
+            .GetTransform()
+            .Child(0)
+            .Object();
+    auto& tabs = *strip.GetComponent<TabbedWindow>();
+    std::vector<int> selected;
+    tabs.OnTabSelected.Add(*this, [&](int index) { selected.push_back(index); });
+    RunFrames();
+    const auto tab = [&](std::string_view name) -> SceneObject& {
+        return strip.GetTransform().FindDescendant(name)->Object();
+    };
+
+    tab("A").GetComponent<Button>()->onClick();
+    tab("C").GetComponent<Button>()->onClick();
+    tab("C").GetComponent<Button>()->onClick();
+    EXPECT_THAT(selected, testing::ElementsAre(2));
+    EXPECT_EQ(tab("C").GetTransform().SiblingIndex(), 2);
+    EXPECT_FALSE(tab("C").GetComponent<Button>()->Interactable());
+    EXPECT_TRUE(tab("A").GetComponent<Button>()->Interactable());
+    EXPECT_EQ(tab("C").GetTransform().FindDescendant("Label")->LocalScale().x, 1.2f);
+    EXPECT_EQ(tab("A").GetTransform().FindDescendant("Label")->LocalScale().x, 1.0f);
+}
+
+TEST_F(WidgetTest, AnAnimatedIconRunsItsFramesOnceOrThereAndBackThenRests) {
+    const SceneObject& icon =
+        Build(R"({"Canvas": {}, "children": [{"Image": {}, "AnimatedIcon": {"targetImage": ".", "fps": 10,
+        "sprites": ["emoji:🌕", "emoji:🌖", "emoji:🌗", "emoji:🌘"]}}]})")
+            .GetTransform()
+            .Child(0)
+            .Object();
+    std::vector<Asset<Sprite>> frames;
+    for (const char* name : {"emoji:🌕", "emoji:🌖", "emoji:🌗", "emoji:🌘"}) frames.push_back(Assets::Load<Sprite>(name));
+    const auto play = [&](AnimatedIcon::State state) {
+        icon.GetComponent<AnimatedIcon>()->SetState(state);
+        std::vector<int> shown;
+        for (int frame = 0; frame < 120; ++frame, RunFrames()) {
+            const auto at = std::ranges::find(frames, icon.GetComponent<Image>()->sprite) - frames.begin();
+            if (shown.empty() || shown.back() != at) shown.push_back(static_cast<int>(at));
+        }
+        return shown;
+    };
+    EXPECT_THAT(play(AnimatedIcon::State::Once), testing::ElementsAre(0, 1, 2, 3, 0));
+    EXPECT_THAT(play(AnimatedIcon::State::Yoyo), testing::ElementsAre(0, 1, 2, 3, 2, 1, 0));
+}
+
+TEST_F(WidgetTest, LoadingDotsLightOneAfterAnotherAndMayRestWithNone) {
+    for (const bool allOff : {true, false}) {
+        const SceneObject& dots = Build(fmt::format(R"({{"Canvas": {{}}, "children": [{{"use": "UI/Widgets/LoadingDots",
+            "LoadingDots": {{"interval": 1, "allOff": {}}}}}]}})",
+                                                    allOff))
+                                      .GetTransform()
+                                      .Child(0)
+                                      .Object();
+        std::vector<int> lit;
+        for (int step = 0; step < 5; ++step) {
+            RunFrames();
+            int on = -1;
+            for (int index = 0; const Transform* dot : dots.GetTransform().Children()) {
+                if (dot->Object().GetComponent<Image>()->color == Color::white) on = index;
+                ++index;
+            }
+            lit.push_back(on);
+            RunSeconds(1.0f);
+        }
+        const std::vector<int> cycle = allOff ? std::vector{0, 1, 2, -1, 0} : std::vector{0, 1, 2, 0, 1};
+        EXPECT_EQ(lit, cycle);
+    }
+}
