@@ -1,0 +1,491 @@
+#include "gameplay/ball/PhysicalSphere.h"
+
+#include <array>
+
+#include "engine/physics/Physics.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/SphereCollider.h"
+#include "foundation/ball/IPhysicalSphereEventListener.h"
+#include "foundation/game/GameConfig.h"
+#include "foundation/game/Layers.h"
+#include "foundation/game/Tags.h"
+#include "gameplay/ball/GameInputProcessor.h"
+#include "gameplay/ball/PhysicalSphereJetpackActuator.h"
+#include "gameplay/ball/PhysicalSphereJetpackButtonActuator.h"
+#include "gameplay/ball/PhysicalSphereJetpackPowerupActuator.h"
+#include "gameplay/ball/PhysicalSphereJumpActuator.h"
+#include "gameplay/ball/PhysicalSphereNormalActuator.h"
+#include "gameplay/course/TemporaryTerrain.h"
+
+namespace Vessa {
+namespace {
+
+using Listener = Shared::IPhysicalSphereEventListener;
+using StatesAir = Shared::VessaTarget::StatesAir;
+using GroundType = Shared::VessaTarget::GroundType;
+
+constexpr float maxAngularVelocity = 53.0f;  // rad/s
+/// The ground test reaches a little beyond the ball.
+constexpr float groundCheckScale = 1.05f;
+/// The pull that holds a rolling ball to the road, in m/s² for each m/s, up to `fullPullSpeed`.
+constexpr float groundPullPerSpeed = 2.0f;
+constexpr float fullPullSpeed = 10.0f;  // m/s
+constexpr float movingSpeed = 0.01f;    // m/s
+constexpr float shortest = 1e-5f;
+/// A "Tutorial" obstacle takes up to this share of the speed, all of it from `GameConfig::TOPSPEED_MAX` on.
+constexpr float tutorialSlowdown = 0.7f;
+constexpr float tutorialSpinKept = 0.2f;
+
+struct TriggerRoute {
+    std::string_view tag;
+    void (Listener::*call)(Engine::Collider&);
+};
+
+constexpr std::array triggerEnterRoutes{
+    TriggerRoute{Tags::SPAWNPOINT, &Listener::PhysicalSphere_OnSpawnpointTriggerEnter},
+    TriggerRoute{Tags::FINISH, &Listener::PhysicalSphere_OnFinishTriggerEnter},
+    TriggerRoute{Tags::COLLECTABLE, &Listener::PhysicalSphere_OnCollectableTriggerEnter},
+    TriggerRoute{Tags::LEVEL_KEY, &Listener::PhysicalSphere_OnKeyTriggerEnter},
+    TriggerRoute{Tags::LEVEL_STAR, &Listener::PhysicalSphere_OnStarTriggerEnter},
+    TriggerRoute{Tags::EXPLOSIVE, &Listener::PhysicalSphere_OnExplosiveTriggerEnter},
+    TriggerRoute{Tags::BONUSLEVEL, &Listener::PhysicalSphere_OnBonusLevelTriggerEnter},
+    TriggerRoute{Tags::COIN_CHEST_TARGET, &Listener::PhysicalSphere_OnCoinChestTargetReached},
+    TriggerRoute{Tags::START, &Listener::PhysicalSphere_OnStartTriggerEnter},
+    TriggerRoute{Tags::RVTICKET, &Listener::PhysicalSphere_OnRVTicketTriggerEnter},
+    TriggerRoute{Tags::COINPOT, &Listener::PhysicalSphere_OnCoinPotTriggerEnter},
+    TriggerRoute{Tags::CLOVERLEAF, &Listener::PhysicalSphere_OnCloverLeafTriggerEnter},
+    TriggerRoute{Tags::CARDSPACK, &Listener::PhysicalSphere_OnWorldsCardPackTriggerEnter},
+    TriggerRoute{Tags::SLOTMACHINE, &Listener::PhysicalSphere_OnSlotMachineTriggerEnter},
+    TriggerRoute{Tags::SEASON_ITEM, &Listener::PhysicalSphere_OnSeasonCollectItemEnter},
+    TriggerRoute{Tags::SEASON_PACK, &Listener::PhysicalSphere_OnSeasonCollectPackEnter},
+    TriggerRoute{Tags::PICKGAMECARDS, &Listener::PhysicalSphere_OnPickGameCardsTriggerEnter},
+    TriggerRoute{Tags::SPAWNPOINT_COLLECTABLE, &Listener::PhysicalSphere_OnSpawnpointCollectableTriggerEnter},
+    TriggerRoute{Tags::POWER_BOMB, &Listener::PhysicalSphere_OnPowerBombReached},
+};
+
+constexpr std::array triggerExitRoutes{
+    TriggerRoute{Tags::COINPOT, &Listener::PhysicalSphere_OnCoinPotTriggerExit},
+    TriggerRoute{Tags::SLOTMACHINE, &Listener::PhysicalSphere_OnSlotMachineTriggerExit},
+    TriggerRoute{Tags::SEASON_PACK, &Listener::PhysicalSphere_OnSeasonCollectPackExit},
+    TriggerRoute{Tags::PICKGAMECARDS, &Listener::PhysicalSphere_OnPickGameCardsTriggerExit},
+    TriggerRoute{Tags::SPAWNPOINT_COLLECTABLE, &Listener::PhysicalSphere_OnSpawnpointCollectableTriggerExit},
+};
+
+template <std::size_t count>
+const TriggerRoute* FindRoute(const std::array<TriggerRoute, count>& routes, const Engine::Collider& collider) {
+    for (const TriggerRoute& route : routes) {
+        if (collider.CompareTag(route.tag)) return &route;
+    }
+    return nullptr;
+}
+
+float Clamp01(float value) {
+    return Math::Clamp01(value);
+}
+
+}  // namespace
+
+REGISTER_COMPONENT(PhysicalSphere);
+
+void PhysicalSphere::Describe(Engine::Fields& fields) {
+    fields("InputProcessor", inputProcessor)("vessaTarget", vessaTarget)("inAirFrameThreshold", inAirFrameThreshold);
+}
+
+void PhysicalSphere::Awake() {
+    physicalProperties = Properties{};
+    Object().SetLayer(Layers::VessaSphere);
+    isActive = false;
+    physicalProperties.allowInput = true;
+    physicalProperties.sphereNotTouched = true;
+    if (!inputProcessor) inputProcessor = GetComponent<GameInputProcessor>();
+    if (!vessaTarget) vessaTarget = GetComponent<Shared::VessaTarget>();
+    physicalProperties.theCollider = GetComponent<Engine::SphereCollider>();
+    physicalProperties.rigidBody = GetComponent<Engine::Rigidbody>();
+
+    // The ground tests refill these in place, so that a physics step allocates nothing.
+    constexpr std::size_t usualContacts = 16;
+    cachedCollisions.reserve(usualContacts);
+    movingObjectsCollisions.reserve(usualContacts);
+    eventListeners.reserve(usualContacts);
+
+    ApplyBodySettings();
+    physicalProperties.rigidBody->linearDamping = GameConfig::BALL_DRAG;
+    physicalProperties.rigidBody->angularDamping = GameConfig::BALL_DRAG * 3.0f;
+    ReconfigureActuator();
+    UpdateGroundNormal();
+    ReconfigureActuator();
+    TemporaryTerrain::OnTemporaryTerrainDisappeared.Add(
+        *this, [this](Engine::Ref<Engine::Collider> collider) { OnTemporaryTerrainDisappeared(*collider); });
+}
+
+void PhysicalSphere::OnDestroy() {
+    eventListeners.clear();
+    TemporaryTerrain::OnTemporaryTerrainDisappeared.RemoveAll(*this);
+}
+
+void PhysicalSphere::ApplyBodySettings() const {
+    Engine::Rigidbody& body = *physicalProperties.rigidBody;
+    if (body.Mass() != GameConfig::BALL_MASS) body.SetMass(GameConfig::BALL_MASS);
+    body.maxAngularVelocity = maxAngularVelocity;
+}
+
+void PhysicalSphere::SetActive(bool active) {
+    isActive = active;
+    if (!physicalProperties.rigidBody) return;
+    physicalProperties.rigidBody->SetKinematic(!active);
+    if (!active) {
+        UpdateProperties();
+        PublishToTarget();
+    }
+}
+
+void PhysicalSphere::SetInteractable(bool state) {
+    isInteractable = state;
+    if (inputProcessor) inputProcessor->ConsumeVessaInput();
+}
+
+void PhysicalSphere::SetPhysicsMode(PhysicsMode newPhysicsMode) {
+    if (newPhysicsMode == vessaTarget->currentPhysicsMode) return;
+    vessaTarget->currentPhysicsMode = newPhysicsMode;
+    ReconfigureActuator();
+}
+
+void PhysicalSphere::ReconfigureActuator() {
+    std::unique_ptr<IPhysicalSphereActuator> actuator;
+    switch (vessaTarget->currentPhysicsMode) {
+        case PhysicsMode::normal: actuator = std::make_unique<PhysicalSphereNormalActuator>(); break;
+        case PhysicsMode::jetpack: actuator = std::make_unique<PhysicalSphereJetpackActuator>(); break;
+        case PhysicsMode::jetpackPowerup: actuator = std::make_unique<PhysicalSphereJetpackPowerupActuator>(); break;
+        case PhysicsMode::jetpackButton: actuator = std::make_unique<PhysicalSphereJetpackButtonActuator>(); break;
+        case PhysicsMode::jump: actuator = std::make_unique<PhysicalSphereJumpActuator>(); break;
+        case PhysicsMode::none: break;
+    }
+    if (actuator) {
+        actuator->inputProcessor = inputProcessor;
+        actuator->vessaTarget = vessaTarget;
+        actuator->physicalSphere = Engine::Ref<Shared::IPhysicalSphere>(*this, *this);
+    }
+    currentPhysicsMode = vessaTarget->currentPhysicsMode;
+    // The actuator may be the caller: it is released here and freed only at the next switch.
+    retiredActuator = std::exchange(currentActuator, std::move(actuator));
+    if (retiredActuator) {
+        retiredActuator->inputProcessor = {};
+        retiredActuator->vessaTarget = {};
+        retiredActuator->physicalSphere = {};
+    }
+}
+
+void PhysicalSphere::Update() {
+    if (!isActive) return;
+    vessaTarget->position = GetTransform().Position();
+    vessaTarget->rotation = GetTransform().Rotation();
+}
+
+void PhysicalSphere::FixedUpdate() {
+    if (!isActive) return;
+    ApplyBodySettings();
+    UpdateStates();
+    UpdateProperties();
+    if (isInteractable && currentActuator) currentActuator->HandleInput(physicalProperties);
+    if (physicalProperties.isOnGround) {
+        const float pull = groundPullPerSpeed * Math::Clamp(physicalProperties.velocityMagnitude, 0.0f, fullPullSpeed);
+        Body().AddForce(Math::down * pull, Engine::ForceMode::Acceleration);
+    }
+    PublishToTarget();
+    CapSpeed();
+    if (physicalProperties.autoBraking) RunAutoBrake();
+    if (autoPiloting) RunAutoPilot();
+}
+
+void PhysicalSphere::UpdateStates() {
+    Properties& properties = physicalProperties;
+    const Vector3 position = GetTransform().Position();
+    properties.isOnGround =
+        Engine::Physics::CheckSphere(position, properties.theCollider->Radius() * groundCheckScale, Layers::Ground);
+    properties.isOnSlippery = activeCollisions.HasCollisionWithTag(Tags::SLIPPERY);
+
+    if (properties.isOnGround) {
+        vessaTarget->stateAir = StatesAir::GROUND;
+        inAirFrameCount = 0;
+        properties.isInAir = false;
+    } else {
+        ++inAirFrameCount;
+    }
+
+    if (inAirFrameCount > inAirFrameThreshold) {
+        if (!properties.isInAir) {
+            inAirDirection = 1;
+            vessaTarget->stateAir = StatesAir::AIR_ASCENDING;
+        }
+        properties.isInAir = true;
+    } else if (!properties.isInAir) {
+        inAirPreviousPosition = position;
+        return;
+    }
+
+    const int direction = position.y - inAirPreviousPosition.y >= 0.0f ? 1 : -1;
+    if (inAirDirection >= 0 && direction == -1) vessaTarget->stateAir = StatesAir::AIR_DESCENDING;
+    inAirDirection = direction;
+    inAirPreviousPosition = position;
+}
+
+void PhysicalSphere::UpdateProperties() {
+    Properties& properties = physicalProperties;
+    const Engine::Rigidbody& body = Body();
+    if (GameConfig::INPUT_TYPE > 1) {
+        // The d-pad's heading turns against the motion when the ball rolls back.
+        const Vector3 velocity = body.Velocity();
+        const bool measurable = Math::length(properties.heading) * Math::length(velocity) >= 1e-15f;
+        const float angle = measurable ? Math::Angle(properties.heading, velocity) : 0.0f;
+        if ((angle > 90.0f && properties.headingDirection > 0) || (angle < 90.0f && properties.headingDirection < 0)) {
+            properties.headingDirection = -properties.headingDirection;
+        }
+    }
+    properties.velocity = body.Velocity();
+    properties.velocityMagnitude = Math::length(properties.velocity);
+    properties.angularVelocity = body.AngularVelocity();
+    relativeMovingBody = FindMovingBody();
+    properties.relativeVelocity =
+        relativeMovingBody ? properties.velocity - relativeMovingBody->Velocity() : properties.velocity;
+    properties.relativeVelocityMagnitude = Math::length(properties.relativeVelocity);
+    if (properties.velocityMagnitude > movingSpeed) {
+        properties.heading = Math::Normalized(properties.velocity) * static_cast<float>(properties.headingDirection);
+    }
+}
+
+Engine::Ref<Engine::Rigidbody> PhysicalSphere::FindMovingBody() {
+    if (activeCollisions.GetCollisionsCount() == 0) return {};
+    movingObjectsCollisions.clear();
+    activeCollisions.GetCollisionsWithLayerMask(Layers::MovingObjects, movingObjectsCollisions);
+    return movingObjectsCollisions.empty() ? Engine::Ref<Engine::Rigidbody>()
+                                           : movingObjectsCollisions.front().rigidbody;
+}
+
+void PhysicalSphere::PublishToTarget() {
+    const Properties& properties = physicalProperties;
+    Shared::VessaTarget& target = *vessaTarget;
+    const Engine::Rigidbody& body = Body();
+    target.position = body.Position();
+    target.rotation = body.Rotation();
+    target.velocity = body.Velocity();
+    target.angularVelocity = properties.angularVelocity;
+    target.relativeVelocity = properties.relativeVelocity;
+    target.relativeVelocityMagnitude = properties.relativeVelocityMagnitude;
+    target.heading = properties.heading;
+    target.headingDirection = properties.headingDirection;
+    target.velocityMagnitude = Math::length(target.velocity);
+    target.velocityHorizontalSqrMagnitude =
+        target.velocity.x * target.velocity.x + target.velocity.z * target.velocity.z;
+    target.isOnMovingObject = static_cast<bool>(relativeMovingBody);
+    target.isOnSlippery = properties.isOnSlippery;
+}
+
+void PhysicalSphere::CapSpeed() const {
+    Engine::Rigidbody& body = Body();
+    if (body.IsKinematic()) return;
+    body.SetVelocity(Math::ClampMagnitude(body.Velocity(), GameConfig::VELOCITY_LIMIT));
+}
+
+void PhysicalSphere::RunAutoBrake() {
+    Engine::Rigidbody& body = Body();
+    const float lerp = Clamp01(autoBrakeLerp);
+    if (!body.IsKinematic()) {
+        Vector3 velocity = body.Velocity();
+        velocity.x += -velocity.x * lerp;
+        velocity.z += -velocity.z * lerp;
+        body.SetVelocity(velocity);
+    }
+    if (!autoBrakeSnap) {
+        autoBrakeAngularVelocity = Math::Lerp(autoBrakeAngularVelocity, Math::zero, lerp);
+        if (!body.IsKinematic()) body.SetAngularVelocity(autoBrakeAngularVelocity);
+        if (physicalProperties.velocityMagnitude < autoBrakeSpeedTarget) physicalProperties.autoBraking = false;
+        return;
+    }
+    const Vector3 position = body.Position();
+    const Vector3 location = autoBrakeSnapLocation.position;
+    physicalProperties.heading = Math::Normalized(location - position);
+    const Vector3 axis = Math::Normalized(Math::Lerp(autoBrakeAngularVelocity, Math::zero, lerp));
+    const Vector3 next = position + (location - position) * Clamp01(lerp * 0.1f);
+    autoBrakeAngularVelocity = axis * Math::distance(position, next) * angularFactor;
+    if (!body.IsKinematic()) body.SetAngularVelocity(autoBrakeAngularVelocity);
+    body.MovePosition(next);
+    constexpr float arrivedSqr = 1e-4f;
+    if (Math::SqrLength(body.Position() - location) < arrivedSqr) physicalProperties.autoBraking = false;
+}
+
+void PhysicalSphere::RunAutoPilot() {
+    Engine::Rigidbody& body = Body();
+    const float lerp = Clamp01(autoPilotLerp);
+    if (!body.IsKinematic()) {
+        const Vector3 velocity = body.Velocity();
+        body.SetVelocity(velocity + (autoPilotHeadingDirection * autoPilotVelocityMagnitude - velocity) * lerp);
+        const Vector3 spin = body.AngularVelocity();
+        const Vector3 spinAxis = Math::Normalized(spin);
+        body.SetAngularVelocity(spin + (spinAxis * autoPilotVelocityMagnitude * 0.5f - spin) * Clamp01(lerp * 0.333f));
+    }
+    if (autoPilotSnap) {
+        const Vector3 position = body.Position();
+        body.MovePosition(position + (autoPilotSnapLocation.position - position) * Clamp01(lerp * 0.333f));
+    }
+    constexpr float closeSpeed = 0.1f;  // m/s
+    constexpr float alignedDot = 0.9f;
+    const Properties& properties = physicalProperties;
+    if (std::abs(properties.velocityMagnitude - autoPilotVelocityMagnitude) < closeSpeed &&
+        Math::dot(Math::Normalized(properties.velocity), autoPilotHeadingDirection) > alignedDot) {
+        autoPiloting = false;
+    }
+}
+
+void PhysicalSphere::AddForce(const Vector3& force, Engine::ForceMode mode) {
+    Body().AddForce(force, mode);
+}
+
+void PhysicalSphere::SetToPositionAndOrientation(const OrientedPoint& positionAndOrientation) {
+    Engine::Rigidbody& body = Body();
+    if (!body.IsKinematic()) {
+        body.SetVelocity(Math::zero);
+        body.SetAngularVelocity(Math::zero);
+    }
+    GetTransform().SetPosition(positionAndOrientation.position);
+    body.SetPosition(positionAndOrientation.position);
+    GetTransform().SetRotation(positionAndOrientation.rotation);
+    body.SetRotation(positionAndOrientation.rotation);
+    physicalProperties.heading = positionAndOrientation.Forward();
+    physicalProperties.headingDirection = 1;
+}
+
+void PhysicalSphere::Reset() {
+    if (inputProcessor) {
+        inputProcessor->ConsumeVessaInput();
+        inputProcessor->ConsumeTap();
+    }
+    UpdateProperties();
+    vessaTarget->position = GetTransform().Position();
+    vessaTarget->rotation = GetTransform().Rotation();
+    activeCollisions.RemoveAllCollisions();
+    UpdateGroundNormal();
+    PublishToTarget();
+    physicalProperties.autoBraking = false;
+    physicalProperties.sphereNotTouched = true;
+    autoPiloting = false;
+    vessaTarget->stateAir = StatesAir::GROUND;
+    // Whatever the sensitivity: the ground's limit scaled by the plain ratio of air to ground power.
+    constexpr float airToGroundPower = 0.4f / 3.5f;
+    physicalProperties.forceLimitAir = GameConfig::FORCE_LIMIT_GROUND * airToGroundPower;
+}
+
+void PhysicalSphere::AutoBrake(bool snap, const OrientedPoint& snapLocation) {
+    autoBrakeSnap = snap;
+    autoBrakeLerp = 0.2f;
+    autoBrakeSpeedTarget = 0.1f;
+    physicalProperties.autoBraking = true;
+    autoBrakeSnapLocation = snapLocation;
+    autoBrakeAngularVelocity = physicalProperties.angularVelocity;
+    vessaTarget->snapLocation = snapLocation;
+}
+
+void PhysicalSphere::AutoPilot(const Vector3& headingDirection, float headingSpeed) {
+    autoPilotHeadingDirection = headingDirection;
+    autoPilotVelocityMagnitude = headingSpeed;
+    autoPilotSnap = false;
+    autoPiloting = true;
+}
+
+void PhysicalSphere::AutoPilot(const Vector3& headingDirection, float headingSpeed, const OrientedPoint& snapLocation) {
+    AutoPilot(headingDirection, headingSpeed);
+    autoPilotSnap = true;
+    autoPilotSnapLocation = snapLocation;
+    vessaTarget->autoPilotHeadingDirection = headingDirection;
+}
+
+void PhysicalSphere::AddSphereEventListener(Engine::Ref<Shared::IPhysicalSphereEventListener> listener) {
+    eventListeners.push_back(listener);
+}
+
+void PhysicalSphere::RemoveSphereEventListener(Engine::Ref<Shared::IPhysicalSphereEventListener> listener) {
+    const auto found =
+        std::ranges::find_if(eventListeners, [&](const auto& known) { return known.Get() == listener.Get(); });
+    if (found != eventListeners.end()) eventListeners.erase(found);
+}
+
+void PhysicalSphere::CheckSphereFirstTouch(Properties& properties) {
+    if (!properties.sphereNotTouched) return;
+    properties.sphereNotTouched = false;
+    Notify([](Listener& listener) { listener.PhysicalSphere_OnSphereFirstTouch(); });
+}
+
+template <class Call>
+void PhysicalSphere::Notify(Call call) {
+    if (eventListeners.empty()) return;
+    const std::vector<Engine::Ref<Listener>> listeners = eventListeners;
+    for (const Engine::Ref<Listener>& listener : listeners) {
+        if (listener) call(*listener);
+    }
+}
+
+void PhysicalSphere::UpdateGroundNormal() {
+    Shared::VessaTarget& target = *vessaTarget;
+    if (activeCollisions.GetCollisionsCount() == 0) {
+        target.groundNormal = Math::up;
+        target.groundType = GroundType::TERRAIN;
+        return;
+    }
+    cachedCollisions.clear();
+    activeCollisions.GetCollisionsWithLayerMask(Layers::Ground, cachedCollisions);
+    if (cachedCollisions.empty()) return;
+    target.groundNormal = Math::up;
+    target.groundType = GroundType::TERRAIN;
+    float best = -1.0f;
+    for (const Engine::Collision& collision : cachedCollisions) {
+        const bool isPipe = collision.collider && collision.collider->CompareTag(Tags::PIPE);
+        for (const Engine::ContactPoint& point : collision.Contacts()) {
+            const float upward = Math::dot(Math::up, point.normal);
+            if (upward <= best) continue;
+            target.groundNormal = isPipe ? Math::up : point.normal;
+            target.groundType = isPipe ? GroundType::PIPE : GroundType::TERRAIN;
+            best = upward;
+        }
+    }
+    physicalProperties.groundNormal = target.groundNormal;
+}
+
+void PhysicalSphere::OnCollisionEnter(const Engine::Collision& collision) {
+    activeCollisions.TryToAddCollision(collision, false);
+    UpdateGroundNormal();
+    Notify([&](Listener& listener) { listener.PhysicalSphere_OnSphereCollision(collision, Body()); });
+    if (collision.collider && collision.collider->CompareTag(Tags::TUTORIAL)) {
+        Engine::Rigidbody& body = Body();
+        const float share = Clamp01(physicalProperties.velocityMagnitude / GameConfig::TOPSPEED_MAX);
+        body.SetVelocity(body.Velocity() * (1.0f - tutorialSlowdown * share));
+        body.SetAngularVelocity(body.AngularVelocity() * tutorialSpinKept);
+    }
+}
+
+void PhysicalSphere::OnCollisionStay(const Engine::Collision& collision) {
+    activeCollisions.TryToAddCollision(collision, true);
+    UpdateGroundNormal();
+}
+
+void PhysicalSphere::OnCollisionExit(const Engine::Collision& collision) {
+    activeCollisions.TryToRemoveCollision(collision);
+    UpdateGroundNormal();
+}
+
+void PhysicalSphere::OnTemporaryTerrainDisappeared(Engine::Collider& collider) {
+    activeCollisions.TryToRemoveCollisionCollider(&collider);
+    UpdateGroundNormal();
+}
+
+void PhysicalSphere::OnTriggerEnter(Engine::Collider& other) {
+    if (const TriggerRoute* route = FindRoute(triggerEnterRoutes, other)) {
+        Notify([&](Listener& listener) { (listener.*route->call)(other); });
+    }
+}
+
+void PhysicalSphere::OnTriggerExit(Engine::Collider& other) {
+    if (const TriggerRoute* route = FindRoute(triggerExitRoutes, other)) {
+        Notify([&](Listener& listener) { (listener.*route->call)(other); });
+    }
+}
+
+}  // namespace Vessa

@@ -1,0 +1,7 @@
+#include "gameplay/ball/transitions/RewindAnimator.h"
+
+namespace Vessa {
+
+REGISTER_COMPONENT(RewindAnimator);
+
+}  // namespace Vessa

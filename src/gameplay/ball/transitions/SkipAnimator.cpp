@@ -1,0 +1,7 @@
+#include "gameplay/ball/transitions/SkipAnimator.h"
+
+namespace Vessa {
+
+REGISTER_COMPONENT(SkipAnimator);
+
+}  // namespace Vessa

@@ -1,0 +1,116 @@
+#include "gameplay/ball/views/SphereManager.h"
+
+#include "engine/core/Enum.h"
+#include "engine/scene/Component.h"
+#include "foundation/game/Layers.h"
+#include "foundation/game/VessaSphereDetails.h"
+#include "gameplay/ball/views/VisualSphereBaseController.h"
+#include "gameplay/ball/views/VisualSphereGameController.h"
+#include "gameplay/ball/views/VisualSphereView.h"
+
+namespace Vessa {
+namespace {
+
+constexpr std::string_view namePrefix = "[SphereView] ";
+
+void Rename(VisualSphereView& view, std::string_view name) {
+    view.Object().SetName(std::string(namePrefix) + std::string(name));
+}
+
+/// The class that shows the model; the generic ball's for `none`.
+const Engine::ComponentType* ViewTypeOf(VessaSphereModels model) {
+    if (model == VessaSphereModels::none) return &Engine::ComponentType::Of<VisualSphereView>();
+    const VessaSphereDetails* const details = VessaSphereDetails::GetDetails(model);
+    if (!details) return nullptr;
+    if (const Engine::ComponentType* const type = Engine::ComponentType::Find(details->viewType)) return type;
+    // TODO(ball models): every model gets its own class; until then it shows as the generic ball
+    return &Engine::ComponentType::Of<VisualSphereView>();
+}
+
+}  // namespace
+
+void SphereManager::Init(const std::vector<VessaSphereModels>& models) {
+    Engine::SceneObject& parking = Engine::SceneObject::Create("Unused Sphere Views");
+    parking.SetActive(false);
+    spheresViewParent = parking.GetTransform();
+    sphereViews.clear();
+    for (const VessaSphereModels model : models) {
+        const auto view = CreateVisualSphere(model, {});
+        if (!view) continue;
+        sphereViews.push_back(view);
+        view->GetTransform().SetParent(spheresViewParent, false);
+        Rename(*view, "unused");
+    }
+}
+
+Engine::Ref<VisualSphereView> SphereManager::CreateVisualSphere(VessaSphereModels model,
+                                                                const std::string& playerName) {
+    const Engine::ComponentType* const type = ViewTypeOf(model);
+    if (!type) {
+        Engine::Log::Error("no sphere details found for model: {}", Engine::EnumName(model));
+        return {};
+    }
+    Engine::SceneObject& object = Engine::SceneObject::Create(std::string(namePrefix));
+    auto& view = static_cast<VisualSphereView&>(object.AddComponent(*type));
+    view.Init(playerName);
+    view.SetActive(false);
+    view.SetFXActive(false);
+    return view;
+}
+
+Engine::Ref<VisualSphereView> SphereManager::GetSphereView(VessaSphereModels model) {
+    Engine::Ref<VisualSphereView> found;
+    for (const auto& view : sphereViews) {
+        if (view && view->GetSphereModel() == model && view->GetTransform().Parent() == spheresViewParent.Get()) {
+            found = view;
+            view->GetTransform().SetParent(nullptr);
+            Rename(*view, "ready for reuse");
+            break;
+        }
+    }
+    if (!found && (found = CreateVisualSphere(model, {}))) {
+        sphereViews.push_back(found);
+        Rename(*found, "ready for use");
+    }
+    if (found) found->LoadVisuals();
+    return found;
+}
+
+void SphereManager::ReleaseSphereView(Engine::Ref<VisualSphereView> view) {
+    if (!view) return;
+    if (std::ranges::find(sphereViews, view.Get(), [](const auto& known) { return known.Get(); }) ==
+        sphereViews.end()) {
+        Engine::Log::Warning("[SphereManager] ReleaseSphereView: sphere not found. Will be destroyed!");
+        view->ReleaseVisual();
+        return Engine::Destroy(view->Object());
+    }
+    ClearControllers(view);
+    view->ReleaseVisual();
+    view->GetTransform().SetParent(spheresViewParent, false);
+    Rename(*view, "unused");
+}
+
+void SphereManager::ClearControllers(VisualSphereView* view) {
+    if (!view) return;
+    for (const auto& controller : view->Object().GetComponents<VisualSphereBaseController>()) {
+        Engine::Destroy(*controller);
+    }
+}
+
+Engine::Ref<VisualSphereGameController> SphereManager::PrepareForGame(VisualSphereView& view) {
+    ClearControllers(&view);
+    view.SetActiveShadows(true);
+    auto& controller =
+        static_cast<VisualSphereGameController&>(view.Object().AddComponent(view.GetGameControllerType()));
+    controller.SetView(view);
+    view.SetVisible(true);
+    view.SetLayer(Layers::VessaSphere);
+    Engine::Transform& transform = view.GetTransform();
+    transform.SetParent(nullptr);
+    transform.SetLocalScale(1.0f);
+    transform.SetLocalRotation(Math::identity);
+    Rename(view, "Game");
+    return controller;
+}
+
+}  // namespace Vessa
