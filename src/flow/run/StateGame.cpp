@@ -1,11 +1,267 @@
 #include "flow/run/StateGame.h"
 
+#include "engine/core/Log.h"
+#include "flow/analytics/EventAnalyticsController.h"
+#include "flow/finish/MediatorGameFinish.h"
+#include "flow/hub/SharedData.h"
+#include "flow/hub/SharedGameplayData.h"
+#include "flow/hub/UI.h"
+#include "flow/run/ButtonSkip.h"
+#include "flow/run/RunBall.h"
+#include "foundation/session/SessionManager.h"
+#include "foundation/time/GameTimer.h"
+#include "foundation/time/TimeUtils.h"
+#include "gameplay/level/FinishGate.h"
+#include "gameplay/level/Level.h"
+#include "gameplay/level/LevelManager.h"
+#include "gameplay/sound/SoundController.h"
+#include "progress/GameEvents.h"
+#include "progress/economy/Economy.h"
+#include "progress/economy/EconomySettings.h"
+#include "ui/buttons/UIButton.h"
+
 namespace Vessa {
 
-void StateGame::Enter() {}
+class StateMenu;
 
-void StateGame::Exit() {}
+namespace {
+constexpr float startPush = 400.0f;            // m/s² for one step, so that the ball rolls off the start
+constexpr float levelStartReportDelay = 0.1f;  // s
+constexpr float quitFadeSeconds = 0.3f;
+constexpr float cameraBackOnEntry = 5.0f;  // m
+}  // namespace
 
-void StateGame::Update() {}
+StateGame::StateGame(TelvaneX::StateMachine& stateMachine, SharedData& shared)
+    : StateGameBase(stateMachine, shared),
+      hud(shared),
+      lives(*this),
+      checkpoints(*this),
+      outOfBalls(*this),
+      skip(*this),
+      pickups(*this),
+      pause(*this) {}
+
+float StateGame::SessionPlayTime() {
+    return Telvane::SessionManager::Instance()->TotalPlayTime();
+}
+
+void StateGame::Enter() {
+    StateGameBase::Enter();
+    if (!ball) ball = MakeRunBall(shared);
+    Telvane::SessionManager::Instance()->SetSessionStatus(Telvane::GameSessionStatus::LevelPlay);
+    SharedGameplayData& record = Record();
+    Economy& economy = Wallet();
+    currentLevel = Levels().CurrentLevel();
+    shared.currentLevel = currentLevel;
+    record.levelID = currentLevel ? currentLevel->GetId() : -1;
+    record.gameType = GameType::Normal;
+    gameState = GameState::runNotStarted;
+    currentLevelProgress01 = 0.0f;
+    lastRespawnTime = SessionPlayTime();
+    lastLoggedSpawnpoint = -1;
+    record.currentSpawnpointNumber = 0;
+    // TODO(feature): taking up a run that was left for a side mode, from the hub's resume record
+    record.livesBalanceOnEnter = economy.GetLives();
+    record.livesBalanceOnLevelStart = economy.GetLives();
+    record.attempt = economy.AddLastUnlockedLevel_Attempts();
+    if (!currentLevel) {
+        Engine::Log::Error("StateGame: the level manager has no current level");
+        return;
+    }
+    record.physicalCoinsAvailableOnLevel = currentLevel->GetCollectablesCount(CollectableTypes::coin);
+
+    lives.CheckLives();
+    shared.SetupCurrentLevelSpecialItems();
+    pickups.Prepare();
+    SetActiveListeners(true);
+    shared.SetupCurrentLevelDifficulty();
+    checkpoints.ResetSpawnpointRewards();
+    PlaceBallAtStart();
+    Start();
+    if (ball) ball->PushForward(startPush);
+
+    const bool fromMenu = stateMachine.PreviousStateIs<StateMenu>();
+    ShowStartBanner(fromMenu);
+    if (shared.soundController) shared.soundController->OnSphereStartMoving();
+    checkpoints.UpdateGameplayDataSpawnpoints();
+    skip.RefreshButtons();
+    if (fromMenu) Engine::DelayedCall(*this, levelStartReportDelay, [this] { LogLevelStart(); });
+}
+
+void StateGame::PlaceBallAtStart() {
+    if (!ball) return;
+    ball->SetSpawnPoint(currentLevel->GetStartSpawnPoint(Space::World));
+    ball->Respawn(cameraBackOnEntry);
+    ball->SetCameraMode(CameraMode::game);
+}
+
+void StateGame::ShowStartBanner(bool fromMenu) {
+    const int levelID = Record().levelID;
+    RunHud::LevelBadge badge = RunHud::LevelBadge::Normal;
+    std::string text = "GO!";
+    Color color = Color::white;
+    if (EconomySettings::IsBonusLevel(levelID)) {
+        badge = RunHud::LevelBadge::Bonus;
+        text = "BONUS LEVEL";
+        color = {1.0f, 235.0f / 255.0f, 4.0f / 255.0f, 1.0f};
+    } else if (EconomySettings::IsHardLevel(levelID)) {
+        badge = RunHud::LevelBadge::Hard;
+        // TODO(feature): the hard level's own banner, when the run comes from home
+        static_cast<void>(fromMenu);
+        text = "HARD LEVEL";
+        color = {1.0f, 44.0f / 255.0f, 4.0f / 255.0f, 1.0f};
+    }
+    hud.ShowRun(levelID, badge);
+    hud.Notify(text, color);
+}
+
+void StateGame::Start() {
+    sphereStarted = false;
+    if (ball) {
+        ball->Activate();
+        ball->SetInteractable(true);
+    }
+    GameEvents::Fire_OnLevelStart(GameType::Normal);
+}
+
+void StateGame::Gameplay_OnSphereStart() {
+    sphereStarted = true;
+    if (shared.soundController) shared.soundController->OnSphereStartMoving();
+    if (ball) ball->SetCameraMode(CameraMode::game);
+    if (gameState == GameState::runSuspended) {
+        gameState = GameState::runInProgress;
+        Wallet().PauseRun(false);
+    }
+    if (gameState != GameState::runInProgress) StartRun();
+}
+
+void StateGame::StartRun() {
+    Wallet().StartRun({*this, [this] {
+                           // TODO(feature): the recording of the run
+                           if (shared.soundController) shared.soundController->OnSphereStartMoving();
+                           gameState = GameState::runInProgress;
+                       }});
+}
+
+void StateGame::LogLevelStart() {
+    // TODO(feature): the publisher's notice of a level begun
+    if (shared.eventAnalytics) shared.eventAnalytics->LogLevelStart(GameType::Normal, Record().levelID);
+}
+
+void StateGame::Update() {
+    StateGameBase::Update();
+    if (gameState == GameState::runFinished || !currentLevel || !ball) return;
+    currentLevelProgress01 = std::clamp(currentLevel->GetStartToFinishProgress(ball->Position()), 0.0f, 1.0f);
+    Record().levelProgressPercent = Math::RoundToInt(currentLevelProgress01 * 100.0f);
+    hud.SetProgress(currentLevelProgress01);
+}
+
+void StateGame::FinishGate_OnGateEnter(FinishGate& gate) {
+    const Engine::Ref<FinishGate> current = Levels().CurrentFinishGate();
+    if (current.Get() != &gate) return;
+    gate.PlayFinishParticles();
+    const Engine::Ref<Level> next = Levels().NextLevel();
+    if (ball) {
+        if (next) ball->Stop(true, next->GetStartSpawnPoint(Space::World));
+        ball->SetCameraMode(CameraMode::gateFinish);
+    }
+    if (gameState != GameState::runInProgress) return;
+
+    SharedGameplayData& record = Record();
+    gameState = GameState::runFinished;
+    record.currentSpawnpointNumber = RunSkip::spawnpointBeforeFinish;
+    currentLevelProgress01 = 1.0f;
+    hud.HideRun(false);
+    lives.ClearLives();
+    record.playtimeNet += Math::RoundToInt(PlaytimeTimer().GetTime(0));
+    PlaytimeTimer().StopTimer();
+    if (!currentLevel->HasCurrentCollectableStars()) record.runCollectedStars = -1;
+    record.livesBalanceOnLevelFinish = Wallet().GetLives();
+    record.levelProgressPercent = 100;
+    currentAdPlacement = Telvane::AdPlacement::None;
+    MediatorGameFinish::Create(shared, record.runCollectedPhysicalCoins, record.runCollectedKeys,
+                               record.runCollectedStars, {*this, [this] { OnFinishContinue(); }});
+    GameEvents::Fire_OnLevelFinish(GameType::Normal);
+}
+
+void StateGame::OnFinishContinue() {
+    TelvaneX::TimeUtils::SetTimeScale(1.0f);
+    Levels().AdvanceCurrentLevel();
+    gameState = GameState::preparing;
+    shared.ui->ShowTransitionScreen(0.0f, {}, false);
+    Levels().SetExtraSections(Wallet().GetExtraSections());
+    Levels().LoadLevels({*this, [this](bool /*loaded*/) {
+                             shared.ui->HideTransitionScreen(quitFadeSeconds);
+                             stateMachine.ChangeState<StateMenu>();
+                         }});
+}
+
+void StateGame::Exit() {
+    SetActiveListeners(false);
+    Wallet().Save(false);
+    checkpoints.ClearSpawnpointRewards();
+    hud.HideRun(true);
+    skip.DestroySkipDrone();
+    outOfBalls.Hide(true);
+    if (ball) ball->Deactivate();
+    StateGameBase::Exit();
+}
+
+void StateGame::Quit() {
+    StateGameBase::Quit();
+    skip.HideButtons();
+    gameState = GameState::preparing;
+    shared.ui->ShowTransitionScreen(quitFadeSeconds, {*this, [this] { stateMachine.ChangeState<StateMenu>(); }}, false);
+}
+
+void StateGame::PauseContinue(bool state) {
+    StateGameBase::PauseContinue(state);
+    if (currentLevel) currentLevel->Pause(state);
+}
+
+void StateGame::ShowPauseScreen(bool state) {
+    pause.ShowScreen(state);
+}
+
+bool StateGame::IsPauseScreenVisible() const {
+    return pause.IsScreenVisible();
+}
+
+void StateGame::SessionManager_OnApplicationEnteredBackground(Telvane::GameSessionStatus status) {
+    // TODO(feature): no pause while the slot machine's screen is up
+    doPauseGameOnEnteredBackground = true;
+    StateGameBase::SessionManager_OnApplicationEnteredBackground(status);
+}
+
+void StateGame::SetActiveListeners(bool active) {
+    StateGameBase::SetActiveListeners(active);
+    pause.SetActive(active);
+    ButtonSkip& skipButton = *shared.ui->buttonSkipActivateDrone;
+    if (active) {
+        skipButton.SetAction({*this, [this] { skip.OnSkipForward(); }});
+        FinishGate::OnGateEnter.Add(*this, &StateGame::FinishGate_OnGateEnter);
+    } else {
+        skipButton.SetAction({});
+        FinishGate::OnGateEnter.Remove(*this, &StateGame::FinishGate_OnGateEnter);
+    }
+    if (!ball) return;
+    if (active) {
+        ball->OnSphereStart.Add(*this, &StateGame::Gameplay_OnSphereStart);
+        ball->OnSphereDeath.Add(*this, [this] { lives.Gameplay_OnSphereDeath(); });
+        ball->OnSpawnpointReached.Add(*this,
+                                      [this](Engine::Collider& c) { checkpoints.Gameplay_OnSpawnpointReached(c); });
+        ball->OnCollectableReached.Add(*this,
+                                       [this](Engine::Collider& c) { pickups.Gameplay_OnCollectableReached(c); });
+        ball->OnKeyReached.Add(*this, [this](Engine::Collider& c) { pickups.Gameplay_OnKeyReached(c); });
+        ball->OnStarReached.Add(*this, [this](Engine::Collider& c) { pickups.Gameplay_OnStarReached(c); });
+    } else {
+        for (auto* event : {&ball->OnSphereStart, &ball->OnSphereDeath}) event->RemoveAll(*this);
+        for (auto* event :
+             {&ball->OnSpawnpointReached, &ball->OnCollectableReached, &ball->OnKeyReached, &ball->OnStarReached}) {
+            event->RemoveAll(*this);
+        }
+    }
+    // TODO(feature): the bonus portal, skip tickets, card packs, clover leaves, season items and reward stops
+}
 
 }  // namespace Vessa

@@ -1,17 +1,68 @@
 #pragma once
 
-#include "flow/hub/BaseState.h"
+#include "flow/run/RunCheckpoints.h"
+#include "flow/run/RunHud.h"
+#include "flow/run/RunLives.h"
+#include "flow/run/RunOutOfBalls.h"
+#include "flow/run/RunPause.h"
+#include "flow/run/RunPickups.h"
+#include "flow/run/RunSkip.h"
+#include "flow/run/StateGameBase.h"
 
 namespace Vessa {
 
-/// The main level run: the player rolls the ball from the start of a level to its finish.
-class StateGame final : public BaseState {
+class FinishGate;
+class MediatorGameFinish;
+
+/// The campaign's level run: the player rolls the level manager's current level from its start to its finish gate,
+/// with spare balls, checkpoints and the skip drone. Each concern is a helper of its own; this class only starts,
+/// steps and ends the run, and hands the events to them.
+class StateGame final : public StateGameBase {
 public:
-    using BaseState::BaseState;
+    StateGame(TelvaneX::StateMachine& stateMachine, SharedData& shared);
 
     void Enter() override;
     void Exit() override;
     void Update() override;
+    void Quit() override;
+    void PauseContinue(bool state) override;
+
+    /// The ball in play again after a (re)spawn, with no run started yet.
+    void Start();
+    /// The start-to-finish share of the course behind the ball, 0..1.
+    [[nodiscard]] float Progress() const { return currentLevelProgress01; }
+    [[nodiscard]] SharedData& Shared() const { return shared; }
+    /// Seconds of play in this session.
+    [[nodiscard]] static float SessionPlayTime();
+    /// Tells analytics that the level has begun.
+    void LogLevelStart();
+
+    RunHud hud;
+    RunLives lives;
+    RunCheckpoints checkpoints;
+    RunOutOfBalls outOfBalls;
+    RunSkip skip;
+    RunPickups pickups;
+    RunPause pause;
+
+    float lastRespawnTime = 0.0f;  // s of session play time at the last (re)start of continuous play
+    int lastLoggedSpawnpoint = -1;
+
+private:
+    void SetActiveListeners(bool active) override;
+    [[nodiscard]] GameType RunGameType() const override { return GameType::Normal; }
+    void ShowPauseScreen(bool state) override;
+    [[nodiscard]] bool IsPauseScreenVisible() const override;
+    void SessionManager_OnApplicationEnteredBackground(Telvane::GameSessionStatus status) override;
+
+    void PlaceBallAtStart();
+    void ShowStartBanner(bool fromMenu);
+    void Gameplay_OnSphereStart();
+    void StartRun();
+    void FinishGate_OnGateEnter(FinishGate& gate);
+    void OnFinishContinue();
+
+    float currentLevelProgress01 = 0.0f;
 };
 
 }  // namespace Vessa

@@ -1,6 +1,12 @@
 #include "flow/hub/canvases/UIPropsCanvasMain.h"
 
 #include "engine/canvas/Canvas.h"
+#include "flow/run/ButtonSkip.h"
+#include "flow/run/InGameNotificationLabel.h"
+#include "flow/run/InGameSpheres.h"
+#include "flow/run/LevelProgressDisplay.h"
+#include "flow/run/ScreenNoSpheres.h"
+#include "flow/run/ScreenPause.h"
 #include "ui/displays/CoinsDisplay.h"
 #include "ui/displays/LevelsGroupDisplay.h"
 #include "ui/framework/Overlay.h"
@@ -15,6 +21,10 @@ void CanvasMainItems::DescribeItems(Engine::Fields& fields) {
     fields("levelsGroupDisplay", levelsGroupDisplay);
     fields("levelCoinsDisplay", levelCoinsDisplay);
     fields("levelWorldTokensDisplay", levelWorldTokensDisplay);
+    fields("buttonGamePause", buttonGamePause)("buttonGameSpheres", buttonGameSpheres);
+    fields("levelProgressDisplayTabs", levelProgressDisplayTabs)("inGameNotificationLabel", inGameNotificationLabel);
+    fields("buttonSkipActivateDrone", buttonSkipActivateDrone);
+    fields("screenPause", screenPause)("screenNoSpheres", screenNoSpheres);
 }
 
 }  // namespace Vessa

@@ -10,8 +10,15 @@ class Overlay;
 
 namespace Vessa {
 
+class ButtonSkip;
 class CoinsDisplay;
+class InGameNotificationLabel;
+class InGameSpheres;
+class LevelProgressDisplay;
 class LevelsGroupDisplay;
+class ScreenNoSpheres;
+class ScreenPause;
+class UIButton;
 
 /// What is shown during a run.
 struct CanvasMainItems {
@@ -22,6 +29,15 @@ struct CanvasMainItems {
     Engine::Ref<LevelsGroupDisplay> levelsGroupDisplay;
     Engine::Ref<CoinsDisplay> levelCoinsDisplay;
     Engine::Ref<CoinsDisplay> levelWorldTokensDisplay;
+
+    // The run's heads-up display and its dialogs.
+    Engine::Ref<UIButton> buttonGamePause;
+    Engine::Ref<InGameSpheres> buttonGameSpheres;
+    Engine::Ref<LevelProgressDisplay> levelProgressDisplayTabs;
+    Engine::Ref<InGameNotificationLabel> inGameNotificationLabel;
+    Engine::Ref<ButtonSkip> buttonSkipActivateDrone;
+    Engine::Ref<ScreenPause> screenPause;
+    Engine::Ref<ScreenNoSpheres> screenNoSpheres;
 };
 
 class UIPropsCanvasMain final : public UIPropsCanvas<CanvasMainItems> {};

@@ -2,6 +2,7 @@
 
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/RectTransform.h"
+#include "flow/finish/ScreenFinish.h"
 #include "ui/displays/CoinsDisplay.h"
 #include "ui/displays/StarsDisplay.h"
 #include "ui/displays/TicketsDisplay.h"
@@ -34,6 +35,7 @@ void CanvasScreensItems::DescribeItems(Engine::Fields& fields) {
     fields("starParticlesSmall", starParticlesSmall);
     fields("rvTicketParticlesSmall", rvTicketParticlesSmall);
     fields("confettiParticles", confettiParticles);
+    fields("screenFinishTabs", screenFinishTabs);
 }
 
 }  // namespace Vessa

@@ -14,6 +14,7 @@ namespace Vessa {
 
 class CoinParticles;
 class CoinsDisplay;
+class ScreenFinish;
 class TicketsDisplay;
 class UIConfettiParticles;
 
@@ -42,6 +43,8 @@ struct CanvasScreensItems {
     Engine::Ref<CoinParticles> starParticlesSmall;
     Engine::Ref<CoinParticles> rvTicketParticlesSmall;
     Engine::Ref<UIConfettiParticles> confettiParticles;
+    /// The campaign's finish, with the bonus boxes inside it.
+    Engine::Ref<ScreenFinish> screenFinishTabs;
 };
 
 class UIPropsCanvasScreens final : public UIPropsCanvas<CanvasScreensItems> {};

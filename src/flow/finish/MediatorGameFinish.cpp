@@ -1,0 +1,209 @@
+#include "flow/finish/MediatorGameFinish.h"
+
+#include "flow/analytics/AnalyticsFacade.h"
+#include "flow/analytics/EventAnalyticsController.h"
+#include "flow/finish/ScreenFinish.h"
+#include "flow/hub/SharedData.h"
+#include "flow/hub/SharedGameplayData.h"
+#include "flow/hub/UI.h"
+#include "foundation/session/SessionManager.h"
+#include "gameplay/sound/SoundController.h"
+#include "progress/economy/Economy.h"
+#include "progress/economy/EconomySettings.h"
+#include "services/account/PlatformAccount.h"
+#include "ui/displays/CoinsDisplay.h"
+#include "ui/displays/StarsDisplay.h"
+#include "ui/framework/Overlay.h"
+#include "ui/rewards/HomingParticles.h"
+
+namespace Vessa {
+namespace {
+constexpr float collectDelay = 0.2f;  // s before a plain reward collects itself
+}  // namespace
+
+Engine::Ref<MediatorGameFinish> MediatorGameFinish::Create(SharedData& shared, int runCollectedCoins,
+                                                           int runCollectedKeys, int /*runCollectedStars*/,
+                                                           Engine::Action<> onContinue) {
+    return Open<MediatorGameFinish>(shared, runCollectedCoins, runCollectedKeys, std::move(onContinue));
+}
+
+void MediatorGameFinish::Init(int coins, int keys, Engine::Action<> continuation) {
+    Telvane::SessionManager::Instance()->SetSessionStatus(Telvane::GameSessionStatus::LevelFinish);
+    shared.ResetResumeGameData();
+    levelID = shared.currGameplayData->levelID;
+    runCollectedCoins = coins;
+    runCollectedKeys = keys;
+    onContinue = std::move(continuation);
+    // Nothing of the interface takes a touch until the reward is shown.
+    shared.ui->overlay->Show(Color::clear);
+    shared.economy->PauseRun(true, {*this, [this](bool) { OnEconomyRunPaused(); }});
+}
+
+void MediatorGameFinish::OnDestroyMediator() {
+    finishScreenSequence.Kill();
+}
+
+void MediatorGameFinish::OnEconomyRunPaused() {
+    shared.currGameplayData->runTime += shared.economy->GetRunTime();
+    shared.economy->ResetRun();
+    if (shared.soundController) shared.soundController->OnFinishReached();
+    Engine::DelayedCall(*this, finishDelay, [this] {
+        shared.economy->FinishRun({*this, [this] { OnEconomyRunFinished(); }});
+    });
+}
+
+void MediatorGameFinish::OnEconomyRunFinished() {
+    SharedGameplayData& record = *shared.currGameplayData;
+    isBonusLevel = EconomySettings::IsBonusLevel(levelID);
+    rewardCoins = RewardFor(runCollectedCoins);
+    rewardMultiplier = 2;
+    if (runCollectedCoins * coinValue <= 0) record.freeCoinsAmount = leastReward;
+    // TODO(feature): with three keys, the match-three game comes before the finish screen
+    ShowFinishScreen();
+    shared.ui->levelCoinsDisplay->Hide(false);
+    if (shared.eventAnalytics) {
+        shared.eventAnalytics->LogLevelFinish(GameType::Normal, levelID, record.runTime, record.cleanRun);
+    }
+}
+
+void MediatorGameFinish::ShowFinishScreen() {
+    UI& ui = *shared.ui;
+    ui.displayKeys->SetActive(true);
+    ui.displayKeys->SetNumberOfStars(shared.economy->GetKeys() + runCollectedKeys);
+    ui.displayCoins->Show(false);
+    ui.displayCoins->SetValue(shared.economy->GetCoins());
+    screenFinish = ui.screenFinishTabs;
+    screenFinish->isActiveMiniGameBonusBoxes = isBonusLevel;
+    if (!isBonusLevel) {
+        screenFinish->Show(false);
+        screenFinish->SetActions({*this, [this] { ScreenFinish_OnClaim(); }},
+                                 {*this, [this] { ScreenFinish_Continue(); }}, {});
+        screenFinish->SetDetails(levelID, rewardCoins, rewardMultiplier);
+        screenFinish->HideButtons();
+        Engine::DelayedCall(*this, collectDelay, [this] { ScreenFinish_Continue(); });
+        return;
+    }
+    // TODO(feature): the player's own ball hopping over the boxes, once balls have views of their own
+    screenFinish->Show(false);
+    screenFinish->SetActions({*this, [this] { ScreenFinish_OnClaim(); }}, {}, {*this, [] {}});
+    screenFinish->SetDetails(levelID, rewardCoins, rewardMultiplier);
+    screenFinish->HideButtonContinue();
+    if (shared.analyticsFacade) shared.analyticsFacade->LogMiniGameAction(AnalyticsFacade::MiniGameAction::Show);
+    ui.overlay->Hide();
+}
+
+void MediatorGameFinish::ScreenFinish_Continue() {
+    screenFinish->HideButtons();
+    earnedCoinsCollect += rewardCoins;
+    earnedCoins += rewardCoins;
+    shared.ui->overlay->Show(Color::clear);
+    finishScreenSequence.Kill();
+    finishScreenSequence.Start(*this).Wait(0.3f).Call([this] { FlyCoins(); }).Wait(1.2f).Call([this] {
+        ScreenFinishOver();
+    });
+}
+
+void MediatorGameFinish::FlyCoins() {
+    CoinParticles& particles = *shared.ui->coinParticlesBig;
+    particles.source = screenFinish->RewardIcon();
+    particles.Show(1, 0.5f);
+    shared.ui->displayCoins->SetValueAnimated(shared.economy->GetCoins() + earnedCoins, 1.0f);
+}
+
+void MediatorGameFinish::ScreenFinish_OnClaim() {
+    using EV = EventVocabulary;
+    if (shared.analyticsFacade) shared.analyticsFacade->LogMiniGameAction(AnalyticsFacade::MiniGameAction::Claim);
+    shared.ConsumeRVTicket(Telvane::AdPlacement::Level_Complete);
+    shared.currGameplayData->adsSkippedRV.push_back(Telvane::AdPlacement::Level_Complete);
+    if (shared.eventAnalytics) {
+        shared.eventAnalytics->BeginRVSkipped(EV::Source::level_normal, EV::Trigger::endOfCoreGame,
+                                              EV::UserAction::RV_multiplier_collect,
+                                              Telvane::AdPlacement::Level_Complete);
+    }
+    shared.ui->ConsumeRVTicket(shared.economy->GetRVTickets(),
+                               {*this, [this] { OnRewardedSuccess_EarningsMultiplier(); }});
+}
+
+void MediatorGameFinish::OnRewardedSuccess_EarningsMultiplier() {
+    using EV = EventVocabulary;
+    if (shared.analyticsFacade) shared.analyticsFacade->LogMiniGameAction(AnalyticsFacade::MiniGameAction::Collect);
+    screenFinish->HideButtons();
+    rewardMultiplier = screenFinish->ActiveMultiplier();
+    SharedGameplayData& record = *shared.currGameplayData;
+    record.finishMultiplierValue = rewardMultiplier;
+    record.finishMultiplierCoinsAmount = rewardCoins * (rewardMultiplier - 1);
+    earnedCoinsRewarded += rewardCoins * rewardMultiplier;
+    earnedCoins += rewardCoins * rewardMultiplier;
+    shared.ui->overlay->Show(Color::clear);
+    finishScreenSequence.Kill();
+    finishScreenSequence.Start(*this)
+        .At(0.5f)
+        .Call([this] { screenFinish->ShowRewardIncrease(rewardCoins * rewardMultiplier, 1.0f); })
+        .At(1.8f)
+        .Call([this] { FlyCoins(); })
+        .At(3.0f)
+        .Call([this] { ScreenFinishOver(); });
+    if (shared.eventAnalytics) {
+        shared.eventAnalytics->EndRV(
+            Telvane::AdPlacement::Level_Complete, EV::OfferNames::earningsMultiplier,
+            {.coins = earnedCoinsRewarded - rewardCoins, .items = {{EV::OfferItems::lives, 0}}});
+    }
+    rVCollect = true;
+}
+
+void MediatorGameFinish::ScreenFinishOver() {
+    shared.ui->overlay->Hide();
+    screenFinish->Hide(false);
+    // TODO(feature): the pachinko game follows every finish
+    Continue();
+}
+
+void MediatorGameFinish::Continue() {
+    using EV = EventVocabulary;
+    Economy& economy = *shared.economy;
+    SharedGameplayData& record = *shared.currGameplayData;
+    const int livesCount = economy.GetLives();
+    economy.AddCoins(earnedCoins);
+    if (runCollectedKeys >= 1) economy.AddKey();
+    if (shared.analyticsFacade) {
+        const int level = levelID;
+        if (earnedCoinsRewarded > 0) {
+            shared.analyticsFacade->LogResources(EV::ResCurrency::Coin, EV::ResAction::Earn, "LevelFinish_RVMultiplied",
+                                                 earnedCoinsRewarded, level);
+        }
+        if (earnedCoinsCollect > 0) {
+            shared.analyticsFacade->LogResources(EV::ResCurrency::Coin, EV::ResAction::Earn, "LevelFinish_Collect",
+                                                 earnedCoinsCollect, level);
+        }
+    }
+    shared.ui->displayCoins->SetValueAnimated(economy.GetCoins(), 0.0f);
+    record.totalEarnedCoinsAmount = earnedCoins;
+    record.totalEarnedKeys = runCollectedKeys;
+    record.totalEarnedTickets = record.collectedTickets;
+    record.totalEarnedRVTickets = record.collectedRVTickets;
+    record.totalEarnedSeason = record.collectedSeason;
+    record.totalEarnedRoadTrip = record.collectedRoadTrip;
+    if (shared.eventAnalytics) {
+        shared.eventAnalytics->LogGameEnd(record, EV::GameTrigger::won);
+        shared.eventAnalytics->LogGameplayEnd(record, EV::GETrigger::finish);
+        OfferItemCounts items;
+        if (record.totalEarnedRoadTrip >= 1)
+            items.emplace_back(EV::OfferItems::roadTripItem, record.totalEarnedRoadTrip);
+        shared.eventAnalytics->LogCollect(
+            EV::Source::level_normal, EV::Trigger::endOfCoreGame,
+            rVCollect ? EV::UserAction::RV_multiplier_collect : EV::UserAction::no_thanks,
+            EV::OfferNames::collectAtFinish,
+            {.coins = rVCollect ? earnedCoins + rewardCoins - earnedCoinsRewarded : earnedCoins,
+             .keys = record.totalEarnedKeys,
+             .season = record.totalEarnedSeason,
+             .items = std::move(items)});
+    }
+    economy.SetLivesOnLevelFinish(livesCount);
+    economy.ProgressLevel();
+    economy.Save(false);
+    PlatformAccount::ReportLevel(levelID);
+    if (onContinue) onContinue();
+    DestroyMediator();
+}
+
+}  // namespace Vessa

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "engine/animation/Tween.h"
+#include "engine/core/Action.h"
+#include "flow/hub/BaseMediator.h"
+
+namespace Vessa {
+
+class ScreenFinish;
+
+/// The end of a campaign level, from the finish gate back to the level run: it stops the run's clock, shows the
+/// reward (ten coins a coin, and never less than ten), multiplies it on a bonus level, pays it, moves the player on
+/// to the next level and saves.
+class MediatorGameFinish final : public BaseMediator {
+public:
+    static constexpr int coinValue = 10;
+    static constexpr int leastReward = 10;
+    static constexpr float finishDelay = 1.8f;  // s between the stop of the run and its finish
+
+    /// What a run that collected this many coins earns before any multiplier.
+    [[nodiscard]] static int RewardFor(int collectedCoins) {
+        const int reward = collectedCoins * coinValue;
+        return reward > 0 ? reward : leastReward;
+    }
+
+    using BaseMediator::BaseMediator;
+    /// The stars are taken and not used.
+    static Engine::Ref<MediatorGameFinish> Create(SharedData& shared, int runCollectedCoins, int runCollectedKeys,
+                                                  int runCollectedStars, Engine::Action<> onContinue);
+    void Init(int runCollectedCoins, int runCollectedKeys, Engine::Action<> onContinue);
+
+private:
+    void OnDestroyMediator() override;
+    void OnEconomyRunPaused();
+    void OnEconomyRunFinished();
+    void ShowFinishScreen();
+    void ScreenFinish_Continue();
+    void ScreenFinish_OnClaim();
+    void OnRewardedSuccess_EarningsMultiplier();
+    /// The coins fly into the balance, which counts up to what it will be.
+    void FlyCoins();
+    void ScreenFinishOver();
+    void Continue();
+
+    Engine::Action<> onContinue;
+    int levelID = 0;
+    int earnedCoinsRewarded = 0;
+    int earnedCoinsCollect = 0;
+    int earnedCoins = 0;
+    bool isBonusLevel = false;
+    int runCollectedCoins = 0;
+    int runCollectedKeys = 0;
+    int rewardCoins = 0;
+    int rewardMultiplier = 2;
+    bool rVCollect = false;
+    Engine::Ref<ScreenFinish> screenFinish;
+    Engine::Tween finishScreenSequence;
+};
+
+}  // namespace Vessa

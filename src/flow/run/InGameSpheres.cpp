@@ -1,0 +1,45 @@
+#include "flow/run/InGameSpheres.h"
+
+#include "engine/canvas/Image.h"
+#include "engine/canvas/RectTransform.h"
+
+namespace Vessa {
+
+REGISTER_COMPONENT(InGameSpheres);
+
+void InGameSpheres::Describe(Engine::Fields& fields) {
+    fields("slots", slots)("slotsX", slotsX);
+}
+
+void InGameSpheres::Hide(bool instant) {
+    tween.Kill();
+    UIItem::Hide(instant);
+}
+
+void InGameSpheres::SetOccupiedSlots(int count, float delay) {
+    constexpr float atOnce = 0.001f;
+    tween.Kill();
+    if (delay < atOnce) return ApplySlots(count);
+    tween = Engine::DelayedCall(*this, delay, [this, count] { ApplySlots(count); });
+}
+
+void InGameSpheres::ApplySlots(int count) {
+    occupied = count;
+    for (std::size_t i = 0; i < slots.size(); ++i) {
+        const bool full = static_cast<int>(i) < count;
+        slots[i]->Object().SetActive(full);
+        if (i < slotsX.size()) slotsX[i]->Object().SetActive(!full);
+    }
+}
+
+void InGameSpheres::SetBallsVisible(bool state) {
+    for (const auto& slot : slots) slot->SetAlpha(state ? 1.0f : 0.0f);
+}
+
+Vector3 InGameSpheres::SlotScreenPoint(int slot) const {
+    if (slots.empty()) return {};
+    const auto index = static_cast<std::size_t>(std::clamp(slot, 0, SlotCount() - 1));
+    return {slots[index]->GetComponent<Engine::RectTransform>()->ScreenPoint(), 0.0f};
+}
+
+}  // namespace Vessa

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/animation/Tween.h"
+#include "ui/framework/UIItem.h"
+
+namespace Engine {
+class Image;
+}
+
+namespace Vessa {
+
+/// The HUD's row of spare balls: each slot shows a ball while a life fills it, and a faded one when it is empty.
+class InGameSpheres final : public UIItem {
+public:
+    void Describe(Engine::Fields& fields) override;
+    using UIItem::Hide;
+    void Hide(bool instant) override;
+
+    /// Slots below `count` hold a ball; at once when `delay` is under a millisecond, else `delay` s later.
+    void SetOccupiedSlots(int count, float delay);
+    void SetBallsVisible(bool state);
+    [[nodiscard]] int SlotCount() const { return static_cast<int>(slots.size()); }
+    [[nodiscard]] Vector3 SlotScreenPoint(int slot) const;
+    [[nodiscard]] int OccupiedSlots() const { return occupied; }
+
+private:
+    void ApplySlots(int count);
+
+    std::vector<Engine::Ref<Engine::Image>> slots;
+    std::vector<Engine::Ref<Engine::Image>> slotsX;
+    Engine::Tween tween;
+    int occupied = 0;
+};
+
+}  // namespace Vessa

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/core/Event.h"
+#include "engine/core/Ref.h"
+#include "foundation/math/OrientedPoint.h"
+#include "gameplay/camera/CameraMode.h"
+
+namespace Engine {
+class Camera;
+class Collider;
+class Transform;
+}  // namespace Engine
+
+namespace Vessa {
+
+class SharedData;
+
+/// What a level run asks of the player's ball and the camera that follows it, and what it hears back from them.
+class RunBall : public Engine::Owner {
+public:
+    /// Whatever the ball entered, with the trigger's collider.
+    using TriggerEvent = Engine::Event<Engine::Collider&>;
+
+    /// Listeners on, the ball reset and in play, time running.
+    virtual void Activate() = 0;
+    /// Listeners off, the ball out of play.
+    virtual void Deactivate() = 0;
+    /// Whether drags steer it.
+    virtual void SetInteractable(bool state) = 0;
+    /// Stops time for the ball and the course, or lets it run again.
+    virtual void Pause(bool state) = 0;
+
+    virtual void SetSpawnPoint(const OrientedPoint& point) = 0;
+    [[nodiscard]] virtual OrientedPoint SpawnPoint() const = 0;
+    /// Puts the ball at rest on its spawn point, with the camera that far further back, in m.
+    virtual void Respawn(float cameraStartDistanceOffset) = 0;
+    /// The same, flying a spare ball in from that point of the screen.
+    virtual void Respawn(const Vector3& screenPoint, float cameraStartDistanceOffset) = 0;
+    /// The same, with the ball unseen: nobody is playing it.
+    virtual void RespawnHalf(float cameraStartDistanceOffset) = 0;
+    /// Along its heading, as an acceleration in m/s².
+    virtual void PushForward(float force) = 0;
+    /// Brakes it to rest, and with `snap` eases it onto the location.
+    virtual void Stop(bool snap, const OrientedPoint& location) = 0;
+    virtual void SetCameraMode(CameraMode mode) = 0;
+    virtual void SetVisible(bool state) = 0;
+
+    [[nodiscard]] virtual Vector3 Position() const = 0;
+    [[nodiscard]] virtual Engine::Ref<Engine::Camera> GameCamera() const = 0;
+    /// What collected things fly towards.
+    [[nodiscard]] virtual Engine::Ref<Engine::Transform> View() const = 0;
+
+    /// The first steering after a reset.
+    Engine::Event<> OnSphereStart;
+    /// It fell off, or out of the world.
+    Engine::Event<> OnSphereDeath;
+    TriggerEvent OnSpawnpointReached;
+    TriggerEvent OnCollectableReached;
+    TriggerEvent OnKeyReached;
+    TriggerEvent OnStarReached;
+};
+
+/// The game's own ball, or null while it has none.
+std::unique_ptr<RunBall> MakeRunBall(SharedData& shared);
+
+}  // namespace Vessa

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <string_view>
+
+#include "engine/core/Color.h"
+#include "engine/core/Math.h"
+
+namespace Vessa {
+
+class SharedData;
+
+/// The run's heads-up display as the level run sees it: pause button, progress bar, coins, the row of spare balls,
+/// the short notices and the skip button. Each part is shown, fed and hidden from here.
+class RunHud {
+public:
+    enum class LevelBadge { Normal, Bonus, Hard };
+
+    explicit RunHud(SharedData& shared) : shared(shared) {}
+
+    void ShowRun(int levelID, LevelBadge badge);
+    void HideRun(bool instant);
+    /// Only the parts that the pause screen covers.
+    void ShowPlayButtons(bool state);
+
+    void SetProgress(float progress01);
+    void ResetProgress();
+    void SetLevelCoins(int coins, bool animated);
+    void SetLives(int count, float delay);
+    void SetLivesVisible(bool state);
+    /// Where spare ball `slot` sits, in pixels.
+    [[nodiscard]] Vector3 SlotScreenPoint(int slot) const;
+    void ShowTickets(bool state, int amount);
+
+    void Notify(std::string_view text, Color color = Color::white);
+
+private:
+    SharedData& shared;
+};
+
+}  // namespace Vessa

@@ -1,0 +1,146 @@
+#include "flow/run/StateGameBase.h"
+
+#include "engine/core/Time.h"
+#include "engine/runtime/PerRun.h"
+#include "flow/ads/IdleInterstitialManager.h"
+#include "flow/analytics/AnalyticsFacade.h"
+#include "flow/analytics/EventAnalyticsController.h"
+#include "flow/hub/SharedData.h"
+#include "flow/hub/SharedGameplayData.h"
+#include "flow/run/RunBall.h"
+#include "flow/run/RunIds.h"
+#include "foundation/session/SessionManager.h"
+#include "foundation/time/GameTimer.h"
+#include "foundation/time/TimeUtils.h"
+#include "progress/economy/Economy.h"
+
+namespace Vessa {
+namespace {
+
+constexpr float shortestReportedSpan = 2.0f;     // s of play; shorter trips to the background are not counted
+constexpr float gameplayEndReportsApart = 2.0f;  // s of unscaled time
+
+Engine::Ref<TelvaneX::GameTimer>& SharedPlaytimeTimer() {
+    return Engine::PerRun<Engine::Ref<TelvaneX::GameTimer>>();
+}
+
+}  // namespace
+
+StateGameBase::StateGameBase(TelvaneX::StateMachine& stateMachine, SharedData& shared)
+    : BaseState(stateMachine, shared) {}
+
+TelvaneX::GameTimer& StateGameBase::PlaytimeTimer() const {
+    Engine::Ref<TelvaneX::GameTimer>& timer = SharedPlaytimeTimer();
+    if (!timer) timer = TelvaneX::GameTimer::Create("PlaytimeTimer_StateGameBase");
+    return *timer;
+}
+
+SharedGameplayData& StateGameBase::Record() const {
+    return *shared.currGameplayData;
+}
+
+Economy& StateGameBase::Wallet() const {
+    return *shared.economy;
+}
+
+LevelManager& StateGameBase::Levels() const {
+    return *shared.levelManager;
+}
+
+void StateGameBase::Enter() {
+    BaseState::Enter();
+    shared.currGameplayData = std::make_shared<SharedGameplayData>();
+    Record().gameplayID = RunIds::NewGameplayID();
+    Record().startTime = TelvaneX::TimeUtils::CurrentTime();
+    currentLevel = nullptr;
+    Record().levelID = -1;
+    PlaytimeTimer().ResetTimer();
+    PlaytimeTimer().StartTimer();
+    // TODO(feature): banners, once the ad layer shows any
+}
+
+void StateGameBase::Exit() {
+    BaseState::Exit();
+    if (shared.analyticsFacade) shared.analyticsFacade->LogLevelPlaytime(RunGameType(), PlaytimeTimer().GetTime(0));
+    PlaytimeTimer().ResetTimer();
+    Wallet().ResetRun();
+}
+
+void StateGameBase::SetActiveListeners(bool active) {
+    if (active) {
+        DeepLinkingHandler::OnDeepLinkActivated.Add(*this, &StateGameBase::DeepLinkingHandler_OnDeepLinkActivated);
+        Telvane::SessionManager::OnApplicationEnteredBackground.Add(
+            *this, &StateGameBase::SessionManager_OnApplicationEnteredBackground);
+        Telvane::SessionManager::OnApplicationResumed.Add(*this, &StateGameBase::SessionManager_OnApplicationResumed);
+    } else {
+        DeepLinkingHandler::OnDeepLinkActivated.Remove(*this, &StateGameBase::DeepLinkingHandler_OnDeepLinkActivated);
+        Telvane::SessionManager::OnApplicationEnteredBackground.Remove(
+            *this, &StateGameBase::SessionManager_OnApplicationEnteredBackground);
+        Telvane::SessionManager::OnApplicationResumed.Remove(*this,
+                                                             &StateGameBase::SessionManager_OnApplicationResumed);
+    }
+    // TODO(feature): collisions, explosions and missions reach the run once the ball and missions raise them
+}
+
+void StateGameBase::Quit() {
+    TelvaneX::TimeUtils::SetTimeScale(1.0f);
+    ShowPauseScreen(false);
+}
+
+void StateGameBase::Pause(bool state) {
+    if (gameState == GameState::runInProgress) {
+        Wallet().PauseRun(state, {*this, [this](bool paused) { PauseContinue(paused); }});
+    } else {
+        PauseContinue(state);
+    }
+}
+
+void StateGameBase::PauseContinue(bool state) {
+    if (ball) ball->Pause(state);
+    IdleInterstitialManager::SetActive(false, IdleInterstitialManager::Source::unknown);
+    if (state) IdleInterstitialManager::SetActive(true, IdleInterstitialManager::Source::IdlePause);
+}
+
+void StateGameBase::DeepLinkingHandler_OnDeepLinkActivated(DeepLinkingHandler::Param /*param*/) {
+    // While the run is being left, by its finish or a quit, another quit would leave it twice.
+    if (gameState == GameState::preparing || gameState == GameState::runFinished) return;
+    Quit();
+}
+
+void StateGameBase::SessionManager_OnApplicationEnteredBackground(Telvane::GameSessionStatus /*status*/) {
+    using Telvane::GameSessionStatus;
+    const GameSessionStatus session = Telvane::SessionManager::Instance()->CurrentSessionStatus();
+    const bool pausable = (session == GameSessionStatus::LevelPlay || session == GameSessionStatus::LevelFinish) &&
+                          (gameState == GameState::runNotStarted || gameState == GameState::runInProgress) &&
+                          doPauseGameOnEnteredBackground;
+    if (pausable) {
+        Pause(true);
+        ShowPauseScreen(true);
+    }
+    Wallet().Save(false);
+
+    const float played = PlaytimeTimer().GetTime(0);
+    if (played > shortestReportedSpan) {
+        if (shared.analyticsFacade) shared.analyticsFacade->LogLevelPlaytime(RunGameType(), played);
+        Record().playtimeNet += Math::RoundToInt(played);
+    }
+    PlaytimeTimer().ResetTimer();
+
+    const float now = Engine::Time::UnscaledNow();
+    if (now <= lastLogGameplayEndTime + gameplayEndReportsApart || !shared.eventAnalytics) return;
+    lastLogGameplayEndTime = now;
+    // No ad takes the player away during a run, so it is always the player who left.
+    const auto trigger = EventVocabulary::GETrigger::close_app;
+    if (Record().gameType != GameType::BonusPortal) shared.eventAnalytics->LogGameplayEnd(Record(), trigger);
+    if (shared.resumeGameplayData && shared.resumeGameplayData->gameplayID == Record().gameplayID_original) {
+        shared.eventAnalytics->LogGameplayEnd(*shared.resumeGameplayData, trigger);
+    }
+}
+
+void StateGameBase::SessionManager_OnApplicationResumed(Telvane::GameSessionStatus /*status*/) {
+    shared.AppActivated("StateGame");
+    if (IsPauseScreenVisible()) IdleInterstitialManager::SetActive(true, IdleInterstitialManager::Source::IdlePause);
+    PlaytimeTimer().RestartTimer();
+}
+
+}  // namespace Vessa
