@@ -1,7 +1,5 @@
 #include "flow/finish/ScreenFinish.h"
 
-#include <fmt/format.h>
-
 #include "engine/canvas/Text.h"
 #include "flow/finish/MiniGameBonusBoxes.h"
 #include "foundation/game/GameConfig.h"

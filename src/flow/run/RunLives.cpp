@@ -1,7 +1,5 @@
 #include "flow/run/RunLives.h"
 
-#include <fmt/format.h>
-
 #include "flow/analytics/EventAnalyticsController.h"
 #include "flow/hub/SharedData.h"
 #include "flow/hub/SharedGameplayData.h"

@@ -1,7 +1,5 @@
 #include "flow/run/RunPickups.h"
 
-#include <fmt/format.h>
-
 #include "engine/core/Random.h"
 #include "flow/hub/SharedData.h"
 #include "flow/hub/SharedGameplayData.h"

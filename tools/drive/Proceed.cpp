@@ -1,0 +1,53 @@
+// `proceed`: taps through what follows a level, the finish screen, mini-games and popups, as a player who takes every
+// reward would, until home is idle: the menu is up and its Play button takes a tap.
+
+#include <array>
+
+#include "Commands.h"
+#include "Interface.h"
+#include "RunningGame.h"
+#include "engine/core/Time.h"
+
+namespace Drive {
+namespace {
+
+/// In the order a player would choose them: a reward before a refusal, a refusal before a close.
+constexpr std::array buttonsToTap{"Claim", "Collect", "Continue", "Spin", "Open", "OK", "Close"};
+constexpr float patience = 60.0f;  // s
+constexpr float settleSeconds = 0.5f;
+constexpr std::string_view homeState = "StateMenu";
+
+bool IsHomeIdle() {
+    return StateName() == homeState && Interface::FindTapPoint({"Play", false}).has_value();
+}
+
+void Proceed(Driver& driver, Arguments& arguments) {
+    const float seconds = arguments.NumberOr(patience);
+    const float start = Engine::Time::UnscaledNow();
+    float idleSince = -1.0f;
+    while (Engine::Time::UnscaledNow() - start < seconds) {
+        // Home counts as idle once it has stayed so for a moment, and no popup has come up over it.
+        if (IsHomeIdle()) {
+            if (idleSince < 0.0f) idleSince = Engine::Time::UnscaledNow();
+            if (Engine::Time::UnscaledNow() - idleSince >= settleSeconds) return;
+            driver.Step();
+            continue;
+        }
+        idleSince = -1.0f;
+        bool tapped = false;
+        for (const std::string_view name : buttonsToTap) {
+            if (const auto point = Interface::FindTapPoint({std::string(name), false})) {
+                driver.Tap(*point);
+                tapped = true;
+                break;
+            }
+        }
+        if (!tapped) driver.Step();
+    }
+    throw Failure(fmt::format("home was not idle after {} s, in {}", seconds, StateName()));
+}
+
+const bool addedCommands = AddCommands({{"proceed", Proceed}});
+
+}  // namespace
+}  // namespace Drive
