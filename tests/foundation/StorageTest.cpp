@@ -83,12 +83,12 @@ TEST_F(StorageTest, TheTagKeepsItsFormatAndShowsAnyEdit) {
 
 TEST_F(StorageTest, TheCipherKeepsItsFormatAndReadsBackWhatItWrote) {
     // Made with openssl. Its salt ends in a character of two UTF-16 code units.
-    EXPECT_EQ(Crypto::Decrypt("OewXAP9edkNR1eUcA1PyDTnsFwD/XnZDUdXlHANT8g01UBrve0md/3S4"
-                              "o4poxuJrL7WoVME3rTTpjyPNDp9j/kdosJlQyTpZrOXopHLRpRs="),
+    EXPECT_EQ(Crypto::Decrypt("KlVkN1P5sRqSv0XNSvWM4iTzT3AsXGEyOAf4leAJYDOL4hc1eHshd9FVFuH7TfSArEt7z+TkWZZxDX0a2NPK1vqb"
+                              "R2xguORg5iJPwf0Q2WI="),
               "race");
 
     for (int round = 0; round < 100; ++round) {
-        for (const char* text : {"", "}{RollingBallsSaltedLength{3}", "ünïcödé \U0001F3C1"}) {
+        for (const char* text : {"", "}{VessaSaltLengthFollowing{3}", "ünïcödé \U0001F3C1"}) {
             ASSERT_EQ(Crypto::Decrypt(Crypto::Encrypt(text)), text);
         }
     }
@@ -100,7 +100,7 @@ TEST_F(StorageTest, ADamagedCipherTextIsRefused) {
     const auto seal = [](const std::string& plain) {
         return Cryptography::ToBase64(Cryptography::AesEncrypt(Crypto::GetKey(), plain));
     };
-    const std::string head = std::string(32, 'x') + "RollingBallsSaltedLength";
+    const std::string head = std::string(32, 'x') + "VessaSaltLengthFollowing";
     for (const std::string& text :
          {std::string("not base64!"), std::string("QUJD"), seal(head), seal(head + "{x}"), seal(head + "{9}ab")}) {
         EXPECT_THROW(Crypto::Decrypt(text), std::runtime_error) << text;

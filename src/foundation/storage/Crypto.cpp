@@ -18,7 +18,7 @@ constexpr std::size_t tagLength = 32;
 
 // What is encrypted: a random prefix, the marker, the salt's length in braces, the payload and the salt.
 constexpr int prefixLength = 32;
-constexpr std::string_view marker = "RollingBallsSaltedLength";
+constexpr std::string_view marker = "VessaSaltLengthFollowing";
 constexpr int saltBytes = 32;
 
 constexpr int obfuscationShift = 37;
