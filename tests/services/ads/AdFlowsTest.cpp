@@ -112,6 +112,30 @@ TEST_F(AdFlowsTest, TheCloseButtonPaysOnceAfterARewardAndFailsBeforeOne) {
     EXPECT_EQ(ads.GetRVCompleted(), 1);
 }
 
+TEST_F(AdFlowsTest, TheProviderReportsAFailedLoadOnlyForARequestStillWaiting) {
+    VerdelAdProvider provider(network);
+    provider.Initialize();
+    provider.Initialize();
+    std::vector<std::string> heard;
+    provider.RewardedVideoAdLoadFailed.Add(
+        *this, [&](const AdProviderError& error) { heard.push_back(fmt::format("failed {}", error.code)); });
+    provider.RewardedVideoAdClicked.Add(*this, [&](const AdProviderPlacement& placement, const AdProviderAdInfo&) {
+        heard.push_back("clicked " + placement.placementName);
+    });
+
+    network.Report(Notice::Clicked, AdUnit::RewardedVideo);
+    provider.LoadRewardedVideo();
+    network.Report(Notice::Unavailable, AdUnit::RewardedVideo);
+    network.behaviour = Behaviour::NoFill;
+    provider.LoadRewardedVideo();
+    network.Report(Notice::Unavailable, AdUnit::RewardedVideo);
+    RunSeconds(1.0f);
+    network.behaviour = Behaviour::Sound;
+    provider.ShowRewardedVideo("Revive");
+    network.Report(Notice::Clicked, AdUnit::RewardedVideo);
+    EXPECT_THAT(heard, ElementsAre("clicked ", "failed 509", "clicked Revive"));
+}
+
 TEST_F(AdFlowsTest, TheBannerRetriesAFailedLoadAndStaysHiddenWhenItLoadsTooLate) {
     struct Permissive final : BannerFlowCallbacks {
     } host;
