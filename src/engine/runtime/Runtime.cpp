@@ -36,6 +36,14 @@ void EndAtOnce() {
     if (isLooping) std::_Exit(EXIT_FAILURE);
 }
 
+/// Marks the loop as running, however it is left.
+struct LoopMark {
+    LoopMark() { isLooping = true; }
+    LoopMark(const LoopMark&) = delete;
+    LoopMark& operator=(const LoopMark&) = delete;
+    ~LoopMark() { isLooping = false; }
+};
+
 /// Takes over a path that SDL has allocated.
 std::string TakePath(char* path, std::string_view what) {
     if (!path) throw std::runtime_error(fmt::format("Cannot find {}: {}", what, SDL_GetError()));
@@ -129,14 +137,13 @@ int Runtime::Run() {
     auto due = Steady::now();
     // Registered late, so that it runs ahead of the destructors of all that start-up has made.
     [[maybe_unused]] static const int registered = std::atexit(EndAtOnce);
-    isLooping = true;
+    const LoopMark looping;
     while (!Application::IsQuitting()) {
         const auto previous = std::exchange(due, std::max(due + frame, Steady::now()));
         std::this_thread::sleep_until(due);
         DesktopEvents::Poll();
         Step(due - previous == frame ? frameSeconds : Seconds(due - previous).count(), true);
     }
-    isLooping = false;
     return Application::ExitCode();
 }
 
