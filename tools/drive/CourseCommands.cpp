@@ -1,4 +1,5 @@
 // `view-course`: a sheet of pictures along a course's driving line, and one of all of it, for whoever designs it.
+// `ride`: the player's ball at the start of a course, under a sky, for the pilot or for a look from the game's camera.
 
 #include "Commands.h"
 #include "engine/assets/Template.h"
@@ -6,8 +7,11 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/RenderTexture.h"
+#include "gameplay/ball/Gameplay.h"
 #include "gameplay/course/DrivingLine.h"
 #include "gameplay/environment/LevelTheme.h"
+#include "gameplay/level/FinishGate.h"
+#include "gameplay/level/GatePlacement.h"
 #include "gameplay/level/Level.h"
 
 namespace Drive {
@@ -22,22 +26,29 @@ constexpr Vector3 aside{0.0f, 1500.0f, 0.0f};  // out of sight of the game's own
 constexpr Vector3 chaseOffset{0.0f, 3.2f, -5.5f};
 constexpr Color skyColor = Color::Hex(0x8FC8F5);
 
-Vessa::Level& LoadCourse(Driver& driver, const std::string& name) {
+/// What a ride needs besides its course: a sky, the sun and the player's ball with its camera.
+constexpr std::string_view rideStage = R"({
+  "name": "Ride", "Atmosphere": { "skybox": "Materials/Sky", "fog": true, "fogStartDistance": 30, "fogEndDistance": 180 },
+  "children": [ { "name": "Sun", "rotation": [48, 62, 0], "Light": {} }, { "name": "Game", "use": "Prefabs/Game" } ] })";
+
+/// With `showsAll`, also what a level shows only at times.
+Vessa::Level& LoadCourse(Driver& driver, const std::string& name, const Vector3& place, bool showsAll) {
     Vessa::Level& level = *Instantiate(fmt::format("LevelPrefabs/{0}/{0}", name)).GetComponent<Vessa::Level>();
     bool isLoaded = false;
     level.OnLoaded.Add(level, [&] { isLoaded = true; });
     level.SetActiveLevelSetup(Vessa::LevelSetup::Setup_1);
     level.PrepareActiveCollectableGroup(Vessa::CollectableGroups::Group0, Vessa::CollectableTypes::coin);
     level.PrepareActiveCollectableKey(0, 0);
-    level.Init(aside, Math::identity, true);
+    level.Init(place, Math::identity, true);
     level.SetTheme(ResourceHandler::LoadLevelTheme(0));
     driver.WaitUntil([&] { return isLoaded; }, Driver::usualPatience, "the course to load");
     level.SetEnablePhysics(true);
     level.ResetLevel();
     level.StartLevel();
-    // What a level shows only at times is worth a look too.
-    level.SetActiveHardcoreSectionEntry(true);
-    for (const auto& platform : level.bonusLevelPortalPlatform) platform->SetActive(true);
+    if (showsAll) {
+        level.SetActiveHardcoreSectionEntry(true);
+        for (const auto& platform : level.bonusLevelPortalPlatform) platform->SetActive(true);
+    }
     driver.Step();
     return level;
 }
@@ -68,7 +79,8 @@ void Shoot(Camera& camera, const Vector3& from, const Vector3& target, int cell,
 
 void ViewCourse(Driver& driver, Arguments& arguments) {
     const std::string file = arguments.Word();
-    Vessa::Level& level = LoadCourse(driver, arguments.Word());
+    // What a level shows only at times is worth a look too.
+    Vessa::Level& level = LoadCourse(driver, arguments.Word(), aside, true);
     const DrivingLine::Points line = DrivingLine::Of(level);
     const auto last = static_cast<float>(line.size() - 2);
     const float from = Math::Clamp(arguments.NumberOr(0.0f) / DrivingLine::spacing, 0.0f, last);
@@ -96,7 +108,43 @@ void ViewCourse(Driver& driver, Arguments& arguments) {
     level.Destroy();
 }
 
-const bool addedCommands = AddCommands({{"view-course", ViewCourse}});
+/// Runs one ball from the course's start: after a fall the ride is over, as a run is when it has no spare ball left.
+void Ride(Driver& driver, Arguments& arguments) {
+    constexpr float cameraGlide = 5.0f;  // m farther back, as at a level's start
+    Vessa::Level& level = LoadCourse(driver, arguments.Word(), Math::zero, false);
+    Template::FromJson(Json::Parse(rideStage, "ride"))->Instantiate();
+    // The start gate carries the ball's first metres, as before the first level.
+    const Ref<Vessa::FinishGate> gate = Vessa::PlaceStartGate(level);
+    gate->SetupTerrain(&level, false);
+    gate->SetTerrainLook(false, false, level.levelTheme);
+    gate->SetOpenBarrier(1.0f);
+    Vessa::PlaceFinishGate(level)->SetTerrainLook(false, false, level.levelTheme);
+
+    const Ref<Vessa::Gameplay> gameplay = Vessa::Gameplay::Instance();
+    if (!gameplay) throw Failure("\"Prefabs/Game\" made no gameplay hub");
+    const OrientedPoint start = level.GetStartSpawnPoint(Vessa::Space::World);
+    gameplay->OnLoaded.Add(*gameplay, [hub = gameplay.Get(), start] {
+        hub->EnableCamera(true);
+        hub->ActivateCamera(true);
+        hub->SetSpawnPoint(start);
+        hub->SetCameraMode(Vessa::CameraMode::game);
+        hub->Respawn(cameraGlide);
+        hub->Activate();
+        hub->SetInteractable(true);
+    });
+    gameplay->OnSphereDeath.Add(*gameplay, [hub = gameplay.Get()] { hub->Deactivate(); });
+    // Pickups go as they are rolled over, with nobody to count them.
+    gameplay->OnCollectableReached.Add(level, [&level](Engine::Collider& pickup) {
+        const Ref<Camera> camera = Camera::Main();
+        level.CollectCollectable(&pickup, camera, camera ? &camera->GetTransform() : nullptr);
+    });
+    gameplay->OnKeyReached.Add(level, [&level](Engine::Collider& key) { level.CollectKey(&key); });
+    gameplay->Init();
+    driver.WaitUntil([&] { return gameplay->IsActivated(); }, Driver::usualPatience,
+                     "the ball to be put on the course");
+}
+
+const bool addedCommands = AddCommands({{"view-course", ViewCourse}, {"ride", Ride}});
 
 }  // namespace
 }  // namespace Drive

@@ -8,7 +8,8 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
 #include "flow/hub/SharedData.h"
-#include "foundation/game/Layers.h"
+#include "gameplay/ball/Gameplay.h"
+#include "gameplay/ball/PhysicalSphere.h"
 #include "gameplay/course/DrivingLine.h"
 #include "gameplay/level/Level.h"
 #include "gameplay/level/LevelManager.h"
@@ -38,12 +39,11 @@ constexpr float fallDepth = 6.0f;
 constexpr float stallSeconds = 10.0f;
 constexpr float ballPatience = 5.0f;
 
-/// The player's ball: the body on the ball's layer.
+/// The player's ball, once the run has let it go.
 Ref<Rigidbody> FindBall() {
-    for (const auto& body : Scene::FindComponents<Rigidbody>()) {
-        if (body->Object().Layer() == Vessa::Layers::VessaSphere) return body;
-    }
-    return {};
+    const Ref<Vessa::Gameplay> gameplay = Vessa::Gameplay::Instance();
+    if (!gameplay || !gameplay->IsActivated() || !gameplay->GetPhysicalSphere()) return {};
+    return gameplay->GetPhysicalSphere()->GetComponent<Rigidbody>();
 }
 
 /// The level of the run, or else the course whose line passes nearest the ball.
@@ -169,15 +169,18 @@ void Fly(Driver& driver, Arguments& arguments) {
     int falls = 0;
     bool isFalling = false;
     for (float time = 0.0f; seconds <= 0.0f || time < seconds; time += Time::DeltaTime()) {
-        if (!ball) throw Failure("the ball is gone");
         const Vector3 position = ball->Position();
         progress.Follow(position);
-        if (progress.IsAtEnd()) break;
+        if (progress.IsAtEnd()) {
+            fmt::print("pilot: {} m of {} in {:.1f} s, {} falls\n", progress.Length(), level->Name(), time, falls);
+            std::fflush(stdout);
+            break;
+        }
         if (progress.IsStalled()) {
             throw Failure(fmt::format("the ball made no progress for {} s, at {:.0f} m of {:.0f}", stallSeconds,
                                       progress.Metres(), progress.Length()));
         }
-        if (StateName() != state) {
+        if (StateName() != state || !FindBall()) {
             throw Failure(
                 falls > 0 ? fmt::format("it ran out of balls after {} falls, at {:.0f} m of {:.0f}", falls,
                                         progress.Metres(), progress.Length())
