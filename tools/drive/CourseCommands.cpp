@@ -13,6 +13,8 @@
 #include "gameplay/level/FinishGate.h"
 #include "gameplay/level/GatePlacement.h"
 #include "gameplay/level/Level.h"
+#include "gameplay/level/LevelManager.h"
+#include "progress/economy/EconomySettings.h"
 
 namespace Drive {
 namespace {
@@ -32,8 +34,14 @@ constexpr std::string_view rideStage = R"({
   "children": [ { "name": "Sun", "rotation": [48, 62, 0], "Light": {} }, { "name": "Game", "use": "Prefabs/Game" } ] })";
 
 /// With `showsAll`, also what a level shows only at times.
+/// A course of the catalogue by its name, or a level of the campaign by its number, with all its sections.
 Vessa::Level& LoadCourse(Driver& driver, const std::string& name, const Vector3& place, bool showsAll) {
-    Vessa::Level& level = *Instantiate(fmt::format("LevelPrefabs/{0}/{0}", name)).GetComponent<Vessa::Level>();
+    const auto levelID = ParseNumber<int>(name);
+    const Ref<Vessa::Level> loaded =
+        levelID ? Vessa::LevelManager::Debug_LoadLevel(*levelID, Vessa::EconomySettings::GetActualLevelID(*levelID), {})
+                : Instantiate(fmt::format("LevelPrefabs/{0}/{0}", name)).GetComponent<Vessa::Level>();
+    if (!loaded) throw Failure(fmt::format("there is no level {}", name));
+    Vessa::Level& level = *loaded;
     bool isLoaded = false;
     level.OnLoaded.Add(level, [&] { isLoaded = true; });
     level.SetActiveLevelSetup(Vessa::LevelSetup::Setup_1);
@@ -108,17 +116,35 @@ void ViewCourse(Driver& driver, Arguments& arguments) {
     level.Destroy();
 }
 
+/// What the last ride put in the scene.
+struct RideProps {
+    Ref<Vessa::Level> level;
+    Ref<SceneObject> stage;
+    Ref<Vessa::FinishGate> gates[2];
+
+    void Clear() {
+        if (level) level->Destroy();
+        for (const auto& gate : gates) ResourceHandler::ReleaseFinishGate(gate);
+        if (stage) DestroyImmediate(*stage);
+    }
+};
+
 /// Runs one ball from the course's start: after a fall the ride is over, as a run is when it has no spare ball left.
 void Ride(Driver& driver, Arguments& arguments) {
     constexpr float cameraGlide = 5.0f;  // m farther back, as at a level's start
+    static RideProps last;
+    last.Clear();
+    driver.Step();
     Vessa::Level& level = LoadCourse(driver, arguments.Word(), Math::zero, false);
-    Template::FromJson(Json::Parse(rideStage, "ride"))->Instantiate();
+    last.level = level;
+    last.stage = Template::FromJson(Json::Parse(rideStage, "ride"))->Instantiate();
     // The start gate carries the ball's first metres, as before the first level.
-    const Ref<Vessa::FinishGate> gate = Vessa::PlaceStartGate(level);
+    const Ref<Vessa::FinishGate> gate = last.gates[0] = Vessa::PlaceStartGate(level);
     gate->SetupTerrain(&level, false);
     gate->SetTerrainLook(false, false, level.levelTheme);
     gate->SetOpenBarrier(1.0f);
-    Vessa::PlaceFinishGate(level)->SetTerrainLook(false, false, level.levelTheme);
+    last.gates[1] = Vessa::PlaceFinishGate(level);
+    last.gates[1]->SetTerrainLook(false, false, level.levelTheme);
 
     const Ref<Vessa::Gameplay> gameplay = Vessa::Gameplay::Instance();
     if (!gameplay) throw Failure("\"Prefabs/Game\" made no gameplay hub");
