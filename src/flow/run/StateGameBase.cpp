@@ -29,6 +29,8 @@ Engine::Ref<TelvaneX::GameTimer>& SharedPlaytimeTimer() {
 StateGameBase::StateGameBase(TelvaneX::StateMachine& stateMachine, SharedData& shared)
     : BaseState(stateMachine, shared) {}
 
+StateGameBase::~StateGameBase() = default;
+
 TelvaneX::GameTimer& StateGameBase::PlaytimeTimer() const {
     Engine::Ref<TelvaneX::GameTimer>& timer = SharedPlaytimeTimer();
     if (!timer) timer = TelvaneX::GameTimer::Create("PlaytimeTimer_StateGameBase");

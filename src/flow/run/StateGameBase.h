@@ -28,6 +28,7 @@ public:
     enum class RunStartSource { Menu, FinishContinue, RestartPause, RestartFinish, RestartDeath };
 
     StateGameBase(TelvaneX::StateMachine& stateMachine, SharedData& shared);
+    ~StateGameBase() override;
 
     void Enter() override;
     void Exit() override;

@@ -1,0 +1,67 @@
+// The level run's ball is the gameplay hub's: what the run asks is passed on, and what the ball meets comes back.
+
+#include "flow/hub/SharedData.h"
+#include "flow/run/RunBall.h"
+#include "foundation/ball/VessaTarget.h"
+#include "gameplay/ball/Gameplay.h"
+#include "gameplay/ball/views/VisualSphereGameController.h"
+#include "gameplay/ball/views/VisualSphereView.h"
+#include "gameplay/camera/CameraOperator.h"
+
+namespace Vessa {
+namespace {
+
+class GameplayBall final : public RunBall {
+public:
+    explicit GameplayBall(Engine::Ref<Gameplay> gameplay) : gameplay(gameplay) {
+        gameplay->OnSphereStart.Add(*this, [this] { OnSphereStart(); });
+        gameplay->OnSphereDeath.Add(*this, [this] { OnSphereDeath(); });
+        gameplay->OnSpawnpointReached.Add(*this, [this](Engine::Collider& c) { OnSpawnpointReached(c); });
+        gameplay->OnCollectableReached.Add(*this, [this](Engine::Collider& c) { OnCollectableReached(c); });
+        gameplay->OnKeyReached.Add(*this, [this](Engine::Collider& c) { OnKeyReached(c); });
+        gameplay->OnStarReached.Add(*this, [this](Engine::Collider& c) { OnStarReached(c); });
+    }
+
+    void Activate() override { gameplay->Activate(); }
+    void Deactivate() override { gameplay->Deactivate(); }
+    void SetInteractable(bool state) override { gameplay->SetInteractable(state); }
+    void Pause(bool state) override { gameplay->Pause(state); }
+    void SetSpawnPoint(const OrientedPoint& point) override { gameplay->SetSpawnPoint(point); }
+    [[nodiscard]] OrientedPoint SpawnPoint() const override { return gameplay->GetSpawnPoint(); }
+    void Respawn(float cameraStartDistanceOffset) override { gameplay->Respawn(cameraStartDistanceOffset); }
+    void Respawn(const Vector3& screenPoint, float cameraStartDistanceOffset) override {
+        gameplay->Respawn(screenPoint, cameraStartDistanceOffset);
+    }
+    void RespawnHalf(float cameraStartDistanceOffset) override { gameplay->RespawnHalf(cameraStartDistanceOffset); }
+    void PushForward(float force) override { gameplay->PushSphereForward(force); }
+    void Stop(bool snap, const OrientedPoint& location) override { gameplay->StopSphere(snap, location); }
+    void SetCameraMode(CameraMode mode) override { gameplay->SetCameraMode(mode); }
+
+    void SetVisible(bool state) override {
+        const Engine::Ref<VisualSphereGameController> controller = gameplay->GetVisualSphereGameController();
+        if (controller && controller->view) controller->view->SetActive(state);
+    }
+
+    [[nodiscard]] Vector3 Position() const override { return gameplay->GetVessaTarget()->position; }
+
+    [[nodiscard]] Engine::Ref<Engine::Camera> GameCamera() const override {
+        const Engine::Ref<CameraOperator> rig = gameplay->GetCameraOperator();
+        return rig ? rig->theCamera : nullptr;
+    }
+
+    [[nodiscard]] Engine::Ref<Engine::Transform> View() const override {
+        return gameplay->GetVessaTarget()->visualSphereTransform;
+    }
+
+private:
+    Engine::Ref<Gameplay> gameplay;
+};
+
+}  // namespace
+
+std::unique_ptr<RunBall> MakeRunBall(SharedData& shared) {
+    if (!shared.gameplay) return nullptr;
+    return std::make_unique<GameplayBall>(shared.gameplay);
+}
+
+}  // namespace Vessa

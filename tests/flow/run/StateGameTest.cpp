@@ -1,0 +1,256 @@
+#include "engine/assets/Template.h"
+#include "engine/canvas/controls/Button.h"
+#include "engine/core/Time.h"
+#include "flow/analytics/MediatorLoadWithConsent.h"
+#include "flow/finish/ScreenFinish.h"
+#include "flow/hub/MediatorManager.h"
+#include "flow/hub/SharedData.h"
+#include "flow/hub/SharedGameplayData.h"
+#include "flow/hub/UI.h"
+#include "flow/run/ScreenNoSpheres.h"
+#include "flow/run/ScreenPause.h"
+#include "flow/run/StateGame.h"
+#include "foundation/device/DeepLinkingHandler.h"
+#include "foundation/session/SessionManager.h"
+#include "gameplay/ball/Gameplay.h"
+#include "gameplay/course/CollectableCoin.h"
+#include "gameplay/environment/LevelTheme.h"
+#include "gameplay/level/FinishGate.h"
+#include "gameplay/level/Level.h"
+#include "gameplay/level/LevelManager.h"
+#include "gameplay/level/Spawnpoint.h"
+#include "progress/economy/Economy.h"
+#include "progress/worlds/WorldsCollectionManager.h"
+#include "support/EngineTest.h"
+#include "ui/buttons/UIButton.h"
+
+namespace Vessa {
+namespace {
+
+using Phase = StateGameBase::GameState;
+
+/// The game as loading leaves it, with a campaign level ready behind home, and the level run entered from there.
+class StateGameTest : public EngineTest {
+protected:
+    StateGameTest() {
+        ResourceHandler::LoadSessionManager();
+        shared.mediatorManager = MediatorManager::Create();
+        shared.economy = shared.Keep(std::make_shared<Economy>());
+        shared.economy->Init(WorldsCollectionManager::Create());
+        shared.economy->RefillLives();
+        bool consented = false;
+        MediatorLoadWithConsent::Create(shared, {*this, [&] { consented = true; }});
+
+        shared.ui = Engine::Instantiate("Prefabs/UI").GetComponent<UI>();
+        bool uiLoaded = false;
+        shared.ui->OnLoaded.Add(*this, [&] { uiLoaded = true; });
+        shared.ui->Init();
+
+        Engine::Instantiate("Prefabs/Game");
+        shared.gameplay = Gameplay::Instance();
+        bool gameLoaded = false;
+        shared.gameplay->OnLoaded.Add(*this, [&] { gameLoaded = true; });
+        shared.gameplay->Init();
+        EXPECT_TRUE(RunUntil([&] { return uiLoaded && gameLoaded && consented; }));
+        shared.gameplay->EnableCamera(true);
+        shared.gameplay->ActivateCamera(true);
+    }
+
+    StateGame& Play(int levelID) {
+        shared.levelManager = ResourceHandler::LoadLevelManager();
+        shared.levelManager->Init(nullptr, shared.economy, nullptr, ResourceHandler::LoadLevelTheme(0));
+        shared.levelManager->SetCurrentLevelID(levelID);
+        bool loaded = false;
+        shared.levelManager->LoadLevels({*this, [&](bool) { loaded = true; }});
+        EXPECT_TRUE(RunUntil([&] { return loaded; }, 20.0f));
+        auto state = std::make_shared<StateGame>(machine, shared);
+        machine.AddState(state);
+        machine.ChangeState<StateGame>();
+        RunFrames(2);
+        return *state;
+    }
+
+    void Fall(int times = 1) {
+        for (int i = 0; i < times; ++i) {
+            shared.gameplay->SphereIsFallingForQuiteSomeTime();
+            RunFrames(2);
+        }
+    }
+
+    [[nodiscard]] int Lives() const { return shared.economy->GetLives(); }
+
+    /// The first steering, and then the finish gate.
+    void RollToTheFinish() {
+        shared.gameplay->OnSphereStart();
+        RunFrames(3);
+        FinishGate::OnGateEnter(*shared.levelManager->CurrentFinishGate());
+    }
+
+    void CollectCoins(const StateGame& run, int count) {
+        for (const auto& coin : run.currentLevel->Object().GetComponentsInChildren<CollectableCoin>()) {
+            if (count == 0) return;
+            if (!coin->Object().IsActiveInHierarchy()) continue;
+            shared.gameplay->OnCollectableReached(*coin->trigger);
+            --count;
+        }
+        ASSERT_EQ(count, 0) << "too few coins";
+    }
+
+    /// The finish's continuation asks for home, which these tests leave out.
+    void ExpectHomeAskedFor() { EXPECT_TRUE(TookError("State not found")); }
+
+    SharedData shared;
+    TelvaneX::StateMachine machine;
+};
+
+TEST_F(StateGameTest, TheSixthFallBringsTheDialogAndARefillLeadsOnFromTheCheckpoint) {
+    StateGame& run = Play(1);
+    ASSERT_EQ(Lives(), 5);
+    Fall(5);
+    EXPECT_EQ(Lives(), 0);
+    EXPECT_EQ(shared.currGameplayData->respawns, 5);
+    EXPECT_FALSE(shared.ui->screenNoSpheres->isVisible);
+
+    Fall();
+    EXPECT_EQ(run.Phase(), Phase::runSuspended);
+    EXPECT_TRUE(shared.ui->screenNoSpheres->isVisible);
+    EXPECT_EQ(Engine::Time::TimeScale(), 0.0f);
+
+    run.outOfBalls.NoSpheres_OnRefill();
+    RunSeconds(2.5f);
+    // Five come back, and one of them is the ball in play.
+    EXPECT_EQ(Lives(), 4);
+    EXPECT_FALSE(shared.ui->screenNoSpheres->isVisible);
+    EXPECT_EQ(Engine::Time::TimeScale(), 1.0f);
+    EXPECT_EQ(shared.currGameplayData->refills, 1);
+
+    // A fall before the first steering after the refill is a fall like any other, not the end of the game.
+    Fall();
+    EXPECT_EQ(Lives(), 3);
+    EXPECT_NE(run.Phase(), Phase::preparing);
+}
+
+TEST_F(StateGameTest, ARestartPlaysTheLevelAgainWithoutRefillingTheBalls) {
+    StateGame& run = Play(1);
+    Fall(6);
+    const std::string lostRun = shared.currGameplayData->gameplayID;
+    const int attempt = shared.currGameplayData->attempt;
+    run.outOfBalls.NoSpheres_OnRestart();
+    RunFrames(2);
+    EXPECT_EQ(run.Phase(), Phase::runNotStarted);
+    EXPECT_FALSE(shared.ui->screenNoSpheres->isVisible);
+    EXPECT_NE(shared.currGameplayData->gameplayID, lostRun);
+    EXPECT_EQ(shared.currGameplayData->attempt, attempt + 1);
+    EXPECT_EQ(shared.currGameplayData->levelID, 1);
+    EXPECT_EQ(Lives(), 0);
+
+    Fall();
+    EXPECT_EQ(run.Phase(), Phase::runSuspended);
+    EXPECT_TRUE(shared.ui->screenNoSpheres->isVisible);
+}
+
+TEST_F(StateGameTest, ACheckpointGivesABallWhileOneIsMissingAndElseATicket) {
+    StateGame& run = Play(2);
+    std::vector<Engine::Ref<Spawnpoint>> spawnpoints;
+    for (const auto& spawnpoint : run.currentLevel->Object().GetComponentsInChildren<Spawnpoint>()) {
+        if (spawnpoint->Object().IsActiveInHierarchy()) spawnpoints.push_back(spawnpoint);
+    }
+    ASSERT_GE(spawnpoints.size(), 2u);
+    const int tickets = shared.economy->GetTickets();
+    shared.gameplay->OnSpawnpointReached(*spawnpoints[0]->triggerCollider);
+    EXPECT_EQ(shared.economy->GetTickets(), tickets + 1);
+    EXPECT_EQ(Lives(), 5);
+    EXPECT_EQ(shared.currGameplayData->currentSpawnpointNumber, spawnpoints[0]->spawnpointNumber);
+
+    Fall();
+    EXPECT_EQ(Lives(), 4);
+    shared.gameplay->OnSpawnpointReached(*spawnpoints[1]->triggerCollider);
+    EXPECT_EQ(Lives(), 5);
+    EXPECT_EQ(shared.economy->GetTickets(), tickets + 1);
+    EXPECT_EQ(shared.currGameplayData->totalLivesCollect, 1);
+
+    // A checkpoint pays once.
+    Fall();
+    shared.gameplay->OnSpawnpointReached(*spawnpoints[1]->triggerCollider);
+    EXPECT_EQ(Lives(), 4);
+}
+
+TEST_F(StateGameTest, PauseStopsTimeAndTheCampaignsPauseOffersNoWayOut) {
+    StateGame& run = Play(1);
+    run.pause.GameUI_OnPause();
+    RunFrames(2);
+    EXPECT_EQ(Engine::Time::TimeScale(), 0.0f);
+    EXPECT_TRUE(shared.ui->screenPause->isVisible);
+    std::vector<std::string> buttons;
+    for (const auto& button : shared.ui->screenPause->Object().GetComponentsInChildren<UIButton>()) {
+        if (button->Object().IsActiveInHierarchy()) buttons.emplace_back(button->Object().Name());
+    }
+    EXPECT_THAT(buttons, testing::UnorderedElementsAre("Music", "Sound", "Resume"));
+    run.pause.ScreenPause_OnResume();
+    RunFrames(2);
+    EXPECT_EQ(Engine::Time::TimeScale(), 1.0f);
+    EXPECT_FALSE(shared.ui->screenPause->isVisible);
+}
+
+TEST_F(StateGameTest, ADeepLinkEndsARunningLevelButNotOneThatIsBeingLeft) {
+    StateGame& run = Play(1);
+    for (const Phase phase : {Phase::runFinished, Phase::preparing}) {
+        run.gameState = phase;
+        DeepLinkingHandler::OnDeepLinkActivated(DeepLinkingHandler::Param::season);
+        EXPECT_EQ(run.Phase(), phase);
+        EXPECT_TRUE(shared.ui->IsInteractable());
+    }
+    run.gameState = Phase::runInProgress;
+    DeepLinkingHandler::OnDeepLinkActivated(DeepLinkingHandler::Param::season);
+    EXPECT_EQ(run.Phase(), Phase::preparing);
+    EXPECT_FALSE(shared.ui->IsInteractable());
+}
+
+TEST_F(StateGameTest, TheFinishPaysTenACoinOnceAndUnlocksTheNextLevel) {
+    StateGame& run = Play(1);
+    const int coins = shared.economy->GetCoins();
+    const int level = shared.economy->GetLastUnlockedLevel();
+    CollectCoins(run, 3);
+    RollToTheFinish();
+    EXPECT_EQ(run.Phase(), Phase::runFinished);
+    FinishGate::OnGateEnter(*shared.levelManager->CurrentFinishGate());
+    EXPECT_TRUE(RunUntil([&] { return shared.economy->GetLastUnlockedLevel() == level + 1; }));
+    EXPECT_EQ(shared.economy->GetCoins(), coins + 30);
+    RunSeconds(1.0f);
+    EXPECT_FALSE(shared.ui->screenFinishTabs->isVisible);
+    ExpectHomeAskedFor();
+}
+
+TEST_F(StateGameTest, AnEmptyRunEarnsTenAndABonusLevelsBoxMultipliesIt) {
+    StateGame& run = Play(4);
+    const int coins = shared.economy->GetCoins();
+    RollToTheFinish();
+    ASSERT_TRUE(RunUntil([&] { return shared.ui->screenFinishTabs->isVisible; }));
+    RunSeconds(0.5f);
+    for (const auto& button : shared.ui->screenFinishTabs->Object().GetComponentsInChildren<Engine::Button>()) {
+        if (button->Object().Name() == "Claim") button->onClick();
+    }
+    EXPECT_TRUE(RunUntil([&] { return run.Phase() == Phase::preparing; }));
+    const int multiplier = shared.currGameplayData->finishMultiplierValue;
+    EXPECT_THAT(multiplier, testing::AnyOf(2, 3, 5));
+    EXPECT_EQ(shared.economy->GetCoins(), coins + 10 * multiplier);
+    RunSeconds(1.0f);
+    ExpectHomeAskedFor();
+}
+
+TEST_F(StateGameTest, AFullCloverMakesEveryCoinCountTwice) {
+    for (int leaf = 0; leaf < 4; ++leaf) shared.economy->AddCloverLeaf();
+    StateGame& run = Play(1);
+    EXPECT_TRUE(run.pickups.isDoubleCoins);
+    RunSeconds(0.6f);
+    Engine::Ref<CollectableCoin> coin;
+    for (const auto& candidate : run.currentLevel->Object().GetComponentsInChildren<CollectableCoin>()) {
+        if (candidate->Object().IsActiveInHierarchy()) coin = candidate;
+    }
+    ASSERT_TRUE(coin);
+    shared.gameplay->OnCollectableReached(*coin->trigger);
+    EXPECT_EQ(shared.currGameplayData->runCollectedPhysicalCoins, 2);
+}
+
+}  // namespace
+}  // namespace Vessa
