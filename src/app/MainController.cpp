@@ -1,5 +1,9 @@
 #include "app/MainController.h"
 
+#include "flow/home/StateMenu.h"
+#include "flow/loading/StateLoading.h"
+#include "foundation/util/BuildDetails.h"
+
 namespace Vessa {
 
 REGISTER_COMPONENT(MainController);
@@ -18,7 +22,10 @@ void MainController::Update() {
 
 void MainController::Init() {
     shared = std::make_unique<SharedData>();
-    // TODO(loading): add the states, and enter StateLoading
+    AddStates<StateLoading, StateMenu>();
+    // TODO(feature): the garage, the level run and the thirteen other runs
+    stateMachine.ChangeState<StateLoading>();
+    BuildDetails::UpdateBuildDetails();
 }
 
 template <class... State>

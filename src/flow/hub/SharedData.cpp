@@ -15,6 +15,17 @@ VessaSphereModels SharedData::GetRandomSphereModel() {
     return TelvaneX::Utils::RandomFromArray(OtherOrdinarySpheres());
 }
 
+bool SharedData::AquireSphere(VessaSphereModels sphereModel, int price, bool selectOnAquire, bool selectForced) {
+    if (!economy) return false;
+    const bool bought = economy->AquireSphere(sphereModel, price);
+    if (economy->HasSphere(sphereModel) && (selectForced || (selectOnAquire && bought))) {
+        economy->SelectSphere(sphereModel);
+        economy->SetJustUnlockedSphere(sphereModel);
+        // TODO(feature): the view of the new ball, from the sphere manager, for the ball and the hub
+    }
+    return bought;
+}
+
 VessaSphereModels SharedData::GetSpecialSphere() const {
     const SeasonDetails* const season = SeasonDetails::CurrentSeasonDetails();
     if (!season) return VessaSphereModels::none;

@@ -9,6 +9,7 @@
 #include "flow/run/ScreenPause.h"
 #include "ui/displays/CoinsDisplay.h"
 #include "ui/displays/LevelsGroupDisplay.h"
+#include "ui/buttons/UIButton.h"
 #include "ui/framework/Overlay.h"
 
 namespace Vessa {
@@ -18,6 +19,7 @@ REGISTER_COMPONENT(UIPropsCanvasMain);
 void CanvasMainItems::DescribeItems(Engine::Fields& fields) {
     fields("canvasMain", canvasMain);
     fields("underlay", underlay);
+    fields("buttonStart", buttonStart);
     fields("levelsGroupDisplay", levelsGroupDisplay);
     fields("levelCoinsDisplay", levelCoinsDisplay);
     fields("levelWorldTokensDisplay", levelWorldTokensDisplay);

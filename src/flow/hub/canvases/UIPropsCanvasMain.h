@@ -26,6 +26,8 @@ struct CanvasMainItems {
 
     Engine::Ref<Engine::Canvas> canvasMain;
     Engine::Ref<Overlay> underlay;
+    /// Home's Play button.
+    Engine::Ref<UIButton> buttonStart;
     Engine::Ref<LevelsGroupDisplay> levelsGroupDisplay;
     Engine::Ref<CoinsDisplay> levelCoinsDisplay;
     Engine::Ref<CoinsDisplay> levelWorldTokensDisplay;

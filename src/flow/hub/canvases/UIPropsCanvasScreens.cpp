@@ -3,6 +3,10 @@
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/RectTransform.h"
 #include "flow/finish/ScreenFinish.h"
+#include "flow/home/HomeTabBar.h"
+#include "flow/home/ScreenHomeTabs.h"
+#include "flow/home/ScreenRateUs.h"
+#include "flow/settings/ScreenPlayerName.h"
 #include "ui/displays/CoinsDisplay.h"
 #include "ui/displays/StarsDisplay.h"
 #include "ui/displays/TicketsDisplay.h"
@@ -27,6 +31,8 @@ void CanvasScreensItems::DescribeItems(Engine::Fields& fields) {
     fields("genericScreenContainerOnTop", genericScreenContainerOnTop);
     fields("genericScreenContainerOnTopPopup", genericScreenContainerOnTopPopup);
     fields("genericEmptyContainerOnTop", genericEmptyContainerOnTop);
+    fields("screenHomeTabs", screenHomeTabs)("homeTabBar", homeTabBar)("screenShopContainer", screenShopContainer);
+    fields("screenPlayerName", screenPlayerName)("screenRateUs", screenRateUs);
     fields("coinParticlesSmall", coinParticlesSmall);
     fields("coinParticlesBig", coinParticlesBig);
     fields("ticketParticlesBig", ticketParticlesBig);

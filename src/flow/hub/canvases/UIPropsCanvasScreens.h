@@ -14,7 +14,11 @@ namespace Vessa {
 
 class CoinParticles;
 class CoinsDisplay;
+class HomeTabBar;
 class ScreenFinish;
+class ScreenHomeTabs;
+class ScreenPlayerName;
+class ScreenRateUs;
 class TicketsDisplay;
 class UIConfettiParticles;
 
@@ -35,6 +39,11 @@ struct CanvasScreensItems {
     Engine::Ref<UIItemContainer> genericScreenContainerOnTop;
     Engine::Ref<UIItemContainer> genericScreenContainerOnTopPopup;
     Engine::Ref<UIItemContainer> genericEmptyContainerOnTop;
+    Engine::Ref<ScreenHomeTabs> screenHomeTabs;
+    Engine::Ref<HomeTabBar> homeTabBar;
+    Engine::Ref<UIItemContainer> screenShopContainer;
+    Engine::Ref<ScreenPlayerName> screenPlayerName;
+    Engine::Ref<ScreenRateUs> screenRateUs;
     Engine::Ref<CoinParticles> coinParticlesSmall;
     Engine::Ref<CoinParticles> coinParticlesBig;
     Engine::Ref<CoinParticles> ticketParticlesBig;

@@ -1,0 +1,51 @@
+#include "flow/home/ScreenHomeTabs.h"
+
+#include "engine/canvas/RectTransform.h"
+#include "flow/home/UIHomeCTARenderer.h"
+#include "ui/buttons/UIButtonShine.h"
+
+namespace Vessa {
+
+REGISTER_COMPONENT(ScreenHomeTabs);
+
+namespace {
+// The heights of the first and second slot of a side column.
+constexpr float firstSlot = 250.0f;
+constexpr float secondSlot = 420.0f;
+}  // namespace
+
+void ScreenHomeTabs::Describe(Engine::Fields& fields) {
+    fields("homeCTARenderer", homeCTARenderer)("buttonSettings", buttonSettings);
+    fields("buttonWorldsCollection", buttonWorldsCollection)("buttonCloverContainer", buttonCloverContainer);
+    fields("buttonClover", buttonClover)("buttonPracticeContainer", buttonPracticeContainer);
+    fields("buttonPractice", buttonPractice);
+}
+
+void ScreenHomeTabs::Init() {
+    buttonSettings->AddListener(*this, [this] { actions.onSettings(); });
+    buttonWorldsCollection->AddListener(*this, [this] { actions.onWorlds(); });
+    buttonClover->AddListener(*this, [this] { actions.onClover(); });
+    buttonPractice->AddListener(*this, [this] { actions.onPractice(); });
+    UIItem::Init();
+}
+
+void ScreenHomeTabs::ShowCTA(Engine::Camera& camera, const Shared::VessaTarget& target, float delay) {
+    if (homeCTARenderer) homeCTARenderer->Show(camera, target, delay);
+}
+
+void ScreenHomeTabs::HideCTA() {
+    if (homeCTARenderer) homeCTARenderer->Hide();
+}
+
+void ScreenHomeTabs::UpdateButtonsLayout(bool /*first*/, bool second) {
+    buttonCloverContainer->SetAnchoredPosition({0.0f, second ? secondSlot : firstSlot});
+    // TODO(feature): the practice button climbs a slot while the season's or the road trip's button is shown
+    buttonPracticeContainer->SetAnchoredPosition({0.0f, firstSlot});
+}
+
+void ScreenHomeTabs::OnDisable() {
+    UIItem::OnDisable();
+    HideCTA();
+}
+
+}  // namespace Vessa

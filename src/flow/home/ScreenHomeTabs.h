@@ -1,0 +1,60 @@
+#pragma once
+
+#include "engine/core/Action.h"
+#include "ui/framework/UIItem.h"
+
+namespace Engine {
+class Camera;
+}  // namespace Engine
+
+namespace Vessa {
+
+class UIButton;
+class UIButtonShine;
+class UIHomeCTARenderer;
+
+namespace Shared {
+class VessaTarget;
+}
+
+/// The side buttons of home around the ball: settings, worlds, clover, season, road trip and practice, with the
+/// call to play at the ball. It forwards taps and stacks the buttons of each column by which of them are shown.
+class ScreenHomeTabs final : public UIItem {
+public:
+    struct Actions {
+        Engine::Action<> onWorlds;
+        Engine::Action<> onSettings;
+        Engine::Action<> onClover;
+        Engine::Action<> onSeason;
+        Engine::Action<> onRoadtrip;
+        Engine::Action<> onPractice;
+    };
+
+    void Describe(Engine::Fields& fields) override;
+    void Init() override;
+
+    void SetActions(Actions value) { actions = std::move(value); }
+    void ResetActions() { actions = {}; }
+    void ShowCTA(Engine::Camera& camera, const Shared::VessaTarget& target, float delay);
+    void HideCTA();
+    /// `first`: the season or road-trip button is shown; `second`: the worlds button is.
+    void UpdateButtonsLayout(bool first, bool second);
+
+    Engine::Ref<UIHomeCTARenderer> homeCTARenderer;
+    Engine::Ref<UIButton> buttonSettings;
+    // TODO(feature): the worlds collection's own button, with its badge of unopened packs
+    Engine::Ref<UIButton> buttonWorldsCollection;
+    Engine::Ref<Engine::RectTransform> buttonCloverContainer;
+    // TODO(feature): the clover's own button, with its leaves
+    Engine::Ref<UIButton> buttonClover;
+    Engine::Ref<Engine::RectTransform> buttonPracticeContainer;
+    Engine::Ref<UIButtonShine> buttonPractice;
+    // TODO(feature): the season's and the road trip's home buttons
+
+private:
+    void OnDisable() override;
+
+    Actions actions;
+};
+
+}  // namespace Vessa

@@ -1,0 +1,295 @@
+#include "flow/home/StateMenu.h"
+
+#include "engine/assets/Assets.h"
+#include "engine/canvas/RectTransform.h"
+#include "flow/analytics/EventAnalyticsController.h"
+#include "flow/home/HomeTabBar.h"
+#include "flow/home/HomeTabBarButton.h"
+#include "flow/home/ScreenHomeTabs.h"
+#include "flow/hub/BaseMediator.h"
+#include "flow/hub/DebugFlags.h"
+#include "flow/hub/SharedData.h"
+#include "flow/hub/SharedGameplayData.h"
+#include "flow/hub/UI.h"
+#include "flow/settings/MediatorSettings.h"
+#include "flow/shop/MediatorShop.h"
+#include "foundation/session/GameSessionStatus.h"
+#include "foundation/session/SessionManager.h"
+#include "ui/framework/Overlay.h"
+#include "foundation/storage/UserPrefs.h"
+#include "foundation/time/GameTimer.h"
+#include "foundation/time/TimeUtils.h"
+#include "gameplay/environment/LevelTheme.h"
+#include "gameplay/level/Level.h"
+#include "gameplay/level/LevelManager.h"
+#include "gameplay/sound/SoundController.h"
+#include "progress/economy/Economy.h"
+#include "progress/economy/EconomySettings.h"
+#include "progress/worlds/WorldsCollectionManager.h"
+#include "services/ads/AdController.h"
+#include "services/publisher/HalcynController.h"
+#include "ui/buttons/UIButton.h"
+#include "ui/buttons/UIButtonShine.h"
+#include "ui/displays/CoinsDisplay.h"
+#include "ui/displays/LevelsGroupDisplay.h"
+#include "ui/displays/StarsDisplay.h"
+#include "ui/rewards/RewardedAdButton.h"
+
+namespace Vessa {
+
+class StateGame;
+
+namespace {
+
+using Action = EventVocabulary::HomeScreenAction;
+
+constexpr Vector2 levelsGroupPlace{0.0f, -290.0f};
+constexpr float transitionHideSeconds = 0.3f;
+constexpr float unloadDelay = 0.2f;  // s
+/// Below these the tabs stay locked.
+constexpr int cardsTabLevel = 13;
+constexpr int racesTabLevel = 15;
+/// From here the garage's tab tells of a ball the player can afford.
+constexpr int garageNotificationLevel = 5;
+/// Above this the worlds' screens call the cards "trials".
+constexpr int trialsRetest = 3;
+/// The shadow over the tab bar, by the tab that is open.
+constexpr float racesShadow = 0.3f;
+constexpr float shopShadow = 0.5f;
+constexpr float usualShadow = 0.2f;
+/// Shorter stays are not reported.
+constexpr float reportedPlaytime = 2.0f;  // s
+
+}  // namespace
+
+StateMenu::StateMenu(TelvaneX::StateMachine& stateMachine, SharedData& shared)
+    : BaseState(stateMachine, shared), popups(stateMachine, shared) {}
+
+void StateMenu::Enter() {
+    shared.currGameplayData.reset();
+    shared.resumeGameplayData.reset();
+    if (!playtimeTimer) {
+        playtimeTimer = TelvaneX::GameTimer::Create("PlaytimeTimer_StateMenu");
+        playtimeTimer->useUnscaledTime = true;
+    }
+    playtimeTimer->RestartTimer();
+
+    Economy& economy = *shared.economy;
+    shared.worldsManager->CheckUserData();
+    economy.CheckCurrentSphere();
+    // TODO(feature): the view of the selected ball, when it differs from the one shown
+    RewardedAdButton::SetRewardedAdTicketAvailable(economy.GetRVTickets() > 0);
+    Telvane::AdController::Instance().StartAdPreloadingIfAllowed();
+    // TODO(feature): visitedGarage, when home is entered from the garage
+
+    if (const auto session = Telvane::SessionManager::Instance()) session->SetSessionStatus(Telvane::GameSessionStatus::Menu);
+    TelvaneX::TimeUtils::SetTimeScale(1.0f);
+    shared.soundController->OnSphereStopMoving();
+
+    LevelManager& levels = *shared.levelManager;
+    shared.currentLevel = levels.CurrentLevel();
+    shared.SetupCurrentLevelSpecialItems();
+    shared.SetupCurrentLevelDifficulty();
+    // TODO(feature): the world's sky, light and effects
+    levels.SetLevelsTheme(
+        ResourceHandler::LoadLevelTheme(Economy::GetThemeNameForWorld(shared.worldsManager->GetCurrentWorldID())), -1);
+    // TODO(feature): the ball at the level's start spawnpoint, and the camera in its menu pose
+    levels.ResetLevels(false);
+    levels.StartLevels();
+
+    if (DebugFlags::multipass) return OnButtonStart();
+
+    UI& ui = *shared.ui;
+    LevelsGroupDisplay& levelsGroup = *ui.levelsGroupDisplay;
+    levelsGroup.Rect().SetAnchoredPosition(levelsGroupPlace);
+    const int level = economy.GetLastUnlockedLevel();
+    levelsGroup.SetCurrentLevel(level, false, EconomySettings::IsBonusLevel(level), false);
+    levelsGroup.Show(false);
+    // TODO(feature): the rewarded buttons at the top right, and the run's pause button
+    ui.buttonStart->Show(false);
+    ShowHomeWithTabs();
+    ShowTopBar(true, false);
+    // TODO(feature): the missions' button, with the daily missions drawn and the chosen mission opened
+
+    AddOrRemoveListeners(true);
+    const bool autoOpening = autoOpenTournaments || autoOpenCards || autoOpenShop || autoOpenBalls;
+    if (!autoOpening) popups.Run(PreviousStateWasGame());
+    ShowHomeWithTabsButtons();
+    ui.overlay->Hide();
+    ui.HideTransitionScreen(transitionHideSeconds);
+    ReportHomeAction(static_cast<int>(Action::Enter));
+    OpenTabOnEntry();
+
+    autoOpenTournaments = autoOpenCards = autoOpenShop = autoOpenBalls = false;
+    // What a run has won reaches the disk on the way home.
+    UserPrefs::Save();
+    Engine::DelayedCall(*this, unloadDelay, [] { Engine::Assets::UnloadUnused(); });
+}
+
+void StateMenu::Exit() {
+    AddOrRemoveListeners(false);
+    UI& ui = *shared.ui;
+    BaseMediator::Close(mediatorShop);
+    ui.homeTabBar->Hide(false);
+    ui.buttonStart->Hide(false);
+    ui.screenHomeTabs->Hide(false);
+    ui.displayCoins->SetValue(shared.economy->GetCoins());
+    ui.displayCoins->Hide(false);
+    ui.displayKeys->Hide(false);
+    ui.SetActiveDisplayRVTickets(false, -1, false);
+    ui.levelsGroupDisplay->Hide(false);
+    ReportPlaytime();
+}
+
+void StateMenu::OnButtonStart() {
+    ReportHomeAction(static_cast<int>(Action::Play));
+    stateMachine.ChangeState<StateGame>();
+    // TODO(feature): the run record's source, "homescreen", once the run has made it
+}
+
+void StateMenu::AddOrRemoveListeners(bool add) {
+    UI& ui = *shared.ui;
+    if (!add) {
+        listeners.reset();
+        ui.screenHomeTabs->ResetActions();
+        ui.homeTabBar->ResetActions();
+        return;
+    }
+    Engine::Owner& owner = listeners.emplace();
+    Telvane::SessionManager::OnApplicationEnteredBackground.Add(owner,
+                                                                [this](auto) { OnApplicationEnteredBackground(); });
+    Telvane::SessionManager::OnApplicationResumed.Add(owner, [this](auto) { OnApplicationResumed(); });
+    ui.buttonStart->SetAction({owner, [this] { OnButtonStart(); }});
+    ui.screenHomeTabs->SetActions({
+        .onSettings = {owner, [this] { ScreenHome_OnSettings(); }},
+        // TODO(feature): the worlds, the clover, the season, the road trip and practice
+    });
+    ui.homeTabBar->SetActions({owner, [this] { ScreenHome_OnRacesTab(true); }},
+                              {owner, [this] { ScreenHome_OnCardsTab(true); }},
+                              {owner, [this] { ScreenHome_OnPlayTab(true); }},
+                              {owner, [this] { ScreenHome_OnGarageTab(true); }},
+                              {owner, [this] { ScreenHome_OnShopTab(true); }});
+}
+
+void StateMenu::ShowHomeWithTabs() {
+    UI& ui = *shared.ui;
+    const int level = shared.economy->GetLastUnlockedLevel();
+    ui.screenHomeTabs->Show(false);
+    // TODO(feature): the call to play at the ball, once there is a ball
+    HomeTabBar& bar = *ui.homeTabBar;
+    bar.Show(false);
+    bar.SetDetails(level, EconomySettings::IsBonusLevel(level)  ? LevelIcon::BadgeType::Bonus
+                          : EconomySettings::IsHardLevel(level) ? LevelIcon::BadgeType::Hard
+                                                                : LevelIcon::BadgeType::Normal);
+    bar.Button(HomeTabBar::cards).SetLabel(HalcynController::GetDailyTrialsRetest() > trialsRetest ? "TRIALS" : "CARDS");
+    // TODO(feature): the cards, the races and the garage; until they come their tabs stay closed
+    bar.Button(HomeTabBar::cards).SetLocked(true, cardsTabLevel);
+    bar.Button(HomeTabBar::races).SetLocked(true, racesTabLevel);
+    bar.Button(HomeTabBar::balls).SetLocked(true, "");
+    bar.Button(HomeTabBar::balls).SetActiveNotification(level >= garageNotificationLevel && !visitedGarage &&
+                                                        shared.economy->HasCoinsForAquireSphere(false));
+    if (bar.SelectedIndex() < 0) bar.Select(HomeTabBar::play, false);
+}
+
+void StateMenu::ShowHomeWithTabsButtons() {
+    ScreenHomeTabs& home = *shared.ui->screenHomeTabs;
+    // TODO(feature): the worlds' button above worldsButtonStartLevel, and the clover above level 5
+    home.buttonWorldsCollection->Hide(true);
+    home.buttonClover->Hide(true);
+    home.buttonPractice->Show(DebugFlags::showPractice, true);
+    home.UpdateButtonsLayout(false, false);
+}
+
+void StateMenu::ShowTopBar(bool state, bool instant) {
+    UI& ui = *shared.ui;
+    ui.displayCoins->Show(state, instant);
+    ui.SetActiveDisplayRVTickets(state, shared.economy->GetRVTickets(), instant);
+    ui.displayKeys->Show(state, instant);
+    if (!state) return;
+    ui.displayCoins->SetValue(shared.economy->GetCoins());
+    ui.displayKeys->SetNumberOfStars(shared.economy->GetKeys());
+}
+
+void StateMenu::OpenTabOnEntry() {
+    HomeTabBar& bar = *shared.ui->homeTabBar;
+    if (autoOpenShop) {
+        ScreenHome_OnShopTab(false);
+        bar.Select(HomeTabBar::shop, false);
+    } else {
+        // TODO(feature): the races', the cards' and the garage's tabs, when another state asks for them
+        bar.Select(HomeTabBar::play, false);
+    }
+}
+
+void StateMenu::OnTabChange(int tabIndex) {
+    shared.ui->homeTabBar->SetShadowStrength(tabIndex == HomeTabBar::races  ? racesShadow
+                                             : tabIndex == HomeTabBar::shop ? shopShadow
+                                                                            : usualShadow);
+    BaseMediator::Close(mediatorShop);
+}
+
+bool StateMenu::PreviousStateWasGame() const {
+    // TODO(feature): the other thirteen runs
+    return stateMachine.PreviousStateIs<StateGame>();
+}
+
+void StateMenu::ReportHomeAction(int action) {
+    if (shared.eventAnalytics) {
+        shared.eventAnalytics->LogHomeScreenAction(static_cast<Action>(action), shared.economy->GetLastUnlockedLevel());
+    }
+}
+
+void StateMenu::ReportPlaytime() {
+    const float seconds = playtimeTimer->GetTime(0);
+    if (shared.eventAnalytics) shared.eventAnalytics->LogGameplayTime("StateMenu", static_cast<int>(seconds));
+    playtimeTimer->ResetTimer();
+}
+
+void StateMenu::ScreenHome_OnSettings() {
+    MediatorSettings::Create(shared, {*this, [] {
+                                          // TODO(feature): the garage's tab, for the ball that the settings granted
+                                      }});
+}
+
+void StateMenu::ScreenHome_OnRacesTab(bool /*userInitiated*/) {
+    OnTabChange(HomeTabBar::races);
+}
+
+void StateMenu::ScreenHome_OnCardsTab(bool /*userInitiated*/) {
+    OnTabChange(HomeTabBar::cards);
+}
+
+void StateMenu::ScreenHome_OnPlayTab(bool userInitiated) {
+    OnTabChange(HomeTabBar::play);
+    ShowTopBar(true, false);
+    if (userInitiated) ReportHomeAction(static_cast<int>(Action::TabPlay));
+}
+
+void StateMenu::ScreenHome_OnGarageTab(bool /*userInitiated*/) {
+    OnTabChange(HomeTabBar::balls);
+}
+
+void StateMenu::ScreenHome_OnShopTab(bool userInitiated) {
+    OnTabChange(HomeTabBar::shop);
+    ShowTopBar(true, false);
+    mediatorShop = MediatorShop::Create(shared, userInitiated);
+}
+
+void StateMenu::OnApplicationEnteredBackground() {
+    shared.economy->Save(false);
+    if (playtimeTimer->GetTime(0) > reportedPlaytime) ReportPlaytime();
+    playtimeTimer->ResetTimer();
+}
+
+void StateMenu::OnApplicationResumed() {
+    shared.AppActivated("StateMenu");
+    playtimeTimer->RestartTimer();
+    const auto session = Telvane::SessionManager::Instance();
+    if (session && shared.economy->GetCloverLeaves() > 0 &&
+        session->TimeSpentInBackground() > backgroundTimeForCloverReset) {
+        shared.economy->ResetCloverLeaves();
+        // TODO(feature): the clover's button, and the leaf on the current level
+    }
+}
+
+}  // namespace Vessa

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/core/Ref.h"
+#include "flow/home/HomePopupChain.h"
+#include "flow/hub/BaseState.h"
+
+namespace TelvaneX {
+class GameTimer;
+}
+
+namespace Vessa {
+
+class MediatorShop;
+
+/// Home: the player's place between runs. The current level waits behind the screen, and from here the player
+/// starts the next level, opens a tab, or changes the settings.
+class StateMenu final : public BaseState {
+public:
+    /// The worlds' button and the new-season popup come above this level.
+    static constexpr int worldsButtonStartLevel = 4;
+    /// Seconds in the background after which the clover's leaves are lost.
+    static constexpr float backgroundTimeForCloverReset = 1800.0f;
+
+    // Other states ask for a tab to be open on their return. Every entry clears all four.
+    static inline bool autoOpenTournaments = false;
+    static inline bool autoOpenCards = false;
+    static inline bool autoOpenShop = false;
+    static inline bool autoOpenBalls = false;
+
+    StateMenu(TelvaneX::StateMachine& stateMachine, SharedData& shared);
+
+    void Enter() override;
+    void Exit() override;
+
+    /// The Play button.
+    void OnButtonStart();
+
+private:
+    void AddOrRemoveListeners(bool add);
+    void ShowHomeWithTabs();
+    void ShowHomeWithTabsButtons();
+    void ShowTopBar(bool state, bool instant);
+    void OpenTabOnEntry();
+    void OnTabChange(int tabIndex);
+    [[nodiscard]] bool PreviousStateWasGame() const;
+    void ReportHomeAction(int action);
+    void ReportPlaytime();
+
+    void ScreenHome_OnSettings();
+    void ScreenHome_OnRacesTab(bool userInitiated);
+    void ScreenHome_OnCardsTab(bool userInitiated);
+    void ScreenHome_OnPlayTab(bool userInitiated);
+    void ScreenHome_OnGarageTab(bool userInitiated);
+    void ScreenHome_OnShopTab(bool userInitiated);
+
+    void OnApplicationEnteredBackground();
+    void OnApplicationResumed();
+
+    HomePopupChain popups;
+    bool visitedGarage = false;
+    Engine::Ref<TelvaneX::GameTimer> playtimeTimer;
+    Engine::Ref<MediatorShop> mediatorShop;
+    /// Owns what is bound while home is current.
+    std::optional<Engine::Owner> listeners;
+};
+
+}  // namespace Vessa

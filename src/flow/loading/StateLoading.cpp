@@ -1,0 +1,287 @@
+#include "flow/loading/StateLoading.h"
+
+#include "engine/assets/Template.h"
+#include "engine/core/Time.h"
+#include "engine/device/Application.h"
+#include "flow/analytics/EventAnalyticsController.h"
+#include "flow/analytics/MediatorLoadWithConsent.h"
+#include "flow/home/StateMenu.h"
+#include "flow/hub/MediatorManager.h"
+#include "flow/hub/SharedData.h"
+#include "flow/hub/UI.h"
+#include "flow/notifications/NotificationsController.h"
+#include "foundation/device/HapticFeedback.h"
+#include "foundation/game/GameCommon.h"
+#include "foundation/game/GameConfig.h"
+#include "foundation/resources/ResourceHandler.h"
+#include "foundation/session/SessionManager.h"
+#include "foundation/storage/UserPrefs.h"
+#include "foundation/util/Utils.h"
+#include "gameplay/effects/ParticlePools.h"
+#include "gameplay/environment/LevelTheme.h"
+#include "gameplay/level/LevelManager.h"
+#include "gameplay/sound/SoundController.h"
+#include "progress/economy/Economy.h"
+#include "progress/worlds/WorldsCollectionManager.h"
+#include "services/account/PlatformAccount.h"
+#include "services/ads/AdController.h"
+#include "services/publisher/HalcynController.h"
+#include "ui/text/Localization.h"
+
+namespace Vessa {
+namespace {
+
+/// Players coming from this version or an older one start again with the balls and coins of a new player.
+constexpr std::string_view lastVersionWithOldEconomy = "1.1.8";
+constexpr float pauseSeconds = 0.333f;
+/// The tournament that a new player enters.
+constexpr int newPlayerTournamentPosition = 1000;
+constexpr int newPlayerTournamentStars = 10;
+
+constexpr float totalLoadersWeight = [] {
+    float sum = 0.0f;
+    for (const float weight : std::array<float, StateLoading::stepCount>{1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 5, 1,
+                                                                          1, 1}) {
+        sum += weight;
+    }
+    return sum;
+}();
+
+}  // namespace
+
+void StateLoading::Enter() {
+    uiPreloadRequest.Release();
+    uiPrefabResource = nullptr;
+    preloadedUI = nullptr;
+    waitingForUILoadStep = false;
+    currentIndex = 0;
+    currentLoaded = true;
+    UserPrefs::Init();
+}
+
+void StateLoading::Update() {
+    if (currentLoaded) {
+        if (currentIndex < stepCount) {
+            loadStartTime = static_cast<float>(Engine::Time::RealtimeSinceStartup());
+            loadStartFrameCount = Engine::Time::FrameCount();
+            currentLoaded = false;
+            const Step step = loaders[static_cast<std::size_t>(currentIndex)];
+            ++currentIndex;
+            (this->*step)();
+        } else {
+            PublishProgress();
+            FinishLoading();
+        }
+    }
+    PublishProgress();
+}
+
+float StateLoading::Progress() const {
+    return lastProgress;
+}
+
+void StateLoading::PublishProgress() {
+    static_assert(totalLoadersWeight == 21.0f);
+    float sum = 0.0f;
+    for (int index = 0; index < currentIndex; ++index) sum += loadersWeight[static_cast<std::size_t>(index)];
+    // The running step's share counts with the weight of the step after it.
+    if (currentResource && currentIndex < stepCount) {
+        sum += currentResource->GetLoadPercent() * loadersWeight[static_cast<std::size_t>(currentIndex)];
+    }
+    lastProgress = sum / totalLoadersWeight;
+    OnLoadProgressUpdate(lastProgress);
+}
+
+void StateLoading::OnResourceLoaded() {
+    currentLoaded = true;
+    currentResource = nullptr;
+    resourceListener.reset();
+}
+
+void StateLoading::WaitFor(ILoadable& resource, const Engine::Owner& owner) {
+    currentResource = Engine::Ref<ILoadable>(resource, owner);
+    resourceListener.emplace();
+    resource.OnLoaded.Add(*resourceListener, [this] { OnResourceLoaded(); });
+}
+
+void StateLoading::FinishLoading() {
+    constexpr float loadingOver = 2.0f;
+    Telvane::AdController::Instance().StartAdPreloadingIfAllowed();
+    HapticFeedback::Init();
+    // TODO(feature): the debug menu's object "DEBUG Controls", with the debug respawner
+    shared.economy->ResetJustUnlockedSphere();
+    UserPrefs::Save();
+    OnLoadProgressUpdate(loadingOver);
+    if (shared.eventAnalytics) shared.eventAnalytics->LogLoading(true);
+    stateMachine.ChangeState<StateMenu>();
+    shared.soundController->EnterLevel();
+}
+
+void StateLoading::LoadGenerics() {
+    ResourceHandler::LoadSessionManager();
+    shared.mediatorManager = MediatorManager::Create();
+    OnResourceLoaded();
+}
+
+void StateLoading::LoadSocial() {
+    OnResourceLoaded();
+}
+
+void StateLoading::LoadEconomy() {
+    shared.worldsManager = WorldsCollectionManager::Create();
+    Economy& economy = shared.Keep(std::make_shared<Economy>());
+    economy.Init(shared.worldsManager);
+    shared.economy = economy;
+
+    const std::string& previousVersion = UserPrefs::PreviousAppVersion();
+    if (UserPrefs::IsNewVersion() && !previousVersion.empty() &&
+        TelvaneX::Utils::ConvertVersionToInt(previousVersion) > 0 &&
+        TelvaneX::Utils::ConvertVersionToInt(previousVersion) <=
+            TelvaneX::Utils::ConvertVersionToInt(lastVersionWithOldEconomy)) {
+        economy.ResetUserSpheres();
+        economy.ResetUserCoins();
+    }
+    economy.CheckCurrentSphere();
+    economy.ResetCloverLeaves();
+    UserPrefs::SetInt("clcl", 0);
+    economy.SetPlayerName(GameCommon::CheckPlayerName(economy.GetPlayerName()));
+    PlatformAccount::Bind(economy);
+    // TODO(feature): the missions manager
+    OnResourceLoaded();
+}
+
+void StateLoading::LoadConsent() {
+    shared.halcynController = HalcynController::Instance();
+    if (shared.halcynController) {
+        shared.halcynController->Init({*this, [this] {
+                                           MediatorLoadWithConsent::Create(shared, {*this, [this] { OnResourceLoaded(); }});
+                                       }});
+    } else {
+        Engine::Log::Warning("HalcynController.instance is null");
+        MediatorLoadWithConsent::Create(shared, {*this, [this] { OnResourceLoaded(); }});
+    }
+}
+
+void StateLoading::StartUIPreloadStep() {
+    StartUIPreload();
+    OnResourceLoaded();
+}
+
+void StateLoading::LoadNextFrameAfterConsent() {
+    if (shared.eventAnalytics) shared.eventAnalytics->LogLoading(false);
+    ResourceHandler::LoadLocalization();
+    shared.AquireSphere(VessaSphereModels::RingsMaster, 0, false, false);
+    if (shared.economy->GetLastUnlockedLevel() <= 1) {
+        shared.economy->SetTournamentPosition(newPlayerTournamentPosition);
+        shared.economy->SetTournamentStars(newPlayerTournamentStars);
+    }
+    shared.AquireSphere(VessaSphereModels::RoadTrip, 0, false, false);
+    if (shared.eventAnalytics) shared.eventAnalytics->LogAndroidABI();
+    OnResourceLoaded();
+}
+
+void StateLoading::LoadGameplay() {
+    // TODO(feature): load the gameplay object with the ball and camera, wait for it and hand it to the environment
+    OnResourceLoaded();
+}
+
+void StateLoading::LoadSounds() {
+    SoundController& sound = SoundController::Init();
+    // TODO(feature): give the sound controller the ball's state, once there is a ball
+    shared.soundController = sound;
+    sound.SetupAdAudioHandler(Telvane::AdController::Instance());
+    OnResourceLoaded();
+}
+
+void StateLoading::PrewarmParticles() {
+    ResourceHandler::WarmupParticlesAsync({*this, [this] { OnResourceLoaded(); }});
+}
+
+void StateLoading::LoadGameRecording() {
+    // TODO(feature): the run recorder and the run player
+    OnResourceLoaded();
+}
+
+void StateLoading::LoadLevels() {
+    const Engine::Ref<LevelManager> levels = ResourceHandler::LoadLevelManager();
+    // TODO(feature): the game camera, from the gameplay object; and the practice level manager
+    levels->Init(shared.soundController, shared.economy, nullptr,
+                 ResourceHandler::LoadLevelTheme(Economy::GetThemeNameForWorld(Economy::defaultWordName)));
+    shared.levelManager = levels;
+    levels->SetCurrentLevelID(shared.economy->GetLastUnlockedLevel());
+    levels->showWorldTokens = false;
+    levels->extraSections = shared.economy->GetExtraSections();
+    levels->LoadLevels({*this, [this](bool loaded) {
+                            if (!loaded) {
+                                Engine::Application::Abort("Cannot load the levels");
+                                return;
+                            }
+                            OnResourceLoaded();
+                        }});
+}
+
+void StateLoading::LoadVisualSphere() {
+    // TODO(feature): the sphere manager and the view of the player's ball
+    SoundController& sound = *shared.soundController;
+    sound.PrepareForEnvironment(0);
+    sound.PrepareForSphere(shared.economy->GetSelectedSphere());
+    sound.SetTopSpeed(GameConfig::TOPSPEED_MAX);
+    OnResourceLoaded();
+}
+
+void StateLoading::LoadNotifications() {
+    const auto notifications = ResourceHandler::CreateComponent<NotificationsController>("Notifications Controller");
+    shared.notificationsController = notifications;
+    notifications->Init();
+    OnResourceLoaded();
+}
+
+void StateLoading::LoadUI() {
+    if (!preloadedUI && !uiPrefabResource) {
+        StartUIPreload();
+        if (!uiPrefabResource) {
+            waitingForUILoadStep = true;
+            return;
+        }
+    }
+    FinishUIStep();
+}
+
+void StateLoading::LoadEmpty() {
+    Engine::DelayedCall(*this, pauseSeconds, [this] { OnResourceLoaded(); });
+}
+
+void StateLoading::StartUIPreload() {
+    if (uiPrefabResource) return;
+    if (!uiPreloadRequest.IsValid()) {
+        uiPreloadRequest = Engine::AssetRequest<Engine::Template>("Prefabs/UI");
+        uiPreloadRequest.OnCompleted({*this, &StateLoading::TakeUIPrefab});
+    } else if (uiPreloadRequest.IsDone()) {
+        uiPrefabResource = uiPreloadRequest.Result();
+    }
+}
+
+void StateLoading::TakeUIPrefab(Engine::Asset<Engine::Template> prefab) {
+    uiPrefabResource = std::move(prefab);
+    if (waitingForUILoadStep) FinishUIStep();
+}
+
+void StateLoading::FinishUIStep() {
+    if (!preloadedUI && uiPrefabResource) {
+        Engine::SceneObject& object = uiPrefabResource->Instantiate();
+        object.SetName("UI");
+        preloadedUI = object.GetComponent<UI>();
+    }
+    waitingForUILoadStep = false;
+    if (!preloadedUI) {
+        // Home cannot work without its screens, so the game stops here.
+        Engine::Application::Abort("Cannot load UI");
+        OnResourceLoaded();
+        return;
+    }
+    WaitFor(*preloadedUI, *preloadedUI);
+    shared.ui = preloadedUI;
+    preloadedUI->Init();
+}
+
+}  // namespace Vessa

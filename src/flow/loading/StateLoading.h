@@ -1,0 +1,93 @@
+#pragma once
+
+#include <array>
+#include <optional>
+
+#include "engine/assets/AssetRequest.h"
+#include "engine/core/Event.h"
+#include "engine/core/Ref.h"
+#include "flow/hub/BaseState.h"
+
+namespace Engine {
+class Template;
+}  // namespace Engine
+
+namespace Vessa {
+
+class ILoadable;
+class UI;
+
+/// The first state: it builds the running game in seventeen steps, one started a frame and each after the one before
+/// has finished, and hands every manager to the hub as soon as it exists. Then it goes home.
+class StateLoading final : public BaseState {
+public:
+    static constexpr int stepCount = 17;
+
+    /// The weighted share of the steps started so far, 0..1; a value above 1 says that loading is over.
+    static inline Engine::Event<float> OnLoadProgressUpdate;
+
+    using BaseState::BaseState;
+
+    void Enter() override;
+    void Update() override;
+
+    /// What has been published last.
+    [[nodiscard]] float Progress() const;
+
+private:
+    using Step = void (StateLoading::*)();
+
+    void PublishProgress();
+    void FinishLoading();
+    void OnResourceLoaded();
+    void WaitFor(ILoadable& resource, const Engine::Owner& owner);
+
+    void LoadGenerics();
+    void LoadSocial();
+    void LoadEconomy();
+    void LoadConsent();
+    void StartUIPreloadStep();
+    void LoadNextFrameAfterConsent();
+    void LoadGameplay();
+    void LoadSounds();
+    void PrewarmParticles();
+    void LoadGameRecording();
+    void LoadLevels();
+    void LoadVisualSphere();
+    void LoadNotifications();
+    void LoadUI();
+    void LoadEmpty();
+
+    void StartUIPreload();
+    void TakeUIPrefab(Engine::Asset<Engine::Template> prefab);
+    void FinishUIStep();
+
+    static constexpr std::array<Step, stepCount> loaders{
+        &StateLoading::LoadGenerics,       &StateLoading::LoadSocial,
+        &StateLoading::LoadEconomy,        &StateLoading::LoadConsent,
+        &StateLoading::StartUIPreloadStep, &StateLoading::LoadNextFrameAfterConsent,
+        &StateLoading::LoadGameplay,       &StateLoading::LoadSounds,
+        &StateLoading::PrewarmParticles,   &StateLoading::LoadGameRecording,
+        &StateLoading::LoadLevels,         &StateLoading::LoadVisualSphere,
+        &StateLoading::LoadNotifications,  &StateLoading::LoadUI,
+        &StateLoading::LoadEmpty,          &StateLoading::LoadEmpty,
+        &StateLoading::LoadEmpty,
+    };
+    /// The interface takes the longest.
+    static constexpr std::array<float, stepCount> loadersWeight{1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 5, 1, 1, 1};
+
+    bool currentLoaded = true;
+    int currentIndex = 0;
+    /// Reports how far the running step has got, when it can tell.
+    Engine::Ref<ILoadable> currentResource;
+    std::optional<Engine::Owner> resourceListener;
+    Engine::AssetRequest<Engine::Template> uiPreloadRequest;
+    Engine::Asset<Engine::Template> uiPrefabResource;
+    Engine::Ref<UI> preloadedUI;
+    bool waitingForUILoadStep = false;
+    float loadStartTime = 0.0f;
+    int loadStartFrameCount = 0;
+    float lastProgress = 0.0f;
+};
+
+}  // namespace Vessa

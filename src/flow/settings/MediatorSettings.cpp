@@ -1,0 +1,136 @@
+#include "flow/settings/MediatorSettings.h"
+
+#include "engine/device/Application.h"
+#include "flow/analytics/EventAnalyticsController.h"
+#include "flow/analytics/Received.h"
+#include "flow/hub/SharedData.h"
+#include "flow/hub/UI.h"
+#include "flow/settings/ScreenSettings.h"
+#include "foundation/device/HapticFeedback.h"
+#include "gameplay/sound/SoundController.h"
+#include "progress/economy/Economy.h"
+#include "services/ads/AdController.h"
+#include "services/publisher/HalcynController.h"
+#include "ui/buttons/UIButtonToggle.h"
+#include "ui/framework/UIItemContainer.h"
+
+namespace Vessa {
+namespace {
+
+/// Volumes above this count as on.
+constexpr float halfVolume = 0.5f;
+constexpr auto socialMediaBall = VessaSphereModels::SocialMedia;
+
+float Switched(float volume) {
+    return volume > halfVolume ? 0.0f : 1.0f;
+}
+
+}  // namespace
+
+Engine::Ref<MediatorSettings> MediatorSettings::Create(SharedData& shared, Engine::Action<> onFinish) {
+    return Open<MediatorSettings>(shared, std::move(onFinish));
+}
+
+void MediatorSettings::Init(Engine::Action<> onFinish) {
+    OnFinish = std::move(onFinish);
+    previousPlayerName = shared.economy->GetPlayerName();
+    UIItemContainer& container = *shared.ui->genericScreenContainerOnTop;
+    container.resourcePath = screenPath;
+    container.OnShown = {*this, &MediatorSettings::ScreenSettings_OnShown};
+    container.Show(false);
+    Telvane::AdController::Instance().ShowBanner(false);
+}
+
+void MediatorSettings::ScreenSettings_OnShown() {
+    screenSettings = shared.ui->genericScreenContainerOnTop->GetScreen<ScreenSettings>();
+    ScreenSettings& screen = *screenSettings;
+    screen.Show(false);
+    screen.SetActions({
+        .onNameChanged = {*this, &MediatorSettings::Settings_NameChanged},
+        .onMusic = {*this, &MediatorSettings::Settings_OnMusic},
+        .onSound = {*this, &MediatorSettings::Settings_OnSound},
+        .onHaptic = {*this, &MediatorSettings::Settings_OnHaptic},
+        .onPrivacySettings = {*this, [] { HalcynController::OpenPrivacy(); }},
+        .onSocialTikTok = {*this, [this] {
+                               Settings_OnSocial([](SharedData& hub) { hub.economy->SetVisitedTiktok(); }, tikTokPage);
+                           }},
+        .onSocialInstagram = {*this, [this] {
+                                  Settings_OnSocial([](SharedData& hub) { hub.economy->SetVisitedInstagram(); },
+                                                    instagramPage);
+                              }},
+        .onSocialDiscord = {*this, [this] {
+                                Settings_OnSocial([](SharedData& hub) { hub.economy->SetVisitedDiscord(); },
+                                                  discordPage);
+                            }},
+        .onCopyUserID = {*this, [] { Engine::Application::SetClipboard(HalcynController::GetUserID()); }},
+        .onContinue = {*this, &MediatorSettings::Settings_OnContinue},
+    });
+    ShowToggles();
+    screen.SetPlayerName(shared.economy->GetPlayerName());
+    screen.SetUserID(HalcynController::GetUserID());
+    if (shared.eventAnalytics) {
+        shared.eventAnalytics->LogHomeScreenAction(EventVocabulary::HomeScreenAction::Settings,
+                                                   shared.economy->GetLastUnlockedLevel());
+    }
+    // TODO(feature): the player's ball, shown by the sphere manager at playerSphereTarget
+}
+
+void MediatorSettings::ShowToggles() {
+    screenSettings->buttonMusic->SetToggle(shared.soundController->MusicVolume() > halfVolume);
+    screenSettings->buttonSound->SetToggle(shared.soundController->SoundVolume() > halfVolume);
+    screenSettings->buttonHaptic->SetToggle(HapticFeedback::IsEnabled());
+}
+
+void MediatorSettings::Settings_NameChanged(const std::string& newName) {
+    shared.economy->SetPlayerName(newName);
+}
+
+void MediatorSettings::Settings_OnMusic() {
+    SoundController& sound = *shared.soundController;
+    sound.SetMusicVolume(Switched(sound.MusicVolume()));
+    ShowToggles();
+}
+
+void MediatorSettings::Settings_OnSound() {
+    SoundController& sound = *shared.soundController;
+    sound.SetSoundVolume(Switched(sound.SoundVolume()));
+    ShowToggles();
+}
+
+void MediatorSettings::Settings_OnHaptic() {
+    HapticFeedback::SetEnabled(!HapticFeedback::IsEnabled());
+    ShowToggles();
+}
+
+void MediatorSettings::Settings_OnSocial(void (*markVisited)(SharedData&), std::string_view page) {
+    markVisited(shared);
+    shared.economy->Save(false);
+    Engine::Application::OpenUrl(std::string(page));
+}
+
+void MediatorSettings::Settings_OnContinue() {
+    if (ReportIfDead("Settings-Settings_OnContinue")) return;
+    DestroyMediator();
+}
+
+void MediatorSettings::OnDestroyMediator() {
+    if (screenSettings) screenSettings->ResetActions();
+    UIItemContainer& container = *shared.ui->genericScreenContainerOnTop;
+    container.OnShown = {};
+    container.Hide(false);
+    // The social pages' ball is given once, and only then reported.
+    if (shared.economy->IsVisitedAllSocialMedia() && !shared.economy->HasSphere(socialMediaBall)) {
+        shared.AquireSphere(socialMediaBall, 0, true, false);
+        if (shared.eventAnalytics) {
+            using Vocabulary = EventVocabulary;
+            Received received;
+            received.sphere = socialMediaBall;
+            shared.eventAnalytics->LogCollect(Vocabulary::Source::settings, Vocabulary::Trigger::directWidget,
+                                              Vocabulary::UserAction::social_join,
+                                              Vocabulary::OfferNames::socialJoinBall, received);
+        }
+    }
+    OnFinish();
+}
+
+}  // namespace Vessa

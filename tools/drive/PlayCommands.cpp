@@ -1,0 +1,85 @@
+// The commands that play as a player would without aiming: the Play button, and a monkey at the screen.
+
+#include "Commands.h"
+#include "Interface.h"
+#include "RunningGame.h"
+#include "engine/core/Random.h"
+#include "engine/device/Application.h"
+#include "engine/device/Screen.h"
+#include "engine/input/Input.h"
+
+namespace Drive {
+namespace {
+
+using namespace Engine;
+
+void Play(Driver& driver, Arguments& arguments) {
+    constexpr std::string_view runState = "StateGame";
+    const Interface::Query button{"ButtonStart", false};
+    const auto point = Interface::FindTapPoint(button);
+    if (!point) throw Failure(fmt::format("can't tap Play: {}", Interface::WhyNotTappable(button)));
+    driver.Tap(*point);
+    driver.WaitUntil([&] { return StateName() == runState; }, arguments.NumberOr(Driver::usualPatience), runState);
+}
+
+/// Random taps, drags and trips to the background, for so many seconds of the game's time.
+class Monkey {
+public:
+    explicit Monkey(Driver& driver) : driver(driver), random(Seed()) {}
+
+    void Run(float seconds) {
+        for (int frames = Math::RoundToInt(seconds * Time::stepsPerSecond); frames > 0;) {
+            const int before = Time::FrameCount();
+            Act();
+            frames -= Time::FrameCount() - before;
+        }
+    }
+
+private:
+    static constexpr float tapShare = 0.6f;
+    static constexpr float dragShare = 0.25f;
+    static constexpr float backgroundShare = 0.04f;
+
+    /// Its own generator, so that it leaves the game's draws as they were.
+    static std::int64_t Seed() {
+        RandomGenerator copy = Random::Shared();
+        return copy.Next();
+    }
+
+    void Act() {
+        const float roll = random.Value();
+        if (roll < tapShare) {
+            driver.Tap(TapPoint());
+        } else if (roll < tapShare + dragShare) {
+            driver.Drag(AnyPoint(), AnyPoint(), random.Range(0.1f, 0.6f));
+        } else if (roll < tapShare + dragShare + backgroundShare) {
+            Input::Feed::CancelFingers();
+            Application::SetInBackground(true);
+            driver.Wait(random.Range(0.2f, 2.0f));
+            Application::SetInBackground(false);
+            driver.Step();
+        } else {
+            driver.Wait(random.Range(0.1f, 0.8f));
+        }
+    }
+
+    /// Half the taps land on something that reacts, the others anywhere.
+    Vector2 TapPoint() {
+        const auto tappable = Interface::Tappable();
+        if (tappable.empty() || random.Value() < 0.5f) return AnyPoint();
+        return Interface::MiddleOf(*tappable[static_cast<std::size_t>(random.Range(0, static_cast<int>(tappable.size())))]);
+    }
+
+    Vector2 AnyPoint() { return Vector2(random.Value(), random.Value()) * Vector2(Screen::Size()); }
+
+    Driver& driver;
+    RandomGenerator random;
+};
+
+const bool added = AddCommands({
+    {"play", Play},
+    {"monkey", [](Driver& driver, Arguments& arguments) { Monkey(driver).Run(arguments.Number()); }},
+});
+
+}  // namespace
+}  // namespace Drive
