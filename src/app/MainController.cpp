@@ -2,6 +2,7 @@
 
 #include "flow/home/StateMenu.h"
 #include "flow/loading/StateLoading.h"
+#include "flow/run/StateGame.h"
 #include "foundation/util/BuildDetails.h"
 
 namespace Vessa {
@@ -23,7 +24,9 @@ void MainController::Update() {
 void MainController::Init() {
     shared = std::make_unique<SharedData>();
     AddStates<StateLoading, StateMenu>();
-    // TODO(feature): the garage, the level run and the thirteen other runs
+    // TODO(feature): the garage
+    AddStates<StateGame>();
+    // TODO(feature): the thirteen runs of the game modes
     stateMachine.ChangeState<StateLoading>();
     BuildDetails::UpdateBuildDetails();
 }

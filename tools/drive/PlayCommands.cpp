@@ -3,10 +3,14 @@
 #include "Commands.h"
 #include "Interface.h"
 #include "RunningGame.h"
+#include "Status.h"
 #include "engine/core/Random.h"
 #include "engine/device/Application.h"
 #include "engine/device/Screen.h"
 #include "engine/input/Input.h"
+#include "flow/hub/SharedData.h"
+#include "gameplay/sound/SoundController.h"
+#include "progress/economy/Economy.h"
 
 namespace Drive {
 namespace {
@@ -16,10 +20,16 @@ using namespace Engine;
 void Play(Driver& driver, Arguments& arguments) {
     constexpr std::string_view runState = "StateGame";
     const Interface::Query button{"ButtonStart", false};
-    const auto point = Interface::FindTapPoint(button);
-    if (!point) throw Failure(fmt::format("can't tap Play: {}", Interface::WhyNotTappable(button)));
+    const float patience = arguments.NumberOr(Driver::usualPatience);
+    // Home may still be coming in, behind the splash or a transition.
+    std::optional<Vector2> point;
+    try {
+        driver.WaitUntil([&] { return (point = Interface::FindTapPoint(button)).has_value(); }, patience, "Play");
+    } catch (const Failure&) {
+        throw Failure(fmt::format("can't tap Play: {}", Interface::WhyNotTappable(button)));
+    }
     driver.Tap(*point);
-    driver.WaitUntil([&] { return StateName() == runState; }, arguments.NumberOr(Driver::usualPatience), runState);
+    driver.WaitUntil([&] { return StateName() == runState; }, patience, runState);
 }
 
 /// Random taps, drags and trips to the background, for so many seconds of the game's time.
@@ -67,7 +77,8 @@ private:
     Vector2 TapPoint() {
         const auto tappable = Interface::Tappable();
         if (tappable.empty() || random.Value() < 0.5f) return AnyPoint();
-        return Interface::MiddleOf(*tappable[static_cast<std::size_t>(random.Range(0, static_cast<int>(tappable.size())))]);
+        return Interface::MiddleOf(
+            *tappable[static_cast<std::size_t>(random.Range(0, static_cast<int>(tappable.size())))]);
     }
 
     Vector2 AnyPoint() { return Vector2(random.Value(), random.Value()) * Vector2(Screen::Size()); }
@@ -75,6 +86,24 @@ private:
     Driver& driver;
     RandomGenerator random;
 };
+
+/// Null until loading has made it.
+template <auto getter>
+Json FromSound() {
+    const Vessa::SharedData* const shared = FindShared();
+    return shared && shared->soundController ? Json(std::invoke(getter, *shared->soundController)) : Json();
+}
+
+Json PlayerName() {
+    const Vessa::SharedData* const shared = FindShared();
+    return shared && shared->economy ? Json(shared->economy->GetPlayerName()) : Json();
+}
+
+const bool addedFields = AddStatusFields({
+    {"music", FromSound<&Vessa::SoundController::MusicVolume>},
+    {"sound", FromSound<&Vessa::SoundController::SoundVolume>},
+    {"name", PlayerName},
+});
 
 const bool added = AddCommands({
     {"play", Play},

@@ -18,7 +18,8 @@ void HomeTabBar::Describe(Engine::Fields& fields) {
 
 void HomeTabBar::Init() {
     UIItem::Init();
-    if (buttons.size() != tabCount) throw Engine::DataError(fmt::format("{} has {} tabs", Object().Name(), buttons.size()));
+    if (buttons.size() != tabCount)
+        throw Engine::DataError(fmt::format("{} has {} tabs", Object().Name(), buttons.size()));
     const float width = Engine::RectTransform::Of(parentCanvas->Object()).Width() / tabCount;
     for (int index = 0; index < tabCount; ++index) {
         HomeTabBarButton& tab = *buttons.at(static_cast<std::size_t>(index));

@@ -48,10 +48,10 @@ void LevelIcon::StartIconAnimation() {
     StopIconAnimation();
     if (!shine) return;
     shine->SetAnchoredX(shineStartX);
-    aniSequence = Engine::Tween(*this)
-                      .AnchorX(shine, shineEndX, sweepSeconds, Engine::Ease::InQuad)
-                      .At(iconPlaysAt)
-                      .Call([this] { HomeTabBarIcon::StartIconAnimation(); });
+    aniSequence =
+        Engine::Tween(*this).AnchorX(shine, shineEndX, sweepSeconds, Engine::Ease::InQuad).At(iconPlaysAt).Call([this] {
+            HomeTabBarIcon::StartIconAnimation();
+        });
 }
 
 void LevelIcon::StopIconAnimation() {

@@ -15,7 +15,6 @@
 #include "flow/shop/MediatorShop.h"
 #include "foundation/session/GameSessionStatus.h"
 #include "foundation/session/SessionManager.h"
-#include "ui/framework/Overlay.h"
 #include "foundation/storage/UserPrefs.h"
 #include "foundation/time/GameTimer.h"
 #include "foundation/time/TimeUtils.h"
@@ -33,6 +32,7 @@
 #include "ui/displays/CoinsDisplay.h"
 #include "ui/displays/LevelsGroupDisplay.h"
 #include "ui/displays/StarsDisplay.h"
+#include "ui/framework/Overlay.h"
 #include "ui/rewards/RewardedAdButton.h"
 
 namespace Vessa {
@@ -82,7 +82,8 @@ void StateMenu::Enter() {
     Telvane::AdController::Instance().StartAdPreloadingIfAllowed();
     // TODO(feature): visitedGarage, when home is entered from the garage
 
-    if (const auto session = Telvane::SessionManager::Instance()) session->SetSessionStatus(Telvane::GameSessionStatus::Menu);
+    if (const auto session = Telvane::SessionManager::Instance())
+        session->SetSessionStatus(Telvane::GameSessionStatus::Menu);
     TelvaneX::TimeUtils::SetTimeScale(1.0f);
     shared.soundController->OnSphereStopMoving();
 
@@ -164,11 +165,10 @@ void StateMenu::AddOrRemoveListeners(bool add) {
         .onSettings = {owner, [this] { ScreenHome_OnSettings(); }},
         // TODO(feature): the worlds, the clover, the season, the road trip and practice
     });
-    ui.homeTabBar->SetActions({owner, [this] { ScreenHome_OnRacesTab(true); }},
-                              {owner, [this] { ScreenHome_OnCardsTab(true); }},
-                              {owner, [this] { ScreenHome_OnPlayTab(true); }},
-                              {owner, [this] { ScreenHome_OnGarageTab(true); }},
-                              {owner, [this] { ScreenHome_OnShopTab(true); }});
+    ui.homeTabBar->SetActions(
+        {owner, [this] { ScreenHome_OnRacesTab(true); }}, {owner, [this] { ScreenHome_OnCardsTab(true); }},
+        {owner, [this] { ScreenHome_OnPlayTab(true); }}, {owner, [this] { ScreenHome_OnGarageTab(true); }},
+        {owner, [this] { ScreenHome_OnShopTab(true); }});
 }
 
 void StateMenu::ShowHomeWithTabs() {
@@ -181,13 +181,15 @@ void StateMenu::ShowHomeWithTabs() {
     bar.SetDetails(level, EconomySettings::IsBonusLevel(level)  ? LevelIcon::BadgeType::Bonus
                           : EconomySettings::IsHardLevel(level) ? LevelIcon::BadgeType::Hard
                                                                 : LevelIcon::BadgeType::Normal);
-    bar.Button(HomeTabBar::cards).SetLabel(HalcynController::GetDailyTrialsRetest() > trialsRetest ? "TRIALS" : "CARDS");
+    bar.Button(HomeTabBar::cards)
+        .SetLabel(HalcynController::GetDailyTrialsRetest() > trialsRetest ? "TRIALS" : "CARDS");
     // TODO(feature): the cards, the races and the garage; until they come their tabs stay closed
     bar.Button(HomeTabBar::cards).SetLocked(true, cardsTabLevel);
     bar.Button(HomeTabBar::races).SetLocked(true, racesTabLevel);
     bar.Button(HomeTabBar::balls).SetLocked(true, "");
-    bar.Button(HomeTabBar::balls).SetActiveNotification(level >= garageNotificationLevel && !visitedGarage &&
-                                                        shared.economy->HasCoinsForAquireSphere(false));
+    bar.Button(HomeTabBar::balls)
+        .SetActiveNotification(level >= garageNotificationLevel && !visitedGarage &&
+                               shared.economy->HasCoinsForAquireSphere(false));
     if (bar.SelectedIndex() < 0) bar.Select(HomeTabBar::play, false);
 }
 

@@ -40,8 +40,8 @@ constexpr int newPlayerTournamentStars = 10;
 
 constexpr float totalLoadersWeight = [] {
     float sum = 0.0f;
-    for (const float weight : std::array<float, StateLoading::stepCount>{1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 5, 1,
-                                                                          1, 1}) {
+    for (const float weight :
+         std::array<float, StateLoading::stepCount>{1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 5, 1, 1, 1}) {
         sum += weight;
     }
     return sum;
@@ -153,9 +153,10 @@ void StateLoading::LoadEconomy() {
 void StateLoading::LoadConsent() {
     shared.halcynController = HalcynController::Instance();
     if (shared.halcynController) {
-        shared.halcynController->Init({*this, [this] {
-                                           MediatorLoadWithConsent::Create(shared, {*this, [this] { OnResourceLoaded(); }});
-                                       }});
+        shared.halcynController->Init(
+            {*this, [this] {
+                 MediatorLoadWithConsent::Create(shared, {*this, [this] { OnResourceLoaded(); }});
+             }});
     } else {
         Engine::Log::Warning("HalcynController.instance is null");
         MediatorLoadWithConsent::Create(shared, {*this, [this] { OnResourceLoaded(); }});
@@ -274,9 +275,8 @@ void StateLoading::FinishUIStep() {
     }
     waitingForUILoadStep = false;
     if (!preloadedUI) {
-        // Home cannot work without its screens, so the game stops here.
+        // Home cannot work without its screens, so loading stops here, and the game with it.
         Engine::Application::Abort("Cannot load UI");
-        OnResourceLoaded();
         return;
     }
     WaitFor(*preloadedUI, *preloadedUI);

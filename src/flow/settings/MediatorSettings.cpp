@@ -51,14 +51,17 @@ void MediatorSettings::ScreenSettings_OnShown() {
         .onSound = {*this, &MediatorSettings::Settings_OnSound},
         .onHaptic = {*this, &MediatorSettings::Settings_OnHaptic},
         .onPrivacySettings = {*this, [] { HalcynController::OpenPrivacy(); }},
-        .onSocialTikTok = {*this, [this] {
+        .onSocialTikTok = {*this,
+                           [this] {
                                Settings_OnSocial([](SharedData& hub) { hub.economy->SetVisitedTiktok(); }, tikTokPage);
                            }},
-        .onSocialInstagram = {*this, [this] {
+        .onSocialInstagram = {*this,
+                              [this] {
                                   Settings_OnSocial([](SharedData& hub) { hub.economy->SetVisitedInstagram(); },
                                                     instagramPage);
                               }},
-        .onSocialDiscord = {*this, [this] {
+        .onSocialDiscord = {*this,
+                            [this] {
                                 Settings_OnSocial([](SharedData& hub) { hub.economy->SetVisitedDiscord(); },
                                                   discordPage);
                             }},

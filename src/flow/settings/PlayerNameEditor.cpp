@@ -10,7 +10,8 @@ namespace Vessa {
 REGISTER_COMPONENT(PlayerNameEditor);
 
 void PlayerNameEditor::Describe(Engine::Fields& fields) {
-    fields("playerNameButton", playerNameButton)("playerNameLabel", playerNameLabel)("playerNameInput", playerNameInput);
+    fields("playerNameButton", playerNameButton)("playerNameLabel", playerNameLabel)("playerNameInput",
+                                                                                     playerNameInput);
 }
 
 void PlayerNameEditor::Awake() {

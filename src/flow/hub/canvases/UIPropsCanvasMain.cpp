@@ -7,9 +7,9 @@
 #include "flow/run/LevelProgressDisplay.h"
 #include "flow/run/ScreenNoSpheres.h"
 #include "flow/run/ScreenPause.h"
+#include "ui/buttons/UIButton.h"
 #include "ui/displays/CoinsDisplay.h"
 #include "ui/displays/LevelsGroupDisplay.h"
-#include "ui/buttons/UIButton.h"
 #include "ui/framework/Overlay.h"
 
 namespace Vessa {

@@ -1,0 +1,132 @@
+// The game from its first scene to home, as a player starts it.
+
+#include "app/MainController.h"
+#include "app/SplashScreen.h"
+#include "engine/assets/Template.h"
+#include "engine/canvas/controls/Button.h"
+#include "engine/device/Application.h"
+#include "engine/scene/Scene.h"
+#include "flow/home/StateMenu.h"
+#include "flow/hub/SharedData.h"
+#include "flow/hub/UI.h"
+#include "flow/loading/StateLoading.h"
+#include "flow/settings/MediatorSettings.h"
+#include "flow/settings/ScreenSettings.h"
+#include "gameplay/sound/SoundController.h"
+#include "progress/economy/Economy.h"
+#include "support/EngineTest.h"
+#include "ui/framework/UIItemContainer.h"
+
+using namespace Engine;
+using namespace Vessa;
+
+namespace {
+
+/// Replaces the interface's template with one that has no registry, while it is switched on.
+bool breakTheInterface = false;
+const bool addedBrokenInterface = Assets::AddProvider<Template>("Prefabs/UI", [](std::string_view) -> Asset<Template> {
+    return breakTheInterface ? Template::FromJson(Json::Parse(R"({"name": "Nothing"})", "broken.json")) : nullptr;
+});
+
+class HomeTest : public EngineTest {
+protected:
+    HomeTest() { Scene::Load("Main"); }
+    ~HomeTest() override { breakTheInterface = false; }
+
+    [[nodiscard]] static Ref<MainController> Controller() { return Scene::FindComponent<MainController>(); }
+    [[nodiscard]] static SharedData& Shared() { return *Controller()->Shared(); }
+    [[nodiscard]] static bool AtHome() {
+        return Controller()->Shared() && Controller()->States().CurrentStateIs<StateMenu>();
+    }
+
+    /// Taps a button of a screen without aiming at it.
+    static void Click(const SceneObject& screen, std::string_view path) {
+        screen.GetTransform().Find(path)->Object().GetComponent<Button>()->onClick();
+    }
+};
+
+}  // namespace
+
+TEST_F(HomeTest, NothingIsBuiltBeforeTheSeventhFrameAndThenLoadingBegins) {
+    RunFrames(6);
+    EXPECT_EQ(Controller()->Shared(), nullptr);
+    RunFrames(1);
+    ASSERT_NE(Controller()->Shared(), nullptr);
+    EXPECT_TRUE(Controller()->States().CurrentStateIs<StateLoading>());
+}
+
+TEST_F(HomeTest, LoadingPublishesItsWeightedProgressAndEndsAtHome) {
+    std::vector<float> published;
+    StateLoading::OnLoadProgressUpdate.Add(*this, [&](float value) { published.push_back(value); });
+    ASSERT_TRUE(RunUntil(AtHome));
+
+    ASSERT_GE(published.size(), 19U);
+    EXPECT_FLOAT_EQ(published.front(), 1.0f / 21.0f);
+    // While the interface loads it reports its own share on top of the steps started.
+    EXPECT_THAT(published, testing::Contains(testing::FloatEq((18.0f + 0.4f) / 21.0f)));
+    const auto end = std::ranges::find(published, 2.0f);
+    ASSERT_NE(end, published.end());
+    EXPECT_TRUE(std::ranges::is_sorted(published.begin(), end));
+    EXPECT_FLOAT_EQ(*(end - 1), 1.0f);
+    EXPECT_THAT(std::vector(end + 1, published.end()), testing::Each(1.0f));
+
+    // The splash goes once loading is over, and what loading stored is on the disk.
+    EXPECT_NE(Scene::FindComponent<SplashScreen>(), nullptr);
+    RunSeconds(1.5f);
+    EXPECT_EQ(Scene::FindComponent<SplashScreen>(), nullptr);
+    EXPECT_THAT(ReadDataFile("settings.json"), testing::HasSubstr("\"clcl\""));
+}
+
+TEST_F(HomeTest, WithoutItsInterfaceTheGameStopsWithAClearError) {
+    breakTheInterface = true;
+    RunSeconds(3.0f);
+    EXPECT_TRUE(TookError("Cannot load UI"));
+    EXPECT_TRUE(Application::IsQuitting());
+    EXPECT_NE(Application::ExitCode(), 0);
+    EXPECT_FALSE(Controller()->States().CurrentStateIs<StateMenu>());
+}
+
+TEST_F(HomeTest, TheSwitchesGoBetweenOffAndFullAndAHalfVolumeCountsAsOff) {
+    ASSERT_TRUE(RunUntil(AtHome));
+    SoundController& sound = *Shared().soundController;
+    sound.SetSoundVolume(0.5f);
+    MediatorSettings::Create(Shared(), {});
+    UIItemContainer& container = *Shared().ui->genericScreenContainerOnTop;
+    ASSERT_TRUE(RunUntil([&] { return container.IsReady(); }));
+    const SceneObject& screen = *container.resourceInstance;
+
+    Click(screen, "Panel/Sound/Toggle");
+    EXPECT_EQ(sound.SoundVolume(), 1.0f);
+    Click(screen, "Panel/Sound/Toggle");
+    Click(screen, "Panel/Music/Toggle");
+    EXPECT_EQ(sound.SoundVolume(), 0.0f);
+    EXPECT_EQ(sound.MusicVolume(), 0.0f);
+}
+
+TEST_F(HomeTest, TheSocialPagesBallIsGivenAndReportedOnlyOnce) {
+    ASSERT_TRUE(RunUntil(AtHome));
+    Economy& economy = *Shared().economy;
+    const auto visitAndClose = [&](std::initializer_list<std::string_view> pages) {
+        MediatorSettings::Create(Shared(), {});
+        UIItemContainer& container = *Shared().ui->genericScreenContainerOnTop;
+        ASSERT_TRUE(RunUntil([&] { return container.IsReady() && container.resourceInstance; }));
+        for (const std::string_view page : pages) Click(*container.resourceInstance, page);
+        Click(*container.resourceInstance, "Panel/Continue");
+        RunSeconds(0.5f);
+    };
+    const auto reports = [&] {
+        const std::string events = ReadDataFile("analytics.jsonl");
+        int count = 0;
+        for (std::size_t at = 0; (at = events.find("socialJoinBall", at)) != std::string::npos; ++at) ++count;
+        return count;
+    };
+
+    visitAndClose({"Panel/Socials/Videos", "Panel/Socials/Photos"});
+    EXPECT_FALSE(economy.HasSphere(VessaSphereModels::SocialMedia));
+    visitAndClose({"Panel/Socials/Chat"});
+    EXPECT_TRUE(economy.HasSphere(VessaSphereModels::SocialMedia));
+    EXPECT_EQ(economy.GetSelectedSphere(), VessaSphereModels::SocialMedia);
+    visitAndClose({});
+    Application::SetInBackground(true);
+    EXPECT_EQ(reports(), 1);
+}
