@@ -30,6 +30,10 @@ kill "$server" && wait "$server" || true
 # A blank or half-drawn window has few colours; sky, road, ball and shadows have thousands.
 colours=$(pngtopnm window.png | ppmhist -noheader | wc -l)
 ((colours > 5000)) || { echo "window.png has only $colours colours" && exit 1; }
+# The sky is blue above, and the road and the ball are warm below it.
+warmth() { pngtopnm window.png | pamcut "$@" >part.ppm && echo $(($(channel 0) - $(channel 2))); }
+channel() { pamchannel -infile part.ppm "$1" | pamsumm -mean -brief | cut -d. -f1; }
+(($(warmth -bottom 200) < 0 && $(warmth -top 640) > 0)) || { echo "window.png shows no road under a sky" && exit 1; }
 
 start_server
 start_game
