@@ -13,14 +13,20 @@
 #include "flow/hub/UI.h"
 #include "flow/settings/MediatorSettings.h"
 #include "flow/shop/MediatorShop.h"
+#include "foundation/ball/VessaTarget.h"
 #include "foundation/session/GameSessionStatus.h"
 #include "foundation/session/SessionManager.h"
 #include "foundation/storage/UserPrefs.h"
 #include "foundation/time/GameTimer.h"
 #include "foundation/time/TimeUtils.h"
+#include "gameplay/ball/Gameplay.h"
+#include "gameplay/ball/views/SphereManager.h"
+#include "gameplay/ball/views/VisualSphereView.h"
+#include "gameplay/camera/CameraOperator.h"
 #include "gameplay/environment/LevelTheme.h"
 #include "gameplay/level/Level.h"
 #include "gameplay/level/LevelManager.h"
+#include "gameplay/level/Space.h"
 #include "gameplay/sound/SoundController.h"
 #include "progress/economy/Economy.h"
 #include "progress/economy/EconomySettings.h"
@@ -45,6 +51,8 @@ using Action = EventVocabulary::HomeScreenAction;
 
 constexpr Vector2 levelsGroupPlace{0.0f, -290.0f};
 constexpr float transitionHideSeconds = 0.3f;
+/// The call to play waits for home to settle.
+constexpr float ctaDelay = 2.666f;   // s
 constexpr float unloadDelay = 0.2f;  // s
 /// Below these the tabs stay locked.
 constexpr int cardsTabLevel = 13;
@@ -77,7 +85,9 @@ void StateMenu::Enter() {
     Economy& economy = *shared.economy;
     shared.worldsManager->CheckUserData();
     economy.CheckCurrentSphere();
-    // TODO(feature): the view of the selected ball, when it differs from the one shown
+    if (!shared.currentSphereView || shared.currentSphereView->GetSphereModel() != economy.GetSelectedSphere()) {
+        shared.ShowSelectedSphere();
+    }
     RewardedAdButton::SetRewardedAdTicketAvailable(economy.GetRVTickets() > 0);
     Telvane::AdController::Instance().StartAdPreloadingIfAllowed();
     // TODO(feature): visitedGarage, when home is entered from the garage
@@ -94,7 +104,7 @@ void StateMenu::Enter() {
     // TODO(feature): the world's sky, light and effects
     levels.SetLevelsTheme(
         ResourceHandler::LoadLevelTheme(Economy::GetThemeNameForWorld(shared.worldsManager->GetCurrentWorldID())), -1);
-    // TODO(feature): the ball at the level's start spawnpoint, and the camera in its menu pose
+    PlaceBallAtStart();
     levels.ResetLevels(false);
     levels.StartLevels();
 
@@ -148,6 +158,24 @@ void StateMenu::OnButtonStart() {
     // TODO(feature): the run record's source, "homescreen", once the run has made it
 }
 
+// The ball rests at the start of the level behind home, under the camera's menu pose.
+void StateMenu::PlaceBallAtStart() {
+    constexpr float cameraStartOffset = 5.0f;  // m
+    Gameplay& gameplay = *shared.gameplay;
+    if (shared.currentSphereView) {
+        shared.SetupSphereProgression(*shared.currentSphereView);
+        gameplay.SetVisualSphereGameController(SphereManager::PrepareForGame(*shared.currentSphereView));
+    }
+    gameplay.Deactivate();
+    gameplay.SetInteractable(false);
+    gameplay.SetSpawnPoint(shared.currentLevel->GetStartSpawnPoint(Space::World));
+    // TODO(feature): stop the ball view's animations
+    gameplay.Respawn(cameraStartOffset);
+    gameplay.EnableCamera(true, gameplay.GetVessaTarget());
+    gameplay.SetCameraMode(CameraMode::menu);
+    gameplay.ActivateCamera(true);
+}
+
 void StateMenu::AddOrRemoveListeners(bool add) {
     UI& ui = *shared.ui;
     if (!add) {
@@ -175,7 +203,8 @@ void StateMenu::ShowHomeWithTabs() {
     UI& ui = *shared.ui;
     const int level = shared.economy->GetLastUnlockedLevel();
     ui.screenHomeTabs->Show(false);
-    // TODO(feature): the call to play at the ball, once there is a ball
+    const Gameplay& gameplay = *shared.gameplay;
+    ui.screenHomeTabs->ShowCTA(*gameplay.GetCameraOperator()->theCamera, *gameplay.GetVessaTarget(), ctaDelay);
     HomeTabBar& bar = *ui.homeTabBar;
     bar.Show(false);
     bar.SetDetails(level, EconomySettings::IsBonusLevel(level)  ? LevelIcon::BadgeType::Bonus

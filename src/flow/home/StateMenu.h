@@ -38,6 +38,7 @@ public:
     void OnButtonStart();
 
 private:
+    void PlaceBallAtStart();
     void AddOrRemoveListeners(bool add);
     void ShowHomeWithTabs();
     void ShowHomeWithTabsButtons();

@@ -5,6 +5,10 @@
 #include "flow/hub/StoredMarks.h"
 #include "foundation/text/NameGenerator.h"
 #include "foundation/util/Utils.h"
+#include "gameplay/ball/Gameplay.h"
+#include "gameplay/ball/views/SphereManager.h"
+#include "gameplay/ball/views/VisualSphereGameController.h"
+#include "gameplay/ball/views/VisualSphereView.h"
 #include "progress/economy/Economy.h"
 #include "progress/economy/SphereCatalogue.h"
 #include "progress/seasons/SeasonDetails.h"
@@ -15,13 +19,34 @@ VessaSphereModels SharedData::GetRandomSphereModel() {
     return TelvaneX::Utils::RandomFromArray(OtherOrdinarySpheres());
 }
 
+void SharedData::SetCurrentSphereView(Engine::Ref<VisualSphereView> view) {
+    currentSphereView = view;
+    if (view) SetupSphereProgression(*view);
+}
+
+void SharedData::SetupSphereProgression(VisualSphereView& /*view*/) {
+    if (!economy) return;
+    // TODO(feature): the stickers of the road trips on the road trip's ball, and the rings on the rings master's
+}
+
+void SharedData::ShowSelectedSphere() {
+    if (!sphereManager) return;
+    if (currentSphereView) sphereManager->ReleaseSphereView(currentSphereView);
+    const Engine::Ref<VisualSphereView> view = sphereManager->GetSphereView(economy->GetSelectedSphere());
+    if (!view) return;
+    view->SetActive(true);
+    view->SetFXActive(true);
+    if (gameplay) gameplay->SetVisualSphereGameController(SphereManager::PrepareForGame(*view));
+    SetCurrentSphereView(view);
+}
+
 bool SharedData::AquireSphere(VessaSphereModels sphereModel, int price, bool selectOnAquire, bool selectForced) {
     if (!economy) return false;
     const bool bought = economy->AquireSphere(sphereModel, price);
     if (economy->HasSphere(sphereModel) && (selectForced || (selectOnAquire && bought))) {
         economy->SelectSphere(sphereModel);
         economy->SetJustUnlockedSphere(sphereModel);
-        // TODO(feature): the view of the new ball, from the sphere manager, for the ball and the hub
+        ShowSelectedSphere();
     }
     return bought;
 }

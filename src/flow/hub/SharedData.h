@@ -87,6 +87,8 @@ public:
     Engine::Ref<VisualSphereView> currentSphereView;
 
     void SetCurrentSphereView(Engine::Ref<VisualSphereView> view);
+    /// Puts the selected ball's view in place of the current one, for the ball in play and for the hub.
+    void ShowSelectedSphere();
     /// Shows on a view what the player has earned for it: stickers or rings.
     void SetupSphereProgression(VisualSphereView& view);
     /// True when it was bought now.

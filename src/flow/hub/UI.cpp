@@ -4,6 +4,8 @@
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/pointer/EventSystem.h"
 #include "engine/render/Camera.h"
+#include "flow/home/ScreenHomeTabs.h"
+#include "flow/home/UIHomeCTARenderer.h"
 #include "progress/economy/EconomySettings.h"
 #include "ui/displays/CoinsDisplay.h"
 #include "ui/displays/TicketsDisplay.h"
@@ -39,7 +41,7 @@ REGISTER_COMPONENT(UI);
 void UI::Describe(Engine::Fields& fields) {
     fields("eventSystem", eventSystem)("uiMainCamera", uiMainCamera)("uiOnTopCamera", uiOnTopCamera);
     fields("rewardedAdTicketAni", rewardedAdTicketAni);
-    fields("lutGlassesFX", lutGlassesFX);
+    fields("lutGlassesFX", lutGlassesFX)("homeCTARenderer", homeCTARenderer);
 }
 
 void UI::Init() {
@@ -159,6 +161,8 @@ Objects UI::LoadCanvas(std::string_view name, Engine::Ref<Engine::Camera> camera
     return TakeScreensToWarmUp(root);
 }
 
-void UI::WireScreens() {}
+void UI::WireScreens() {
+    screenHomeTabs->homeCTARenderer = homeCTARenderer;
+}
 
 }  // namespace Vessa

@@ -16,6 +16,8 @@ class RewardedAdTicketAni;
 
 namespace Vessa {
 
+class UIHomeCTARenderer;
+
 /// The registry through which states and mediators reach every screen and widget: the root of "Prefabs/UI".
 /// It loads the four canvases over several frames, and takes over the items that each of them names.
 class UI final : public Engine::Component,
@@ -54,6 +56,8 @@ public:
     Engine::Ref<Engine::Camera> uiOnTopCamera;
     Engine::Ref<RewardedAdTicketAni> rewardedAdTicketAni;
     Engine::Ref<LUTGlassesFX> lutGlassesFX;
+    /// The call to play at the ball on home.
+    Engine::Ref<UIHomeCTARenderer> homeCTARenderer;
 
 private:
     Engine::Routine Load();

@@ -17,6 +17,10 @@
 #include "foundation/session/SessionManager.h"
 #include "foundation/storage/UserPrefs.h"
 #include "foundation/util/Utils.h"
+#include "gameplay/ball/Gameplay.h"
+#include "gameplay/ball/views/SphereManager.h"
+#include "gameplay/ball/views/VisualSphereView.h"
+#include "gameplay/camera/CameraOperator.h"
 #include "gameplay/effects/ParticlePools.h"
 #include "gameplay/environment/LevelTheme.h"
 #include "gameplay/level/LevelManager.h"
@@ -34,6 +38,8 @@ namespace {
 /// Players coming from this version or an older one start again with the balls and coins of a new player.
 constexpr std::string_view lastVersionWithOldEconomy = "1.1.8";
 constexpr float pauseSeconds = 0.333f;
+/// The ball, its camera rig and the hub that relays what the ball meets.
+constexpr std::string_view gameplayPath = "Prefabs/Game";
 /// The tournament that a new player enters.
 constexpr int newPlayerTournamentPosition = 1000;
 constexpr int newPlayerTournamentStars = 10;
@@ -182,13 +188,17 @@ void StateLoading::LoadNextFrameAfterConsent() {
 }
 
 void StateLoading::LoadGameplay() {
-    // TODO(feature): load the gameplay object with the ball and camera, wait for it and hand it to the environment
-    OnResourceLoaded();
+    Gameplay& gameplay = *ResourceHandler::LoadComponent<Gameplay>(gameplayPath, "Game");
+    shared.gameplay = gameplay;
+    gameplay.SetStandaloneMode(false);
+    WaitFor(gameplay, gameplay);
+    gameplay.Init();
+    // TODO(feature): the environment setter, with the game camera and the ball's state
 }
 
 void StateLoading::LoadSounds() {
     SoundController& sound = SoundController::Init();
-    // TODO(feature): give the sound controller the ball's state, once there is a ball
+    sound.SetVessaTarget(shared.gameplay->GetVessaTarget());
     shared.soundController = sound;
     sound.SetupAdAudioHandler(Telvane::AdController::Instance());
     OnResourceLoaded();
@@ -205,8 +215,8 @@ void StateLoading::LoadGameRecording() {
 
 void StateLoading::LoadLevels() {
     const Engine::Ref<LevelManager> levels = ResourceHandler::LoadLevelManager();
-    // TODO(feature): the game camera, from the gameplay object; and the practice level manager
-    levels->Init(shared.soundController, shared.economy, nullptr,
+    // TODO(feature): the practice level manager
+    levels->Init(shared.soundController, shared.economy, shared.gameplay->GetCameraOperator()->theCamera,
                  ResourceHandler::LoadLevelTheme(Economy::GetThemeNameForWorld(Economy::defaultWordName)));
     shared.levelManager = levels;
     levels->SetCurrentLevelID(shared.economy->GetLastUnlockedLevel());
@@ -222,11 +232,24 @@ void StateLoading::LoadLevels() {
 }
 
 void StateLoading::LoadVisualSphere() {
-    // TODO(feature): the sphere manager and the view of the player's ball
+    SphereManager& spheres = shared.Keep(std::make_shared<SphereManager>());
+    spheres.Init();
+    shared.sphereManager = spheres;
+    Economy& economy = *shared.economy;
+    Engine::Ref<VisualSphereView> view = spheres.GetSphereView(economy.GetSelectedSphere());
+    if (!view) {
+        Engine::Log::Error("VisualSphereView not found for model: {}", Engine::EnumName(economy.GetSelectedSphere()));
+        economy.SelectDefaultSphere();
+        view = spheres.GetSphereView(economy.GetSelectedSphere());
+    }
+    view->SetFXActive(true);
+    shared.SetCurrentSphereView(view);
+
     SoundController& sound = *shared.soundController;
     sound.PrepareForEnvironment(0);
-    sound.PrepareForSphere(shared.economy->GetSelectedSphere());
+    sound.PrepareForSphere(economy.GetSelectedSphere());
     sound.SetTopSpeed(GameConfig::TOPSPEED_MAX);
+    sound.SetVessaTarget(shared.gameplay->GetVessaTarget());
     OnResourceLoaded();
 }
 
