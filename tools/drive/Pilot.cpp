@@ -6,13 +6,16 @@
 #include "engine/input/Input.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/scene/Scene.h"
 #include "flow/hub/SharedData.h"
+#include "flow/hub/SharedGameplayData.h"
 #include "gameplay/ball/Gameplay.h"
 #include "gameplay/ball/PhysicalSphere.h"
 #include "gameplay/course/DrivingLine.h"
 #include "gameplay/level/Level.h"
 #include "gameplay/level/LevelManager.h"
+#include "progress/economy/Economy.h"
 
 namespace Drive {
 namespace {
@@ -37,6 +40,8 @@ constexpr float lostDistance = 8.0f;
 /// Below its line by this much, the ball is falling off the course.
 constexpr float fallDepth = 6.0f;
 constexpr float stallSeconds = 10.0f;
+/// With no spare ball left, a ball that stands still this long is not played any more.
+constexpr float outOfBallsSeconds = 2.0f;
 constexpr float ballPatience = 5.0f;
 
 /// The player's ball, once the run has let it go.
@@ -109,20 +114,30 @@ class Progress {
 public:
     explicit Progress(const DrivingLine::Points& line) : line(line) {}
 
-    void Follow(const Vector3& ball) {
-        const auto distanceTo = [&](size_t index) { return Math::SqrLength(line[index].position - ball); };
+    /// Says whether the ball was put back somewhere else on the line, as after a fall.
+    bool Follow(const Vector3& ball, float seconds) {
+        const auto distanceTo = [&](size_t i) { return Math::SqrLength(line[i].position - ball); };
+        bool isPutBack = false;
         if (distanceTo(index) > lostDistance * lostDistance) {
-            index = 0;
+            size_t nearest = 0;
             for (size_t i = 1; i < line.size(); ++i) {
-                if (distanceTo(i) < distanceTo(index)) index = i;
+                if (distanceTo(i) < distanceTo(nearest)) nearest = i;
+            }
+            // Off the road, it is falling; back on it, the count starts again from there.
+            if (distanceTo(nearest) < lostDistance * lostDistance) {
+                index = best = nearest;
+                sinceBest = 0.0f;
+                isPutBack = true;
             }
         }
         while (index + 1 < line.size() && distanceTo(index + 1) <= distanceTo(index)) ++index;
         if (index > best) {
             best = index;
             sinceBest = 0.0f;
+        } else {
+            sinceBest += seconds;
         }
-        sinceBest += Time::DeltaTime();
+        return isPutBack;
     }
 
     [[nodiscard]] const DrivingLine::Point& At(float metresAhead) const {
@@ -131,8 +146,10 @@ public:
     }
     [[nodiscard]] const DrivingLine::Point& Here() const { return line[index]; }
     [[nodiscard]] bool IsAtEnd() const { return index + 2 >= line.size(); }
-    [[nodiscard]] bool IsStalled() const { return sinceBest > stallSeconds && !line[index].wait; }
-    [[nodiscard]] float Metres() const { return static_cast<float>(index) * DrivingLine::spacing; }
+    [[nodiscard]] float StalledFor() const { return line[index].wait ? 0.0f : sinceBest; }
+    [[nodiscard]] std::string Where() const {
+        return fmt::format("at {:.0f} m of {:.0f}", static_cast<float>(index) * DrivingLine::spacing, Length());
+    }
     [[nodiscard]] float Length() const { return static_cast<float>(line.size() - 1) * DrivingLine::spacing; }
 
 private:
@@ -141,6 +158,12 @@ private:
     size_t best = 0;
     float sinceBest = 0.0f;
 };
+
+/// The run's spare balls; -1 outside a run.
+int SpareBalls() {
+    const Vessa::SharedData* const shared = FindShared();
+    return shared && shared->economy && shared->currGameplayData ? shared->economy->GetLives() : -1;
+}
 
 /// The push, in shares of the window's height, that brings the ball towards the velocity it wants.
 Vector2 PushFor(const Vector3& wanted, const Vector3& velocity, const Vector3& along) {
@@ -167,28 +190,24 @@ void Fly(Driver& driver, Arguments& arguments) {
     Progress progress(line);
     Thumb thumb;
     int falls = 0;
-    bool isFalling = false;
-    for (float time = 0.0f; seconds <= 0.0f || time < seconds; time += Time::DeltaTime()) {
+    const auto frame = static_cast<float>(Runtime::frameSeconds);
+    for (float time = 0.0f; seconds <= 0.0f || time < seconds; time += frame) {
         const Vector3 position = ball->Position();
-        progress.Follow(position);
+        if (progress.Follow(position, frame)) ++falls;
         if (progress.IsAtEnd()) {
             fmt::print("pilot: {} m of {} in {:.1f} s, {} falls\n", progress.Length(), level->Name(), time, falls);
             std::fflush(stdout);
             break;
         }
-        if (progress.IsStalled()) {
-            throw Failure(fmt::format("the ball made no progress for {} s, at {:.0f} m of {:.0f}", stallSeconds,
-                                      progress.Metres(), progress.Length()));
+        const bool hasNoBallLeft =
+            StateName() != state || !FindBall() || (SpareBalls() == 0 && progress.StalledFor() > outOfBallsSeconds);
+        if (hasNoBallLeft) {
+            const bool hasFallen = falls > 0 || position.y < progress.Here().position.y - fallDepth;
+            throw Failure(hasFallen ? fmt::format("it ran out of balls {}", progress.Where())
+                                    : fmt::format("the run ended {}", progress.Where()));
         }
-        if (StateName() != state || !FindBall()) {
-            throw Failure(
-                falls > 0 ? fmt::format("it ran out of balls after {} falls, at {:.0f} m of {:.0f}", falls,
-                                        progress.Metres(), progress.Length())
-                          : fmt::format("the run ended at {:.0f} m of {:.0f}", progress.Metres(), progress.Length()));
-        }
-        const bool isBelow = position.y < progress.Here().position.y - fallDepth;
-        if (isBelow && !std::exchange(isFalling, true)) ++falls;
-        isFalling = isBelow;
+        if (progress.StalledFor() > stallSeconds)
+            throw Failure(fmt::format("the ball made no progress for {} s, {}", stallSeconds, progress.Where()));
 
         const Vector3 velocity = ball->Velocity();
         const float speed = glm::length(Math::ProjectOnPlane(velocity, Math::up));
