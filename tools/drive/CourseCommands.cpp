@@ -2,6 +2,7 @@
 // `ride`: the player's ball at the start of a course, under a sky, for the pilot or for a look from the game's camera.
 
 #include "Commands.h"
+#include "RunningGame.h"
 #include "engine/assets/Template.h"
 #include "engine/core/Bounds.h"
 #include "engine/render/Camera.h"
@@ -28,12 +29,6 @@ constexpr Vector3 aside{0.0f, 1500.0f, 0.0f};  // out of sight of the game's own
 constexpr Vector3 chaseOffset{0.0f, 3.2f, -5.5f};
 constexpr Color skyColor = Color::Hex(0x8FC8F5);
 
-/// What a ride needs besides its course: a sky, the sun and the player's ball with its camera.
-constexpr std::string_view rideStage = R"({
-  "name": "Ride", "Atmosphere": { "skybox": "Materials/Sky", "fog": true, "fogStartDistance": 30, "fogEndDistance": 180 },
-  "children": [ { "name": "Sun", "rotation": [48, 62, 0], "Light": {} }, { "name": "Game", "use": "Prefabs/Game" } ] })";
-
-/// With `showsAll`, also what a level shows only at times.
 /// A course of the catalogue by its name, or a level of the campaign by its number, with all its sections.
 Vessa::Level& LoadCourse(Driver& driver, const std::string& name, const Vector3& place, bool showsAll) {
     const auto levelID = ParseNumber<int>(name);
@@ -119,25 +114,25 @@ void ViewCourse(Driver& driver, Arguments& arguments) {
 /// What the last ride put in the scene.
 struct RideProps {
     Ref<Vessa::Level> level;
-    Ref<SceneObject> stage;
     Ref<Vessa::FinishGate> gates[2];
 
     void Clear() {
         if (level) level->Destroy();
         for (const auto& gate : gates) ResourceHandler::ReleaseFinishGate(gate);
-        if (stage) DestroyImmediate(*stage);
     }
 };
 
-/// Runs one ball from the course's start: after a fall the ride is over, as a run is when it has no spare ball left.
+/// Runs one ball from the course's start, in a scene that has the ball and no game around it (`--scene Courses`). After
+/// a fall the ride is over, as a run is when it has no spare ball left.
 void Ride(Driver& driver, Arguments& arguments) {
     constexpr float cameraGlide = 5.0f;  // m farther back, as at a level's start
+    const Ref<Vessa::Gameplay> gameplay = Vessa::Gameplay::Instance();
+    if (!gameplay || FindShared()) throw Failure("a ride needs the ball without the game: --scene Courses");
     static RideProps last;
     last.Clear();
     driver.Step();
     Vessa::Level& level = LoadCourse(driver, arguments.Word(), Math::zero, false);
     last.level = level;
-    last.stage = Template::FromJson(Json::Parse(rideStage, "ride"))->Instantiate();
     // The start gate carries the ball's first metres, as before the first level.
     const Ref<Vessa::FinishGate> gate = last.gates[0] = Vessa::PlaceStartGate(level);
     gate->SetupTerrain(&level, false);
@@ -146,10 +141,8 @@ void Ride(Driver& driver, Arguments& arguments) {
     last.gates[1] = Vessa::PlaceFinishGate(level);
     last.gates[1]->SetTerrainLook(false, false, level.levelTheme);
 
-    const Ref<Vessa::Gameplay> gameplay = Vessa::Gameplay::Instance();
-    if (!gameplay) throw Failure("\"Prefabs/Game\" made no gameplay hub");
     const OrientedPoint start = level.GetStartSpawnPoint(Vessa::Space::World);
-    gameplay->OnLoaded.Add(*gameplay, [hub = gameplay.Get(), start] {
+    gameplay->OnLoaded.Add(level, [hub = gameplay.Get(), start] {
         hub->EnableCamera(true);
         hub->ActivateCamera(true);
         hub->SetSpawnPoint(start);
@@ -158,7 +151,7 @@ void Ride(Driver& driver, Arguments& arguments) {
         hub->Activate();
         hub->SetInteractable(true);
     });
-    gameplay->OnSphereDeath.Add(*gameplay, [hub = gameplay.Get()] { hub->Deactivate(); });
+    gameplay->OnSphereDeath.Add(level, [hub = gameplay.Get()] { hub->Deactivate(); });
     // Pickups go as they are rolled over, with nobody to count them.
     gameplay->OnCollectableReached.Add(level, [&level](Engine::Collider& pickup) {
         const Ref<Camera> camera = Camera::Main();

@@ -112,17 +112,15 @@ private:
 /// Where the ball is along a line, which only moves on unless the ball is put back.
 class Progress {
 public:
-    explicit Progress(const DrivingLine::Points& line) : line(line) {}
+    /// Starts from where the ball is now.
+    Progress(const DrivingLine::Points& line, const Vector3& ball) : line(line), index(Nearest(ball)), best(index) {}
 
     /// Says whether the ball was put back somewhere else on the line, as after a fall.
     bool Follow(const Vector3& ball, float seconds) {
         const auto distanceTo = [&](size_t i) { return Math::SqrLength(line[i].position - ball); };
         bool isPutBack = false;
         if (distanceTo(index) > lostDistance * lostDistance) {
-            size_t nearest = 0;
-            for (size_t i = 1; i < line.size(); ++i) {
-                if (distanceTo(i) < distanceTo(nearest)) nearest = i;
-            }
+            const size_t nearest = Nearest(ball);
             // Off the road, it is falling; back on it, the count starts again from there.
             if (distanceTo(nearest) < lostDistance * lostDistance) {
                 index = best = nearest;
@@ -153,9 +151,18 @@ public:
     [[nodiscard]] float Length() const { return static_cast<float>(line.size() - 1) * DrivingLine::spacing; }
 
 private:
+    [[nodiscard]] size_t Nearest(const Vector3& ball) const {
+        const auto distanceTo = [&](size_t i) { return Math::SqrLength(line[i].position - ball); };
+        size_t nearest = 0;
+        for (size_t i = 1; i < line.size(); ++i) {
+            if (distanceTo(i) < distanceTo(nearest)) nearest = i;
+        }
+        return nearest;
+    }
+
     const DrivingLine::Points& line;
-    size_t index = 0;
-    size_t best = 0;
+    size_t index;
+    size_t best;
     float sinceBest = 0.0f;
 };
 
@@ -187,7 +194,7 @@ void Fly(Driver& driver, Arguments& arguments) {
     if (line.size() < 2) throw Failure(fmt::format("{} has no driving line", level->Name()));
 
     const std::string state = StateName();
-    Progress progress(line);
+    Progress progress(line, ball->Position());
     Thumb thumb;
     int falls = 0;
     const auto frame = static_cast<float>(Runtime::frameSeconds);
