@@ -1,4 +1,8 @@
+#include "engine/canvas/Image.h"
+#include "engine/canvas/controls/Button.h"
 #include "support/EngineTest.h"
+#include "ui/UIPublicEvents.h"
+#include "ui/buttons/UIButton.h"
 #include "ui/framework/BlackScreen.h"
 #include "ui/framework/Overlay.h"
 #include "ui/framework/UIItemContainer.h"
@@ -90,4 +94,44 @@ TEST_F(WindowTest, AReplacedFadeNeverCallsBack) {
     EXPECT_EQ(calls, "");
     RunSeconds(1.0f);
     EXPECT_EQ(calls, "out");
+}
+
+TEST_F(WindowTest, OnlyAnimatedShowsAndHidesSoundAndACloseButtonClicksTwice) {
+    std::vector<std::string> cues;
+    UIPublicEvents::OnUIWindowOpen.Add(*this, [&](WindowType) { cues.emplace_back("open"); });
+    UIPublicEvents::OnUIWindowClose.Add(*this, [&](WindowType) { cues.emplace_back("close"); });
+    UIPublicEvents::OnUIButtonClicked.Add(*this, [&] { cues.emplace_back("click"); });
+    lower.Hide(true);
+    lower.Show(true);
+    lower.Hide(false);
+    RunSeconds(0.2f);
+    lower.Show(false);
+    RunSeconds(0.2f);
+    EXPECT_THAT(cues, testing::ElementsAre("close", "open"));
+
+    cues.clear();
+    const auto& window =
+        *Build(R"({"use": "UI/Widgets/Popup", "UIWindow": {"closeButton": "Close"}})").GetComponent<UIWindow>();
+    window.closeButton->GetComponent<Button>()->onClick();
+    RunFrames();
+    EXPECT_THAT(cues, testing::ElementsAre("click", "click", "close"));
+}
+
+TEST_F(WindowTest, TheDimmingIsDeepestBehindAScreenAndClearBehindAWindowThatATapOutsideCloses) {
+    struct Case {
+        const char* window;
+        float alpha;
+    };
+    for (const auto& [window, alpha] : {Case{R"("type": "Screen", "closeButton": "Close")", 0.618f},
+                                        Case{R"("closeButton": "Close", "closeWithClickOutside": true)", 0.2f},
+                                        Case{R"("closeWithClickOutside": true)", 0.0f}, Case{"", 0.3f}}) {
+        SceneObject& shown =
+            Build(fmt::format(R"({{"use": "UI/Widgets/Popup", "UIWindow": {{"registeredWindow": true{}{}}}}})",
+                              *window ? ", " : "", window));
+        shown.GetTransform().SetParent(&root.GetTransform(), false);
+        shown.GetComponent<UIWindow>()->Hide(true);
+        shown.GetComponent<UIWindow>()->Show(true);
+        EXPECT_NEAR(underlay->GetComponent<Image>()->color.a, alpha, 1e-6f) << window;
+        shown.GetComponent<UIWindow>()->Hide(true);
+    }
 }
