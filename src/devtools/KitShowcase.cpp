@@ -8,6 +8,7 @@
 #include "ui/buttons/UIButton.h"
 #include "ui/displays/CoinsDisplay.h"
 #include "ui/displays/PageDotsDisplay.h"
+#include "ui/displays/Star.h"
 #include "ui/displays/StarsDisplay.h"
 #include "ui/effects/AnimatedIcon.h"
 #include "ui/effects/CheckmarkMask.h"
@@ -31,7 +32,7 @@ REGISTER_COMPONENT(KitShowcase);
 
 void KitShowcase::Describe(Engine::Fields& fields) {
     fields("open", open)("more", more)("collect", collect)("offer", offer)("first", first)("second", second);
-    fields("sound", sound)("music", music);
+    fields("keyPrize", keyPrize)("keyFlight", keyFlight)("sound", sound)("music", music);
     fields("tabs", tabs)("pages", pages)("dots", dots)("highlighted", highlighted)("exclamation", exclamation);
     fields("burst", burst)("circles", circles)("check", check)("moon", moon)("moonPhases", moonPhases);
     fields("dayTimer", dayTimer)("minuteTimer", minuteTimer);
@@ -95,6 +96,17 @@ void KitShowcase::Pay(const UIButton& from) {
     ui->coinParticlesBig->source = from.Rect();
     ui->coinParticlesBig->Show(flightSeconds);
     ui->displayCoins->SetValueAnimated(coins, flightSeconds);
+
+    // The key pops into its place as it lands.
+    constexpr int lastKey = 3;
+    constexpr float popSeconds = 0.35f;
+    constexpr float keyFlightSeconds = 0.95f;
+    if (keys >= lastKey) return;
+    Star& key = ui->displayKeys->GetStar(++keys);
+    keyFlight->source = keyPrize;
+    keyFlight->target = Engine::RectTransform::Of(key.Object());
+    keyFlight->Show(2);
+    key.ShowAnimated(popSeconds, keyFlightSeconds);
 }
 
 void KitShowcase::Burst() {

@@ -4,6 +4,7 @@
 #include "engine/scene/Component.h"
 
 namespace Engine {
+class RectTransform;
 class Slider;
 class Toggle;
 }  // namespace Engine
@@ -16,6 +17,7 @@ class TextTimer;
 
 namespace Vessa {
 
+class CoinParticles;
 class PageDotsDisplay;
 class UI;
 class UIButton;
@@ -43,6 +45,8 @@ private:
     Engine::Ref<UIButton> offer;
     Engine::Ref<UIWindow> first;
     Engine::Ref<UIWindow> second;
+    Engine::Ref<Engine::RectTransform> keyPrize;
+    Engine::Ref<CoinParticles> keyFlight;
     Engine::Ref<Engine::Toggle> sound;
     Engine::Ref<Engine::Slider> music;
 
