@@ -19,7 +19,7 @@ using namespace Engine;
 
 void Play(Driver& driver, Arguments& arguments) {
     constexpr std::string_view runState = "StateGame";
-    const Interface::Query button{"ButtonStart", false};
+    const Interface::Query button{"Play", false};
     const float patience = arguments.NumberOr(Driver::usualPatience);
     // Home may still be coming in, behind the splash or a transition.
     std::optional<Vector2> point;
