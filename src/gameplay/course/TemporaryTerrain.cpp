@@ -6,6 +6,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/scene/Scene.h"
 #include "foundation/game/Layers.h"
+#include "gameplay/ball/Gameplay.h"
 #include "gameplay/environment/LevelTheme.h"
 
 namespace Vessa {
@@ -34,8 +35,19 @@ void TemporaryTerrain::Describe(Engine::Fields& fields) {
 void TemporaryTerrain::OnLevelInit() {
     theCollider = GetComponent<Engine::Collider>();
     CopyMaterials();
-    // TODO(respawn): restore on Gameplay::OnSphereRespawned.
+    // A ball that is put back finds the road whole again.
+    if (const auto gameplay = Gameplay::Instance()) {
+        gameplay->OnSphereRespawned.Remove(*this, &TemporaryTerrain::Restore);
+        gameplay->OnSphereRespawned.Add(*this, &TemporaryTerrain::Restore);
+    } else {
+        Engine::Log::Info("TemporaryTerrain: no gameplay instance found");
+    }
     // TODO(ghosts): restore on PhysicalGhost::OnGhostRespawned too.
+}
+
+void TemporaryTerrain::OnLevelDestroy() {
+    if (const auto gameplay = Gameplay::Instance())
+        gameplay->OnSphereRespawned.Remove(*this, &TemporaryTerrain::Restore);
 }
 
 void TemporaryTerrain::OnLevelThemeChanged(const LevelTheme& theme) {

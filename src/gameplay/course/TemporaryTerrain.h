@@ -26,6 +26,7 @@ private:
 
     void OnLevelInit() override;
     void OnLevelReset() override { Restore(); }
+    void OnLevelDestroy() override;
     void FixedUpdate() override;
     void CopyMaterials();
     void Restore();
