@@ -55,8 +55,11 @@ void RunHud::SetLevelCoins(int coins, bool animated) {
     animated ? display.SetValueAnimated(coins, 0.0f) : display.SetValue(coins);
 }
 
-void RunHud::SetLives(int count, float delay) {
+void RunHud::ShowLives() {
     shared.ui->buttonGameSpheres->Show(false);
+}
+
+void RunHud::SetLives(int count, float delay) {
     shared.ui->buttonGameSpheres->SetOccupiedSlots(count, delay);
 }
 

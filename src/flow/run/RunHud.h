@@ -25,6 +25,7 @@ public:
     void SetProgress(float progress01);
     void ResetProgress();
     void SetLevelCoins(int coins, bool animated);
+    void ShowLives();
     void SetLives(int count, float delay);
     void SetLivesVisible(bool state);
     /// Where spare ball `slot` sits, in pixels.

@@ -16,6 +16,7 @@ constexpr float skipBlockAfterRespawn = 1.0f;  // s
 }  // namespace
 
 void RunLives::CheckLives() {
+    run.hud.ShowLives();
     run.hud.SetLives(run.Wallet().GetLives(), 0.0f);
     SetVisibleLives(true);
 }

@@ -20,8 +20,8 @@ float SkipDrone::CarrySeconds(const Vector3& from, const Vector3& to) const {
     return std::clamp(glm::distance(from, to) / metresPerSecond, shortest, longest);
 }
 
-void SkipDrone::Carry(Engine::Ref<Engine::Transform> ballView, const OrientedPoint& target, Engine::Action<> onSetDown,
-                      Engine::Action<> onComplete) {
+void SkipDrone::Carry(Engine::Ref<Engine::Transform> ballView, const OrientedPoint& target, Engine::Action<> onTakeOff,
+                      Engine::Action<> onSetDown) {
     flight.Kill();
     Object().SetActive(true);
     carried = ballView;
@@ -38,7 +38,10 @@ void SkipDrone::Carry(Engine::Ref<Engine::Transform> ballView, const OrientedPoi
     flight.Start(*this)
         .Value(0.0f, 1.0f, flyInSeconds, Engine::Ease::OutCubic,
                [this, approach, hook](float t) { GetTransform().SetPosition(Math::Lerp(approach, hook, t)); })
-        .Call([this] { holding = true; })
+        .Call([this, onTakeOff] {
+            holding = true;
+            onTakeOff();
+        })
         .Value(0.0f, 1.0f, carrySeconds, Engine::Ease::InOutQuad,
                [this, hook, drop](float t) {
                    const float lift = arcHeight * 4.0f * t * (1.0f - t);
@@ -50,10 +53,7 @@ void SkipDrone::Carry(Engine::Ref<Engine::Transform> ballView, const OrientedPoi
         })
         .Value(0.0f, 1.0f, flyOffSeconds, Engine::Ease::InCubic,
                [this, drop, departure](float t) { GetTransform().SetPosition(Math::Lerp(drop, departure, t)); })
-        .Call([this, onComplete] {
-            Object().SetActive(false);
-            onComplete();
-        });
+        .Call([this] { Object().SetActive(false); });
 }
 
 void SkipDrone::Release() {

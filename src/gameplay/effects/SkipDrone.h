@@ -13,14 +13,14 @@ class SkipDrone final : public Engine::Component {
 public:
     static constexpr float flyInSeconds = 0.666f;
     static constexpr float flyOffSeconds = 0.666f;
-    static constexpr float carryHeight = 0.666f;  // m of the ball below the drone's body
+    static constexpr float carryHeight = 1.1f;  // m of the ball's middle below the drone's
 
     void Describe(Engine::Fields& fields) override;
 
-    /// Takes the ball's view from where it lies to `target`; `onSetDown` when the ball is there, `onComplete` once
-    /// the drone has gone. The view follows the drone while it is carried.
-    void Carry(Engine::Ref<Engine::Transform> ballView, const OrientedPoint& target, Engine::Action<> onSetDown,
-               Engine::Action<> onComplete);
+    /// Takes the ball's view from where it lies to `target`: `onTakeOff` as the drone lifts it, `onSetDown` once it
+    /// rests there again; then the drone flies off. The view follows the drone while it is carried.
+    void Carry(Engine::Ref<Engine::Transform> ballView, const OrientedPoint& target, Engine::Action<> onTakeOff,
+               Engine::Action<> onSetDown);
     void Release();
     [[nodiscard]] bool IsCarrying() const { return flight.IsActive(); }
 
