@@ -19,7 +19,7 @@ int MiniGameBonusBoxes::BoxIndexAt(float value) {
 
 void MiniGameBonusBoxes::Describe(Engine::Fields& fields) {
     fields("boxes", boxes)("multipliers", multipliers)("ball", ball)("angle", angle)("circRadius", circRadius);
-    fields("circCenterY", circCenterY)("ballH", ballH)("ballDrop", ballDrop);
+    fields("ballY", ballY)("ballDrop", ballDrop);
 }
 
 void MiniGameBonusBoxes::Show(bool instant) {
@@ -42,9 +42,10 @@ void MiniGameBonusBoxes::SetHorizontalMoveValue(float value) {
     currValue = value;
     const float radians = glm::radians(angle * value);
     const float t = 2.0f * std::abs(value);
-    const float hop = ballH - 2.0f * ballDrop * std::abs(t - std::floor(t) - 0.5f);
-    // The arc is seen from the front: across the row, and up at its ends a little less than in its middle.
-    ball->SetAnchoredPosition({circRadius * std::sin(radians), circCenterY + circRadius * std::cos(radians) + hop});
+    // Lowest over the middle of a box, where |v| is a multiple of a half, and highest between two.
+    const float lift = ballDrop * (1.0f - 2.0f * std::abs(t - std::floor(t) - 0.5f));
+    // Seen from the front, the arc runs straight across the row, and the ball hops from box to box.
+    ball->SetAnchoredPosition({circRadius * std::sin(radians), ballY + lift});
     Highlight(BoxIndexAt(value));
 }
 

@@ -42,10 +42,9 @@ private:
     std::vector<int> multipliers;
     Engine::Ref<Engine::RectTransform> ball;
     float angle = 36.0f;        // degrees of the swing on each side
-    float circRadius = 900.0f;  // units of the canvas
-    float circCenterY = -720.0f;
-    float ballH = 140.0f;    // above the arc at the top of a hop
-    float ballDrop = 60.0f;  // depth of a hop
+    float circRadius = 500.0f;  // units of the canvas: how far the ball swings out, over the sine of its angle
+    float ballY = 0.0f;         // the hops' lowest points
+    float ballDrop = 70.0f;     // height of a hop
 
     Engine::Tween ani;
     float currValue = -1.0f;

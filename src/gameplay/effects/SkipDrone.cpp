@@ -16,7 +16,7 @@ void SkipDrone::Describe(Engine::Fields& fields) {
 
 float SkipDrone::CarrySeconds(const Vector3& from, const Vector3& to) const {
     constexpr float shortest = 1.2f;
-    constexpr float longest = 3.0f;
+    constexpr float longest = 2.4f;
     return std::clamp(glm::distance(from, to) / metresPerSecond, shortest, longest);
 }
 

@@ -31,7 +31,7 @@ private:
     Engine::Ref<Engine::Transform> body;
     Engine::Ref<Engine::Transform> rotors;
     float rotorSpeed = 1440.0f;     // degrees/s
-    float metresPerSecond = 14.0f;  // of the carry
+    float metresPerSecond = 20.0f;  // of the carry
     float arcHeight = 4.0f;         // m above the straight way
 
     Engine::Tween flight;
