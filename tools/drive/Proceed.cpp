@@ -1,5 +1,5 @@
 // `proceed`: taps through what follows a level, the finish screen, mini-games and popups, as a player who takes every
-// reward would, until home is idle: the menu is up and its Play button, "ButtonStart", takes a tap.
+// reward would, until home is idle: the menu is up and its Play button takes a tap.
 
 #include <array>
 
@@ -18,7 +18,7 @@ constexpr float settleSeconds = 0.5f;
 constexpr std::string_view homeState = "StateMenu";
 
 bool IsHomeIdle() {
-    return StateName() == homeState && Interface::FindTapPoint({"ButtonStart", false}).has_value();
+    return StateName() == homeState && Interface::FindTapPoint({"Play", false}).has_value();
 }
 
 void Proceed(Driver& driver, Arguments& arguments) {
