@@ -64,7 +64,7 @@ bool Economy::AddKey() {
 }
 
 void Economy::AddTickets(int amount, int maxAmount) {
-    if (maxAmount > 0) amount = std::min(amount, maxAmount - GetTickets());
+    if (maxAmount > 0) amount = std::min(amount, SaturatedSum(maxAmount, -int64_t{GetTickets()}));
     userInventory.AddTickets(amount);
     GameEvents::Fire_OnTicketsEarned(amount);
 }
@@ -99,7 +99,7 @@ bool Economy::AddLife() {
 }
 
 void Economy::AddLives(int amount) {
-    userInventory.lives = std::min(GetLives() + amount, GetLivesCapacity());
+    userInventory.lives = std::min(SaturatedSum(GetLives(), amount), GetLivesCapacity());
 }
 
 bool Economy::ConsumeLife() {

@@ -107,34 +107,37 @@ public:
     void RegressLevel() { userInventory.RegressOneLevel(); }
     int GetLastUnlockedLevel_Attempts() const { return userInventory.lastUnlockedLevel_Attempts; }
     /// Gives the new count.
-    int AddLastUnlockedLevel_Attempts() { return ++userInventory.lastUnlockedLevel_Attempts; }
-    void AddLastUnlockedLevel_Falls() { ++userInventory.lastUnlockedLevel_Falls; }
+    int AddLastUnlockedLevel_Attempts() {
+        CountUp(userInventory.lastUnlockedLevel_Attempts);
+        return userInventory.lastUnlockedLevel_Attempts;
+    }
+    void AddLastUnlockedLevel_Falls() { CountUp(userInventory.lastUnlockedLevel_Falls); }
     /// The rounded mean over the last five regular levels; -1 until five were played.
     int GetLastLevelsAverageFalls() const;
 
     // Counters of the side modes and mini-games.
     int GetLastSuperBonusLevel() const { return userInventory.lastSuperBonusLevel; }
-    void AddSuperBonusLevel() { ++userInventory.lastSuperBonusLevel; }
+    void AddSuperBonusLevel() { CountUp(userInventory.lastSuperBonusLevel); }
     int GetLastChallengeLevel() const { return userInventory.lastChallegeLevel; }
-    void AddChallengeLevel() { ++userInventory.lastChallegeLevel; }
+    void AddChallengeLevel() { CountUp(userInventory.lastChallegeLevel); }
     int GetLastPracticeLevel() const { return userInventory.lastPracticeLevel; }
-    void AddPracticeLevel() { ++userInventory.lastPracticeLevel; }
+    void AddPracticeLevel() { CountUp(userInventory.lastPracticeLevel); }
     int GetLastRaceLevel() const { return userInventory.lastRaceLevel; }
-    void AddRaceLevel() { ++userInventory.lastRaceLevel; }
+    void AddRaceLevel() { CountUp(userInventory.lastRaceLevel); }
     int GetLastAirtimeLevel() const { return userInventory.lastAirtimeLevel; }
-    void AddAirtimeLevel() { ++userInventory.lastAirtimeLevel; }
+    void AddAirtimeLevel() { CountUp(userInventory.lastAirtimeLevel); }
     int GetLastPortalRunLevel() const { return userInventory.lastPortalRunLevel; }
-    void AddPortalRunLevel() { ++userInventory.lastPortalRunLevel; }
+    void AddPortalRunLevel() { CountUp(userInventory.lastPortalRunLevel); }
     int GetLastBananaLevel() const { return userInventory.lastBananaLevel; }
-    void AddBananaLevel() { ++userInventory.lastBananaLevel; }
+    void AddBananaLevel() { CountUp(userInventory.lastBananaLevel); }
     int GetLastBonusPortalLevel() const { return userInventory.lastBonusPortalLevel; }
     int GetLastBonusPortalLevelSource() const { return userInventory.lastBonusPortalLevelSource; }
     /// `source` is the main level whose portal was entered.
     void AddBonusPortalLevel(int source);
     int GetKeysMiniGamesPlayed() const { return userInventory.keysMiniGamesPlayed; }
-    void AddKeysMiniGamesPlayed() { ++userInventory.keysMiniGamesPlayed; }
+    void AddKeysMiniGamesPlayed() { CountUp(userInventory.keysMiniGamesPlayed); }
     int GetAfterFinishMiniGamesPlayed() const { return userInventory.afterFinishMiniGamesPlayed; }
-    void AddAfterFinishMiniGamesPlayed() { ++userInventory.afterFinishMiniGamesPlayed; }
+    void AddAfterFinishMiniGamesPlayed() { CountUp(userInventory.afterFinishMiniGamesPlayed); }
 
     // The wheel of fortune and the slot machine, whose outcomes follow fixed tables.
     bool WOFIsSpinAvailable() const { return userInventory.wofSpins == userInventory.wofSpinsCompleted; }
@@ -145,7 +148,7 @@ public:
     int GetWOFPlayLevel() const { return userInventory.wofPlayLevelID; }
     void SetWOFPlayLevel(int levelID);
     int GetSlotsSpins() const { return userInventory.slotsSpins; }
-    void AddSlotsSpin() { ++userInventory.slotsSpins; }
+    void AddSlotsSpin() { CountUp(userInventory.slotsSpins); }
     static std::span<const SlotsPrize> GetSlotsProgression() { return EconomySettings::slotsProgression; }
     std::array<SlotsPrize, 3> GetSlotsPrize() const;
 
@@ -158,16 +161,20 @@ public:
     Engine::DateTime GetTournamentPositionTime() const { return userInventory.tournamentPositionTime; }
     int GetTournamentStars() const { return userInventory.tournamentStars; }
     void SetTournamentStars(int stars) { userInventory.tournamentStars = stars; }
-    void AddTournamentStars(int stars) { userInventory.tournamentStars += stars; }
+    void AddTournamentStars(int stars) { CountUp(userInventory.tournamentStars, stars); }
     Engine::DateTime GetTournamentEndTime() const { return userInventory.tournamentEndTime; }
     void SetTournamentEndTime(Engine::DateTime time) { userInventory.tournamentEndTime = time; }
     int GetTournamentNumber() const { return userInventory.tournamentNumber; }
-    void AddTournamentNumber() { ++userInventory.tournamentNumber; }
+    void AddTournamentNumber() { CountUp(userInventory.tournamentNumber); }
     int GetRingsMasterRings() const { return userInventory.ringsMasterRings; }
-    void AddRingsMasterRing() { ++userInventory.ringsMasterRings; }
+    void AddRingsMasterRing() { CountUp(userInventory.ringsMasterRings); }
     int GetPVPPlayCount() const { return userInventory.pvpPlayCount; }
     /// Gives the count before this match.
-    int AddPVPPlayCount() { return userInventory.pvpPlayCount++; }
+    int AddPVPPlayCount() {
+        const int before = userInventory.pvpPlayCount;
+        CountUp(userInventory.pvpPlayCount);
+        return before;
+    }
     int GetPVPDifficulty() const { return userInventory.pvpDifficulty; }
     float GetPVPDifficulty01() const;
     void AdjustPVPDiffculty(bool win);
@@ -213,11 +220,11 @@ public:
     void AddCompletedRoadTrip(int id) { userInventory.roadTripsCompleted.push_back(id); }
     Engine::TimeSpan RoadTrip_GetTimeSinceJoined() const;
     int RoadTrip_GetCollectItems() const { return userInventory.roadTripItemsCount; }
-    void RoadTrip_AddCollectItems(int count) { userInventory.roadTripItemsCount += count; }
+    void RoadTrip_AddCollectItems(int count) { CountUp(userInventory.roadTripItemsCount, count); }
     static int RoadTrip_GetMilestoneItemsCount(int milestone);
     static int RoadTrip_CalculateCompletedMilestones(int items);
     int RoadTrip_GetCompletedMilestones() const { return userInventory.roadTripCompletedMilestones; }
-    void RoadTrip_AddCompletedMilestones() { ++userInventory.roadTripCompletedMilestones; }
+    void RoadTrip_AddCompletedMilestones() { CountUp(userInventory.roadTripCompletedMilestones); }
     bool RoadTrip_HasUncollectedMilestones() const;
     bool RoadTrip_HasUncollectedEndRewards() const;
     /// Negative once the doubler is over.
@@ -233,11 +240,11 @@ public:
     bool Season_UserAttending() const;
     bool Season_UserUnlockedPrize() const;
     int Season_GetCollectItems() const { return userInventory.seasonCollectItemsCount; }
-    void Season_AddCollectItems(int count) { userInventory.seasonCollectItemsCount += count; }
+    void Season_AddCollectItems(int count) { CountUp(userInventory.seasonCollectItemsCount, count); }
     static int Season_GetMilestoneItemsCount(int milestone);
     static int Season_CalculateCompletedMilestones(int items);
     int Season_GetCompletedMilestones() const { return userInventory.seasonCompletedMilestones; }
-    void Season_AddCompletedMilestones() { ++userInventory.seasonCompletedMilestones; }
+    void Season_AddCompletedMilestones() { CountUp(userInventory.seasonCompletedMilestones); }
     bool Season_HasUncollectedMilestones() const;
     bool Season_HasUncollectedSeasonEndRewards() const;
     Engine::TimeSpan Season_GetTimeSinceJoined() const;
@@ -252,7 +259,7 @@ public:
     /// Starts a new period when the last one began more than 24 hours ago.
     void TryResetGMTokens();
     int GetGMTokens() const { return userInventory.gmTokens; }
-    void AddGMTokens(int amount) { userInventory.gmTokens += amount; }
+    void AddGMTokens(int amount) { CountUp(userInventory.gmTokens, amount); }
     int GetCurrentGMMilestone() const { return userInventory.gmTokensMilestone; }
     bool CanCompleteCurrentGMMilestone() const;
     void CompleteGMMilestone();

@@ -152,7 +152,7 @@ void Economy::TryResetGMTokens() {
     userInventory.gmTokensMilestone = 0;
     userInventory.gmPaidPlays.clear();
     userInventory.gmTokensLastReset = Engine::Clock::UtcNow();
-    ++userInventory.gmDailyTrialsTotal;
+    CountUp(userInventory.gmDailyTrialsTotal);
 }
 
 bool Economy::CanCompleteCurrentGMMilestone() const {
@@ -162,8 +162,8 @@ bool Economy::CanCompleteCurrentGMMilestone() const {
 }
 
 void Economy::CompleteGMMilestone() {
-    ++userInventory.gmTokensMilestone;
-    ++userInventory.gmTokensMilestonesTotal;
+    CountUp(userInventory.gmTokensMilestone);
+    CountUp(userInventory.gmTokensMilestonesTotal);
 }
 
 void Economy::AddGMPaidPlay(GameMode gameMode) {
@@ -172,7 +172,7 @@ void Economy::AddGMPaidPlay(GameMode gameMode) {
     if (entry == paidPlays.end()) {
         paidPlays.push_back({gameMode, 1});
     } else {
-        ++entry->stats;
+        CountUp(entry->stats);
     }
 }
 

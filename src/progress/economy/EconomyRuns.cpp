@@ -69,13 +69,13 @@ int Economy::GetLastLevelsAverageFalls() const {
 }
 
 void Economy::AddBonusPortalLevel(int source) {
-    ++userInventory.lastBonusPortalLevel;
+    CountUp(userInventory.lastBonusPortalLevel);
     userInventory.lastBonusPortalLevelSource = source;
 }
 
 bool Economy::WOFAddSpin() {
     if (!WOFIsSpinAvailable()) return false;
-    ++userInventory.wofSpins;
+    CountUp(userInventory.wofSpins);
     return true;
 }
 

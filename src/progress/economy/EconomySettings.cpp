@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "progress/economy/CountUp.h"
+
 namespace Vessa::EconomySettings {
 namespace {
 
@@ -86,7 +88,7 @@ bool IsOddBonusPortal(int actualLevelID) {
 int GetLevelCost(int levelID) {
     constexpr int baseCost = 80;
     constexpr int costPerLevel = 10;
-    return levelID == 1 ? 0 : baseCost + levelID * costPerLevel;
+    return levelID == 1 ? 0 : SaturatedSum(baseCost, std::int64_t{levelID} * costPerLevel);
 }
 
 int GetRacesRewardStars(int place) {

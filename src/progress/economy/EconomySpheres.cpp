@@ -48,7 +48,7 @@ bool Economy::IsCollectable(VessaSphereModels model) {
 }
 
 int Economy::GetAllInventoryValue(bool includingCoins) {
-    return GetUserSpheresValue() + (includingCoins ? GetCoins() : 0);
+    return SaturatedSum(GetUserSpheresValue(), includingCoins ? GetCoins() : 0);
 }
 
 bool Economy::HasSphere(VessaSphereModels model) {

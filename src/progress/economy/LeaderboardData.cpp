@@ -144,7 +144,7 @@ int CalculateStarsForPosition(int position, int playerPosition, int playerStars)
     const int lead = playerPosition - position;
     const int sign = (lead > 0) - (lead < 0);
     const int places = lead - sign * (1 - Random::Range(0, 2));
-    return std::clamp(playerStars + places * starsPerPlace, leastStars, mostStars);
+    return static_cast<int>(std::clamp<int64_t>(int64_t{playerStars} + places * starsPerPlace, leastStars, mostStars));
 }
 
 int GetPlayersCount() {

@@ -206,7 +206,7 @@ void UserInventory::SetSeason(SeasonID id) {
 }
 
 void UserInventory::AddRacesScore(float score) {
-    ++totalRacesPlayed;
+    CountUp(totalRacesPlayed);
     lastRacesResults.push_back(score);
     TelvaneX::Utils::KeepNewest(lastRacesResults, lastRacesMaxCount);
 }

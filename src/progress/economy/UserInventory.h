@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "foundation/game/VessaSphereModels.h"
+#include "progress/economy/CountUp.h"
 #include "progress/economy/EconomySettings.h"
 #include "progress/economy/GameMode.h"
 #include "progress/economy/UserInventoryBase.h"
@@ -65,7 +66,7 @@ struct UserInventory : UserInventoryBase {
     bool DropSphere(VessaSphereModels model);
     bool DropSeasonSphere() { return DropSphere(seasonSphere); }
 
-    void ProgressOneLevel() { ++lastUnlockedLevel; }
+    void ProgressOneLevel() { CountUp(lastUnlockedLevel); }
     void RegressOneLevel();
     void ResetLastUnlockedLevelStoredData();
 

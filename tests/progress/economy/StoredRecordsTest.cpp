@@ -1,11 +1,13 @@
 #include "engine/core/Record.h"
 #include "engine/runtime/PerRun.h"
 #include "foundation/storage/Crypto.h"
+#include "progress/DamagedForms.h"
 #include "progress/EconomyFixture.h"
 #include "progress/economy/LeaderboardData.h"
 #include "progress/economy/MatchThreeUserData.h"
 #include "progress/economy/PachinkoUserData.h"
 #include "progress/economy/legacy/UserDataHandler.h"
+#include "progress/economy/legacy/v1_UserInventory.h"
 #include "progress/economy/legacy/v4_UserInventory.h"
 #include "progress/economy/legacy/v5_UserInventory.h"
 
@@ -62,17 +64,42 @@ TEST_F(StoredRecordsTest, TheKeysAndTheirOrderAreTheSaveFormat) {
               "worlds ");
 }
 
-TEST_F(StoredRecordsTest, TheInventoryComesBackUnchangedAfterARestart) {
+TEST_F(StoredRecordsTest, EveryRecordComesBackUnchangedAfterARestart) {
     economy.SetPlayerName("Zoë \"Z\"");
     economy.AddRacesScore(0.1f);
     economy.AddGMPaidPlay(GameMode::Football);
     economy.OnCollectedCoinPot();
     Inventory().serializedLevelData.emplace_back(3, 2);
     economy.Save(true);
-    const std::string saved = StoredInventory();
+    MatchThreeUserData match;
+    match.currentUnlockedItems = {4, 1};
+    match.prizeSphere = VessaSphereModels::Apple;
+    match.Save();
+    auto pachinko = PachinkoUserData::GetInstance();
+    pachinko.prizesCollected = {true, false};
+    pachinko.piggyPrizes = {PachinkoUserData::PrizeType::Tickets, PachinkoUserData::PrizeType::Ball};
+    pachinko.Save();
+    LeaderboardData::GetUserPosition(300, 120);
+    LeaderboardData::Save();
+    worlds->OnCardPackClaim();
+    worlds->AddUnopenedPack(true);
+    const std::string inventory = StoredInventory();
+    std::vector<std::string> others;
+    for (const char* key : {"M3Data", "PachinkoData", "LeaderData", "WDSCOLL_DATA"}) {
+        others.push_back(UserPrefs::GetString(key));
+    }
+
     Restart();
     Load();
-    EXPECT_EQ(Engine::WriteRecord(Inventory()), saved);
+    EXPECT_EQ(Engine::WriteRecord(Inventory()), inventory);
+    MatchThreeUserData::GetInstance().Save();
+    PachinkoUserData::GetInstance().Save();
+    LeaderboardData::Save();
+    worlds->CheckUserData();
+    worlds->SetCurrentWorld(worlds->GetCurrentWorld());
+    EXPECT_THAT((std::vector{UserPrefs::GetString("M3Data"), UserPrefs::GetString("PachinkoData"),
+                             UserPrefs::GetString("LeaderData"), UserPrefs::GetString("WDSCOLL_DATA")}),
+                testing::ElementsAreArray(others));
 }
 
 TEST_F(StoredRecordsTest, AnInventoryThatCannotBeUsedIsSetAsideAndTheDefaultsHold) {
@@ -104,43 +131,118 @@ TEST_F(StoredRecordsTest, PachinkoListsOfTheWrongLengthAreRepaired) {
     EXPECT_EQ(data.GetTargetsHitsSum(), 5);
 }
 
-// Mostly a task for the sanitizers: each record is cut short, and each of its values replaced by wrong ones.
+// Mostly a task for the sanitizers: every record, damaged in every way, still loads and can be played with.
 TEST_F(StoredRecordsTest, DamagedRecordsLoadAndCanBePlayedWith) {
     LeaderboardData::GetUserPosition(100, 300);
     LeaderboardData::Save();
-    MatchThreeUserData().Save();
+    MatchThreeUserData data;
+    data.currentUnlockedItems = {2};
+    data.Save();
     PachinkoUserData().Save();
+    economy.AddGMPaidPlay(GameMode::Race);
+    economy.AddRacesScore(0.5f);
+    Inventory().lastLevelsFalls = {3};
+    Inventory().roadTripsCompleted = {2};
+    Inventory().serializedLevelData.emplace_back(3, 2);
     economy.Save(false);
     const auto play = [&] {
         Load();
         economy.CheckCurrentSphere();
-        economy.GetAllInventoryValue(false);
+        economy.GetAllInventoryValue(true);
+        economy.HasCoinsForAquireSphere(true);
+        economy.GetCurrentUserSphere();
+        economy.AddCoins(100);
+        economy.AddTickets(5);
+        economy.AddLife();
         economy.WOFGetCurrentOption();
         economy.GetSlotsPrize();
+        economy.ProgressLevel();
+        economy.GetLastLevelsAverageFalls();
+        economy.AddRacesScore(1.0f);
+        economy.GetRacesScore(3);
+        economy.TryResetGMTokens();
+        economy.GetGMCoinPrice(GameMode::Race);
         economy.CanCompleteCurrentGMMilestone();
         economy.GetTimeSinceLastCollectedCoinPot();
+        economy.RoadTrip_GetDoublerRemainingTime();
+        economy.RoadTrip_GetTimeSinceJoined();
+        economy.Season_GetDoublerRemainingTime();
         economy.GetSelectedWorld();
         worlds->ApplyCardPack(worlds->GetNextCardPack(true));
+        worlds->TryUnlockWorld();
         worlds->HasUnclaimedPrizes();
-        MatchThreeUserData::GetInstance();
-        EXPECT_EQ(PachinkoUserData::GetInstance().targetsCoins.size(), 5U);
+        worlds->GetTimeSinceLastCardsPackClaim();
+        economy.Save(false);
+        MatchThreeUserData::GetInstance().GetUnlockedItemsCount();
+        const auto pachinko = PachinkoUserData::GetInstance();
+        EXPECT_EQ(pachinko.targetsCoins.size(), 5U);
+        pachinko.GetTargetsHitsSum();
         Engine::RunValues::DropAll();
-        LeaderboardData::GetPlayerNameForPosition(LeaderboardData::GetUserPosition(120, 0));
+        economy.AddTournamentStars(40);
+        LeaderboardData::GetPlayerNameForPosition(LeaderboardData::GetUserPosition(economy.GetTournamentStars(), 0));
+        LeaderboardData::CleanUp();
+        LeaderboardData::ScramblePlayers();
     };
     for (const std::string key : {"UserInventory", "LeaderData", "M3Data", "PachinkoData", "WDSCOLL_DATA"}) {
         const bool secured = key == "UserInventory";
         const std::string sound = secured ? StoredInventory() : UserPrefs::GetString(key);
-        std::vector<std::string> forms{"", "7", sound.substr(0, sound.size() / 2), sound};
-        for (const auto& [name, value] : Json::Parse(sound).Members()) {
-            for (const Json& wrong : {Json("x"), Json(INT_MIN), Json(INT_MAX), Json::Array({-1}), Json()}) {
-                forms.insert(forms.begin(), Json::Parse(sound).Set(name, wrong).Dump());
-            }
-        }
-        for (const std::string& form : forms) {
+        for (const std::string& form : DamagedForms(sound)) {
+            SCOPED_TRACE(form);
             UserPrefs::SetString(key, secured ? ConvertToSecuredText(form) : form);
             play();
         }
+        UserPrefs::SetString(key, secured ? ConvertToSecuredText(sound) : sound);
     }
+}
+
+// The same for the older formats, which are converted rather than played with.
+TEST_F(StoredRecordsTest, DamagedOlderRecordsConvertOrAreLeftAlone) {
+    using enum UserDataHandler::InventoryVersion;
+    const std::string level = R"({"levelID":2,"levelVersion":1,"stars":2,"bestTime":9000})";
+    const std::string ball =
+        R"({"slotIndex":1,"model":3,"levelEnergy":1,"charging":true,"energyUpdateTime":5,"energyMaxValue":4,)"
+        R"("energyRechargeUnitsPerSecond":1,"currentEnergy":2})";
+    const std::string slots = R"({"playerName":"Ada","lastUsedSphereIndex":1,"spheresCount":2,"serializedLevelData":[)";
+    const std::string v1Text =
+        R"({"playerName":"Ada","coins":5,"missionData":{"energyMission":{"type":4,"levelID":2,"unlockTime":7},)"
+        R"("keyMission":{"keyLevelID":3}},"serializedLevelData":[{"levelID":2,"bestTime":[0,12.5,14,0,0]}],)"
+        R"("serializedVessaSphereData":[)" +
+        ball + "]}";
+    const std::string v2Text = slots + level + "]}";
+    const std::string v3Text = slots + level.substr(0, level.size() - 1) + R"(,"raceId":77}]})";
+    const std::string v4Text = R"({"version":4,)" + slots.substr(1) + level + "]}";
+    const std::string v5Text =
+        R"({"version":5,"playerName":"Ada","coins":9,"spheres":[1,2],"selectedSphere":2,"serializedLevelData":[)" +
+        level + "]}";
+
+    for (const auto& [version, sound] : {std::pair{v1, v1Text}, {v2, v2Text}, {v3, v3Text}}) {
+        for (const std::string& form : DamagedForms(sound)) {
+            SCOPED_TRACE(form);
+            UserPrefs::SetString("UserInventory", form);
+            UserDataHandler::ConvertUserInventory(version);
+            const auto converted = VessaV4::v4_UserInventory::CreateInstance();
+            converted.IsEmpty();
+            converted.GetTotalNumberOfStars();
+            VessaV5::v5_UserInventory::CreateInstance().IsEmpty();
+            auto first = VessaV1::v1_UserInventory::CreateInstance();
+            for (const auto& sphere : first.spheres) sphere.GetCurrentEnergy();
+            first.missionData.energyMission.IsUnlocked();
+            first.DebugLogLevelData();
+        }
+    }
+    for (const std::string& sound : {v4Text, v5Text}) {
+        for (const std::string& form : DamagedForms(sound)) {
+            SCOPED_TRACE(form);
+            UserPrefs::SetString("UserInventory", ConvertToSecuredText(form));
+            UserDataHandler::GetInventoryVersion();
+            VessaV4::v4_UserInventory::CreateInstance().GetTotalNumberOfStars();
+            const auto converted = VessaV5::v5_UserInventory::CreateInstance();
+            converted.IsEmpty();
+            converted.GetHighestSphereTier();
+            UserDataHandler::ConvertUserInventory(5);
+        }
+    }
+    TookWarning("UserInventory");
 }
 
 TEST_F(StoredRecordsTest, EachOlderVersionConverts) {
