@@ -245,6 +245,26 @@ TEST_F(StoredRecordsTest, DamagedOlderRecordsConvertOrAreLeftAlone) {
     TookWarning("UserInventory");
 }
 
+TEST_F(StoredRecordsTest, TheAppThatWroteASaveTellsItsFormat) {
+    using enum UserDataHandler::InventoryVersion;
+    for (const auto& [appVersion, format] : {std::pair{"1.0.5", v1},
+                                             {"1.0", v1},
+                                             {"1.0.6", v2},
+                                             {"1.0.7", v3},
+                                             {"1.0.19", v3},
+                                             {"1.0.20", v4orHigher},
+                                             {"", v4orHigher}}) {
+        EXPECT_EQ(UserDataHandler::GetInvetoryVersion_iOS(appVersion), format) << appVersion;
+        EXPECT_EQ(UserDataHandler::GetInvetoryVersion_Android(appVersion), v4orHigher);
+    }
+    EXPECT_EQ(UserDataHandler::GetInventoryVersion(), -1);
+    UserPrefs::SetString("UserInventory", ConvertToSecuredText(R"({"version":4})") + "0");
+    EXPECT_EQ(UserDataHandler::GetInventoryVersion(), -1);
+    EXPECT_FALSE(UserDataHandler::IsValidInventory());
+    UserPrefs::SetString("UserInventory", ConvertToSecuredText(R"({"version":4})"));
+    EXPECT_EQ(UserDataHandler::GetInventoryVersion(), 4);
+}
+
 TEST_F(StoredRecordsTest, EachOlderVersionConverts) {
     using enum UserDataHandler::InventoryVersion;
     const std::string levels = R"("serializedLevelData":[{"levelID":2,"levelVersion":1,"stars":2,"bestTime":9000)";
