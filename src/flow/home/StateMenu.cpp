@@ -57,8 +57,6 @@ constexpr float unloadDelay = 0.2f;  // s
 /// Below these the tabs stay locked.
 constexpr int cardsTabLevel = 13;
 constexpr int racesTabLevel = 15;
-/// From here the garage's tab tells of a ball the player can afford.
-constexpr int garageNotificationLevel = 5;
 /// Above this the worlds' screens call the cards "trials".
 constexpr int trialsRetest = 3;
 /// The shadow over the tab bar, by the tab that is open.
@@ -88,6 +86,7 @@ void StateMenu::Enter() {
     if (!shared.currentSphereView || shared.currentSphereView->GetSphereModel() != economy.GetSelectedSphere()) {
         shared.ShowSelectedSphere();
     }
+    if (shared.eventAnalytics) shared.eventAnalytics->RefreshPlayedDays();
     RewardedAdButton::SetRewardedAdTicketAvailable(economy.GetRVTickets() > 0);
     Telvane::AdController::Instance().StartAdPreloadingIfAllowed();
     // TODO(feature): visitedGarage, when home is entered from the garage
@@ -212,13 +211,15 @@ void StateMenu::ShowHomeWithTabs() {
                                                                 : LevelIcon::BadgeType::Normal);
     bar.Button(HomeTabBar::cards)
         .SetLabel(HalcynController::GetDailyTrialsRetest() > trialsRetest ? "TRIALS" : "CARDS");
-    // TODO(feature): the cards, the races and the garage; until they come their tabs stay closed
-    bar.Button(HomeTabBar::cards).SetLocked(true, cardsTabLevel);
-    bar.Button(HomeTabBar::races).SetLocked(true, racesTabLevel);
+    // TODO(feature): the cards, the races and the garage. Until they come their tabs stay closed, and name a level
+    // only while it is still to be reached; the garage's tab tells of a ball that the player can afford.
+    const auto lockBelow = [&](HomeTabBar::Tab tab, int opensAt) {
+        if (level < opensAt) return bar.Button(tab).SetLocked(true, opensAt);
+        bar.Button(tab).SetLocked(true, "");
+    };
+    lockBelow(HomeTabBar::cards, cardsTabLevel);
+    lockBelow(HomeTabBar::races, racesTabLevel);
     bar.Button(HomeTabBar::balls).SetLocked(true, "");
-    bar.Button(HomeTabBar::balls)
-        .SetActiveNotification(level >= garageNotificationLevel && !visitedGarage &&
-                               shared.economy->HasCoinsForAquireSphere(false));
     if (bar.SelectedIndex() < 0) bar.Select(HomeTabBar::play, false);
 }
 
