@@ -4,6 +4,7 @@
 
 #include "engine/core/Fields.h"
 #include "engine/core/Log.h"
+#include "progress/economy/CountUp.h"
 #include "progress/economy/LevelResult.h"
 
 namespace Vessa {
@@ -62,7 +63,7 @@ struct LevelBook {
     int GetTotalNumberOfStars() const {
         int total = 0;
         for (const Entry& level : levelData) {
-            total += level.GetStars();
+            total = SaturatedSum(total, level.GetStars());
         }
         return total;
     }

@@ -67,7 +67,7 @@ void v5_UserInventory::ConvertFromPreviousVersion(std::string_view json) {
 }
 
 void v5_UserInventory::AddCoins(int amount) {
-    coins += std::max(amount, 0);
+    Vessa::CountUp(coins, std::max(amount, 0));
 }
 
 bool v5_UserInventory::SpendCoins(int amount) {
