@@ -196,5 +196,23 @@ TEST_F(LevelManagerTest, EveryLoaderAnswersAFailedLoad) {
     EXPECT_TRUE(stars.Get()->GetComponent<CollectableStar>());
 }
 
+TEST_F(LevelManagerTest, ACompositeThatLacksASectionFailsInsteadOfWaiting) {
+    for (const bool hasSections : {false, true}) {
+        const Engine::Ref<CompositeLevel> composite = CompositeLevel::Create("Joined");
+        if (hasSections) {
+            composite->AddLevel(ResourceHandler::LoadLevel(1, 1, {}));
+            composite->AddLevel(nullptr);
+        }
+        bool hasFailed = false;
+        composite->OnLoadFailed.Add(*this, [&] { hasFailed = true; });
+        composite->Init(Math::zero, Math::identity, true);
+        EXPECT_TRUE(hasFailed);
+        EXPECT_TRUE(TookError(hasSections ? "Joined can't be put together: a section is missing"
+                                          : "Joined can't be put together: it has no sections"));
+        composite->Destroy();
+        RunFrames();
+    }
+}
+
 }  // namespace
 }  // namespace Vessa
