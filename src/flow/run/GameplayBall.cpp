@@ -7,6 +7,7 @@
 #include "gameplay/ball/views/VisualSphereGameController.h"
 #include "gameplay/ball/views/VisualSphereView.h"
 #include "gameplay/camera/CameraOperator.h"
+#include "gameplay/level/Level.h"
 
 namespace Vessa {
 namespace {
@@ -20,12 +21,26 @@ public:
         gameplay->OnCollectableReached.Add(*this, [this](Engine::Collider& c) { OnCollectableReached(c); });
         gameplay->OnKeyReached.Add(*this, [this](Engine::Collider& c) { OnKeyReached(c); });
         gameplay->OnStarReached.Add(*this, [this](Engine::Collider& c) { OnStarReached(c); });
+        gameplay->OnSphereCollision.Add(
+            *this, [this](const Engine::Collision& c, Engine::Rigidbody& body) { OnSphereCollision(c, body); });
     }
 
     void Activate() override { gameplay->Activate(); }
     void Deactivate() override { gameplay->Deactivate(); }
     void SetInteractable(bool state) override { gameplay->SetInteractable(state); }
     void Pause(bool state) override { gameplay->Pause(state); }
+
+    void SetSpeedAndHandling(float topSpeed, float handling) override {
+        gameplay->SetMaxTopSpeed(topSpeed);
+        gameplay->SetTopSpeed(topSpeed);
+        gameplay->SetHandling(handling);
+    }
+
+    void FollowCameraPaths(Level& level) override {
+        if (const Engine::Ref<CameraOperator> rig = gameplay->GetCameraOperator()) {
+            rig->SetCameraPaths(level.GetCameraPaths(Space::World));
+        }
+    }
     void SetSpawnPoint(const OrientedPoint& point) override { gameplay->SetSpawnPoint(point); }
     [[nodiscard]] OrientedPoint SpawnPoint() const override { return gameplay->GetSpawnPoint(); }
     void Respawn(float cameraStartDistanceOffset) override { gameplay->Respawn(cameraStartDistanceOffset); }
@@ -42,7 +57,12 @@ public:
         if (controller && controller->view) controller->view->SetActive(state);
     }
 
+    void ShakeCamera(float seconds, float magnitude) override {
+        if (const Engine::Ref<CameraOperator> rig = gameplay->GetCameraOperator()) rig->Shake(seconds, magnitude);
+    }
+
     [[nodiscard]] Vector3 Position() const override { return gameplay->GetVessaTarget()->position; }
+    [[nodiscard]] Vector3 GroundNormal() const override { return gameplay->GetVessaTarget()->groundNormal; }
 
     [[nodiscard]] Engine::Ref<Engine::Camera> GameCamera() const override {
         const Engine::Ref<CameraOperator> rig = gameplay->GetCameraOperator();

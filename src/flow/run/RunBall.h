@@ -10,11 +10,14 @@
 namespace Engine {
 class Camera;
 class Collider;
+class Rigidbody;
 class Transform;
+struct Collision;
 }  // namespace Engine
 
 namespace Vessa {
 
+class Level;
 class SharedData;
 
 /// What a level run asks of the player's ball and the camera that follows it, and what it hears back from them.
@@ -29,6 +32,10 @@ public:
     virtual void Deactivate() = 0;
     /// Whether drags steer it.
     virtual void SetInteractable(bool state) = 0;
+    /// The campaign's ball runs at the top of its speed and handling.
+    virtual void SetSpeedAndHandling(float topSpeed, float handling) = 0;
+    /// The chase camera follows these lines of the course.
+    virtual void FollowCameraPaths(Level& level) = 0;
     /// Stops time for the ball and the course, or lets it run again.
     virtual void Pause(bool state) = 0;
 
@@ -46,8 +53,11 @@ public:
     virtual void Stop(bool snap, const OrientedPoint& location) = 0;
     virtual void SetCameraMode(CameraMode mode) = 0;
     virtual void SetVisible(bool state) = 0;
+    /// No new shake starts while one runs.
+    virtual void ShakeCamera(float seconds, float magnitude) = 0;
 
     [[nodiscard]] virtual Vector3 Position() const = 0;
+    [[nodiscard]] virtual Vector3 GroundNormal() const = 0;
     [[nodiscard]] virtual Engine::Ref<Engine::Camera> GameCamera() const = 0;
     /// What collected things fly towards.
     [[nodiscard]] virtual Engine::Ref<Engine::Transform> View() const = 0;
@@ -60,6 +70,8 @@ public:
     TriggerEvent OnCollectableReached;
     TriggerEvent OnKeyReached;
     TriggerEvent OnStarReached;
+    /// The contact as the ball saw it, and the ball's body.
+    Engine::Event<const Engine::Collision&, Engine::Rigidbody&> OnSphereCollision;
 };
 
 /// The game's own ball, or null while it has none.

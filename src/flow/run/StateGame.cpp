@@ -8,6 +8,7 @@
 #include "flow/hub/UI.h"
 #include "flow/run/ButtonSkip.h"
 #include "flow/run/RunBall.h"
+#include "foundation/game/GameConfig.h"
 #include "foundation/session/SessionManager.h"
 #include "foundation/time/GameTimer.h"
 #include "foundation/time/TimeUtils.h"
@@ -90,6 +91,8 @@ void StateGame::Enter() {
 
 void StateGame::PlaceBallAtStart() {
     if (!ball) return;
+    ball->SetSpeedAndHandling(GameConfig::TOPSPEED_MAX, GameConfig::HANDLING_MAX);
+    ball->FollowCameraPaths(*currentLevel);
     ball->SetSpawnPoint(currentLevel->GetStartSpawnPoint(Space::World));
     ball->Respawn(cameraBackOnEntry);
     ball->SetCameraMode(CameraMode::game);

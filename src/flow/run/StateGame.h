@@ -31,7 +31,6 @@ public:
     void Start();
     /// The start-to-finish share of the course behind the ball, 0..1.
     [[nodiscard]] float Progress() const { return currentLevelProgress01; }
-    [[nodiscard]] SharedData& Shared() const { return shared; }
     /// Seconds of play in this session.
     [[nodiscard]] static float SessionPlayTime();
     /// Tells analytics that the level has begun.

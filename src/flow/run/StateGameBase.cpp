@@ -9,6 +9,7 @@
 #include "flow/hub/SharedGameplayData.h"
 #include "flow/run/RunBall.h"
 #include "flow/run/RunIds.h"
+#include "flow/run/RunImpacts.h"
 #include "foundation/session/SessionManager.h"
 #include "foundation/time/GameTimer.h"
 #include "foundation/time/TimeUtils.h"
@@ -27,7 +28,7 @@ Engine::Ref<TelvaneX::GameTimer>& SharedPlaytimeTimer() {
 }  // namespace
 
 StateGameBase::StateGameBase(TelvaneX::StateMachine& stateMachine, SharedData& shared)
-    : BaseState(stateMachine, shared) {}
+    : BaseState(stateMachine, shared), impacts(std::make_unique<RunImpacts>(*this)) {}
 
 StateGameBase::~StateGameBase() = default;
 
@@ -81,7 +82,14 @@ void StateGameBase::SetActiveListeners(bool active) {
         Telvane::SessionManager::OnApplicationResumed.Remove(*this,
                                                              &StateGameBase::SessionManager_OnApplicationResumed);
     }
-    // TODO(feature): collisions, explosions and missions reach the run once the ball and missions raise them
+    if (ball && active) {
+        ball->OnSphereCollision.Add(*this, [this](const Engine::Collision& collision, Engine::Rigidbody& body) {
+            impacts->Gameplay_OnSphereCollision(collision, body);
+        });
+    } else if (ball) {
+        ball->OnSphereCollision.RemoveAll(*this);
+    }
+    // TODO(feature): the explosions of explosive course objects, and the notice of a completed mission
 }
 
 void StateGameBase::Quit() {

@@ -18,6 +18,7 @@ class Economy;
 class Level;
 class LevelManager;
 class RunBall;
+class RunImpacts;
 struct SharedGameplayData;
 
 /// What every state that runs a level shares: the run record made at each entry, one play-time timer for all of
@@ -34,6 +35,7 @@ public:
     void Exit() override;
 
     [[nodiscard]] GameState Phase() const { return gameState; }
+    [[nodiscard]] SharedData& Shared() const { return shared; }
     [[nodiscard]] SharedGameplayData& Record() const;
     [[nodiscard]] Economy& Wallet() const;
     [[nodiscard]] LevelManager& Levels() const;
@@ -58,6 +60,7 @@ public:
     bool doPauseGameOnEnteredBackground = true;
 
 protected:
+    /// Also what the ball's knocks do, which every run shares.
     virtual void SetActiveListeners(bool active);
     [[nodiscard]] virtual GameType RunGameType() const = 0;
     /// Shows or hides the pause screen with its button, at once.
@@ -69,6 +72,7 @@ protected:
     std::unique_ptr<RunBall> ball;
 
 private:
+    std::unique_ptr<RunImpacts> impacts;
     float lastLogGameplayEndTime = 0.0f;  // s of unscaled time
 };
 
