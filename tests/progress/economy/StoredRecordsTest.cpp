@@ -242,7 +242,7 @@ TEST_F(StoredRecordsTest, DamagedOlderRecordsConvertOrAreLeftAlone) {
             UserDataHandler::ConvertUserInventory(5);
         }
     }
-    TookWarning("UserInventory");
+    EXPECT_TRUE(TookWarning("so it is not converted"));
 }
 
 TEST_F(StoredRecordsTest, TheAppThatWroteASaveTellsItsFormat) {
