@@ -12,13 +12,17 @@ bool SaveFile(std::string_view filePath, std::string_view fileName, std::string_
     try {
         Engine::Files::Write(fs::path(filePath) / fileName, content);
         return true;
-    } catch (const std::system_error&) {
+    } catch (const std::exception&) {
         return false;
     }
 }
 
 std::optional<std::string> LoadFile(std::string_view filePath, std::string_view fileName) {
-    return Engine::Files::Read(fs::path(filePath) / fileName);
+    try {
+        return Engine::Files::Read(fs::path(filePath) / fileName);
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
 }
 
 bool DeleteFile(std::string_view filePath, std::string_view fileName) {
@@ -31,7 +35,7 @@ bool ClearFolder(std::string_view folderPath) {
     try {
         for (const fs::directory_entry& entry : fs::directory_iterator(folderPath)) fs::remove_all(entry.path());
         return true;
-    } catch (const fs::filesystem_error&) {
+    } catch (const std::exception&) {
         return false;
     }
 }
