@@ -32,7 +32,7 @@ constexpr Vector2 restingPlace{0.5f, 0.3f};
 constexpr Vector2 reachLow{0.12f, 0.08f};
 constexpr Vector2 reachHigh{0.88f, 0.7f};
 
-constexpr float usualSpeed = 14.0f;  // m/s, a little under the ball's top speed
+constexpr float usualSpeed = 14.0f;  // m/s, what it reaches for where the road sets no speed
 constexpr float nearestLookAhead = 3.0f;
 constexpr float lookAheadSeconds = 0.35f;
 /// Further than this from the point it follows, the ball has been put back somewhere.
@@ -219,8 +219,10 @@ void Fly(Driver& driver, Arguments& arguments) {
         const Vector3 velocity = ball->Velocity();
         const float speed = glm::length(Math::ProjectOnPlane(velocity, Math::up));
         const DrivingLine::Point& target = progress.At(nearestLookAhead + speed * lookAheadSeconds);
-        const float wantedSpeed = progress.Here().speed > 0.0f ? progress.Here().speed : usualSpeed;
         const Vector3 heading = Math::Normalized(Math::ProjectOnPlane(target.position - position, Math::up));
+        // Without a speed to keep, it goes as fast as the ball will: it steers, but never holds back.
+        const float hinted = progress.Here().speed;
+        const float wantedSpeed = hinted > 0.0f ? hinted : std::max(usualSpeed, glm::dot(velocity, heading));
         // In the air a push does nothing, so the thumb waits for the landing.
         if (!progress.Here().airborne) thumb.Push(PushFor(heading * wantedSpeed, velocity, heading));
         driver.Step();
