@@ -15,8 +15,7 @@ class PlatformAccountSettingsGUI final : public Engine::Component {
 public:
     void Describe(Engine::Fields& fields) override;
 
-    /// The player's name was replaced by the account's, and the window should show it.
-    // TODO(settings): the settings window embeds this panel, and hands this event to its SetPlayerName
+    /// The player's name was replaced by the account's, and the window that holds the panel should show it.
     Engine::Event<const std::string&> OnPlayerNameChanged;
 
 private:

@@ -48,8 +48,20 @@ void LevelReporter::Submit(int level, bool force) {
     }
 }
 
-void LevelReporter::Send(int level, bool force) {
+void LevelReporter::FollowPlayer() {
+    try {
+        FindLastLevelKey();
+    } catch (const std::exception& failure) {
+        lastError = failure.what();
+    }
+}
+
+void LevelReporter::FindLastLevelKey() {
     lastLevelKey = std::string(prefLastLevel) + games.GetUserId();
+}
+
+void LevelReporter::Send(int level, bool force) {
+    FindLastLevelKey();
     if (!force && LastReportedLevel() >= level) return;
     reportBusy = true;
     games.ReportScore(level, ServiceSettings::Get().leaderboardID,

@@ -23,6 +23,8 @@ public:
     /// Shows a finished level to the guard.
     static void Observe(int level);
 
+    /// Looks up who is signed in, for `LastReportedLevel`. A failure's text is left in `errorText`.
+    void FollowPlayer();
     /// Unless forced, a level no higher than the last one sent is skipped.
     void Submit(int level, bool force);
     /// The highest level that was sent for the signed-in player.
@@ -34,6 +36,7 @@ public:
     std::string lastSubmitTime = "-";
 
 private:
+    void FindLastLevelKey();
     void Send(int level, bool force);
     void Succeed(int level);
     void Fail(const std::string& reason);

@@ -96,6 +96,7 @@ void Register() {
     if (GetStatus().state != ConnectionState::NotAvailable) return;
     AccountConnection& connection = TheAccount().connection;
     connection.Register();
+    connection.OnConnected.Add(connection, [] { TheAccount().reporter.FollowPlayer(); });
     connection.OnConnected.Add(connection, TryAutoSetName);
     connection.OnConnected.Add(connection, Backfill);
     OutsideServices::Get().publisher->OnReady.Add(connection, &AccountConnection::OnPublisherReady);

@@ -56,6 +56,8 @@ void AdController::Init() {
     SessionManager::OnApplicationEnteredBackground.Add(*this, [this](GameSessionStatus) { persistentAdData.Save(); });
     interstitialTimeManager.emplace();
     adProvider = std::make_unique<VerdelAdProvider>(*Vessa::OutsideServices::Get().ads);
+    // Before any flow listens, so that every load is one that a flow asked for.
+    adProvider->SetManualAdLoading(true);
     interstitialCoordinator.Attach(*adProvider);
     rewardedCoordinator.Attach(*adProvider);
     bannerCoordinator.Attach(*adProvider);
@@ -80,6 +82,8 @@ void AdController::SetCurrentLevel(int level) {
 }
 
 void AdController::ShowInterstitial(AdPlacement /*placement*/, bool /*ignorePlayTime*/) {
+    // Refused while an ad plays, which is no failure of that ad: its view stays as it is.
+    if (IsShowingAd()) return DispatchResult(AdResult::Failed);
     interstitialCoordinator.HandleResult(AdResult::Failed);
 }
 

@@ -42,7 +42,7 @@ public:
     bool CanShowRewarded(AdPlacement /*placement*/) const { return false; }
     bool CanShowBanners() const { return false; }
     /// Hides the banner, whatever is asked.
-    void ShowBanner(bool /*doShow*/) { bannerCoordinator.HideBanner(); }
+    void ShowBanner(bool /*doShow*/) { bannerCoordinator.ShowBanner(false); }
     // These two fail, as nothing is available.
     void ShowInterstitial(AdPlacement placement, bool ignorePlayTime = false);
     void ShowRewarded(AdPlacement placement);

@@ -27,9 +27,22 @@ void AdsMonitor::Init() {
 
 void AdsMonitor::Awake() {
     UserPrefs::LoadRecord(AdsMonitorData::ppKey, persistentData);
-    AdController::Instance().InterstitialResultEvent.Add(*this, &AdsMonitor::OnInterstitialResultEvent);
-    AdController::Instance().RewardedResultEvent.Add(*this, &AdsMonitor::OnRewardedResultEvent);
+}
+
+void AdsMonitor::OnEnable() {
+    ads = AdController::Instance();
+    ads->InterstitialResultEvent.Add(*this, &AdsMonitor::OnInterstitialResultEvent);
+    ads->RewardedResultEvent.Add(*this, &AdsMonitor::OnRewardedResultEvent);
     SessionManager::OnApplicationEnteredBackground.Add(*this, [this](GameSessionStatus) { Save(); });
+}
+
+void AdsMonitor::OnDisable() {
+    if (ads) {
+        ads->InterstitialResultEvent.RemoveAll(*this);
+        ads->RewardedResultEvent.RemoveAll(*this);
+    }
+    SessionManager::OnApplicationEnteredBackground.RemoveAll(*this);
+    Save();
 }
 
 int AdsMonitor::GetLastINTsCount(Engine::TimeSpan timeSpan) const {

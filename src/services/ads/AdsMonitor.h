@@ -6,6 +6,10 @@
 #include "engine/scene/Component.h"
 #include "services/ads/AdViewInfo.h"
 
+namespace Telvane {
+class AdController;
+}
+
 namespace Vessa {
 
 /// The stored counts of finished interstitials and paid rewarded videos.
@@ -38,13 +42,16 @@ public:
 
 private:
     void Awake() override;
-    void OnDisable() override { Save(); }
+    // It counts only while enabled.
+    void OnEnable() override;
+    void OnDisable() override;
     void OnInterstitialResultEvent(const Telvane::AdViewInfo& info);
     void OnRewardedResultEvent(const Telvane::AdViewInfo& info);
     void Save();
 
     static inline Engine::Ref<AdsMonitor> instance;
 
+    Engine::Ref<Telvane::AdController> ads;  // while enabled
     AdsMonitorData persistentData;
     bool someValueChanged = false;
 };

@@ -21,7 +21,7 @@ void BannerFlowCoordinator::Detach() {
     CancelBannerPreload();
 }
 
-void BannerFlowCoordinator::HideBanner() {
+void BannerFlowCoordinator::ShowBanner(bool /*doShow*/) {
     if (adProvider) {
         bannerShouldDisplay = false;
         Display(false);

@@ -29,7 +29,8 @@ public:
     explicit BannerFlowCoordinator(BannerFlowCallbacks& host) : callbacks(host) {}
 
     void Detach() override;
-    void HideBanner();
+    /// Hides the banner, whatever is asked: only a forced show puts it on screen.
+    void ShowBanner(bool doShow);
     /// Shows the banner whatever the game's rules say, loading it first when need be.
     void ForceShowBanner();
     void LoadBanner();

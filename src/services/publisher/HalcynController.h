@@ -9,14 +9,19 @@ namespace Vessa {
 class HalcynController final : public Engine::Component {
 public:
     static constexpr std::string_view keyWeekendEvent = "WeekendEvent";
+    static constexpr int keyDefaultWeekendEvent = 0;
     static constexpr std::string_view keyINT_DelaySeconds = "INT_DelaySeconds";
     static constexpr std::string_view keyDefaultINT_DelaySeconds = "0:0";
     static constexpr std::string_view keyINT_IntervalSeconds = "INT_IntervalSeconds";
     static constexpr std::string_view keyDefaultINT_IntervalSeconds = "0:20";
     static constexpr std::string_view keyINT_StartLevel = "INT_StartLevel";
+    static constexpr int keyDefaultINT_StartLevel = 0;
     static constexpr std::string_view keyINT_BallFallStartLevel = "INT_BallFallStartLevel";
+    static constexpr int keyDefaultINT_BallFallStartLevel = 0;
     static constexpr std::string_view abMissions = "Missions";
+    static constexpr int abDefaultMissions = 0;
     static constexpr std::string_view abDailyTrialsRetest = "DailyTrialsRetest";
+    static constexpr int abDefaultDailyTrialsRetest = 0;
 
     static inline Engine::Event<> OnHalcynReady;
     static inline Engine::Event<> DebugConfigValueChanged;
@@ -45,18 +50,20 @@ public:
     }
 
     /// The number of the running road trip; 0 for none.
-    static int GetWeekendEvent() { return GetConfigValue(keyWeekendEvent, 0); }
+    static int GetWeekendEvent() { return GetConfigValue(keyWeekendEvent, keyDefaultWeekendEvent); }
     static std::string Get_INT_DelaySeconds() {
         return GetConfigValue(keyINT_DelaySeconds, keyDefaultINT_DelaySeconds);
     }
     static std::string Get_INT_IntervalSeconds() {
         return GetConfigValue(keyINT_IntervalSeconds, keyDefaultINT_IntervalSeconds);
     }
-    static int Get_INT_StartLevel() { return GetConfigValue(keyINT_StartLevel, 0); }
-    static int Get_INT_BallFallStartLevel() { return GetConfigValue(keyINT_BallFallStartLevel, 0); }
+    static int Get_INT_StartLevel() { return GetConfigValue(keyINT_StartLevel, keyDefaultINT_StartLevel); }
+    static int Get_INT_BallFallStartLevel() {
+        return GetConfigValue(keyINT_BallFallStartLevel, keyDefaultINT_BallFallStartLevel);
+    }
     /// Missions are on above 1.
-    static int GetMissions() { return GetConfigValue(abMissions, 0); }
-    static int GetDailyTrialsRetest() { return GetConfigValue(abDailyTrialsRetest, 0); }
+    static int GetMissions() { return GetConfigValue(abMissions, abDefaultMissions); }
+    static int GetDailyTrialsRetest() { return GetConfigValue(abDailyTrialsRetest, abDefaultDailyTrialsRetest); }
 
     /// Starts the publisher's services; `onLoaded` runs when they are ready.
     void Init(Engine::Action<> onLoaded);

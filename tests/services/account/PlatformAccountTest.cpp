@@ -90,6 +90,11 @@ TEST_F(PlatformAccountTest, ConnectingPutsTheCompletedLevelsOnTheLocalLeaderboar
     EXPECT_TRUE(TookWarning("level jump 15 -> 21"));
     ReportLevel(16);
     EXPECT_EQ(ScoreOnTheLeaderboard(), 15);
+
+    Restart();
+    LoadServices();
+    Start();
+    EXPECT_EQ(Reporter().LastReportedLevel(), 15) << "what was sent shows, though nothing is sent any more";
 }
 
 TEST_F(PlatformAccountTest, AnEarlyFailureIsRetriedOnceAndSilenceTimesOut) {

@@ -88,8 +88,9 @@ TEST_F(AdFlowsTest, ARewardedVideoHasOneFinalResultWhateverTheNetworkDoes) {
 TEST_F(AdFlowsTest, ARefusedRequestLeavesThePlayingVideoAloneAndItsCompletionIsSaved) {
     ads.ForceShowRewarded(AdPlacement::Revive);
     ads.ShowRewarded(AdPlacement::skip_RV);
-    EXPECT_EQ(results.back(), Failed);
-    EXPECT_TRUE(Overlay().IsOpen() && isMuted);
+    ads.ShowInterstitial(AdPlacement::Int_Idle);
+    EXPECT_THAT(results, testing::Contains(Failed).Times(2));
+    EXPECT_TRUE(Overlay().IsOpen() && isMuted && ads.IsShowingAd());
     RunSeconds(4.0f);
     EXPECT_EQ(results.back(), RewardedFinished_GiveReward);
 
@@ -154,7 +155,7 @@ TEST_F(AdFlowsTest, TheBannerRetriesAFailedLoadAndStaysHiddenWhenItLoadsTooLate)
     EXPECT_TRUE(network.isBannerShown);
 
     banner.LoadBanner();
-    banner.HideBanner();
+    banner.ShowBanner(false);
     RunSeconds(1.0f);
     EXPECT_TRUE(banner.IsBannerLoaded());
     EXPECT_FALSE(network.isBannerShown);
