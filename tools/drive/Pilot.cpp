@@ -23,7 +23,7 @@ namespace {
 using namespace Engine;
 using Vessa::DrivingLine;
 
-/// How hard the thumb pushes for each m/s that the ball is off the speed it wants, in window heights a second.
+/// How far the thumb moves for each m/s that the ball is off the velocity it wants, in window heights a frame.
 constexpr float pushPerSpeedError = 0.09f;
 /// A thumb sweeps a window's height in about a third of a second, at most.
 constexpr float fastestThumb = 3.0f;  // window heights a second
@@ -199,6 +199,7 @@ void Fly(Driver& driver, Arguments& arguments) {
     int falls = 0;
     const auto frame = static_cast<float>(Runtime::frameSeconds);
     for (float time = 0.0f; seconds <= 0.0f || time < seconds; time += frame) {
+        if (!ball) throw Failure(fmt::format("the ball is gone {}", progress.Where()));
         const Vector3 position = ball->Position();
         if (progress.Follow(position, frame)) ++falls;
         if (progress.IsAtEnd()) {
