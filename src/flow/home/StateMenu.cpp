@@ -154,7 +154,7 @@ void StateMenu::Exit() {
 void StateMenu::OnButtonStart() {
     ReportHomeAction(static_cast<int>(Action::Play));
     stateMachine.ChangeState<StateGame>();
-    // TODO(feature): the run record's source, "homescreen", once the run has made it
+    if (shared.currGameplayData) shared.currGameplayData->geSource = GESource::homescreen;
 }
 
 // The ball rests at the start of the level behind home, under the camera's menu pose.

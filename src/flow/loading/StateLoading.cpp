@@ -44,15 +44,6 @@ constexpr std::string_view gameplayPath = "Prefabs/Game";
 constexpr int newPlayerTournamentPosition = 1000;
 constexpr int newPlayerTournamentStars = 10;
 
-constexpr float totalLoadersWeight = [] {
-    float sum = 0.0f;
-    for (const float weight :
-         std::array<float, StateLoading::stepCount>{1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 5, 1, 1, 1}) {
-        sum += weight;
-    }
-    return sum;
-}();
-
 }  // namespace
 
 void StateLoading::Enter() {
@@ -68,7 +59,7 @@ void StateLoading::Enter() {
 void StateLoading::Update() {
     if (currentLoaded) {
         if (currentIndex < stepCount) {
-            loadStartTime = static_cast<float>(Engine::Time::RealtimeSinceStartup());
+            loadStartTime = Engine::Time::RealtimeSinceStartup();
             loadStartFrameCount = Engine::Time::FrameCount();
             currentLoaded = false;
             const Step step = loaders[static_cast<std::size_t>(currentIndex)];
@@ -82,23 +73,20 @@ void StateLoading::Update() {
     PublishProgress();
 }
 
-float StateLoading::Progress() const {
-    return lastProgress;
-}
-
 void StateLoading::PublishProgress() {
-    static_assert(totalLoadersWeight == 21.0f);
     float sum = 0.0f;
     for (int index = 0; index < currentIndex; ++index) sum += loadersWeight[static_cast<std::size_t>(index)];
     // The running step's share counts with the weight of the step after it.
     if (currentResource && currentIndex < stepCount) {
         sum += currentResource->GetLoadPercent() * loadersWeight[static_cast<std::size_t>(currentIndex)];
     }
-    lastProgress = sum / totalLoadersWeight;
-    OnLoadProgressUpdate(lastProgress);
+    OnLoadProgressUpdate(sum / totalLoadersWeight);
 }
 
 void StateLoading::OnResourceLoaded() {
+    Engine::Log::Info("Loading step {} took {:.3f} s over {} frames", currentIndex - 1,
+                      Engine::Time::RealtimeSinceStartup() - loadStartTime,
+                      Engine::Time::FrameCount() - loadStartFrameCount);
     currentLoaded = true;
     currentResource = nullptr;
     resourceListener.reset();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <numeric>
 #include <optional>
 
 #include "engine/assets/AssetRequest.h"
@@ -30,9 +31,6 @@ public:
 
     void Enter() override;
     void Update() override;
-
-    /// What has been published last.
-    [[nodiscard]] float Progress() const;
 
 private:
     using Step = void (StateLoading::*)();
@@ -75,6 +73,7 @@ private:
     };
     /// The interface takes the longest.
     static constexpr std::array<float, stepCount> loadersWeight{1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 5, 1, 1, 1};
+    static constexpr float totalLoadersWeight = std::accumulate(loadersWeight.begin(), loadersWeight.end(), 0.0f);
 
     bool currentLoaded = true;
     int currentIndex = 0;
@@ -85,9 +84,8 @@ private:
     Engine::Asset<Engine::Template> uiPrefabResource;
     Engine::Ref<UI> preloadedUI;
     bool waitingForUILoadStep = false;
-    float loadStartTime = 0.0f;
+    double loadStartTime = 0.0;  // s of real time
     int loadStartFrameCount = 0;
-    float lastProgress = 0.0f;
 };
 
 }  // namespace Vessa

@@ -33,6 +33,10 @@ void PlayerNameEditor::OnButtonPlayerName() {
     playerNameLabel->Object().SetActive(false);
 }
 
+void PlayerNameEditor::EndEditing() {
+    playerNameInput->EndEditing();
+}
+
 void PlayerNameEditor::OnPlayerNameInputEndEdit(const std::string& value) {
     try {
         playerName = GameCommon::CheckPlayerName(value);

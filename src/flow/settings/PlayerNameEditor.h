@@ -23,6 +23,8 @@ public:
     void SetPlayerName(std::string_view name);
     [[nodiscard]] const std::string& PlayerName() const { return playerName; }
     void OnButtonPlayerName();
+    /// Takes what was typed so far, as the return key would.
+    void EndEditing();
     /// Bound to the end of the field's editing.
     void OnPlayerNameInputEndEdit(const std::string& value);
 

@@ -48,6 +48,7 @@ void ScreenPlayerName::SetPlayerName(std::string_view player1Name) {
 }
 
 void ScreenPlayerName::OnButtonContinue() {
+    playerName->EndEditing();
     Hide(false);
     OnContinue();
 }

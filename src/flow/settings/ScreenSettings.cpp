@@ -65,6 +65,8 @@ void ScreenSettings::SetUserID(std::string_view userID) {
 }
 
 void ScreenSettings::OnButtonContinue() {
+    // A name that is being typed counts, though the return key was not pressed.
+    playerName->EndEditing();
     Hide(false);
     actions.onContinue();
 }
