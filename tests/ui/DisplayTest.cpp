@@ -1,7 +1,10 @@
+#include "engine/canvas/Image.h"
 #include "engine/canvas/Text.h"
 #include "support/EngineTest.h"
 #include "ui/UIPublicEvents.h"
 #include "ui/displays/CoinsDisplay.h"
+#include "ui/displays/Star.h"
+#include "ui/displays/StarsDisplay.h"
 #include "ui/displays/TicketsDisplay.h"
 #include "ui/text/AmountFormat.h"
 #include "ui/text/TextTimer.h"
@@ -44,6 +47,40 @@ TEST_F(DisplayTest, TicketsRedrawWhenOnlyTheMaximumChanges) {
     EXPECT_EQ(display->Rect().Width(), 91.0f);
     display->SetValue(125, 10);
     EXPECT_EQ(display->text->text, "125/10");
+    display->prefix = "×";
+    display->SetValue(125, 0);
+    EXPECT_EQ(display->Rect().Width(), 26.0f * 4 + 13) << "It is as wide as its letters, not its bytes";
+}
+
+TEST_F(DisplayTest, AStarRowShowsWhatFitsAndPopsInTheRestOneByOne) {
+    auto& row = *Build(R"({"Canvas": {}, "StarsDisplay": {"starList": ["A", "B", "C"]}, "children": [
+        {"name": "A", "Image": {}, "Star": {}}, {"name": "B", "Image": {}, "Star": {}},
+        {"name": "C", "Image": {}, "Star": {}}]})")
+                     .GetComponent<StarsDisplay>();
+    const auto shown = [&] {
+        std::string stars;
+        for (int number = 1; number <= 3; ++number) {
+            const Image& image = *row.GetStar(number).GetComponent<Image>();
+            stars += image.greyed ? '-' : image.fillAmount == 0.0f ? '.' : image.fillAmount < 1.0f ? '/' : '*';
+        }
+        return stars;
+    };
+    for (const auto& [n, stars] : {std::pair{5, "***"}, {-1, "---"}, {2, "**-"}}) {
+        row.SetNumberOfStars(n);
+        EXPECT_EQ(shown(), stars) << n;
+    }
+    row.SetNumberOfStars(1.5f);
+    EXPECT_EQ(shown(), "*/.");
+
+    int cues = 0;
+    UIPublicEvents::OnUIStarAppeared.Add(*this, [&] { ++cues; });
+    row.ShowAnimated(1, 3, 0.2f, 0.5f);
+    RunSeconds(0.3f);
+    EXPECT_EQ(shown(), "**-");
+    EXPECT_EQ(cues, 1);
+    RunSeconds(0.5f);
+    EXPECT_EQ(shown(), "***");
+    EXPECT_EQ(cues, 2);
 }
 
 TEST_F(DisplayTest, ATimerShowsItsTwoLargestUnitsAndEndsOnce) {

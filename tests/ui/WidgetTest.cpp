@@ -1,8 +1,11 @@
+#include <set>
+
 #include "engine/canvas/Image.h"
 #include "engine/canvas/Sprite.h"
 #include "engine/canvas/Text.h"
 #include "engine/canvas/controls/Button.h"
 #include "support/EngineTest.h"
+#include "ui/displays/SphereSprites.h"
 #include "ui/effects/AnimatedIcon.h"
 #include "ui/widgets/TabbedWindow.h"
 
@@ -84,4 +87,36 @@ TEST_F(WidgetTest, LoadingDotsLightOneAfterAnotherAndMayRestWithNone) {
         const std::vector<int> cycle = allOff ? std::vector{0, 1, 2, -1, 0} : std::vector{0, 1, 2, 0, 1};
         EXPECT_EQ(lit, cycle);
     }
+}
+
+TEST_F(WidgetTest, BallPicturesFollowTheirOwnOrderAndRivalsStrideThroughIt) {
+    using enum Vessa::VessaSphereModels;
+    const auto& order = SphereSprites::spheresSpritesProgression;
+    std::vector<int> models;
+    for (const auto model : order) models.push_back(static_cast<int>(model));
+    std::ranges::sort(models);
+    EXPECT_EQ(models.front(), 1);
+    EXPECT_EQ(std::ranges::adjacent_find(models, [](int a, int b) { return b != a + 1; }), models.end());
+    EXPECT_EQ(models.back(), 82);
+    EXPECT_EQ(order[0], Tarvik);
+    EXPECT_EQ(order[2], Ball8);
+    EXPECT_EQ(order[15], OilSpill);
+    EXPECT_EQ(order[63], W_Sphere_Beach);
+    EXPECT_EQ(order[69], W_Sphere_Nature);
+
+    const auto place = [&](Vessa::VessaSphereModels model) {
+        return static_cast<int>(std::ranges::find(order, model) - order.begin());
+    };
+    std::set<int> strides;
+    for (int previous = place(SphereSprites::GetNextSphereModel()), call = 0; call < 100; ++call) {
+        const int next = place(SphereSprites::GetNextSphereModel());
+        strides.insert((next - previous + SphereSprites::picturesCount) % SphereSprites::picturesCount);
+        previous = next;
+    }
+    ASSERT_EQ(strides.size(), 1u);
+    EXPECT_THAT(*strides.begin(), testing::AllOf(testing::Ge(1), testing::Le(9)));
+
+    Build(R"({"SphereSprites": {"pathPrefix": "Balls/Pictures/"}})");
+    EXPECT_EQ(SphereSprites::GetSprite(none), nullptr);
+    EXPECT_TRUE(TookError("[SphereSprites] sprite not found for sphere model: none"));
 }

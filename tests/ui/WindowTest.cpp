@@ -1,3 +1,4 @@
+#include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/controls/Button.h"
 #include "support/EngineTest.h"
@@ -62,6 +63,30 @@ TEST_F(WindowTest, AnInstantShowStopsARunningHide) {
     lower.Show(true);
     RunSeconds(0.5f);
     EXPECT_TRUE(lower.Object().IsActiveSelf());
+}
+
+TEST_F(WindowTest, AnItemThatWasNeverActiveIsOnlySwitchedUntilItWakes) {
+    SceneObject& asleep = Build(R"({"Canvas": {}, "children": [{"active": false, "UIItem": {}, "UISHTAlpha": {}}]})")
+                              .GetTransform()
+                              .Child(0)
+                              .Object();
+    auto& item = *asleep.GetComponent<UIItem>();
+    item.Hide(false);
+    for (int frame = 0; frame < 5; ++frame) {
+        RunFrames();
+        EXPECT_FALSE(asleep.IsActiveSelf()) << "It must not fade out where it never was";
+    }
+    item.Show(false);
+    RunFrames();
+    EXPECT_TRUE(asleep.IsActiveSelf());
+    EXPECT_EQ(asleep.GetComponent<CanvasGroup>()->alpha, 1.0f);
+
+    // Awake, it fades.
+    item.Hide(false);
+    RunFrames(2);
+    EXPECT_TRUE(asleep.IsActiveSelf());
+    RunSeconds(0.2f);
+    EXPECT_FALSE(asleep.IsActiveSelf());
 }
 
 TEST_F(WindowTest, AContainerKeepsOneLoadInFlightAndDropsItOnUnloading) {

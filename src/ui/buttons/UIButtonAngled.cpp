@@ -2,6 +2,7 @@
 
 #include "engine/canvas/Image.h"
 #include "engine/canvas/RectTransform.h"
+#include "engine/canvas/controls/Button.h"
 
 namespace Vessa {
 namespace {
@@ -21,9 +22,15 @@ void UIButtonAngled::Describe(Engine::Fields& fields) {
 }
 
 void UIButtonAngled::Refresh() {
+    ConfigureButton();
     RefreshVerticalSize();
     RefreshStyle();
     UIButton::Refresh();
+}
+
+// Its colour says its style, so a press must not darken it. Its click is heard through every button's own action.
+void UIButtonAngled::ConfigureButton() {
+    CanvasButton().tintsTarget = false;
 }
 
 float UIButtonAngled::GetHeight() const {

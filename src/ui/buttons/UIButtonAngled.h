@@ -22,6 +22,7 @@ public:
 
 private:
     void Start() override { Refresh(); }
+    void ConfigureButton();
     void RefreshVerticalSize();
 
     float oldScale = 1.0f;

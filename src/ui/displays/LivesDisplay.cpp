@@ -28,7 +28,7 @@ void LivesDisplay::Init() {
         boost.Fill().fillAmount = 0.0f;
         boost.color = boost.Icon().color;
     }
-    plus1RestHeight = plus1Container->AnchoredPosition().y;
+    plus1InitPos = plus1Container->AnchoredPosition();
     SetPlus1Alpha(0.0f);
     displayHelp->Hide(true);
 }
@@ -88,10 +88,11 @@ void LivesDisplay::SetBoostTime(LivesRewardType rewardType, Engine::TimeSpan rem
 void LivesDisplay::StartAniPlus1(float delay) {
     constexpr float rise = 40.0f;
     SetPlus1Alpha(0.0f);
+    plus1Container->SetAnchoredPosition(plus1InitPos);
     aniPlus1.Start(*this)
         .Delay(delay)
         .Call([this] { SetPlus1Alpha(1.0f); })
-        .Value(plus1RestHeight, plus1RestHeight + rise, 1.0f, Engine::Ease::OutSine,
+        .Value(plus1InitPos.y, plus1InitPos.y + rise, 1.0f, Engine::Ease::OutSine,
                [this](float y) { plus1Container->SetAnchoredY(y); })
         .At(0.9f)
         .Value(1.0f, 0.0f, 0.1f, Engine::Ease::Linear, [this](float alpha) { SetPlus1Alpha(alpha); });

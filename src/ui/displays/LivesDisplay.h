@@ -57,7 +57,7 @@ private:
     Engine::Ref<Engine::Text> goBoostInfinite;
     float scaleTo = AmountAnimation::defaultPulseScale;
     Engine::Ref<Engine::RectTransform> plus1Container;
-    float plus1RestHeight = 0.0f;
+    Vector2 plus1InitPos;
 
     int currentValue = -1;
     int currentMaxValue = 0;

@@ -1,33 +1,152 @@
 #include "ui/displays/SphereSprites.h"
 
 #include "engine/canvas/Sprite.h"
-#include "progress/economy/RivalSpheres.h"
+#include "engine/core/Random.h"
+#include "engine/runtime/PerRun.h"
 
 REGISTER_COMPONENT(SphereSprites);
 
-using Vessa::VessaSphereModels;
+using enum Vessa::VessaSphereModels;
 
-Engine::Asset<Engine::Sprite> SphereSprites::GetSprite(VessaSphereModels sphereModel) {
+const std::array<Vessa::VessaSphereModels, SphereSprites::picturesCount> SphereSprites::spheresSpritesProgression{
+    Tarvik,
+    OldBall,
+    Ball8,
+    Cat,
+    Baseball,
+    RoboBall,
+    Melon,
+    Skull,
+    Apple,
+    Hamburger,
+    Bomb,
+    Candy,
+    Basketball,
+    Tomato,
+    Lollipop,
+    OilSpill,
+    RoboBall2,
+    Pumpkin,
+    Bling,
+    SoccerBall,
+    Ameoba,
+    Pixel,
+    Football,
+    Money,
+    Dragon,
+    Logo,
+    Flash,
+    ChristmasGlobe,
+    Boss,
+    Plasma,
+    Cop,
+    Planet,
+    Cipcip,
+    Cake,
+    Atom,
+    Eyeball,
+    WreckingBall,
+    Halloween,
+    Earth,
+    RingsMaster,
+    EasterBunny,
+    RoadTrip,
+    July4,
+    Marble,
+    Soda,
+    Puffer,
+    Cookie,
+    Knot,
+    Flower,
+    Chinese,
+    Disco,
+    Astro,
+    BeachBall,
+    PaperBall,
+    Turkey,
+    SocialMedia,
+    Penguin,
+    Million2,
+    Million5,
+    Million10,
+    HeartArrow,
+    Bumblebee,
+    Octopus,
+    W_Sphere_Beach,
+    W_Sphere_Cyber,
+    W_Sphere_Deco,
+    W_Sphere_Fabric,
+    W_Sphere_Industrial,
+    W_Sphere_Mars,
+    W_Sphere_Nature,
+    W_Sphere_Pixel,
+    W_Sphere_Road,
+    W_Sphere_Sweets,
+    W_Sphere_Tribal,
+    W_Sphere_City,
+    W_Sphere_Blocks,
+    W_Sphere_Pirate,
+    W_Sphere_Circus,
+    W_Sphere_Neon,
+    W_Sphere_Space,
+    W_Sphere_Toilet,
+    W_Sphere_Western,
+};
+
+namespace {
+
+/// A walk round the pictures by a fixed stride, from a random place. Both are drawn at the first step.
+struct Stride {
+    int index = -1;
+    int step = 1;
+
+    int Next() {
+        constexpr int longestStep = 9;
+        if (index < 0) {
+            index = Engine::Random::Range(0, SphereSprites::picturesCount);
+            step = Engine::Random::Range(1, longestStep + 1);
+        } else {
+            index = (index + step) % SphereSprites::picturesCount;
+        }
+        return index;
+    }
+};
+
+struct PictureStride : Stride {};
+struct ModelStride : Stride {};
+
+}  // namespace
+
+Engine::Asset<Engine::Sprite> SphereSprites::GetSprite(Vessa::VessaSphereModels sphereModel) {
     if (!instance) {
         Engine::Log::Error("[SphereSprites] instance not found ");
         return nullptr;
     }
-    const auto load = [](VessaSphereModels model) {
-        return Engine::Assets::TryLoad<Engine::Sprite>(instance->pathPrefix + Engine::EnumName(model));
-    };
-    if (auto sprite = load(sphereModel)) return sprite;
-    Engine::Log::Error("[SphereSprites] sprite not found for sphere model: {}", Engine::EnumName(sphereModel));
-    return load(VessaSphereModels::Tarvik);
+    return LoadPicture(GetSphereSpriteIndex(sphereModel));
 }
 
 Engine::Asset<Engine::Sprite> SphereSprites::GetNextSprite() {
-    return instance ? GetSprite(GetNextSphereModel()) : nullptr;
+    return instance ? LoadPicture(Engine::PerRun<PictureStride>().Next()) : nullptr;
 }
 
-VessaSphereModels SphereSprites::GetNextSphereModel() {
-    return Vessa::NextRivalSphere();
+Vessa::VessaSphereModels SphereSprites::GetNextSphereModel() {
+    return spheresSpritesProgression[static_cast<std::size_t>(Engine::PerRun<ModelStride>().Next())];
 }
 
 void SphereSprites::Describe(Engine::Fields& fields) {
     fields("pathPrefix", pathPrefix);
+}
+
+int SphereSprites::GetSphereSpriteIndex(Vessa::VessaSphereModels sphereModel) {
+    const auto found = std::ranges::find(spheresSpritesProgression, sphereModel);
+    if (found != spheresSpritesProgression.end())
+        return static_cast<int>(std::distance(spheresSpritesProgression.begin(), found));
+    Engine::Log::Error("[SphereSprites] sprite not found for sphere model: {}", Engine::EnumName(sphereModel));
+    return 0;
+}
+
+// The pictures come with the balls; until a ball has one, its screens show none.
+Engine::Asset<Engine::Sprite> SphereSprites::LoadPicture(int index) {
+    return Engine::Assets::TryLoad<Engine::Sprite>(
+        instance->pathPrefix + Engine::EnumName(spheresSpritesProgression[static_cast<std::size_t>(index)]));
 }

@@ -10,10 +10,15 @@ class Sprite;
 /// The flat picture of each ball, for every screen that shows one.
 class SphereSprites final : public Engine::Component {
 public:
+    static constexpr int picturesCount = 82;
+    /// The ball of each picture, in the order of the pictures: every model but `none`, once.
+    static const std::array<Vessa::VessaSphereModels, picturesCount> spheresSpritesProgression;
+
     /// A failure is logged: a model without a picture gives the first ball's, and without a table there is none.
     static Engine::Asset<Engine::Sprite> GetSprite(Vessa::VessaSphereModels sphereModel);
 
-    /// These stride through all balls from a random start, so that neighbours on a board differ.
+    /// These stride through the pictures from a random start, so that neighbours on a board differ. Each keeps its
+    /// own place and stride for as long as the game runs.
     static Engine::Asset<Engine::Sprite> GetNextSprite();
     static Vessa::VessaSphereModels GetNextSphereModel();
 
@@ -21,6 +26,10 @@ public:
 
 private:
     void Awake() override { instance = this; }
+
+    /// Where the model's picture lies among the pictures; the first, with an error, for one that has none.
+    static int GetSphereSpriteIndex(Vessa::VessaSphereModels sphereModel);
+    static Engine::Asset<Engine::Sprite> LoadPicture(int index);
 
     static inline Engine::Ref<SphereSprites> instance;
     /// A picture's path is this and its model's name.

@@ -8,7 +8,7 @@ void StarsDisplay::Describe(Engine::Fields& fields) {
     fields("starList", starList);
 }
 
-void StarsDisplay::SetNumberOfStars(int n) {
+void StarsDisplay::ShowStars(int n) {
     for (int number = 1; number <= Count(); ++number) number <= n ? GetStar(number).Show(1.0f) : GetStar(number).Hide();
 }
 
@@ -18,7 +18,7 @@ void StarsDisplay::SetNumberOfStars(float n) {
 }
 
 void StarsDisplay::ShowAnimated(int from, int to, float duration, float interval) {
-    SetNumberOfStars(from);
+    ShowStars(from);
     for (int before = std::max(from, 0); before < std::min(to, Count()); ++before) {
         GetStar(before + 1).ShowAnimated(duration, static_cast<float>(before - from) * interval);
     }

@@ -9,7 +9,10 @@ class StarsDisplay final : public Vessa::UIItem {
 public:
     void Describe(Engine::Fields& fields) override;
 
-    void SetNumberOfStars(int n);
+    /// The first `n` are shown whole and the rest greyed; `n` must not exceed the number of stars.
+    void ShowStars(int n);
+    /// The same, with `n` brought within the row.
+    void SetNumberOfStars(int n) { ShowStars(std::clamp(n, 0, Count())); }
     /// 1.5 is one whole star and a half.
     void SetNumberOfStars(float n);
     /// Shows `from` stars, then pops in those up to `to`, `interval` seconds apart.

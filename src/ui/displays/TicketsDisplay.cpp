@@ -2,6 +2,7 @@
 
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/Text.h"
+#include "engine/canvas/text/Utf8.h"
 
 namespace Vessa {
 
@@ -15,7 +16,8 @@ void TicketsDisplay::SetValue(int value, int maxValue) {
     constexpr float characterWidth = 26.0f;
     Engine::RectTransform& label = Engine::RectTransform::Of(text->Object());
     if (!initTextWidth) initTextWidth = label.Width();
-    label.SetWidth(hasMaximum ? *initTextWidth : characterWidth * (static_cast<float>(text->text.size()) + 0.5f));
+    const auto characters = static_cast<float>(Engine::Utf8::Length(text->text));
+    label.SetWidth(hasMaximum ? *initTextWidth : characterWidth * (characters + 0.5f));
 }
 
 void TicketsDisplay::SetValueAnimated(int value, int maxValue, float delay) {

@@ -40,7 +40,12 @@ Engine::RectTransform& UIItem::Rect() const {
 }
 
 Engine::Ref<UIShowHideTransition> UIItem::Transition() const {
-    return GetComponent<UIShowHideTransition>();
+    return shTransition;
+}
+
+void UIItem::Awake() {
+    shTransition = GetComponent<UIShowHideTransition>();
+    Init();
 }
 
 }  // namespace Vessa

@@ -12,9 +12,10 @@ namespace Vessa {
 
 /// Any screen, panel or widget: it knows whether it is visible, and shows or hides itself at once or through the
 /// transition on its object. It counts as visible from the start, so one that begins hidden must be hidden once.
+/// Until its object first is active it knows no transition: it is simply switched on and off.
 class UIItem : public Engine::Component {
 public:
-    /// Runs when its object first is active. Overrides call their base.
+    /// Runs when its object first is active, once the item has found its transition. Overrides call their base.
     virtual void Init() {}
     /// Lays it out again.
     virtual void Refresh() {}
@@ -35,7 +36,9 @@ protected:
     void OnDisable() override { StopHightlight(); }
 
 private:
-    void Awake() final { Init(); }
+    void Awake() final;
+
+    Engine::Ref<UIShowHideTransition> shTransition;
 };
 
 }  // namespace Vessa

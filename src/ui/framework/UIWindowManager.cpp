@@ -31,7 +31,13 @@ void UIWindowManager::RegisterOpenedWindow(UIWindow& window) {
 }
 
 void UIWindowManager::DeregisterOpenedWindow(UIWindow& window) {
-    if (std::erase(openedWindows, &window) > 0) HandleUnderlay();
+    if (openedWindows.empty()) return;
+    // Owners close windows in the reverse order of their opening. One that leaves out of turn still leaves, or the
+    // dimming layer would stay and swallow every tap.
+    const bool wasOnTop = openedWindows.back() == &window;
+    if (std::erase(openedWindows, &window) == 0) return;
+    if (!wasOnTop) Engine::Log::Info("Something went wrong, check your code!");
+    HandleUnderlay();
 }
 
 void UIWindowManager::HandleUnderlay() {
