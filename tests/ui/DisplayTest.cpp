@@ -3,6 +3,7 @@
 #include "support/EngineTest.h"
 #include "ui/UIPublicEvents.h"
 #include "ui/displays/CoinsDisplay.h"
+#include "ui/displays/LevelsGroupDisplay.h"
 #include "ui/displays/Star.h"
 #include "ui/displays/StarsDisplay.h"
 #include "ui/displays/TicketsDisplay.h"
@@ -104,4 +105,32 @@ TEST(AmountFormatTest, GroupsAndShortens) {
          {std::pair{999, "999"}, {1000, "1K"}, {1250, "1.3K"}, {999999, "1000K"}, {-1500, "-1.5K"}, {2000000, "2M"}}) {
         EXPECT_EQ(FormatCompactNumber(number), text);
     }
+}
+
+TEST_F(DisplayTest, TheLevelStripShowsTheGroupOfFourAroundTheCurrentLevel) {
+    SceneObject& strip = Build(R"({"Canvas": {}, "children": [{"use": "UI/Widgets/Levels#Group"}]})");
+    auto& display = *strip.GetComponentInChildren<LevelsGroupDisplay>();
+    const auto looks = [&] {
+        std::string shown;
+        for (const char* slot : {"Slot1", "Slot2", "Slot3", "Slot4"}) {
+            const Transform& disc = *strip.GetTransform().FindDescendant(slot)->FindDescendant("Disc");
+            for (const auto& [look, mark] : {std::pair{"Done", "D"}, {"Current", "*"}, {"Next", "N"}, {"Coin", "$"}}) {
+                if (disc.FindDescendant(look)->Object().IsActiveSelf()) shown += mark;
+            }
+            if (const Transform& number = *disc.FindDescendant("Number"); number.Object().IsActiveSelf())
+                shown += number.Object().GetComponent<Text>()->text;
+            shown += ' ';
+        }
+        return shown;
+    };
+    display.SetCurrentLevel(6, false, false, true);
+    EXPECT_EQ(looks(), "D *6 N7 $8 ");
+    EXPECT_EQ(strip.GetTransform().FindDescendant("Title")->Object().GetComponent<Text>()->text, "LEVEL 6");
+    RunSeconds(0.3f);
+    EXPECT_GT(strip.GetTransform().FindDescendant("Slot2")->FindDescendant("Disc")->LocalScale().x, 1.1f);
+
+    display.SetCurrentLevel(8, true, true, false);
+    EXPECT_EQ(looks(), "D D D D ");
+    EXPECT_EQ(strip.GetTransform().FindDescendant("Title")->Object().GetComponent<Text>()->text, "BONUS LEVEL 8");
+    EXPECT_EQ(strip.GetTransform().FindDescendant("Slot2")->FindDescendant("Disc")->LocalScale().x, 1.0f);
 }

@@ -160,3 +160,14 @@ TEST_F(WindowTest, TheDimmingIsDeepestBehindAScreenAndClearBehindAWindowThatATap
         shown.GetComponent<UIWindow>()->Hide(true);
     }
 }
+
+TEST_F(WindowTest, AWindowContainerWithNothingToLoadIsReadyALoadLater) {
+    auto& container = *Build(R"({"Canvas": {}, "UIWindowContainer": {}})").GetComponent<UIWindowContainer>();
+    container.Hide(true);
+    int shown = 0;
+    container.Show({*this, [&] { ++shown; }}, true);
+    EXPECT_EQ(shown, 0);
+    EXPECT_TRUE(RunUntil([&] { return shown == 1; }, 1.0f));
+    EXPECT_TRUE(container.IsReady());
+    EXPECT_FALSE(container.resourceInstance);
+}
