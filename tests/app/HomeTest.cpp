@@ -7,6 +7,7 @@
 #include "engine/device/Application.h"
 #include "engine/scene/Scene.h"
 #include "flow/home/StateMenu.h"
+#include "flow/hub/MediatorManager.h"
 #include "flow/hub/SharedData.h"
 #include "flow/hub/UI.h"
 #include "flow/loading/StateLoading.h"
@@ -129,4 +130,19 @@ TEST_F(HomeTest, TheSocialPagesBallIsGivenAndReportedOnlyOnce) {
     visitAndClose({});
     Application::SetInBackground(true);
     EXPECT_EQ(reports(), 1);
+}
+
+TEST_F(HomeTest, TheCrossLeavesTheSettingsAsContinueDoes) {
+    ASSERT_TRUE(RunUntil(AtHome));
+    UIItemContainer& container = *Shared().ui->genericScreenContainerOnTop;
+    for (const std::string_view wayOut : {"Panel/Close", "Panel/Continue", "Panel/Close"}) {
+        int finished = 0;
+        MediatorSettings::Create(Shared(), {*this, [&] { ++finished; }});
+        ASSERT_TRUE(RunUntil([&] { return container.IsReady() && container.resourceInstance; }));
+        Click(*container.resourceInstance, wayOut);
+        RunSeconds(0.5f);
+        EXPECT_EQ(finished, 1) << wayOut;
+        EXPECT_TRUE(Shared().mediatorManager->DebugGetMediators().empty()) << wayOut;
+        EXPECT_FALSE(container.Object().IsActiveSelf() && container.isVisible) << wayOut;
+    }
 }

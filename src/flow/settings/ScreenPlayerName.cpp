@@ -21,6 +21,7 @@ void ScreenPlayerName::Describe(Engine::Fields& fields) {
 
 void ScreenPlayerName::Init() {
     buttonContinue->AddListener(*this, [this] { OnButtonContinue(); });
+    OnWindowClose.Add(*this, [this] { OnButtonContinue(); });
     playerName->OnNameChanged = {*this, [this](const std::string& name) { OnNameChanged(name); }};
     UIWindow::Init();
 }

@@ -34,6 +34,8 @@ void ScreenSettings::Init() {
     buttonSocialDiscord->AddListener(*this, [this] { actions.onSocialDiscord(); });
     buttonCopyUserID->AddListener(*this, [this] { actions.onCopyUserID(); });
     buttonContinue->AddListener(*this, [this] { OnButtonContinue(); });
+    // The cross says the same as Continue.
+    OnWindowClose.Add(*this, [this] { OnButtonContinue(); });
     playerName->OnNameChanged = {*this, [this](const std::string& name) { actions.onNameChanged(name); }};
     if (accountPanel) {
         accountPanel->OnPlayerNameChanged.Add(*this, [this](const std::string& name) { SetPlayerName(name); });
