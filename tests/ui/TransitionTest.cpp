@@ -78,4 +78,17 @@ TEST_F(TransitionTest, AHighlightPlaysOnceAndStopsAtRest) {
     blink.Stop();
     EXPECT_EQ(mark.GetComponent<Image>()->color.a, 1.0f);
     EXPECT_FALSE(blink.IsPlaying());
+
+    // A button begun on while it grows in still jumps from, and settles at, the size it rests at.
+    Transform& button =
+        Build(R"({"Canvas": {}, "children": [{"UIHButton": {"scaleTo": [1.2, 1.2, 1]}}]})").GetTransform().Child(0);
+    auto& pulse = *button.Object().GetComponent<UIHighlightAnimation>();
+    button.SetLocalScale(0.5f);
+    pulse.Play();
+    RunSeconds(0.25f);
+    EXPECT_GT(button.LocalScale().x, 1.1f);
+    RunSeconds(0.6f);
+    EXPECT_NEAR(button.LocalScale().x, 1.0f, 0.01f);
+    pulse.Stop();
+    EXPECT_EQ(button.LocalScale().x, 1.0f);
 }

@@ -19,9 +19,13 @@ void UIHButton::Describe(Engine::Fields& fields) {
     fields("button", button)("scaleTo", scaleTo);
 }
 
-void UIHButton::Build(Engine::Tween& sequence) {
+void UIHButton::Awake() {
     if (!button) button = GetTransform();
-    initialScale = button->LocalScale();
+    if (!initialScale) initialScale = button->LocalScale();
+}
+
+void UIHButton::Build(Engine::Tween& sequence) {
+    Awake();
     sequence.Call([this] { Reset(); })
         .Wait(0.2f)
         .Value(1.0f, 0.0f, 0.5f, Engine::Ease::OutCubic, [this](float value) { SetValue(value); })
@@ -29,7 +33,7 @@ void UIHButton::Build(Engine::Tween& sequence) {
 }
 
 void UIHButton::SetValue(float value) {
-    if (button) button->SetLocalScale(Math::Lerp(initialScale, scaleTo, value));
+    if (button && initialScale) button->SetLocalScale(Math::Lerp(*initialScale, scaleTo, value));
 }
 
 void UIHExclamation::Describe(Engine::Fields& fields) {

@@ -29,13 +29,15 @@ public:
     void Describe(Engine::Fields& fields) override;
 
 private:
+    /// Notes the size it rests at, once: a highlight begun while the button grows in must not settle there.
+    void Awake() override;
     void Build(Engine::Tween& sequence) override;
     void Reset() override { SetValue(0.0f); }
     void SetValue(float value);
 
     Engine::Ref<Engine::Transform> button;
     Vector3 scaleTo = Math::one;
-    Vector3 initialScale = Math::one;
+    std::optional<Vector3> initialScale;
 };
 
 /// A mark that blinks.
