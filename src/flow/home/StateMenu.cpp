@@ -115,7 +115,8 @@ void StateMenu::Enter() {
     const int level = economy.GetLastUnlockedLevel();
     levelsGroup.SetCurrentLevel(level, false, EconomySettings::IsBonusLevel(level), false);
     levelsGroup.Show(false);
-    // TODO(feature): the rewarded buttons at the top right, and the run's pause button
+    // TODO(feature): the rewarded buttons at the top right
+    ui.buttonGamePause->Hide(true);
     ui.buttonStart->Show(false);
     ShowHomeWithTabs();
     ShowTopBar(true, false);
