@@ -13,7 +13,7 @@ constexpr float cameraStartOffset = 5.0f;  // m
 REGISTER_COMPONENT(BallTestRun);
 
 void BallTestRun::Describe(Engine::Fields& fields) {
-    fields("startPush", startPush);
+    fields("startPush", startPush)("topSpeed", topSpeed);
 }
 
 void BallTestRun::Start() {
@@ -25,6 +25,7 @@ void BallTestRun::Start() {
 }
 
 void BallTestRun::Begin() {
+    gameplay->SetTopSpeed(topSpeed);
     gameplay->EnableCamera(true);
     gameplay->ActivateCamera(true);
     Spawn();

@@ -23,6 +23,8 @@ private:
     Engine::Ref<Gameplay> gameplay;
     /// Whether the ball gets the level run's push at the start.
     float startPush = 0.0f;  // m/s² for a step
+    /// That of the slowest ball model.
+    float topSpeed = 16.0f;  // m/s
     int falls = 0;
 };
 

@@ -107,6 +107,7 @@ void PhysicalSphere::Awake() {
     cachedCollisions.reserve(usualContacts);
     movingObjectsCollisions.reserve(usualContacts);
     eventListeners.reserve(usualContacts);
+    notifiedListeners.reserve(usualContacts);
 
     ApplyBodySettings();
     physicalProperties.rigidBody->linearDamping = GameConfig::BALL_DRAG;
@@ -248,7 +249,11 @@ void PhysicalSphere::UpdateProperties() {
     properties.relativeVelocity =
         relativeMovingBody ? properties.velocity - relativeMovingBody->Velocity() : properties.velocity;
     properties.relativeVelocityMagnitude = Math::length(properties.relativeVelocity);
-    if (properties.velocityMagnitude > movingSpeed) {
+    // A ball that only settles onto the ground keeps its heading: the drop of a millimetre or two after a respawn
+    // would otherwise point it, and the camera behind it, straight down.
+    const float horizontalSpeed = Math::length(Vector2(properties.velocity.x, properties.velocity.z));
+    const bool settling = properties.isOnGround && horizontalSpeed <= movingSpeed;
+    if (properties.velocityMagnitude > movingSpeed && !settling) {
         properties.heading = Math::Normalized(properties.velocity) * static_cast<float>(properties.headingDirection);
     }
 }
@@ -417,10 +422,15 @@ void PhysicalSphere::CheckSphereFirstTouch(Properties& properties) {
 template <class Call>
 void PhysicalSphere::Notify(Call call) {
     if (eventListeners.empty()) return;
-    const std::vector<Engine::Ref<Listener>> listeners = eventListeners;
+    // The walk goes over a copy; the outermost one reuses its buffer, so that a contact costs no allocation.
+    std::vector<Engine::Ref<Listener>> nested;
+    std::vector<Engine::Ref<Listener>>& listeners = isNotifying ? nested : notifiedListeners;
+    listeners.assign(eventListeners.begin(), eventListeners.end());
+    const bool outermost = !std::exchange(isNotifying, true);
     for (const Engine::Ref<Listener>& listener : listeners) {
         if (listener) call(*listener);
     }
+    if (outermost) isNotifying = false;
 }
 
 void PhysicalSphere::UpdateGroundNormal() {

@@ -152,6 +152,7 @@ private:
     std::vector<Engine::Ref<Shared::IPhysicalSphereEventListener>> eventListeners;
     /// The copy that a notification walks.
     std::vector<Engine::Ref<Shared::IPhysicalSphereEventListener>> notifiedListeners;
+    bool isNotifying = false;
 };
 
 }  // namespace Vessa

@@ -1,0 +1,169 @@
+#include "engine/render/Camera.h"
+#include "foundation/ball/VessaTarget.h"
+#include "foundation/game/Layers.h"
+#include "gameplay/ball/labels/PlayerPositionSphereDisplay.h"
+#include "gameplay/ball/labels/SphereVeil.h"
+#include "gameplay/ball/transitions/RewindAnimator.h"
+#include "gameplay/ball/transitions/SkipAnimator.h"
+#include "gameplay/ball/views/SphereManager.h"
+#include "gameplay/ball/views/SpherePartLoader.h"
+#include "gameplay/ball/views/VisualSphereGameController.h"
+#include "gameplay/ball/views/VisualSphereView.h"
+#include "support/EngineTest.h"
+
+using namespace Vessa;
+using Models = VessaSphereModels;
+
+struct SphereViewsTest : EngineTest {
+    SphereViewsTest() { manager.Init(); }
+
+    [[nodiscard]] static bool ShowsPlaceholder(const VisualSphereView& view) {
+        return view.spinContainer->GetTransform().FindDescendant("LoadingSphere")->Object().IsActiveSelf();
+    }
+
+    SphereManager manager;
+};
+
+TEST_F(SphereViewsTest, AReleasedViewIsParkedAndHandedOutAgainWithItsPartsLoadedAnew) {
+    const auto first = manager.GetSphereView(Models::none);
+    EXPECT_EQ(first->Object().Name(), "[SphereView] ready for use");
+    EXPECT_TRUE(ShowsPlaceholder(*first));
+    RunFrames(2);
+    EXPECT_EQ(first->PartsLoaded(), 3);
+    EXPECT_FALSE(ShowsPlaceholder(*first));
+    EXPECT_TRUE(first->tirePart);
+
+    const auto second = manager.GetSphereView(Models::none);
+    EXPECT_NE(first.Get(), second.Get()) << "a view in use is never handed out twice";
+
+    manager.ReleaseSphereView(first);
+    EXPECT_EQ(first->Object().Name(), "[SphereView] unused");
+    EXPECT_FALSE(first->tirePart);
+    EXPECT_TRUE(ShowsPlaceholder(*first));
+    EXPECT_FALSE(first->Object().IsActiveInHierarchy());
+    const auto again = manager.GetSphereView(Models::none);
+    EXPECT_EQ(again.Get(), first.Get());
+    EXPECT_EQ(again->Object().Name(), "[SphereView] ready for reuse");
+    RunFrames(2);
+    EXPECT_EQ(again->PartsLoaded(), 3);
+}
+
+TEST_F(SphereViewsTest, AViewReleasedWhileItsPartsLoadIgnoresTheirArrival) {
+    const auto view = manager.GetSphereView(Models::none);
+    manager.ReleaseSphereView(view);
+    RunFrames(3);
+    EXPECT_EQ(view->PartsLoaded(), 0);
+    EXPECT_FALSE(view->tirePart);
+    EXPECT_TRUE(ShowsPlaceholder(*view));
+
+    const auto stranger = SphereManager::CreateVisualSphere(Models::none, "Mira");
+    EXPECT_TRUE(stranger->GetTransform().FindDescendant("SpherePlayerNameDisplay")) << "a name gets a label";
+    manager.ReleaseSphereView(stranger);
+    EXPECT_TRUE(TookWarning("sphere not found. Will be destroyed!"));
+    RunFrames();
+    EXPECT_FALSE(stranger);
+}
+
+TEST_F(SphereViewsTest, InPlayTheViewFollowsItsBallAndShowsTheJetpackInTheJetpackModes) {
+    auto& ball = Build(R"({"VessaTarget": {}})");
+    const auto target = ball.GetComponent<Shared::VessaTarget>();
+    const auto view = manager.GetSphereView(Models::none);
+    const auto controller = SphereManager::PrepareForGame(*view);
+    controller->SetVessaTarget(target);
+    controller->Show();
+    EXPECT_EQ(view->Object().Name(), "[SphereView] Game");
+    EXPECT_EQ(view->Object().Layer(), Layers::VessaSphere);
+    EXPECT_EQ(target->visualSphereTransform.Get(), &view->GetTransform());
+
+    target->position = {3, 1, 4};
+    target->heading = Math::right;
+    target->headingDirection = 1;
+    target->angularVelocity = {0, 0, -10};  // rolling along +x
+    target->relativeVelocityMagnitude = 5;
+    RunFrames(30);
+    EXPECT_THAT(view->GetTransform().Position(), IsNear(Vector3(3, 1, 4), 1e-5f));
+    EXPECT_THAT(view->headingContainer->GetTransform().Forward(), IsNear(Math::right, 0.01f));
+
+    for (const auto& [mode, shows] : {std::pair{Shared::PhysicsMode::jetpack, true},
+                                      {Shared::PhysicsMode::normal, false},
+                                      {Shared::PhysicsMode::jetpackButton, true},
+                                      {Shared::PhysicsMode::jump, false}}) {
+        target->currentPhysicsMode = mode;
+        controller->UpdatePhysicsMode();
+        EXPECT_EQ(view->IsShowingJetpack(), shows) << Engine::EnumName(mode);
+    }
+}
+
+TEST_F(SphereViewsTest, AnArrivalStoppedHalfwayLeavesTheBallOnItsOwnLayerAndTheCameraOff) {
+    auto& ball = Build(R"({"VessaTarget": {}})");
+    auto& cameraObject = Build(R"({"position": [0, 2, -10], "Camera": {"enabled": false}})");
+    const auto camera = cameraObject.GetComponent<Engine::Camera>();
+    const auto view = manager.GetSphereView(Models::none);
+    const auto controller = SphereManager::PrepareForGame(*view);
+    controller->SetVessaTarget(ball.GetComponent<Shared::VessaTarget>());
+
+    controller->StartArriveFromAnimation(camera, {100, 100, 0}, Vector3(0.35f));
+    EXPECT_TRUE(camera->IsEnabled());
+    RunSeconds(0.25f);
+    EXPECT_EQ(view->Object().Layer(), Layers::VessaSphereUITransition);
+    EXPECT_LT(view->GetTransform().LocalScale().x, 1.0f);
+    controller->StopAnimations();
+    EXPECT_EQ(view->Object().Layer(), Layers::VessaSphere);
+    EXPECT_FALSE(camera->IsEnabled());
+    EXPECT_EQ(view->GetTransform().LocalScale(), Math::one);
+
+    controller->StartArriveFromAnimation(camera, {100, 100, 0}, Vector3(0.35f));
+    RunSeconds(0.6f);
+    EXPECT_EQ(view->Object().Layer(), Layers::VessaSphere) << "and so does one that ends";
+    EXPECT_FALSE(camera->IsEnabled());
+    EXPECT_TRUE(view->Object().IsActiveSelf());
+}
+
+TEST_F(SphereViewsTest, RewindAndSkipHopOntoTheirSpawnPoint) {
+    auto& ball = Build(R"({"VessaTarget": {}})");
+    const auto target = ball.GetComponent<Shared::VessaTarget>();
+    auto& holder = Build("{}");
+    const OrientedPoint spawn{{0, 1, 50}, Math::identity};
+    auto& rewind = holder.AddComponent<RewindAnimator>();
+    auto& skip = holder.AddComponent<SkipAnimator>();
+    for (SpawnTransition* animator : std::initializer_list<SpawnTransition*>{&rewind, &skip}) {
+        animator->vessaTarget = target;
+        animator->destination = spawn;
+    }
+    rewind.SetTransitionValue(0.5f);
+    EXPECT_THAT(target->position, IsNear(spawn.position + Vector3(0, 20, 30 * std::cos(Math::pi / 4)), 0.01f));
+    skip.SetTransitionValue(0);
+    EXPECT_THAT(target->position, IsNear(spawn.position + Vector3(0, 0, -50), 0.01f));
+
+    rewind.Play();
+    RunSeconds(1);
+    EXPECT_THAT(target->position, IsNear(spawn.position, 1e-4f));
+    EXPECT_TRUE(rewind.IsPlaying()) << "until it is stopped";
+    rewind.Stop();
+    EXPECT_FALSE(rewind.IsPlaying());
+}
+
+TEST_F(SphereViewsTest, LabelsNameThePlaceAndTheVeilFollowsItsBallUntilItIsGone) {
+    const auto view = SphereManager::CreateVisualSphere(Models::none, {});
+    view->SetActive(true);
+    view->SetPlayerPosition(2);
+    const auto label = view->GetTransform().FindDescendant("SpherePlayerPositionDisplay");
+    ASSERT_TRUE(label);
+    auto& display = *label->Object().GetComponent<PlayerPositionSphereDisplay>();
+    for (const auto& [place, suffix] : {std::pair{1, "st"}, {2, "nd"}, {3, "rd"}, {4, "th"}, {11, "th"}, {21, "th"}}) {
+        display.position = place;
+        EXPECT_EQ(display.GetSufix(), suffix) << place;
+    }
+    view->SetPlayerPosition(0);
+    RunFrames();
+    EXPECT_FALSE(label);
+
+    const auto veil = ResourceHandler::LoadSphereVeil();
+    view->GetTransform().SetPosition({1, 2, 3});
+    veil->Activate(view);
+    RunFrames();
+    EXPECT_THAT(veil->GetTransform().Position(), IsNear(Vector3(1, 2, 3), 1e-5f));
+    view->SetActive(false);
+    RunFrames(2);
+    EXPECT_FALSE(veil->Object().IsActiveSelf());
+}
