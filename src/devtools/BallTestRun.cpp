@@ -1,6 +1,8 @@
 #include "devtools/BallTestRun.h"
 
+#include "foundation/ball/VessaTarget.h"
 #include "gameplay/ball/Gameplay.h"
+#include "gameplay/camera/CameraOperator.h"
 
 namespace Vessa {
 namespace {
@@ -13,7 +15,7 @@ constexpr float cameraStartOffset = 5.0f;  // m
 REGISTER_COMPONENT(BallTestRun);
 
 void BallTestRun::Describe(Engine::Fields& fields) {
-    fields("startPush", startPush)("topSpeed", topSpeed);
+    fields("startPush", startPush)("topSpeed", topSpeed)("trace", trace);
 }
 
 void BallTestRun::Start() {
@@ -32,6 +34,16 @@ void BallTestRun::Begin() {
     gameplay->Activate();
     gameplay->SetInteractable(true);
     if (startPush > 0.0f) gameplay->PushSphereForward(startPush);
+}
+
+void BallTestRun::LateUpdate() {
+    if (!trace || !gameplay || !gameplay->IsActivated()) return;
+    const auto& drawn = gameplay->GetVessaTarget()->visualSphereTransform;
+    if (!drawn) return;
+    const Vector3 ball = drawn->Position();
+    const Vector3 camera = gameplay->GetCameraOperator()->GetTransform().Position();
+    Engine::Log::Info("trace {:.4f} {:.4f} {:.4f} {:.4f} {:.4f} {:.4f} {:.4f}", Engine::Time::UnscaledNow(), ball.x,
+                      ball.y, ball.z, camera.x, camera.y, camera.z);
 }
 
 void BallTestRun::Spawn() {

@@ -16,6 +16,8 @@ public:
 
 private:
     void Start() override;
+    [[nodiscard]] int ExecutionOrder() const override { return 1000; }
+    void LateUpdate() override;
     void Begin();
     void Spawn();
     void OnDeath();
@@ -25,6 +27,8 @@ private:
     float startPush = 0.0f;  // m/s² for a step
     /// That of the slowest ball model.
     float topSpeed = 16.0f;  // m/s
+    /// Logs where the visible ball and the camera are drawn in each frame, to look for jitter.
+    bool trace = false;
     int falls = 0;
 };
 

@@ -167,3 +167,19 @@ TEST_F(SphereViewsTest, LabelsNameThePlaceAndTheVeilFollowsItsBallUntilItIsGone)
     RunFrames(2);
     EXPECT_FALSE(veil->Object().IsActiveSelf());
 }
+
+TEST_F(SphereViewsTest, EachModelLoadsThePartsOfItsOwnFolder) {
+    for (const auto& [model, folder] : {std::pair{Models::Tarvik, "Tarvik"},
+                                        {Models::OldBall, "OldBall"},
+                                        {Models::RingsMaster, "RingsMaster"},
+                                        {Models::RoadTrip, "RoadTrip"}}) {
+        const auto view = manager.GetSphereView(model);
+        EXPECT_EQ(view->GetSphereModel(), model);
+        EXPECT_EQ(view->GetNameAndPathForPart("Body").path, fmt::format("Prefabs/_Spheres/{}/Body_5", folder));
+        RunFrames(2);
+        EXPECT_EQ(view->PartsLoaded(), 3);
+        EXPECT_TRUE(view->tirePart && view->bodyPart && view->corePart) << folder;
+    }
+    EXPECT_FALSE(SphereManager::CreateVisualSphere(static_cast<Models>(99), {}));
+    EXPECT_TRUE(TookError("no sphere details found for model"));
+}

@@ -17,13 +17,13 @@ void Rename(VisualSphereView& view, std::string_view name) {
     view.Object().SetName(std::string(namePrefix) + std::string(name));
 }
 
-/// The class that shows the model; the generic ball's for `none`.
+/// The class that shows the model: the generic ball's for `none`, and for a model without a class of its own.
 const Engine::ComponentType* ViewTypeOf(VessaSphereModels model) {
     if (model == VessaSphereModels::none) return &Engine::ComponentType::Of<VisualSphereView>();
     const VessaSphereDetails* const details = VessaSphereDetails::GetDetails(model);
     if (!details) return nullptr;
     if (const Engine::ComponentType* const type = Engine::ComponentType::Find(details->viewType)) return type;
-    // TODO(ball models): every model gets its own class; until then it shows as the generic ball
+    // TODO(ball models): each model's class, with its extras; until then a model shows only its parts
     return &Engine::ComponentType::Of<VisualSphereView>();
 }
 
@@ -53,6 +53,7 @@ Engine::Ref<VisualSphereView> SphereManager::CreateVisualSphere(VessaSphereModel
     Engine::SceneObject& object = Engine::SceneObject::Create(std::string(namePrefix));
     auto& view = static_cast<VisualSphereView&>(object.AddComponent(*type));
     view.Init(playerName);
+    if (type == &Engine::ComponentType::Of<VisualSphereView>()) view.AdoptModel(model);
     view.SetActive(false);
     view.SetFXActive(false);
     return view;

@@ -58,6 +58,8 @@ public:
     void SetPlayerPositionTint(const Color& color);
 
     [[nodiscard]] VessaSphereModels GetSphereModel() const { return sphereModel; }
+    /// Shows a model that has no class of its own with this one: its parts, and none of its extras.
+    void AdoptModel(VessaSphereModels model) { sphereModel = model; }
     [[nodiscard]] int PartsLoaded() const { return partsLoaded; }
     [[nodiscard]] bool IsShowingJetpack() const { return showingJetpack; }
 
