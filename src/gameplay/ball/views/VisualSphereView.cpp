@@ -32,7 +32,11 @@ void PlaceUnder(Engine::SceneObject& child, Engine::SceneObject& parent) {
 REGISTER_COMPONENT(VisualSphereView);
 
 std::string VisualSphereView::ModelFolder(VessaSphereModels model) {
-    return model == VessaSphereModels::none ? "Generic" : Engine::EnumName(model);
+    if (model == VessaSphereModels::none) return "Generic";
+    std::string folder = Engine::EnumName(model);
+    // TODO(ball models): the parts of every model; until a model has them it rolls as the generic ball
+    if (!Engine::Assets::FileExists("Prefabs/_Spheres/" + folder + "/Tire_5.json")) return "Generic";
+    return folder;
 }
 
 void VisualSphereView::Init(const std::string& playerName) {

@@ -22,7 +22,7 @@ public:
         std::string name;
     };
 
-    /// The model's own folder of parts, "Generic" for `none`.
+    /// The model's own folder of parts; "Generic" for `none` and for a model whose parts are not made yet.
     static std::string ModelFolder(VessaSphereModels model);
 
     /// Builds the hierarchy; a non-empty name also gets a name label.
