@@ -11,8 +11,9 @@ drag_in_window() {
     export DISPLAY=:$(<display)
     vessa --data-dir "data-$width" --size "${width}x${height}" --verbose --scene BallTrace >"log-$width.txt" 2>&1 &
     local game=$!
-    for _ in $(seq 100); do xdotool search --name '^Vessa$' >/dev/null 2>&1 && break; sleep 0.1; done
-    sleep 3
+    # The log counts the frames drawn, whatever the machine's load.
+    frames() { grep -c 'info: trace ' "log-$width.txt" || true; }
+    for _ in $(seq 300); do (($(frames) >= 120)) && break; sleep 0.1; done
     local x=$((width / 2)) from=$((height * 7 / 10)) to=$((height * 4 / 10))
     xdotool mousemove "$x" "$from" mousedown 1
     for step in $(seq 12); do
@@ -20,18 +21,20 @@ drag_in_window() {
         sleep 0.016
     done
     xdotool mouseup 1
-    sleep 3
+    local after=$(($(frames) + 300))
+    for _ in $(seq 300); do (($(frames) >= after)) && break; sleep 0.1; done
     kill -TERM "$game" && wait "$game"
     kill "$server" && wait "$server" 2>/dev/null || true
-    grep -v '^trace ' "log-$width.txt" | grep -i error && exit 1
-    sed -n 's/.*trace //p' "log-$width.txt" >"trace-$width.txt"
+    grep -v 'info: trace ' "log-$width.txt" | grep -i error && exit 1
+    sed -n 's/^info: trace //p' "log-$width.txt" >"trace-$width.txt"
 }
 
 drag_in_window 540 960
 drag_in_window 360 640
 
 # Columns: time, ball x y z, camera x y z.
-far() { tail -1 "trace-$1.txt" | awk '{ print $4 }'; }
+# How far the ball has rolled four seconds after it set off.
+far() { awk '!start && $4 > 0.01 { start = $1 } start && $1 >= start + 4 { print $4; exit }' "trace-$1.txt"; }
 awk -v a="$(far 540)" -v b="$(far 360)" 'BEGIN {
     if (a < 3) { print "the drag rolled the ball only " a " m"; exit 1 }
     if ((a - b) / a > 0.03 || (b - a) / a > 0.03) { print "the same drag rolled it " a " m and " b " m"; exit 1 } }'
