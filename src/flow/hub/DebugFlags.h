@@ -4,8 +4,9 @@ namespace Vessa {
 
 /// The switches through which the debug menu bends the rules of the game. They start at these values on every
 /// launch; nothing but the debug menu writes them.
-// TODO(feature): the debug menu that writes them, with its gesture and pages
 struct DebugFlags {
+    // TODO(feature): the debug menu that writes them, with its gesture and pages
+
     /// The home screen shows the practice button.
     static inline bool showPractice = false;
     /// Autoplay: no interface, no home screen, no reward screens, no lives lost.
