@@ -8,6 +8,7 @@
 #include "ui/displays/StarsDisplay.h"
 #include "ui/displays/TicketsDisplay.h"
 #include "ui/text/AmountFormat.h"
+#include "ui/text/Localization.h"
 #include "ui/text/TextTimer.h"
 
 using namespace Engine;
@@ -133,4 +134,20 @@ TEST_F(DisplayTest, TheLevelStripShowsTheGroupOfFourAroundTheCurrentLevel) {
     EXPECT_EQ(looks(), "D D D D ");
     EXPECT_EQ(strip.GetTransform().FindDescendant("Title")->Object().GetComponent<Text>()->text, "BONUS LEVEL 8");
     EXPECT_EQ(strip.GetTransform().FindDescendant("Slot2")->FindDescendant("Disc")->LocalScale().x, 1.0f);
+}
+
+TEST_F(DisplayTest, TheFirstTextTableServesAndLabelsKeepTheirTextWithoutOne) {
+    Text& label = *Build(R"({"Text": {"text": "AS DRAWN"}})").GetComponent<Text>();
+    Localization::Localize(&label, &Localization::txtNoThanks);
+    EXPECT_EQ(label.text, "AS DRAWN");
+    EXPECT_EQ(Localization::Get(&Localization::txtLevel, "LEVEL"), "LEVEL");
+
+    const auto first = Build(R"({"Localization": {"txtNoThanks": "NOT NOW"}})").GetComponent<Localization>();
+    Build(R"({"Localization": {}})");
+    EXPECT_TRUE(TookError("Duplicate Localization"));
+    EXPECT_EQ(Localization::instance, first);
+    Localization::Localize(&label, &Localization::txtNoThanks);
+    EXPECT_EQ(label.text, "NOT NOW");
+    EXPECT_EQ(first->txtSuperBonus, "SUPER\n    BONUS");
+    EXPECT_EQ(first->txt0KeysLeft, "0 KEYS LEFT");
 }
