@@ -120,3 +120,19 @@ TEST_F(WidgetTest, BallPicturesFollowTheirOwnOrderAndRivalsStrideThroughIt) {
     EXPECT_EQ(SphereSprites::GetSprite(none), nullptr);
     EXPECT_TRUE(TookError("[SphereSprites] sprite not found for sphere model: none"));
 }
+
+TEST_F(WidgetTest, ABlinkingWordGoesOnBlinkingWhileTheGameIsPaused) {
+    const auto& word = *Build(R"({"Canvas": {}, "children": [{"Text": {"text": "TAP"}, "BlinkText": {}}]})")
+                            .GetTransform()
+                            .Child(0)
+                            .Object()
+                            .GetComponent<Text>();
+    Time::SetTimeScale(0.0f);
+    std::vector<bool> shown;
+    for (int half = 0; half < 4; ++half) {
+        RunSeconds(0.3f);
+        shown.push_back(word.IsEnabled());
+        RunSeconds(0.25f);
+    }
+    EXPECT_EQ(shown, (std::vector{true, false, true, false}));
+}

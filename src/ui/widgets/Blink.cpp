@@ -10,11 +10,11 @@ void Blink::Describe(Engine::Fields& fields) {
 }
 
 void Blink::Update() {
-    if (Engine::Time::Now() - lastBlinkTime >= blinkInterval) SetShown(!isShown);
+    if (Engine::Time::UnscaledNow() - lastBlinkTime >= blinkInterval) SetShown(!isShown);
 }
 
 void Blink::SetShown(bool shown) {
     isShown = shown;
-    lastBlinkTime = Engine::Time::Now();
+    lastBlinkTime = Engine::Time::UnscaledNow();
     GetComponent<Engine::Graphic>()->SetEnabled(shown);
 }

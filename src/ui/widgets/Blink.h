@@ -2,7 +2,7 @@
 
 #include "engine/scene/Component.h"
 
-/// Switches the graphic of its object on and off.
+/// Switches the graphic of its object on and off, on real time, so that it goes on blinking in a pause.
 class Blink : public Engine::Component {
 public:
     void Describe(Engine::Fields& fields) override;
