@@ -85,3 +85,19 @@ TEST_F(HomeTabBarTest, ThePlayTabsBadgeShowsTheLevelInItsLook) {
     EXPECT_TRUE(shows("Hard"));
     EXPECT_FALSE(shows("Bonus"));
 }
+
+TEST_F(HomeTabBarTest, TheTabsTakeTurnsToDrawTheEyeButNeverOneThatIsLockedOrOpen) {
+    const RectTransform& shine =
+        *Tab(HomeTabBar::play).GetTransform().Find("Icon/Level/Gloss/Shine")->Object().GetComponent<RectTransform>();
+    for (const auto tab : {HomeTabBar::races, HomeTabBar::cards, HomeTabBar::balls}) Tab(tab).SetLocked(true, 20);
+    bar.Select(HomeTabBar::play, true);
+    RunSeconds(12.0f);
+    EXPECT_FLOAT_EQ(shine.AnchoredPosition().x, -120.0f);
+
+    // With the shop open, the play tab is the only one left to wave, every five seconds.
+    bar.OnTabButtonClick(HomeTabBar::shop);
+    RunSeconds(5.5f);
+    EXPECT_GT(shine.AnchoredPosition().x, -120.0f);
+    RunSeconds(1.5f);
+    EXPECT_FLOAT_EQ(shine.AnchoredPosition().x, 120.0f);
+}
