@@ -1,9 +1,11 @@
 #include "engine/canvas/Image.h"
+#include "engine/canvas/RectTransform.h"
 #include "engine/canvas/Text.h"
 #include "support/EngineTest.h"
 #include "ui/UIPublicEvents.h"
 #include "ui/displays/CoinsDisplay.h"
 #include "ui/displays/LevelsGroupDisplay.h"
+#include "ui/displays/LivesDisplay.h"
 #include "ui/displays/Star.h"
 #include "ui/displays/StarsDisplay.h"
 #include "ui/displays/TicketsDisplay.h"
@@ -150,4 +152,39 @@ TEST_F(DisplayTest, TheFirstTextTableServesAndLabelsKeepTheirTextWithoutOne) {
     EXPECT_EQ(label.text, "NOT NOW");
     EXPECT_EQ(first->txtSuperBonus, "SUPER\n    BONUS");
     EXPECT_EQ(first->txt0KeysLeft, "0 KEYS LEFT");
+}
+
+TEST_F(DisplayTest, ALifeMoreRisesAsAPlusOneFromItsPlace) {
+    auto& lives = *Build(R"({"Canvas": {}, "children": [{"name": "Lives", "LivesDisplay": {
+        "displayHelp": "Help", "buttonHelpContinue": "Help/Continue", "text": "Count", "labelTime": "Time",
+        "goBoostSpeed": "Speed", "goBoost2X": "Double", "goBoostMax": "Max", "goBoostInfinite": "Endless",
+        "plus1Container": "PlusOne"}, "children": [
+        {"name": "Help", "UIItem": {}, "children": [{"name": "Continue", "UIButton": {}}]},
+        {"name": "Count", "Text": {}}, {"name": "Time", "Text": {}}, {"name": "Endless", "Text": {}},
+        {"name": "Speed", "children": [{"Image": {}}, {"Image": {}}]},
+        {"name": "Double", "children": [{"Image": {}}, {"Image": {}}]},
+        {"name": "Max", "children": [{"Image": {}}, {"Image": {}}]},
+        {"name": "PlusOne", "RectTransform": {"position": [0, 60]}, "Text": {"text": "+1"}}]}]})")
+                       .GetTransform()
+                       .Child(0)
+                       .Object()
+                       .GetComponent<LivesDisplay>();
+    RectTransform& plusOne = RectTransform::Of(lives.GetTransform().FindDescendant("PlusOne")->Object());
+    const auto rises = [&](int from, int to) {
+        lives.SetValue(from, 5);
+        RunSeconds(1.5f);
+        plusOne.SetAnchoredY(0.0f);
+        lives.SetValue(to, 5);
+        RunSeconds(0.2f);
+        const bool rose = plusOne.Object().IsActiveSelf() && plusOne.AnchoredPosition().y > 60.0f;
+        RunSeconds(1.5f);
+        EXPECT_FALSE(plusOne.Object().IsActiveSelf());
+        return rose;
+    };
+    EXPECT_TRUE(rises(3, 4));
+    EXPECT_FALSE(rises(3, 5));
+    EXPECT_EQ(lives.GetTransform().FindDescendant("Count")->Object().GetComponent<Text>()->text, "5<size=30>/5</size>");
+
+    lives.SetTime(TimeSpan::FromSeconds(3725));
+    EXPECT_EQ(lives.GetTransform().FindDescendant("Time")->Object().GetComponent<Text>()->text, "02:05");
 }
