@@ -3,6 +3,7 @@
 #include "flow/hub/SharedData.h"
 #include "flow/hub/UI.h"
 #include "flow/run/ButtonSkip.h"
+#include "flow/run/InGameNotificationHardLevel.h"
 #include "flow/run/InGameNotificationLabel.h"
 #include "flow/run/InGameSpheres.h"
 #include "flow/run/LevelProgressDisplay.h"
@@ -81,6 +82,10 @@ void RunHud::Notify(std::string_view text, Color color) {
     InGameNotificationLabel& label = *shared.ui->inGameNotificationLabel;
     label.SetLabel(text, color);
     label.Show(false);
+}
+
+void RunHud::ShowHardLevelBanner() {
+    shared.ui->inGameNotificationHardLevel->Show(false);
 }
 
 }  // namespace Vessa

@@ -33,6 +33,7 @@ public:
     void ShowTickets(bool state, int amount);
 
     void Notify(std::string_view text, Color color = Color::white);
+    void ShowHardLevelBanner();
 
 private:
     SharedData& shared;

@@ -9,6 +9,7 @@
 #include "flow/run/ButtonSkip.h"
 #include "flow/run/RunBall.h"
 #include "foundation/game/GameConfig.h"
+#include "foundation/math/ColorUtils.h"
 #include "foundation/session/SessionManager.h"
 #include "foundation/time/GameTimer.h"
 #include "foundation/time/TimeUtils.h"
@@ -109,13 +110,13 @@ void StateGame::ShowStartBanner(bool fromMenu) {
         color = {1.0f, 235.0f / 255.0f, 4.0f / 255.0f, 1.0f};
     } else if (EconomySettings::IsHardLevel(levelID)) {
         badge = RunHud::LevelBadge::Hard;
-        // TODO(feature): the hard level's own banner, when the run comes from home
-        static_cast<void>(fromMenu);
-        text = "HARD LEVEL";
-        color = {1.0f, 44.0f / 255.0f, 4.0f / 255.0f, 1.0f};
+        // From home the banner says it; a run that comes back from elsewhere only gets the words.
+        text = fromMenu ? "" : "HARD LEVEL";
+        color = TelvaneX::ColorUtils::FromHex("FF2C04");
+        if (fromMenu) hud.ShowHardLevelBanner();
     }
     hud.ShowRun(levelID, badge);
-    hud.Notify(text, color);
+    if (!text.empty()) hud.Notify(text, color);
 }
 
 void StateGame::Start() {

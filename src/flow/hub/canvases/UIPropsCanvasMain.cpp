@@ -2,6 +2,7 @@
 
 #include "engine/canvas/Canvas.h"
 #include "flow/run/ButtonSkip.h"
+#include "flow/run/InGameNotificationHardLevel.h"
 #include "flow/run/InGameNotificationLabel.h"
 #include "flow/run/InGameSpheres.h"
 #include "flow/run/LevelProgressDisplay.h"
@@ -25,6 +26,7 @@ void CanvasMainItems::DescribeItems(Engine::Fields& fields) {
     fields("levelWorldTokensDisplay", levelWorldTokensDisplay);
     fields("buttonGamePause", buttonGamePause)("buttonGameSpheres", buttonGameSpheres);
     fields("levelProgressDisplayTabs", levelProgressDisplayTabs)("inGameNotificationLabel", inGameNotificationLabel);
+    fields("inGameNotificationHardLevel", inGameNotificationHardLevel);
     fields("buttonSkipActivateDrone", buttonSkipActivateDrone);
     fields("screenPause", screenPause)("screenNoSpheres", screenNoSpheres);
 }

@@ -12,6 +12,7 @@ namespace Vessa {
 
 class ButtonSkip;
 class CoinsDisplay;
+class InGameNotificationHardLevel;
 class InGameNotificationLabel;
 class InGameSpheres;
 class LevelProgressDisplay;
@@ -37,6 +38,7 @@ struct CanvasMainItems {
     Engine::Ref<InGameSpheres> buttonGameSpheres;
     Engine::Ref<LevelProgressDisplay> levelProgressDisplayTabs;
     Engine::Ref<InGameNotificationLabel> inGameNotificationLabel;
+    Engine::Ref<InGameNotificationHardLevel> inGameNotificationHardLevel;
     Engine::Ref<ButtonSkip> buttonSkipActivateDrone;
     Engine::Ref<ScreenPause> screenPause;
     Engine::Ref<ScreenNoSpheres> screenNoSpheres;
