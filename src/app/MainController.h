@@ -14,6 +14,7 @@ public:
     /// Null during the first few frames.
     [[nodiscard]] SharedData* Shared() const { return shared.get(); }
     [[nodiscard]] const TelvaneX::StateMachine& States() const { return stateMachine; }
+    [[nodiscard]] TelvaneX::StateMachine& States() { return stateMachine; }
 
 private:
     void Update() override;

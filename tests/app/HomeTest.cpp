@@ -11,8 +11,10 @@
 #include "flow/hub/SharedData.h"
 #include "flow/hub/UI.h"
 #include "flow/loading/StateLoading.h"
+#include "flow/run/StateGame.h"
 #include "flow/settings/MediatorSettings.h"
 #include "flow/settings/ScreenSettings.h"
+#include "foundation/storage/UserPrefs.h"
 #include "gameplay/sound/SoundController.h"
 #include "progress/economy/Economy.h"
 #include "support/EngineTest.h"
@@ -144,5 +146,20 @@ TEST_F(HomeTest, TheCrossLeavesTheSettingsAsContinueDoes) {
         EXPECT_EQ(finished, 1) << wayOut;
         EXPECT_TRUE(Shared().mediatorManager->DebugGetMediators().empty()) << wayOut;
         EXPECT_FALSE(container.Object().IsActiveSelf() && container.isVisible) << wayOut;
+    }
+}
+
+TEST_F(HomeTest, EveryWayHomeWritesTheSettingsStoreToDisk) {
+    ASSERT_TRUE(RunUntil(AtHome));
+    TelvaneX::StateMachine& states = Controller()->States();
+    for (int trip = 1; trip <= 2; ++trip) {
+        states.ChangeState<StateGame>();
+        RunSeconds(1.0f);
+        UserPrefs::SetInt("tripsHome", trip);
+        EXPECT_THAT(ReadDataFile("settings.json"),
+                    testing::Not(testing::HasSubstr(fmt::format("\"tripsHome\": {}", trip))));
+        states.ChangeState<StateMenu>();
+        EXPECT_THAT(ReadDataFile("settings.json"), testing::HasSubstr(fmt::format("\"tripsHome\": {}", trip)));
+        RunSeconds(0.5f);
     }
 }
