@@ -63,6 +63,8 @@ public:
     void CheckSphereFirstTouch(Properties& properties) override;
 
     [[nodiscard]] const Properties& PhysicalProperties() const { return physicalProperties; }
+    /// What it touches now, one record a collider.
+    [[nodiscard]] const TelvaneX::ActiveCollisions& Contacts() const { return activeCollisions; }
     [[nodiscard]] Shared::VessaTarget& Target() const { return *vessaTarget; }
     [[nodiscard]] Engine::Rigidbody& Body() const { return *physicalProperties.rigidBody; }
     [[nodiscard]] const IPhysicalSphereActuator* CurrentActuator() const { return currentActuator.get(); }

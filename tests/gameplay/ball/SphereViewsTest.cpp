@@ -7,7 +7,11 @@
 #include "gameplay/ball/transitions/SkipAnimator.h"
 #include "gameplay/ball/views/SphereManager.h"
 #include "gameplay/ball/views/SpherePartLoader.h"
+#include "gameplay/ball/views/TicketSpawnpointController.h"
+#include "gameplay/ball/views/TicketView.h"
 #include "gameplay/ball/views/VisualSphereGameController.h"
+#include "gameplay/ball/views/VisualSphereGarageController.h"
+#include "gameplay/ball/views/VisualSphereLifeController.h"
 #include "gameplay/ball/views/VisualSphereView.h"
 #include "support/EngineTest.h"
 
@@ -182,4 +186,53 @@ TEST_F(SphereViewsTest, EachModelLoadsThePartsOfItsOwnFolder) {
     }
     EXPECT_FALSE(SphereManager::CreateVisualSphere(static_cast<Models>(99), {}));
     EXPECT_TRUE(TookError("no sphere details found for model"));
+}
+
+TEST_F(SphereViewsTest, AFlickInTheGarageCoastsToAStopAndTheTurnBySelfFadesBackIn) {
+    const auto view = manager.GetSphereView(Models::none);
+    const auto garage = SphereManager::PrepareForGarage(*view);
+    garage->SetSphereManager(manager);
+    EXPECT_EQ(view->Object().Name(), "[SphereView] Garage");
+    RunSeconds(2);
+    const float turning = garage->Rotation();
+    EXPECT_LT(turning, -15.0f) << "it turns by itself";
+
+    garage->DragBegin({400, 480, 0});
+    RunFrames();
+    garage->DragContinue({300, 480, 0});
+    garage->DragEnd({300, 480, 0});
+    RunFrames();
+    EXPECT_EQ(garage->GetMoveType(), VisualSphereGarageController::MoveType::velocity);
+    EXPECT_GT(garage->Rotation(), turning + 30.0f) << "a drag to the left spins it the other way";
+    ASSERT_TRUE(RunUntil([&] { return garage->GetMoveType() == VisualSphereGarageController::MoveType::none; }, 3));
+    const float coasted = garage->Rotation();
+    RunSeconds(0.5f);
+    EXPECT_GT(garage->Rotation(), coasted - 10.0f) << "fading in, slower than its full pace";
+
+    garage->MoveTo({3, 0, 0}, 0.3f, Engine::Ease::InSine, {});
+    RunSeconds(0.5f);
+    EXPECT_EQ(view->Object().Name(), "[SphereView] unused") << "a ball that moved out goes back to the pool";
+}
+
+TEST_F(SphereViewsTest, SpareBallsSwingInTurnAndATicketFliesHomeToItsPool) {
+    EXPECT_NEAR(VisualSphereLifeController::SwingAngle(0.5f), 0, 1e-4f);
+    EXPECT_NEAR(VisualSphereLifeController::SwingAngle(0), -180, 1e-4f);
+
+    auto& cameraObject =
+        Build(R"({"position": [0, 0, -10], "layer": "VessaSphereUITransition", "Camera": {"enabled": false}})");
+    const auto camera = cameraObject.GetComponent<Engine::Camera>();
+    auto& spawnpoint = Build(R"({"name": "Spawnpoint", "position": [0, 0, 20]})");
+    const auto ticket = TicketView::GetTicketView();
+    ticket->SetActive(true);
+    auto& flight = ticket->Object().GetOrAddComponent<TicketSpawnpointController>();
+    flight.SetView(ticket);
+    flight.SetOnSpawnpoint(spawnpoint.GetTransform());
+    flight.StartCollectAnimation(camera, {270, 900, 0});
+    EXPECT_TRUE(camera->IsEnabled());
+    RunSeconds(0.5f);
+    EXPECT_FALSE(camera->IsEnabled());
+    EXPECT_FALSE(ticket->Object().IsActiveSelf()) << "back in its pool";
+    EXPECT_EQ(ticket->ticketObject->GetTransform().Parent(), &ticket->GetTransform());
+    EXPECT_EQ(TicketView::GetTicketView().Get(), ticket.Get());
+    EXPECT_THAT(ticket->ticketObject->GetTransform().LocalPosition(), IsNear(Vector3(0, 0.9f, 0), 1e-4f));
 }

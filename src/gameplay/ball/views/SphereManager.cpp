@@ -6,6 +6,9 @@
 #include "foundation/game/VessaSphereDetails.h"
 #include "gameplay/ball/views/VisualSphereBaseController.h"
 #include "gameplay/ball/views/VisualSphereGameController.h"
+#include "gameplay/ball/views/VisualSphereGarageController.h"
+#include "gameplay/ball/views/VisualSphereLifeController.h"
+#include "gameplay/ball/views/VisualSphereTurntableController.h"
 #include "gameplay/ball/views/VisualSphereView.h"
 
 namespace Vessa {
@@ -15,6 +18,18 @@ constexpr std::string_view namePrefix = "[SphereView] ";
 
 void Rename(VisualSphereView& view, std::string_view name) {
     view.Object().SetName(std::string(namePrefix) + std::string(name));
+}
+
+/// Clears the view's controllers, sets its shadows, and attaches the controller of a use.
+template <class Controller>
+Controller& Attach(VisualSphereView& view, bool shadows, std::string_view name) {
+    SphereManager::ClearControllers(&view);
+    view.SetActiveShadows(shadows);
+    auto& controller = view.Object().AddComponent<Controller>();
+    controller.SetView(view);
+    view.SetVisible(true);
+    Rename(view, name);
+    return controller;
 }
 
 /// The class that shows the model: the generic ball's for `none`, and for a model without a class of its own.
@@ -111,6 +126,86 @@ Engine::Ref<VisualSphereGameController> SphereManager::PrepareForGame(VisualSphe
     transform.SetLocalScale(1.0f);
     transform.SetLocalRotation(Math::identity);
     Rename(view, "Game");
+    return controller;
+}
+
+Engine::Ref<VisualSphereGarageController> SphereManager::PrepareForGarage(VisualSphereView& view) {
+    auto& controller = Attach<VisualSphereGarageController>(view, true, "Garage");
+    view.SetFXActive(true);
+    view.SetActive(true);
+    view.SetLayer(Layers::VessaSphere);
+    Engine::Transform& transform = view.GetTransform();
+    transform.SetLocalPosition(Math::zero);
+    transform.SetLocalRotation(Math::identity);
+    transform.SetLocalScale(1.0f);
+    return controller;
+}
+
+Engine::Ref<VisualSphereSpawnpointController> SphereManager::PrepareForSpawnpoint(VisualSphereView& view,
+                                                                                  Engine::Transform& parent) {
+    constexpr float spareScale = 0.8f;
+    constexpr Vector3 sparePlace{0.0f, 0.0f, 1.4f};
+    auto& controller = Attach<VisualSphereSpawnpointController>(view, false, parent.Object().Name());
+    view.SetFXActive(true);
+    view.SetLayer(Layers::Default);
+    Engine::Transform& transform = view.GetTransform();
+    transform.SetParent(&parent, false);
+    transform.SetLocalScale(spareScale);
+    transform.SetLocalPosition(sparePlace);
+    transform.SetLocalEulerAngles({90.0f, 0.0f, 0.0f});
+    return controller;
+}
+
+Engine::Ref<VisualSphereLifeController> SphereManager::PrepareForLife(VisualSphereView& view, const Vector3& screenPos,
+                                                                      Engine::Ref<Engine::Camera> camTransition,
+                                                                      Engine::Ref<Engine::Camera> camFinal,
+                                                                      int slotIndex) {
+    auto& controller = Attach<VisualSphereLifeController>(view, false, "life");
+    view.SetFXActive(false);
+    controller.SetDetails(screenPos, camTransition, camFinal, slotIndex);
+    return controller;
+}
+
+Engine::Ref<VisualSphereUIController> SphereManager::PrepareForUI(VisualSphereView& view, const Vector3& screenPos,
+                                                                  Engine::Ref<Engine::Camera> cam, const Vector3& scale,
+                                                                  float camDistance) {
+    auto& controller = Attach<VisualSphereUIController>(view, false, "UI");
+    controller.SetDetails(cam, screenPos, scale, camDistance);
+    return controller;
+}
+
+Engine::Ref<VisualSphereUIController> SphereManager::PrepareForUI(VisualSphereView& view, const Vector3& screenPos,
+                                                                  Engine::Ref<Engine::Camera> cam, float scale,
+                                                                  float camDistance) {
+    return PrepareForUI(view, screenPos, cam, Vector3(scale), camDistance);
+}
+
+Engine::Ref<VisualSphereUIPrizeController> SphereManager::PrepareForUIPrize(VisualSphereView& view,
+                                                                            const Vector3& screenPos,
+                                                                            Engine::Ref<Engine::Camera> cam,
+                                                                            float scale, float camDistance) {
+    auto& controller = Attach<VisualSphereUIPrizeController>(view, false, "UI Prize");
+    controller.SetDetails(cam, screenPos, scale, camDistance);
+    return controller;
+}
+
+Engine::Ref<VisualSphereRTController> SphereManager::PrepareForRT(VisualSphereView& view,
+                                                                  Engine::Ref<Engine::Camera> cam) {
+    auto& controller = Attach<VisualSphereRTController>(view, true, "Render Texture");
+    controller.SetDetails(cam);
+    return controller;
+}
+
+Engine::Ref<VisualSphereLifeRTController> SphereManager::PrepareForLifeRT(VisualSphereView& view,
+                                                                          Engine::Transform& parent) {
+    auto& controller = Attach<VisualSphereLifeRTController>(view, false, "Life Render Texture");
+    controller.SetDetails(parent);
+    return controller;
+}
+
+Engine::Ref<VisualSphereBaseController> SphereManager::PrepareForMisc(VisualSphereView& view) {
+    auto& controller = Attach<VisualSphereBaseController>(view, false, "Misc");
+    view.SetFXActive(true);
     return controller;
 }
 

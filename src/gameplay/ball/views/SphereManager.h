@@ -4,16 +4,26 @@
 #include <vector>
 
 #include "engine/core/Lifetime.h"
+#include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "foundation/game/VessaSphereModels.h"
 
 namespace Engine {
+class Camera;
 class Transform;
-}
+}  // namespace Engine
 
 namespace Vessa {
 
+class VisualSphereBaseController;
 class VisualSphereGameController;
+class VisualSphereGarageController;
+class VisualSphereLifeController;
+class VisualSphereLifeRTController;
+class VisualSphereRTController;
+class VisualSphereSpawnpointController;
+class VisualSphereUIController;
+class VisualSphereUIPrizeController;
 class VisualSphereView;
 
 /// Owns the ball views of the running game. It hands out a view of a model, parks released ones out of sight to hand
@@ -30,8 +40,29 @@ public:
     void ReleaseSphereView(Engine::Ref<VisualSphereView> view);
 
     static void ClearControllers(VisualSphereView* view);
+    // Each attaches the one controller of a use, in place of any other.
     static Engine::Ref<VisualSphereGameController> PrepareForGame(VisualSphereView& view);
-    // TODO(ball collection): the garage, spawnpoint, lives, screen and render-texture controllers
+    static Engine::Ref<VisualSphereGarageController> PrepareForGarage(VisualSphereView& view);
+    /// A spare ball to collect on a spawnpoint.
+    static Engine::Ref<VisualSphereSpawnpointController> PrepareForSpawnpoint(VisualSphereView& view,
+                                                                              Engine::Transform& parent);
+    static Engine::Ref<VisualSphereLifeController> PrepareForLife(VisualSphereView& view, const Vector3& screenPos,
+                                                                  Engine::Ref<Engine::Camera> camTransition,
+                                                                  Engine::Ref<Engine::Camera> camFinal, int slotIndex);
+    static Engine::Ref<VisualSphereUIController> PrepareForUI(VisualSphereView& view, const Vector3& screenPos,
+                                                              Engine::Ref<Engine::Camera> cam, const Vector3& scale,
+                                                              float camDistance);
+    static Engine::Ref<VisualSphereUIController> PrepareForUI(VisualSphereView& view, const Vector3& screenPos,
+                                                              Engine::Ref<Engine::Camera> cam, float scale,
+                                                              float camDistance);
+    static Engine::Ref<VisualSphereUIPrizeController> PrepareForUIPrize(VisualSphereView& view,
+                                                                        const Vector3& screenPos,
+                                                                        Engine::Ref<Engine::Camera> cam, float scale,
+                                                                        float camDistance);
+    static Engine::Ref<VisualSphereRTController> PrepareForRT(VisualSphereView& view, Engine::Ref<Engine::Camera> cam);
+    static Engine::Ref<VisualSphereLifeRTController> PrepareForLifeRT(VisualSphereView& view,
+                                                                      Engine::Transform& parent);
+    static Engine::Ref<VisualSphereBaseController> PrepareForMisc(VisualSphereView& view);
 
     [[nodiscard]] const std::vector<Engine::Ref<VisualSphereView>>& Views() const { return sphereViews; }
 

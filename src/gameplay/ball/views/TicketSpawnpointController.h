@@ -1,0 +1,41 @@
+#pragma once
+
+#include "engine/animation/Tween.h"
+#include "engine/scene/Component.h"
+
+namespace Engine {
+class Camera;
+}
+
+namespace Vessa {
+
+class TicketView;
+
+/// Turns a ticket on its spawnpoint, and flies it to the tickets display when the ball gets there.
+class TicketSpawnpointController final : public Engine::Component {
+public:
+    void SetView(Engine::Ref<TicketView> ticketView) { view = ticketView; }
+    void Show();
+    virtual void Hide();
+    void SetOnSpawnpoint(Engine::Transform& spawnpoint);
+    /// To that point of the screen, drawn by `camera` over the interface; the ticket then goes back to its pool.
+    void StartCollectAnimation(Engine::Ref<Engine::Camera> camera, const Vector3& screenPos);
+
+    Vector3 ticketEndPosition{0.0f, 0.18f, 0.35f};
+    Quaternion ticketEndRotation = Math::identity;
+    Vector3 ticketEndScale{0.08f, 0.08f, 0.08f};
+
+private:
+    void Update() override;
+
+    Engine::Ref<TicketView> view;
+    bool rotating = true;
+    float rotationSpeed = 90.0f;  // degrees a second
+    Engine::Tween tween;
+    Vector3 ticketStartPosition;
+    Quaternion ticketStartRotation = Math::identity;
+    Vector3 ticketStartScale;
+    Engine::Ref<Engine::Camera> parentCamera;
+};
+
+}  // namespace Vessa

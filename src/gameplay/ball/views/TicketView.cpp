@@ -1,0 +1,52 @@
+#include "gameplay/ball/views/TicketView.h"
+
+#include "engine/particles/ParticleSystem.h"
+#include "engine/runtime/PerRun.h"
+#include "foundation/pools/GameObjectsPool.h"
+
+namespace Vessa {
+namespace {
+
+Engine::Ref<Telvane::GameObjectsPool>& Pool() {
+    return Engine::PerRun<Engine::Ref<Telvane::GameObjectsPool>>();
+}
+
+}  // namespace
+
+REGISTER_COMPONENT(TicketView);
+
+void TicketView::Describe(Engine::Fields& fields) {
+    fields("shadowCaster", shadowCaster)("ticketObject", ticketObject)("particles", particles);
+}
+
+void TicketView::Awake() {
+    if (!ticketObject) return;
+    const Engine::Transform& ticket = ticketObject->GetTransform();
+    initTicketLocalPosition = ticket.LocalPosition();
+    initTicketLocalRotation = ticket.LocalRotation();
+    initTicketLocalScale = ticket.LocalScale();
+}
+
+Engine::Ref<TicketView> TicketView::GetTicketView() {
+    if (!Pool())
+        Pool() =
+            Telvane::GameObjectsPool::Create(Engine::Assets::Load<Engine::Template>("Prefabs/_Level/TicketView"), 0);
+    const auto ticket = Pool()->Get();
+    return ticket ? ticket->GetComponent<TicketView>() : nullptr;
+}
+
+void TicketView::ReleaseTicketView(TicketView& ticketView) {
+    ticketView.ResetTicketLocation();
+    if (Pool()) Pool()->Release(&ticketView.Object());
+}
+
+void TicketView::ResetTicketLocation() {
+    if (!ticketObject) return;
+    Engine::Transform& ticket = ticketObject->GetTransform();
+    ticket.SetParent(&GetTransform(), false);
+    ticket.SetLocalPosition(initTicketLocalPosition);
+    ticket.SetLocalRotation(initTicketLocalRotation);
+    ticket.SetLocalScale(initTicketLocalScale);
+}
+
+}  // namespace Vessa
