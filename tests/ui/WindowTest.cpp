@@ -109,6 +109,14 @@ TEST_F(WindowTest, AContainerKeepsOneLoadInFlightAndDropsItOnUnloading) {
     RunFrames(3);
     EXPECT_EQ(container.GetTransform().ChildCount(), 0);
     EXPECT_EQ(shown, 2);
+
+    // Hidden before its screen came, it tells nobody, but keeps the screen for a quick return.
+    container.Show(false);
+    container.Hide(false);
+    RunFrames(3);
+    EXPECT_EQ(shown, 2);
+    container.Show(false);
+    EXPECT_EQ(shown, 3);
 }
 
 TEST_F(WindowTest, AReplacedFadeNeverCallsBack) {

@@ -65,7 +65,8 @@ void ScreenContainer<Base>::FinishLoading(const Engine::Template* screen) {
     loading.reset();
     if (screen) resourceInstance = screen->Instantiate(&this->GetTransform());
     isReady = true;
-    OnShown();
+    // Hidden while it loaded, it keeps the screen for a quick return, but its owner no longer waits for it.
+    if (this->isVisible) OnShown();
 }
 
 template class ScreenContainer<Vessa::UIItem>;

@@ -28,7 +28,7 @@ public:
         return resourceInstance ? resourceInstance->template GetComponent<Screen>() : nullptr;
     }
 
-    /// Called when the screen is ready, also if it already was.
+    /// Called when the screen is ready, also if it already was; not for a load that ends after a hide.
     Engine::Action<> OnShown;
     /// A change takes effect at the next load.
     std::string resourcePath;
