@@ -2,10 +2,6 @@
 
 #include "engine/core/Lifetime.h"
 
-namespace TelvaneX {
-class StateMachine;
-}
-
 namespace Vessa {
 
 class SharedData;
@@ -20,8 +16,7 @@ public:
     /// The rating request waits for a player who has come this far.
     static constexpr int rateUsLevel = 14;
 
-    HomePopupChain(TelvaneX::StateMachine& stateMachine, SharedData& shared)
-        : stateMachine(stateMachine), shared(shared) {}
+    explicit HomePopupChain(SharedData& shared) : shared(shared) {}
 
     /// `cameFromGame`: home is entered at the end of a run. True when a popup was offered.
     bool Run(bool cameFromGame);
@@ -31,7 +26,6 @@ private:
     void OnRateUsSubmit(int ratedStars);
     void TryGarageHelp(bool cameFromGame);
 
-    TelvaneX::StateMachine& stateMachine;
     SharedData& shared;
 };
 

@@ -69,7 +69,7 @@ constexpr float reportedPlaytime = 2.0f;  // s
 }  // namespace
 
 StateMenu::StateMenu(TelvaneX::StateMachine& stateMachine, SharedData& shared)
-    : BaseState(stateMachine, shared), popups(stateMachine, shared) {}
+    : BaseState(stateMachine, shared), popups(shared) {}
 
 void StateMenu::Enter() {
     shared.currGameplayData.reset();
@@ -128,7 +128,7 @@ void StateMenu::Enter() {
     ShowHomeWithTabsButtons();
     ui.overlay->Hide();
     ui.HideTransitionScreen(transitionHideSeconds);
-    ReportHomeAction(static_cast<int>(Action::Enter));
+    ReportHomeAction(Action::Enter);
     OpenTabOnEntry();
 
     autoOpenTournaments = autoOpenCards = autoOpenShop = autoOpenBalls = false;
@@ -153,7 +153,7 @@ void StateMenu::Exit() {
 }
 
 void StateMenu::OnButtonStart() {
-    ReportHomeAction(static_cast<int>(Action::Play));
+    ReportHomeAction(Action::Play);
     stateMachine.ChangeState<StateGame>();
     if (shared.currGameplayData) shared.currGameplayData->geSource = GESource::homescreen;
 }
@@ -266,10 +266,9 @@ bool StateMenu::PreviousStateWasGame() const {
     return stateMachine.PreviousStateIs<StateGame>();
 }
 
-void StateMenu::ReportHomeAction(int action) {
-    if (shared.eventAnalytics) {
-        shared.eventAnalytics->LogHomeScreenAction(static_cast<Action>(action), shared.economy->GetLastUnlockedLevel());
-    }
+void StateMenu::ReportHomeAction(Action action) {
+    if (shared.eventAnalytics)
+        shared.eventAnalytics->LogHomeScreenAction(action, shared.economy->GetLastUnlockedLevel());
 }
 
 void StateMenu::ReportPlaytime() {
@@ -279,9 +278,13 @@ void StateMenu::ReportPlaytime() {
 }
 
 void StateMenu::ScreenHome_OnSettings() {
-    MediatorSettings::Create(shared, {*this, [] {
-                                          // TODO(feature): the garage's tab, for the ball that the settings granted
-                                      }});
+    // A second tap while the window opens finds it open already.
+    if (mediatorSettings && mediatorSettings->IsAlive()) return;
+    mediatorSettings = MediatorSettings::Create(shared, {*this, &StateMenu::Settings_OnFinish});
+}
+
+void StateMenu::Settings_OnFinish() {
+    // TODO(feature): the garage's tab, for the ball that the settings granted
 }
 
 void StateMenu::ScreenHome_OnRacesTab(bool /*userInitiated*/) {
@@ -295,7 +298,7 @@ void StateMenu::ScreenHome_OnCardsTab(bool /*userInitiated*/) {
 void StateMenu::ScreenHome_OnPlayTab(bool userInitiated) {
     OnTabChange(HomeTabBar::play);
     ShowTopBar(true, false);
-    if (userInitiated) ReportHomeAction(static_cast<int>(Action::TabPlay));
+    if (userInitiated) ReportHomeAction(Action::TabPlay);
 }
 
 void StateMenu::ScreenHome_OnGarageTab(bool /*userInitiated*/) {

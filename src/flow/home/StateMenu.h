@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "engine/core/Ref.h"
+#include "flow/analytics/EventVocabulary.h"
 #include "flow/home/HomePopupChain.h"
 #include "flow/hub/BaseState.h"
 
@@ -12,6 +13,7 @@ class GameTimer;
 
 namespace Vessa {
 
+class MediatorSettings;
 class MediatorShop;
 
 /// Home: the player's place between runs. The current level waits behind the screen, and from here the player
@@ -46,10 +48,11 @@ private:
     void OpenTabOnEntry();
     void OnTabChange(int tabIndex);
     [[nodiscard]] bool PreviousStateWasGame() const;
-    void ReportHomeAction(int action);
+    void ReportHomeAction(EventVocabulary::HomeScreenAction action);
     void ReportPlaytime();
 
     void ScreenHome_OnSettings();
+    void Settings_OnFinish();
     void ScreenHome_OnRacesTab(bool userInitiated);
     void ScreenHome_OnCardsTab(bool userInitiated);
     void ScreenHome_OnPlayTab(bool userInitiated);
@@ -63,6 +66,7 @@ private:
     bool visitedGarage = false;
     Engine::Ref<TelvaneX::GameTimer> playtimeTimer;
     Engine::Ref<MediatorShop> mediatorShop;
+    Engine::Ref<MediatorSettings> mediatorSettings;
     /// Owns what is bound while home is current.
     std::optional<Engine::Owner> listeners;
 };
