@@ -59,3 +59,11 @@ TEST_F(FlightTest, WithoutASourceNothingFlies) {
     flight.Show(10);
     EXPECT_FALSE(flight.Object().IsActiveSelf());
 }
+
+TEST_F(FlightTest, AFlightSetsOffFromWhereItsSourceIsLaidOut) {
+    RectTransform& source = RectTransform::Of(root.GetTransform().FindDescendant("Source")->Object());
+    flight.Show(5);
+    source.SetAnchoredPosition({200, 100});
+    RunFrames();
+    EXPECT_THAT(flight.GetTransform().Position(), IsNear(source.WorldCenter(), 0.01f));
+}

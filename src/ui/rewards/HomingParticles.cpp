@@ -38,11 +38,13 @@ bool HomingParticles::Begin(float homingShare) {
     particlesLeftToShow = 0;
     particleDelay = 0.0f;
     emissionEnd.reset();
+    placeAgain = true;
     Particles().Emit(1);
     return true;
 }
 
 void HomingParticles::Update() {
+    if (std::exchange(placeAgain, false) && source) GetTransform().SetPosition(source->WorldCenter());
     if (Particles().ParticleCount() == 0 && !Particles().IsEmitting()) return Object().SetActive(false);
     EmitDue();
     Steer();

@@ -41,6 +41,8 @@ private:
     float particleDelay = 0.0f;  // s since the last one
     std::optional<float> emissionEnd;
     Vector3 targetWorldPos;
+    /// A source on a screen that has just been shown is laid out only at the end of the frame.
+    bool placeAgain = false;
 };
 
 /// The flight of coins, tickets, tokens or stars to their display.
