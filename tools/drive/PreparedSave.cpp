@@ -2,6 +2,8 @@
 
 #include "engine/core/Format.h"
 #include "progress/economy/UserInventory.h"
+#include "progress/worlds/WorldsCollectionSettings.h"
+#include "progress/worlds/WorldsCollectionUserData.h"
 
 namespace Drive {
 
@@ -10,9 +12,26 @@ void PreparedSave::AddOptions(Engine::CommandLine& commandLine) {
                           [this](const std::string& text) { return (level = Engine::ParseNumber<int>(text)) >= 1; });
     commandLine.AddOption("--coins", "N", "Sets the save's coins",
                           [this](const std::string& text) { return (coins = Engine::ParseNumber<int>(text)) >= 0; });
+    commandLine.AddOption("--world", "NAME", "Unlocks this world of the collection and makes it the current one",
+                          [this](const std::string& text) {
+                              const auto& worlds = Vessa::WorldsCollectionSettings::worldProgression;
+                              for (int index = 0; index < std::ssize(worlds); ++index)
+                                  if (Engine::EnumName(worlds[index]) == text) world = index;
+                              return world.has_value();
+                          });
 }
 
 void PreparedSave::Apply() const {
+    if (world) {
+        Vessa::WorldsCollectionUserData worlds;
+        worlds.initialized = true;
+        worlds.season = Vessa::WorldsCollectionSettings::season;
+        worlds.worlds.resize(Vessa::WorldsCollectionSettings::worldsCount);
+        worlds.worlds.front().isUnlocked = true;
+        worlds.worlds[*world].isUnlocked = true;
+        worlds.currentWorld = *world;
+        worlds.Save();
+    }
     if (!level && !coins) return;
     auto inventory = Vessa::UserInventory::CreateInstance();
     inventory.lastUnlockedLevel = level.value_or(inventory.lastUnlockedLevel);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 #include "engine/device/CommandLine.h"
 
@@ -16,6 +17,7 @@ public:
 private:
     std::optional<int> level;
     std::optional<int> coins;
+    std::optional<int> world;  // its index in the worlds collection
 };
 
 }  // namespace Drive

@@ -100,7 +100,7 @@ void StateMenu::Enter() {
     shared.currentLevel = levels.CurrentLevel();
     shared.SetupCurrentLevelSpecialItems();
     shared.SetupCurrentLevelDifficulty();
-    // TODO(feature): the world's sky, light and effects
+    shared.SetUpEnvironment(shared.worldsManager->GetCurrentWorldID());
     levels.SetLevelsTheme(
         ResourceHandler::LoadLevelTheme(Economy::GetThemeNameForWorld(shared.worldsManager->GetCurrentWorldID())), -1);
     PlaceBallAtStart();

@@ -22,6 +22,7 @@
 #include "gameplay/ball/views/VisualSphereView.h"
 #include "gameplay/camera/CameraOperator.h"
 #include "gameplay/effects/ParticlePools.h"
+#include "gameplay/environment/EnvironmentSetter.h"
 #include "gameplay/environment/LevelTheme.h"
 #include "gameplay/level/LevelManager.h"
 #include "gameplay/sound/SoundController.h"
@@ -181,7 +182,7 @@ void StateLoading::LoadGameplay() {
     gameplay.SetStandaloneMode(false);
     WaitFor(gameplay, gameplay);
     gameplay.Init();
-    // TODO(feature): the environment setter, with the game camera and the ball's state
+    EnvironmentSetter::instance().SetGameDetails(gameplay.GetCameraOperator()->theCamera, gameplay.GetVessaTarget());
 }
 
 void StateLoading::LoadSounds() {

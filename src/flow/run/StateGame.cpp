@@ -20,6 +20,7 @@
 #include "progress/GameEvents.h"
 #include "progress/economy/Economy.h"
 #include "progress/economy/EconomySettings.h"
+#include "progress/worlds/WorldsCollectionManager.h"
 #include "ui/buttons/UIButton.h"
 
 namespace Vessa {
@@ -77,6 +78,7 @@ void StateGame::Enter() {
     pickups.Prepare();
     SetActiveListeners(true);
     shared.SetupCurrentLevelDifficulty();
+    shared.SetUpEnvironment(shared.worldsManager->GetCurrentWorldID());
     checkpoints.ResetSpawnpointRewards();
     PlaceBallAtStart();
     Start();

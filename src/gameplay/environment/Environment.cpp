@@ -1,0 +1,31 @@
+#include "gameplay/environment/Environment.h"
+
+#include "engine/assets/Template.h"
+#include "engine/render/Material.h"
+
+namespace Vessa {
+
+void Environment::Describe(Engine::Fields& fields) {
+    fields("skybox", skybox)("ambientColor", ambientColor)("fogColor", fogColor);
+    fields("lightEulerAngles", lightEulerAngles)("lightColor", lightColor)("lightIntensity", lightIntensity);
+    fields("skyboxManagerTemplate", skyboxManagerTemplate);
+}
+
+void Environment::SetName(std::string_view assetName) {
+    if (assetName.starts_with(AssetPrefix)) assetName.remove_prefix(AssetPrefix.size());
+    id = std::string(assetName);
+}
+
+Engine::Asset<Engine::Texture> Environment::GetSkyboxTexture() const {
+    return skybox ? skybox->MainTexture() : nullptr;
+}
+
+}  // namespace Vessa
+
+Engine::Asset<Vessa::Environment> ResourceHandler::LoadEnvironment(std::string_view id) {
+    if (id.empty()) return nullptr;
+    const std::string name = std::string(Vessa::Environment::AssetPrefix) + std::string(id);
+    auto environment = Engine::Assets::Find<Vessa::Environment>("Environments/" + name);
+    if (environment && environment->ID().empty()) environment->SetName(name);
+    return environment;
+}

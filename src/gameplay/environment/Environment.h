@@ -1,0 +1,53 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/assets/Assets.h"
+#include "engine/core/Color.h"
+#include "engine/core/Math.h"
+
+namespace Engine {
+class Material;
+class Template;
+class Texture;
+}  // namespace Engine
+
+namespace Vessa {
+
+/// The look of a world: its sky, ambient light, fog, sun and, where it has one, its 3D scenery behind the course.
+class Environment {
+public:
+    static constexpr std::string_view AssetPrefix = "Environment_";
+    /// The share of the sun's light that a shadow takes.
+    static constexpr float shadowStrength = 0.4f;
+
+    void Describe(Engine::Fields& fields);
+
+    /// The world's name, or a number for the seasons' and the bonus levels' skies.
+    [[nodiscard]] const std::string& ID() const { return id; }
+    void SetName(std::string_view assetName);
+    /// What the bonus level's portal shows of this world; null when it has no sky.
+    [[nodiscard]] Engine::Asset<Engine::Texture> GetSkyboxTexture() const;
+
+    Engine::Asset<Engine::Material> skybox;
+    Color ambientColor = Color::Hex(0x949EB8);
+    Color fogColor{0.666666f, 0.666666f, 0.666666f, 1.0f};
+    Vector3 lightEulerAngles{48.0f, 62.0f, 0.0f};  // degrees
+    Color lightColor = Color::Hex(0xFFF2D9);
+    float lightIntensity = 0.55f;
+    /// The scenery, with its own camera, that is drawn behind the course.
+    Engine::Asset<Engine::Template> skyboxManagerTemplate;
+
+private:
+    std::string id;
+};
+
+}  // namespace Vessa
+
+namespace ResourceHandler {
+
+/// Null when there is no such environment.
+Engine::Asset<Vessa::Environment> LoadEnvironment(std::string_view id);
+
+}  // namespace ResourceHandler

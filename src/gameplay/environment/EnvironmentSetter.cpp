@@ -1,0 +1,171 @@
+#include "gameplay/environment/EnvironmentSetter.h"
+
+#include "engine/assets/Template.h"
+#include "engine/core/Log.h"
+#include "engine/render/Light.h"
+#include "engine/render/Material.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/runtime/PerRun.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneObject.h"
+#include "foundation/ball/VessaTarget.h"
+#include "foundation/game/Layers.h"
+#include "gameplay/environment/Environment.h"
+#include "gameplay/environment/FXBubbles.h"
+#include "gameplay/environment/FXSnowing.h"
+#include "gameplay/environment/FXSun.h"
+#include "gameplay/environment/SkyboxManager.h"
+
+namespace Vessa {
+
+REGISTER_COMPONENT(EnvironmentSetter);
+
+namespace {
+
+constexpr std::string_view mainLightName = "MainLight";
+
+Engine::Ref<EnvironmentSetter>& Known() {
+    return Engine::PerRun<Engine::Ref<EnvironmentSetter>>();
+}
+
+void SetUpSun(Engine::Light& sun) {
+    sun.shadows = true;
+    sun.shadowStrength = Environment::shadowStrength;
+    sun.cullingMask = Layers::LightCullingMask;
+}
+
+template <class Effect>
+void Weather(bool wanted, const Engine::Ref<Shared::VessaTarget>& target, const Engine::Ref<Engine::Camera>& camera) {
+    if (wanted)
+        Effect::Create(target, camera);
+    else
+        Effect::Destroy();
+}
+
+}  // namespace
+
+EnvironmentSetter& EnvironmentSetter::instance() {
+    Engine::Ref<EnvironmentSetter>& known = Known();
+    if (!known) known = Engine::Scene::FindComponent<EnvironmentSetter>(true);
+    if (!known) known = Engine::SceneObject::Create("EnvironmentSetter").AddComponent<EnvironmentSetter>();
+    return *known;
+}
+
+bool EnvironmentSetter::Exists() {
+    return Known().Get() != nullptr;
+}
+
+void EnvironmentSetter::Describe(Engine::Fields& fields) {
+    fields("mainLight", light);
+}
+
+void EnvironmentSetter::OnDestroy() {
+    if (skyboxManager) skyboxManager->Unbind();
+    if (Known().Get() == this) Known() = nullptr;
+}
+
+Engine::Light& EnvironmentSetter::mainLight() {
+    if (light) return *light;
+    Engine::Transform& own = GetTransform();
+    if (const Engine::Ref<Engine::Transform> child = own.Find(mainLightName))
+        light = child->Object().GetComponent<Engine::Light>();
+    if (!light) light = Engine::SceneObject::Create(std::string(mainLightName), &own).AddComponent<Engine::Light>();
+    SetUpSun(*light);
+    return *light;
+}
+
+void EnvironmentSetter::SetGameDetails(Engine::Ref<Engine::Camera> camera,
+                                       Engine::Ref<Shared::VessaTarget> vessaTarget) {
+    gameCamera = camera;
+    mainVessaTarget = vessaTarget;
+}
+
+void EnvironmentSetter::SetUpEnvironment(std::string_view id) {
+    const bool same = environmentID == id;
+    environmentID = std::string(id);
+    SetUpEnvironment();
+    if (!same) OnEnvironmentChanged(environmentID);
+}
+
+void EnvironmentSetter::SetUpEnvironment(int id) {
+    SetUpEnvironment(std::to_string(id));
+}
+
+void EnvironmentSetter::SetUpEnvironment() {
+    const Engine::Asset<Environment> environment = ResourceHandler::LoadEnvironment(environmentID);
+    if (!environment) {
+        Engine::Log::Info("Environment not found in Resources");
+        return;
+    }
+    currentEnvironment = environment;
+    SetUpEnvironment(*environment);
+}
+
+void EnvironmentSetter::SetUpEnvironment(const Environment& environment) {
+    ChooseMainSky(environment);
+    if (environment.skybox) ReplaceSkybox(environment.skybox);
+
+    Engine::RenderSettings& settings = Engine::RenderSettings::Current();
+    settings.ambientLight = environment.ambientColor;
+    settings.fog = true;
+    settings.fogColor = environment.fogColor;
+    settings.fogStartDistance = fogStartDistance;
+    settings.fogEndDistance = fogEndDistance;
+
+    Engine::Light& sun = mainLight();
+    sun.Object().SetActive(true);
+    sun.color = environment.lightColor;
+    sun.intensity = environment.lightIntensity;
+    sun.GetTransform().SetEulerAngles(environment.lightEulerAngles);
+    SetUpSun(sun);
+
+    if (!environment.ID().empty()) environmentID = environment.ID();
+    BindMainSky();
+}
+
+void EnvironmentSetter::ReplaceSkybox(const Engine::Asset<Engine::Material>& material) {
+    skyboxCopy = material->Copy();
+    Engine::RenderSettings::Current().skybox = skyboxCopy;
+}
+
+void EnvironmentSetter::RefreshEnvironmentFX(Engine::Ref<Shared::VessaTarget> vessaTarget,
+                                             Engine::Ref<Engine::Camera> camera) {
+    fxVessaTarget = vessaTarget;
+    gameCamera = camera;
+    RefreshEnvironmentFX();
+}
+
+void EnvironmentSetter::RefreshEnvironmentFX() {
+    Weather<FXSnowing>(IsXmassEnvironment(), fxVessaTarget, gameCamera);
+    Weather<FXSun>(IsSunEnvironment(), fxVessaTarget, gameCamera);
+    Weather<FXBubbles>(IsUnderwaterEnvironment(), fxVessaTarget, gameCamera);
+    BindMainSky();
+}
+
+void EnvironmentSetter::ChooseMainSky(const Environment& environment) {
+    if (skyboxManager && skyboxEnvironment == &environment) return;
+    if (skyboxManager) {
+        skyboxManager->Unbind();
+        Engine::Destroy(skyboxManager->Object());
+        skyboxManager = nullptr;
+    }
+    skyboxEnvironment = nullptr;
+    if (!environment.skyboxManagerTemplate) return;
+    Engine::SceneObject& sky = environment.skyboxManagerTemplate->Instantiate();
+    sky.SetName("Sky " + environment.ID());
+    skyboxManager = sky.GetComponent<SkyboxManager>();
+    if (!skyboxManager) {
+        Engine::Log::Error("The 3D sky of {} has no SkyboxManager", environment.ID());
+        Engine::Destroy(sky);
+        return;
+    }
+    skyboxManager->SetSourceEnvironment(&environment);
+    skyboxEnvironment = &environment;
+}
+
+void EnvironmentSetter::BindMainSky() {
+    if (!skyboxManager || !gameCamera || !Engine::Scene::IsPlaying()) return;
+    skyboxManager->BindAsMain(*gameCamera, light);
+}
+
+}  // namespace Vessa

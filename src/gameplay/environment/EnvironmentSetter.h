@@ -1,0 +1,83 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/assets/Assets.h"
+#include "engine/core/Event.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Component.h"
+
+namespace Engine {
+class Light;
+class Material;
+}  // namespace Engine
+
+class SkyboxManager;
+
+namespace Vessa {
+
+class Environment;
+namespace Shared {
+class VessaTarget;
+}
+
+/// Turns an environment's id into the scene's sky, light, fog, weather and 3D sky. There is one, and it owns the sun.
+class EnvironmentSetter final : public Engine::Component {
+public:
+    /// The seasons' and the bonus levels' worlds that bring weather.
+    static constexpr int xmassEnvironment = 806;
+    static constexpr int sunEnvironment = 810;
+    static constexpr int underwaterEnvironment = 811;
+    static constexpr float fogStartDistance = 60.0f;  // m
+    static constexpr float fogEndDistance = 300.0f;
+
+    /// The scene's setter, made when there is none.
+    static EnvironmentSetter& instance();
+    static bool Exists();
+    static inline Engine::Event<std::string> OnEnvironmentChanged;
+
+    void Describe(Engine::Fields& fields) override;
+
+    Engine::Light& mainLight();
+    void SetGameDetails(Engine::Ref<Engine::Camera> camera, Engine::Ref<Shared::VessaTarget> vessaTarget);
+
+    /// Stores the id and applies it; tells the listeners when it is another than before. An unknown id is kept, though
+    /// nothing of the look changes.
+    void SetUpEnvironment(std::string_view id);
+    void SetUpEnvironment(int id);
+    void SetUpEnvironment();
+    void SetUpEnvironment(const Environment& environment);
+
+    /// Makes or removes the weather and binds the 3D sky behind the game camera.
+    void RefreshEnvironmentFX(Engine::Ref<Shared::VessaTarget> vessaTarget, Engine::Ref<Engine::Camera> camera);
+    void RefreshEnvironmentFX();
+
+    [[nodiscard]] bool IsEnvironment(std::string_view id) const { return environmentID == id; }
+    [[nodiscard]] bool IsEnvironment(int id) const { return IsEnvironment(std::to_string(id)); }
+    [[nodiscard]] bool IsXmassEnvironment() const { return IsEnvironment(xmassEnvironment); }
+    [[nodiscard]] bool IsSunEnvironment() const { return IsEnvironment(sunEnvironment); }
+    [[nodiscard]] bool IsUnderwaterEnvironment() const { return IsEnvironment(underwaterEnvironment); }
+    [[nodiscard]] const std::string& EnvironmentID() const { return environmentID; }
+    [[nodiscard]] const Environment* CurrentEnvironment() const { return currentEnvironment.get(); }
+    [[nodiscard]] SkyboxManager* MainSky() const { return skyboxManager; }
+
+    void ReplaceSkybox(const Engine::Asset<Engine::Material>& material);
+
+private:
+    void OnDestroy() override;
+    void ChooseMainSky(const Environment& environment);
+    void BindMainSky();
+
+    Engine::Ref<Engine::Light> light;
+    Engine::Asset<Environment> currentEnvironment;
+    std::string environmentID = "Default";
+    Engine::Ref<Shared::VessaTarget> mainVessaTarget;
+    Engine::Ref<Shared::VessaTarget> fxVessaTarget;
+    Engine::Ref<Engine::Camera> gameCamera;
+    Engine::Ref<SkyboxManager> skyboxManager;
+    const Environment* skyboxEnvironment = nullptr;
+    Engine::Asset<Engine::Material> skyboxCopy;
+};
+
+}  // namespace Vessa

@@ -1,0 +1,109 @@
+#include "engine/render/Light.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/scene/Scene.h"
+#include "gameplay/environment/Environment.h"
+#include "gameplay/environment/EnvironmentSetter.h"
+#include "gameplay/environment/FXBubbles.h"
+#include "gameplay/environment/FXSnowing.h"
+#include "gameplay/environment/FXSun.h"
+#include "gameplay/environment/SkyboxManager.h"
+#include "support/EngineTest.h"
+
+namespace Vessa {
+namespace {
+
+using namespace Engine;
+
+class EnvironmentSetterTest : public EngineTest {
+protected:
+    EnvironmentSetterTest() {
+        camera = Build(R"({ "name": "GameCamera", "Camera": {} })").GetComponent<Camera>();
+        setter.SetGameDetails(camera, nullptr);
+        EnvironmentSetter::OnEnvironmentChanged.Add(*this, [this](const std::string& id) { changes.push_back(id); });
+    }
+
+    EnvironmentSetter& setter = EnvironmentSetter::instance();
+    Ref<Camera> camera;
+    std::vector<std::string> changes;
+};
+
+TEST_F(EnvironmentSetterTest, EveryWorldAndSeasonHasASkyAndFarScenery) {
+    for (const std::string id :
+         {"Default", "City", "Blocks", "Pirate", "Circus", "Neon", "Space", "Toilet", "Western", "11",  "12",
+          "13",      "14",   "15",     "16",     "17",     "18",   "19",    "20",     "806",     "810", "811"}) {
+        const auto environment = ResourceHandler::LoadEnvironment(id);
+        ASSERT_TRUE(environment) << id;
+        EXPECT_EQ(environment->ID(), id);
+        EXPECT_TRUE(environment->GetSkyboxTexture()) << id;
+        ASSERT_TRUE(environment->skyboxManagerTemplate) << id;
+        const Ref<SkyboxManager> sky = environment->skyboxManagerTemplate->Root().GetComponent<SkyboxManager>();
+        ASSERT_TRUE(sky) << id;
+        EXPECT_TRUE(sky->SkyboxCamera) << id;
+    }
+}
+
+TEST_F(EnvironmentSetterTest, AWorldGivesItsLookAndItsSkyDrawsBehindTheGameCamera) {
+    setter.SetUpEnvironment("Neon");
+    setter.RefreshEnvironmentFX(nullptr, camera);
+    const auto neon = ResourceHandler::LoadEnvironment("Neon");
+    const RenderSettings& settings = RenderSettings::Current();
+    EXPECT_EQ(settings.fogColor, neon->fogColor);
+    EXPECT_EQ(settings.ambientLight, neon->ambientColor);
+    EXPECT_TRUE(settings.fog);
+    EXPECT_EQ(setter.mainLight().color, neon->lightColor);
+    EXPECT_EQ(setter.mainLight().shadowStrength, Environment::shadowStrength);
+    EXPECT_THAT(changes, testing::ElementsAre("Neon"));
+
+    ASSERT_TRUE(setter.MainSky());
+    EXPECT_EQ(setter.MainSky()->Role(), SkyboxManager::BindRole::Main);
+    EXPECT_EQ(camera->clearMode, Camera::ClearMode::Depth);
+    RunFrames(2);
+    const Ref<Camera> skyCamera = setter.MainSky()->SkyboxCamera;
+    EXPECT_EQ(skyCamera->GetTransform().Rotation(), camera->GetTransform().Rotation());
+
+    // Another world replaces the sky; the game camera's own clearing comes back only while none is bound.
+    const Ref<SkyboxManager> neonSky = setter.MainSky();
+    setter.SetUpEnvironment("Western");
+    RunFrames(1);
+    EXPECT_FALSE(neonSky);
+    EXPECT_EQ(setter.MainSky()->Role(), SkyboxManager::BindRole::Main);
+    setter.MainSky()->Unbind();
+    EXPECT_EQ(camera->clearMode, Camera::ClearMode::Skybox);
+}
+
+TEST_F(EnvironmentSetterTest, AnUnknownIdIsKeptButChangesNothingAndTheSameIdRaisesNoEvent) {
+    setter.SetUpEnvironment("City");
+    const Color fog = RenderSettings::Current().fogColor;
+    setter.SetUpEnvironment("City");
+    setter.SetUpEnvironment(4242);
+    EXPECT_EQ(setter.EnvironmentID(), "4242");
+    EXPECT_EQ(RenderSettings::Current().fogColor, fog);
+    EXPECT_EQ(setter.CurrentEnvironment()->ID(), "City");
+    EXPECT_THAT(changes, testing::ElementsAre("City", "4242"));
+    setter.SetUpEnvironment("");
+    EXPECT_EQ(setter.CurrentEnvironment()->ID(), "City");
+}
+
+TEST_F(EnvironmentSetterTest, WeatherComesAndGoesWithItsWorld) {
+    setter.SetUpEnvironment(EnvironmentSetter::xmassEnvironment);
+    setter.RefreshEnvironmentFX(nullptr, camera);
+    EXPECT_TRUE(FXSnowing::Root());
+    EXPECT_FALSE(FXSun::Root());
+    RunFrames(1);
+
+    setter.SetUpEnvironment(EnvironmentSetter::sunEnvironment);
+    setter.RefreshEnvironmentFX();
+    RunFrames(1);
+    EXPECT_FALSE(Scene::Find("FX Snowing"));
+    ASSERT_TRUE(FXSun::Root());
+    EXPECT_NEAR(FXSun::Root()->Position().y, camera->GetTransform().Position().y - FXSun::depth, 0.01f);
+
+    setter.SetUpEnvironment(EnvironmentSetter::underwaterEnvironment);
+    setter.RefreshEnvironmentFX();
+    RunFrames(1);
+    EXPECT_TRUE(Scene::Find("FX Bubbles"));
+    EXPECT_FALSE(FXSun::Root());
+}
+
+}  // namespace
+}  // namespace Vessa
