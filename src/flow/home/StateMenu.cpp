@@ -100,7 +100,7 @@ void StateMenu::Enter() {
     shared.currentLevel = levels.CurrentLevel();
     shared.SetupCurrentLevelSpecialItems();
     shared.SetupCurrentLevelDifficulty();
-    shared.SetUpEnvironment(shared.worldsManager->GetCurrentWorldID());
+    shared.SetUpEnvironment();
     levels.SetLevelsTheme(
         ResourceHandler::LoadLevelTheme(Economy::GetThemeNameForWorld(shared.worldsManager->GetCurrentWorldID())), -1);
     PlaceBallAtStart();

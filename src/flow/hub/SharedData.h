@@ -76,8 +76,8 @@ public:
     bool showingGarageHelp = false;
 
     void SetupCurrentLevelDifficulty();
-    /// Gives the scene the sky, light, fog and weather of this world, behind the game camera.
-    void SetUpEnvironment(std::string_view environmentID);
+    /// Gives the scene the sky, light, fog and weather of the current world, behind the game camera.
+    void SetUpEnvironment();
     /// Decides which extras the current level shows.
     void SetupCurrentLevelSpecialItems();
     void ResetResumeGameData() { resumeGameplayData.reset(); }

@@ -2,13 +2,17 @@
 #include "gameplay/ball/Gameplay.h"
 #include "gameplay/camera/CameraOperator.h"
 #include "gameplay/environment/EnvironmentSetter.h"
+#include "progress/economy/Economy.h"
+#include "progress/worlds/WorldsCollectionManager.h"
 
 namespace Vessa {
 
-void SharedData::SetUpEnvironment(std::string_view environmentID) {
+void SharedData::SetUpEnvironment() {
     EnvironmentSetter& environment = EnvironmentSetter::instance();
-    environment.SetUpEnvironment(environmentID);
-    environment.RefreshEnvironmentFX(gameplay->GetVessaTarget(), gameplay->GetCameraOperator()->theCamera);
+    environment.SetUpEnvironment(worldsManager ? worldsManager->GetCurrentWorldID()
+                                               : Economy::defaultWordNameCapitalized);
+    if (gameplay)
+        environment.RefreshEnvironmentFX(gameplay->GetVessaTarget(), gameplay->GetCameraOperator()->theCamera);
 }
 
 }  // namespace Vessa

@@ -20,7 +20,6 @@
 #include "progress/GameEvents.h"
 #include "progress/economy/Economy.h"
 #include "progress/economy/EconomySettings.h"
-#include "progress/worlds/WorldsCollectionManager.h"
 #include "ui/buttons/UIButton.h"
 
 namespace Vessa {
@@ -78,7 +77,7 @@ void StateGame::Enter() {
     pickups.Prepare();
     SetActiveListeners(true);
     shared.SetupCurrentLevelDifficulty();
-    shared.SetUpEnvironment(shared.worldsManager->GetCurrentWorldID());
+    shared.SetUpEnvironment();
     checkpoints.ResetSpawnpointRewards();
     PlaceBallAtStart();
     Start();
