@@ -1,5 +1,7 @@
 #include "gameplay/ball/PhysicalSphereJetpackActuator.h"
 
+#include <array>
+
 #include "foundation/ball/VessaTarget.h"
 #include "gameplay/ball/GameInputProcessor.h"
 #include "gameplay/ball/PhysicalSphere.h"
@@ -82,7 +84,12 @@ void PhysicalSphereJetpackActuator::HandleDragInput(Shared::PhysicalSphereProper
     const Vector3 input = inputProcessor->ConsumeVessaInput();
     const float squaredInput = Math::SqrLength(input);
     TrackGesture(squaredInput);
-    Engine::Log::Info("inputProcessor.IsTouchingBall():{} vessaInput.sqrMagnitude:{}", IsDragUnderway(), squaredInput);
+    // Written in place, since this runs in every physics step.
+    std::array<char, 96> line{};
+    const auto written =
+        fmt::format_to_n(line.data(), line.size(), "inputProcessor.IsTouchingBall():{} vessaInput.sqrMagnitude:{}",
+                         IsDragUnderway(), squaredInput);
+    Engine::Log::Write(Engine::Log::Level::Info, {line.data(), std::min(line.size(), written.size)});
 
     if (CanFire(physicalProperties, rule)) {
         Fire(physicalProperties, input);

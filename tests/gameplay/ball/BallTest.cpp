@@ -1,6 +1,9 @@
 #include "engine/physics/Collider.h"
+#include "engine/render/Camera.h"
 #include "gameplay/ball/BallFixture.h"
 #include "gameplay/ball/GameInputProcessor.h"
+#include "gameplay/ball/views/VisualSphereGameController.h"
+#include "gameplay/ball/views/VisualSphereView.h"
 #include "gameplay/camera/CameraOperator.h"
 #include "support/AllocationCount.h"
 
@@ -272,11 +275,14 @@ TEST_F(BallFixture, TheBallsPhysicsStepAllocatesNothing) {
     };
     // A touch that begins is remembered by the input sources, which is not the ball's doing.
     Feed::FingerDown(1, {270, y});
-    drag(60);
-    const std::size_t before = AllocationCount();
-    drag(120);
-    EXPECT_EQ(AllocationCount(), before);
-    EXPECT_GT(Target().velocityMagnitude, 1.0f) << "it rolled all the while";
+    for (const auto mode : {Shared::PhysicsMode::normal, Shared::PhysicsMode::jetpack}) {
+        Ball().SetPhysicsMode(mode);  // the ball's alone: the visible jetpack's flames are no part of its step
+        drag(60);
+        const std::size_t before = AllocationCount();
+        drag(60);
+        EXPECT_EQ(AllocationCount(), before) << Engine::EnumName(mode);
+        EXPECT_GT(Target().velocityMagnitude, 1.0f) << "it rolled all the while";
+    }
 }
 
 TEST_F(BallFixture, DragsAreMeasuredOnTheReferenceScreenAndOnlyTheFirstFingerSteers) {
@@ -316,4 +322,33 @@ TEST_F(BallFixture, DragsAreMeasuredOnTheReferenceScreenAndOnlyTheFirstFingerSte
     RunFrames();
     EXPECT_EQ(input.ConsumeVessaInput(), Math::zero) << "the right button does nothing";
     EXPECT_FALSE(input.IsTouchingBall());
+}
+
+TEST_F(BallFixture, TheHubSaysOnceThatItIsLoadedAndRespawnsTheVisibleBallAsAsked) {
+    int loaded = 0;
+    gameplay->OnLoaded.Add(*this, [&] { ++loaded; });
+    gameplay->Init();
+    EXPECT_FALSE(gameplay->IsActivated()) << "Init deactivates";
+    RunFrames(3);
+    EXPECT_EQ(loaded, 1);
+
+    const auto visible = gameplay->GetVisualSphereGameController();
+    ASSERT_TRUE(visible) << "stand-alone, the hub made its own visible ball";
+    const auto transition = gameplay->GetTransitionCamera();
+    gameplay->Respawn(Vector3(100, 100, 0), 5);
+    EXPECT_TRUE(transition->IsEnabled());
+    EXPECT_TRUE(visible->IsArriving());
+    RunSeconds(0.6f);
+    EXPECT_FALSE(transition->IsEnabled());
+    EXPECT_THAT(visible->GetTransform().Position(), IsNear(Target().position, 1e-4f));
+
+    gameplay->RespawnHalf(0);
+    EXPECT_FALSE(visible->view->Object().IsActiveSelf());
+    gameplay->Hide();
+    EXPECT_FALSE(gameplay->GetCameraOperator()->theCamera->Object().IsActiveSelf());
+
+    gameplay->Pause(true);
+    EXPECT_EQ(Engine::Time::TimeScale(), 0.0f);
+    gameplay->Pause(false);
+    EXPECT_EQ(Engine::Time::TimeScale(), 1.0f);
 }
