@@ -21,8 +21,15 @@ Engine::Routine AsyncLevelLoader::Load(std::string prefabPath, Engine::Action<En
         AssetLoadDiagnostics::LoadAssetAsync<Engine::Template>(prefabPath, "AsyncLevelLoader.LoadLevelAsyncCo");
     lastPrefab = co_await request;
     Engine::Assets::UnloadIfUnused(std::exchange(lastPath, prefabPath));
-    if (!lastPrefab) Engine::Log::Error("Level prefab not found: {}", prefabPath);
-    onComplete(lastPrefab ? lastPrefab->Instantiate().GetComponent<Level>() : nullptr);
+    Engine::Ref<Level> level;
+    if (lastPrefab) {
+        Engine::SceneObject& instance = lastPrefab->Instantiate();
+        level = instance.GetComponent<Level>();
+        // A template that is no level is not left lying in the scene.
+        if (!level) Engine::Destroy(instance);
+    }
+    if (!level) Engine::Log::Error("Level prefab not found: {}", prefabPath);
+    onComplete(level);
 }
 
 }  // namespace Vessa

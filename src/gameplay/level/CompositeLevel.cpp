@@ -76,6 +76,7 @@ void CompositeLevel::PlaceSections() {
         section->Object().SetName(
             fmt::format("{} Section {} -> {}", Name(), ++number, WithoutCloneMarks(section->Name())));
         section->GetTransform().SetAsLastSibling();
+        section->OnSoundEmitterCreated.Add(*this, &Level::FireOnSoundEmitterCreated);
         section->CopySkinsFrom(*this);
         section->Init(seam.position, seam.rotation, true);
         seam = section->GetPointFinish(Space::World);
@@ -180,7 +181,9 @@ void CompositeLevel::SetTheme(Engine::Asset<LevelTheme> theme) {
 void CompositeLevel::Destroy() {
     CleanUp();
     for (const auto& section : levels) {
-        if (section) section->Destroy();
+        if (!section) continue;
+        section->OnSoundEmitterCreated.Remove(*this, &Level::FireOnSoundEmitterCreated);
+        section->Destroy();
     }
     Initialize();
     Level::Destroy();

@@ -48,7 +48,7 @@ void LevelWindow::LoadLevels(Engine::Action<bool> onLevelsLoaded) {
 void LevelWindow::UnloadAllLevels() {
     loading.Stop();
     OnLevelsLoaded = nullptr;
-    awaitedLevels = 0;
+    awaitedLevels.clear();
     for (LoadedLevel& entry : currentLevels) entry.active = false;
     UnloadInactiveLevels();
 }
@@ -91,7 +91,8 @@ Engine::Routine LevelWindow::Load() {
     DropFailedLevels();
     for (int index = 0; index < std::ssize(currentLevels); ++index) SetUpLevel(index);
     DressLevels();
-    if (awaitedLevels == 0) FinishLoading();
+    while (!HasAwaitedAll()) co_await Engine::NextFrame();
+    FinishLoading();
 }
 
 // The window has no gaps, so a failed level takes along those beyond it.
@@ -137,10 +138,15 @@ void LevelWindow::SetUpLevel(int index) {
 }
 
 void LevelWindow::AwaitLevel(Level& level) {
-    ++awaitedLevels;
-    level.OnLoaded.Add(*this, [this] {
-        if (--awaitedLevels == 0 && !loading.IsRunning()) FinishLoading();
+    awaitedLevels.emplace_back(level);
+    level.OnLoaded.Add(*this, [this, loaded = &level] {
+        std::erase_if(awaitedLevels, [loaded](const Engine::Ref<Level>& awaited) { return awaited.Get() == loaded; });
     });
+}
+
+bool LevelWindow::HasAwaitedAll() {
+    std::erase_if(awaitedLevels, [](const Engine::Ref<Level>& awaited) { return !awaited; });
+    return awaitedLevels.empty();
 }
 
 void LevelWindow::DressLevels() {

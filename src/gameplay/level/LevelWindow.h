@@ -104,6 +104,8 @@ private:
     void SetUpLevel(int index);
     void DressLevels();
     void ApplyTheme(const LoadedLevel& entry, const Engine::Asset<LevelTheme>& worldTheme) const;
+    /// Whether every level that the load waits for has loaded, or is gone.
+    bool HasAwaitedAll();
     void FinishLoading();
 
     Engine::Ref<SoundController> soundController;
@@ -112,7 +114,8 @@ private:
 
     Engine::RoutineHandle loading;
     Engine::Action<bool> OnLevelsLoaded;
-    int awaitedLevels = 0;
+    /// The levels that have not loaded yet. One that leaves the window first is no longer waited for.
+    std::vector<Engine::Ref<Level>> awaitedLevels;
     bool hasFailed = false;
 };
 

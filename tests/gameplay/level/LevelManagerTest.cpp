@@ -110,6 +110,12 @@ TEST_F(LevelManagerTest, LaterLevelsArePutTogetherFromTheirSections) {
         EXPECT_THAT(level21[i]->GetPointStart(Space::World).position,
                     IsNear(level21[i - 1]->GetPointFinish(Space::World).position, 1e-3f));
     }
+
+    // What a section hears of new sound emitters, the whole level hears.
+    int heard = 0;
+    manager->CurrentLevel()->OnSoundEmitterCreated.Add(*this, [&](auto) { ++heard; });
+    level21.back()->FireOnSoundEmitterCreated(nullptr);
+    EXPECT_EQ(heard, 1);
 }
 
 TEST_F(LevelManagerTest, TwentyAdvancesLeaveNoObjectBehind) {
@@ -135,6 +141,15 @@ TEST_F(LevelManagerTest, TwentyAdvancesLeaveNoObjectBehind) {
     run();  // The pools grow to what the busiest window needs, and no further.
     const std::vector<int> counts = run();
     EXPECT_EQ(run(), counts);
+}
+
+TEST_F(LevelManagerTest, AJumpWhileLevelsAreStillLoadingStillCallsBack) {
+    manager->SetCurrentLevelID(6);
+    manager->LoadLevels({*this, [](bool) {}});
+    // Levels that are placed and still preparing themselves leave the window, and are not waited for.
+    ASSERT_TRUE(RunUntil([&] { return std::ranges::any_of(manager->CurrentLevels(), &LoadedLevel::initialized); }));
+    ASSERT_TRUE(LoadAt(30));
+    EXPECT_THAT(Ids(), ElementsAre(29, 30, 31, 32));
 }
 
 TEST_F(LevelManagerTest, ANewGrantOfSectionsRebuildsTheCurrentLevel) {
@@ -187,6 +202,15 @@ TEST_F(LevelManagerTest, EveryLoaderAnswersAFailedLoad) {
     EXPECT_FALSE(*loaded);
     EXPECT_TRUE(TookError("Level prefab not found: LevelPrefabs/Missing"));
     EXPECT_TRUE(TookError("key=LevelPrefabs/Missing context=AsyncLevelLoader"));
+    // A template that is no level gives nothing, and leaves nothing behind.
+    loaded.reset();
+    AsyncLevelLoader::Instance().LoadLevelAsync("Prefabs/_Level/CollectableStar",
+                                                {*this, [&](auto level) { loaded = level; }});
+    ASSERT_TRUE(RunUntil([&] { return loaded.has_value(); }));
+    RunFrames();
+    EXPECT_FALSE(*loaded);
+    EXPECT_TRUE(TookError("Level prefab not found: Prefabs/_Level/CollectableStar"));
+    EXPECT_FALSE(Engine::Scene::FindComponent<CollectableStar>(true));
 
     AddressedGameObjectPool missing("Prefabs/_Level/Nothing", nullptr, 2, 4);
     EXPECT_THAT([&] { missing.Prewarm(1); },
