@@ -7,6 +7,7 @@
 #include "flow/run/InGameNotificationLabel.h"
 #include "flow/run/InGameSpheres.h"
 #include "flow/run/LevelProgressDisplay.h"
+#include "flow/run/ScreenHelpBubble.h"
 #include "progress/economy/EconomySettings.h"
 #include "ui/buttons/UIButton.h"
 #include "ui/displays/CoinsDisplay.h"
@@ -34,6 +35,7 @@ void RunHud::HideRun(bool instant) {
     ui.levelProgressDisplayTabs->Hide(instant);
     ui.levelCoinsDisplay->Hide(instant);
     ui.buttonSkipActivateDrone->Hide(instant);
+    ui.screenHelpBubble->Hide(instant);
 }
 
 void RunHud::ShowPlayButtons(bool state) {

@@ -7,6 +7,7 @@
 #include "flow/hub/UI.h"
 #include "flow/run/ButtonSkip.h"
 #include "flow/run/RunBall.h"
+#include "flow/run/ScreenHelpBubble.h"
 #include "flow/run/StateGame.h"
 #include "gameplay/effects/SkipDrone.h"
 #include "gameplay/level/Level.h"
@@ -17,6 +18,7 @@ namespace Vessa {
 
 void RunSkip::HideButtons() {
     run.Shared().ui->buttonSkipActivateDrone->Hide(true);
+    run.Shared().ui->screenHelpBubble->Hide(true);
 }
 
 void RunSkip::RefreshButtons() {
@@ -33,8 +35,17 @@ void RunSkip::RefreshButtons() {
     const bool offered = run.gameState != StateGameBase::GameState::runFinished &&
                          IsOffered(record.levelID, record.currentSpawnpointDeaths, record.skips, canGoFurther);
     button.Show(offered, false);
-    button.SetFree(StoredMarks::userSkipsCount.Get() == 0, run.Wallet().GetFreeSkips() > 0);
-    // TODO(feature): the help bubbles that point at the skip button
+    const int skipsEver = StoredMarks::userSkipsCount.Get();
+    button.SetFree(skipsEver == 0, run.Wallet().GetFreeSkips() > 0);
+    // A player whom one checkpoint has beaten three times, and who has never skipped, is told of the drone.
+    constexpr int fallsBeforeHelp = 3;
+    ScreenHelpBubble& help = *run.Shared().ui->screenHelpBubble;
+    if (offered && record.currentSpawnpointDeaths >= fallsBeforeHelp && skipsEver == 0) {
+        help.Show(ScreenHelpBubble::Bubble::SkipDroneActivate);
+    } else {
+        help.Hide(false);
+    }
+    // TODO(feature): the bubble of the drone's own button, once the drone waits on the screen to be used
 }
 
 void RunSkip::OnSkipForward() {
@@ -43,6 +54,7 @@ void RunSkip::OnSkipForward() {
     SharedGameplayData& record = run.Record();
     using EV = EventVocabulary;
     usedRVTicketForSkip = false;
+    run.Shared().ui->screenHelpBubble->Hide(false);
     const int skipsEver = StoredMarks::userSkipsCount.Get();
     if (skipsEver == 0) {
         if (shared.eventAnalytics) shared.eventAnalytics->LogSkip(record.attempt, EV::SkipSource::first_free);

@@ -79,7 +79,7 @@ void StateGame::Enter() {
     shared.SetupCurrentLevelDifficulty();
     shared.SetUpEnvironment();
     checkpoints.ResetSpawnpointRewards();
-    PlaceBallAtStart();
+    PrepareBall();
     Start();
     if (ball) ball->PushForward(startPush);
 
@@ -91,7 +91,7 @@ void StateGame::Enter() {
     if (fromMenu) Engine::DelayedCall(*this, levelStartReportDelay, [this] { LogLevelStart(); });
 }
 
-void StateGame::PlaceBallAtStart() {
+void StateGame::PrepareBall() {
     if (!ball) return;
     ball->SetSpeedAndHandling(GameConfig::TOPSPEED_MAX, GameConfig::HANDLING_MAX);
     ball->FollowCameraPaths(*currentLevel);
@@ -214,7 +214,7 @@ void StateGame::Exit() {
 
 void StateGame::Quit() {
     StateGameBase::Quit();
-    skip.HideButtons();
+    hud.HideRun(true);
     gameState = GameState::preparing;
     shared.ui->ShowTransitionScreen(quitFadeSeconds, {*this, [this] { stateMachine.ChangeState<StateMenu>(); }}, false);
 }

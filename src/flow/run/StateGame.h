@@ -54,7 +54,8 @@ private:
     [[nodiscard]] bool IsPauseScreenVisible() const override;
     void SessionManager_OnApplicationEnteredBackground(Telvane::GameSessionStatus status) override;
 
-    void PlaceBallAtStart();
+    /// At the start, at the campaign's speed, with the camera on the course's lines.
+    void PrepareBall();
     void ShowStartBanner(bool fromMenu);
     void Gameplay_OnSphereStart();
     void StartRun();

@@ -6,6 +6,7 @@
 #include "flow/run/InGameNotificationLabel.h"
 #include "flow/run/InGameSpheres.h"
 #include "flow/run/LevelProgressDisplay.h"
+#include "flow/run/ScreenHelpBubble.h"
 #include "flow/run/ScreenNoSpheres.h"
 #include "flow/run/ScreenPause.h"
 #include "ui/buttons/UIButton.h"
@@ -27,7 +28,7 @@ void CanvasMainItems::DescribeItems(Engine::Fields& fields) {
     fields("buttonGamePause", buttonGamePause)("buttonGameSpheres", buttonGameSpheres);
     fields("levelProgressDisplayTabs", levelProgressDisplayTabs)("inGameNotificationLabel", inGameNotificationLabel);
     fields("inGameNotificationHardLevel", inGameNotificationHardLevel);
-    fields("buttonSkipActivateDrone", buttonSkipActivateDrone);
+    fields("buttonSkipActivateDrone", buttonSkipActivateDrone)("screenHelpBubble", screenHelpBubble);
     fields("screenPause", screenPause)("screenNoSpheres", screenNoSpheres);
 }
 

@@ -17,6 +17,7 @@ class InGameNotificationLabel;
 class InGameSpheres;
 class LevelProgressDisplay;
 class LevelsGroupDisplay;
+class ScreenHelpBubble;
 class ScreenNoSpheres;
 class ScreenPause;
 class UIButton;
@@ -40,6 +41,7 @@ struct CanvasMainItems {
     Engine::Ref<InGameNotificationLabel> inGameNotificationLabel;
     Engine::Ref<InGameNotificationHardLevel> inGameNotificationHardLevel;
     Engine::Ref<ButtonSkip> buttonSkipActivateDrone;
+    Engine::Ref<ScreenHelpBubble> screenHelpBubble;
     Engine::Ref<ScreenPause> screenPause;
     Engine::Ref<ScreenNoSpheres> screenNoSpheres;
 };
