@@ -2,6 +2,7 @@
 
 #include "engine/assets/Template.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
 #include "engine/render/RenderSettings.h"
@@ -97,12 +98,29 @@ void EnvironmentSetter::SetUpEnvironment() {
         Engine::Log::Info("Environment not found in Resources");
         return;
     }
-    currentEnvironment = environment;
-    SetUpEnvironment(*environment);
+    SetUpEnvironment(environment);
 }
 
-void EnvironmentSetter::SetUpEnvironment(const Environment& environment) {
-    ChooseMainSky(environment);
+void EnvironmentSetter::SetUpEnvironment(const Engine::Asset<Environment>& applied, Engine::Ref<SkyboxManager> sky,
+                                         Engine::Ref<SkyboxManager>& returned) {
+    const bool same = applied->ID() == environmentID;
+    pendingSky = sky;
+    returnedSky = nullptr;
+    crossing = true;
+    lastCrossingFrame = Engine::Time::FrameCount();
+    SetUpEnvironment(applied);
+    crossing = false;
+    returned = returnedSky ? returnedSky : pendingSky;
+    if (returnedSky && pendingSky) Engine::Destroy(pendingSky->Object());
+    pendingSky = nullptr;
+    returnedSky = nullptr;
+    if (!same) OnEnvironmentChanged(environmentID);
+}
+
+void EnvironmentSetter::SetUpEnvironment(const Engine::Asset<Environment>& applied) {
+    currentEnvironment = applied;
+    const Environment& environment = *applied;
+    ChooseMainSky(applied);
     if (environment.skybox) ReplaceSkybox(environment.skybox);
 
     Engine::RenderSettings& settings = Engine::RenderSettings::Current();
@@ -142,25 +160,45 @@ void EnvironmentSetter::RefreshEnvironmentFX() {
     BindMainSky();
 }
 
-void EnvironmentSetter::ChooseMainSky(const Environment& environment) {
-    if (skyboxManager && skyboxEnvironment == &environment) return;
-    if (skyboxManager) {
+void EnvironmentSetter::ChooseMainSky(const Engine::Asset<Environment>& environment) {
+    const bool wanted = environment->skyboxManagerTemplate != nullptr;
+    if (pendingSky && wanted) {
+        DetachMainSky();
+        skyboxManager = std::exchange(pendingSky, nullptr);
+        skyboxEnvironment = environment.get();
+        return;
+    }
+    if (skyboxManager && wanted && skyboxEnvironment == environment.get()) {
+        if (!crossing) skyboxManager->ResetFollow();
+        return;
+    }
+    if (crossing && skyboxManager) {
+        DetachMainSky();
+    } else if (skyboxManager) {
         skyboxManager->Unbind();
         Engine::Destroy(skyboxManager->Object());
         skyboxManager = nullptr;
+        skyboxEnvironment = nullptr;
     }
-    skyboxEnvironment = nullptr;
-    if (!environment.skyboxManagerTemplate) return;
-    Engine::SceneObject& sky = environment.skyboxManagerTemplate->Instantiate();
-    sky.SetName("Sky " + environment.ID());
+    if (!wanted || crossing) return;
+    Engine::SceneObject& sky = environment->skyboxManagerTemplate->Instantiate();
+    sky.SetName("Sky " + environment->ID());
     skyboxManager = sky.GetComponent<SkyboxManager>();
     if (!skyboxManager) {
-        Engine::Log::Error("The 3D sky of {} has no SkyboxManager", environment.ID());
+        Engine::Log::Error("The 3D sky of {} has no SkyboxManager", environment->ID());
         Engine::Destroy(sky);
         return;
     }
-    skyboxManager->SetSourceEnvironment(&environment);
-    skyboxEnvironment = &environment;
+    skyboxManager->SetSourceEnvironment(environment);
+    skyboxEnvironment = environment.get();
+}
+
+// The outgoing sky goes back to the portal that is crossed, which keeps it for the way back.
+void EnvironmentSetter::DetachMainSky() {
+    if (!skyboxManager) return;
+    skyboxManager->Unbind();
+    returnedSky = std::exchange(skyboxManager, nullptr);
+    skyboxEnvironment = nullptr;
 }
 
 void EnvironmentSetter::BindMainSky() {

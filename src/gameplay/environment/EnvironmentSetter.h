@@ -47,7 +47,12 @@ public:
     void SetUpEnvironment(std::string_view id);
     void SetUpEnvironment(int id);
     void SetUpEnvironment();
-    void SetUpEnvironment(const Environment& environment);
+    /// Applies it without telling anyone.
+    void SetUpEnvironment(const Engine::Asset<Environment>& environment);
+    /// A portal's crossing: applies the environment with `sky`, made ahead for it, as its 3D sky, and hands back the
+    /// 3D sky that it replaces, or `sky` when that was not wanted.
+    void SetUpEnvironment(const Engine::Asset<Environment>& environment, Engine::Ref<SkyboxManager> sky,
+                          Engine::Ref<SkyboxManager>& returned);
 
     /// Makes or removes the weather and binds the 3D sky behind the game camera.
     void RefreshEnvironmentFX(Engine::Ref<Shared::VessaTarget> vessaTarget, Engine::Ref<Engine::Camera> camera);
@@ -61,12 +66,14 @@ public:
     [[nodiscard]] const std::string& EnvironmentID() const { return environmentID; }
     [[nodiscard]] const Environment* CurrentEnvironment() const { return currentEnvironment.get(); }
     [[nodiscard]] SkyboxManager* MainSky() const { return skyboxManager; }
+    [[nodiscard]] Engine::Camera* GameCamera() const { return gameCamera; }
 
     void ReplaceSkybox(const Engine::Asset<Engine::Material>& material);
 
 private:
     void OnDestroy() override;
-    void ChooseMainSky(const Environment& environment);
+    void ChooseMainSky(const Engine::Asset<Environment>& environment);
+    void DetachMainSky();
     void BindMainSky();
 
     Engine::Ref<Engine::Light> light;
@@ -77,6 +84,10 @@ private:
     Engine::Ref<Engine::Camera> gameCamera;
     Engine::Ref<SkyboxManager> skyboxManager;
     const Environment* skyboxEnvironment = nullptr;
+    Engine::Ref<SkyboxManager> pendingSky;
+    Engine::Ref<SkyboxManager> returnedSky;
+    bool crossing = false;
+    int lastCrossingFrame = -1;
     Engine::Asset<Engine::Material> skyboxCopy;
 };
 

@@ -3,6 +3,7 @@
 #include "engine/core/Random.h"
 #include "gameplay/course/CollectableKey.h"
 #include "gameplay/course/CollectableStar.h"
+#include "gameplay/environment/EnvironmentPortal.h"
 #include "gameplay/level/FinishGate.h"
 #include "gameplay/level/GatePlacement.h"
 #include "gameplay/level/Spawnpoint.h"
@@ -80,8 +81,12 @@ void CompositeLevel::PlaceSections() {
         section->CopySkinsFrom(*this);
         section->Init(seam.position, seam.rotation, true);
         seam = section->GetPointFinish(Space::World);
-        // TODO(environments): with initPortals, put a pooled EnvironmentPortal "Composite Level Portal <number - 1>" on
-        // every seam but the last and list it in `portals`; CleanUp releases them.
+        if (initPortals && number < std::ssize(levels)) {
+            const Engine::Ref<EnvironmentPortal> portal = ResourceHandler::GetEnvironmentPortal();
+            portal->Object().SetName(fmt::format("Composite Level Portal {}", number - 1));
+            portal->GetTransform().SetPositionAndRotation(seam.position, seam.rotation);
+            portals.push_back(portal);
+        }
         AdoptContents(*section);
     }
 }
@@ -145,7 +150,8 @@ void CompositeLevel::CleanUp() {
     // They are forgotten too: a gate that went back to its pool may soon be another level's.
     ResourceHandler::ReleaseFinishGate(std::exchange(gateStart, {}));
     ResourceHandler::ReleaseFinishGate(std::exchange(gateFinish, {}));
-    portals.clear();
+    for (const auto& portal : std::exchange(portals, {}))
+        if (portal) Engine::Destroy(portal->Object());
 }
 
 void CompositeLevel::SetActive(bool state) {

@@ -1,0 +1,224 @@
+#include "gameplay/environment/EnvironmentPortal.h"
+
+#include "engine/assets/Template.h"
+#include "engine/render/Material.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/SceneObject.h"
+#include "gameplay/environment/Environment.h"
+#include "gameplay/environment/EnvironmentSetter.h"
+#include "gameplay/environment/SkyboxManager.h"
+
+namespace Vessa {
+
+REGISTER_COMPONENT(EnvironmentPortal);
+
+namespace {
+
+constexpr int smallestTexture = 16;  // pixels on a side
+
+int TextureSide(float pixels) {
+    return std::max(smallestTexture, static_cast<int>(std::nearbyint(pixels * EnvironmentPortal::PortalTextureScale)));
+}
+
+float SideOf(const Vector3& point, const Vector3& onPlane, const Vector3& normal) {
+    return glm::dot(point - onPlane, normal);
+}
+
+}  // namespace
+
+void EnvironmentPortal::Describe(Engine::Fields& fields) {
+    fields("portalRendererFront", portalRendererFront)("portalRendererBack", portalRendererBack);
+    fields("windowMaterial", windowMaterial)("environmentID0", environmentID0)("environmentID1", environmentID1);
+    fields("debug_PortalNumber", debug_PortalNumber);
+}
+
+Engine::Camera* EnvironmentPortal::GameCamera() const {
+    if (Engine::Camera* camera = EnvironmentSetter::instance().GameCamera()) return camera;
+    return Engine::Camera::Main();
+}
+
+Engine::Asset<Environment> EnvironmentPortal::Resolve(const std::string& id) const {
+    if (preloadedEnvironment && preloadedEnvironment->ID() == id) return preloadedEnvironment;
+    return ResourceHandler::LoadEnvironment(id);
+}
+
+void EnvironmentPortal::Activate(std::string_view id0, std::string_view id1) {
+    environmentID0 = std::string(id0);
+    environmentID1 = std::string(id1);
+    environment0 = Resolve(environmentID0);
+    environment1 = Resolve(environmentID1);
+    for (HeldSky& held : skies) {
+        const std::string& id = held.environment ? held.environment->ID() : std::string();
+        if (id != environmentID0 && id != environmentID1) {
+            if (held.sky) Engine::Destroy(held.sky->Object());
+            held = {};
+        }
+    }
+    // Both skies are made now, so that a crossing makes nothing. The one that is shown at the start is the main sky.
+    const EnvironmentSetter& setter = EnvironmentSetter::instance();
+    for (const auto& environment : {environment0, environment1})
+        if (environment && !setter.IsEnvironment(environment->ID())) Hold(environment);
+
+    normal = Math::Normalized(GetTransform().Forward());
+    center = GetTransform().Position();
+    isActive = true;
+    Object().SetName(Object().Name() + " (" + environmentID0 + " -> " + environmentID1 + ")");
+}
+
+void EnvironmentPortal::PreloadSky(std::string_view destinationID) {
+    preloadedEnvironment = ResourceHandler::LoadEnvironment(destinationID);
+    if (preloadedEnvironment) Hold(preloadedEnvironment);
+}
+
+void EnvironmentPortal::Hold(const Engine::Asset<Environment>& environment) {
+    if (!environment->skyboxManagerTemplate) return;
+    HeldSky* free = nullptr;
+    for (HeldSky& held : skies) {
+        if (held.environment == environment && held.sky) return;
+        if (!held.sky && !free) free = &held;
+    }
+    if (!free) return;
+    Engine::SceneObject& made = environment->skyboxManagerTemplate->Instantiate();
+    made.SetName("Sky " + environment->ID() + " (portal)");
+    free->environment = environment;
+    free->sky = made.GetComponent<SkyboxManager>();
+    if (free->sky) free->sky->SetSourceEnvironment(environment);
+}
+
+Engine::Ref<SkyboxManager> EnvironmentPortal::Take(const Environment* environment) {
+    for (HeldSky& held : skies) {
+        if (held.environment.get() != environment || !held.sky) continue;
+        if (shownSky == held.sky) shownSky = nullptr;
+        return std::exchange(held, {}).sky;
+    }
+    return nullptr;
+}
+
+bool EnvironmentPortal::Adopt(const Engine::Ref<SkyboxManager>& sky) {
+    const Environment* source = sky->SourceEnvironment();
+    if (source != environment0.get() && source != environment1.get()) return false;
+    for (HeldSky& held : skies) {
+        if (held.sky) continue;
+        held = {source == environment0.get() ? environment0 : environment1, sky};
+        return true;
+    }
+    return false;
+}
+
+void EnvironmentPortal::ReleaseSkies() {
+    shownSky = nullptr;
+    for (HeldSky& held : skies) {
+        if (held.sky) Engine::Destroy(held.sky->Object());
+        held = {};
+    }
+    preloadedEnvironment = nullptr;
+}
+
+void EnvironmentPortal::Deactivate() {
+    ReleaseWindow();
+    ReleaseSkies();
+    isActive = false;
+    environment0 = nullptr;
+    environment1 = nullptr;
+}
+
+void EnvironmentPortal::OnDisable() {
+    ReleaseWindow();
+    ReleaseSkies();
+    isActive = false;
+}
+
+void EnvironmentPortal::OnDestroy() {
+    OnDisable();
+}
+
+void EnvironmentPortal::Initialize(Engine::Camera& camera) {
+    const Engine::Rect pixels = camera.PixelRect();
+    portalTexture = std::make_shared<Engine::RenderTexture>(TextureSide(pixels.width), TextureSide(pixels.height));
+    window = windowMaterial ? windowMaterial->Copy() : Engine::Material::DefaultUnlit()->Copy();
+    window->SetMainTexture(portalTexture);
+    for (const auto& plane : {portalRendererFront, portalRendererBack})
+        if (plane) plane->SetSharedMaterial(window);
+    initialized = true;
+}
+
+void EnvironmentPortal::ReleaseWindow() {
+    if (shownSky) shownSky->Unbind();
+    shownSky = nullptr;
+    for (const auto& plane : {portalRendererFront, portalRendererBack})
+        if (plane) plane->Object().SetActive(false);
+    portalTexture = nullptr;
+    window = nullptr;
+    initialized = false;
+}
+
+void EnvironmentPortal::LateUpdate() {
+    if (!isActive) return;
+    Engine::Camera* camera = GameCamera();
+    if (!camera) return;
+    if (!initialized) return Initialize(*camera);
+    UpdateSides(camera->GetTransform().Position());
+    if (!showOffMode && environmentID0 != environmentID1) DecideCrossing();
+    UpdateWindow(*camera);
+}
+
+void EnvironmentPortal::UpdateSides(const Vector3& cameraPosition) {
+    isOnSide = SideOf(cameraPosition, center, normal) > 0.0f ? 1 : 0;
+    isOnSide0 = SideOf(cameraPosition, center - normal * PortalSwitchDistance, normal) <= 0.0f;
+    isOnSide1 = SideOf(cameraPosition, center + normal * PortalSwitchDistance, normal) > 0.0f;
+    if (isOnSide0) commingFrom = 0;
+    if (isOnSide1) commingFrom = 1;
+}
+
+// Between the two switch planes the world stays the one that the last crossing chose.
+void EnvironmentPortal::DecideCrossing() {
+    const EnvironmentSetter& setter = EnvironmentSetter::instance();
+    if (commingFrom == 0) {
+        if (setter.IsEnvironment(environmentID0) && !isOnSide0) return Cross(environmentID1, true);
+        if (setter.IsEnvironment(environmentID1) && isOnSide0) return Cross(environmentID0, false);
+    } else {
+        if (setter.IsEnvironment(environmentID1) && !isOnSide1) return Cross(environmentID0, false);
+        if (setter.IsEnvironment(environmentID0) && isOnSide1) return Cross(environmentID1, true);
+    }
+}
+
+void EnvironmentPortal::Cross(const std::string& id, bool forward) {
+    EnvironmentSetter& setter = EnvironmentSetter::instance();
+    const Engine::Asset<Environment>& environment = id == environmentID1 ? environment1 : environment0;
+    if (environment) {
+        Engine::Ref<SkyboxManager> returned;
+        setter.SetUpEnvironment(environment, Take(environment.get()), returned);
+        if (returned && !Adopt(returned)) Engine::Destroy(returned->Object());
+    } else {
+        setter.SetUpEnvironment(id);
+    }
+    setter.RefreshEnvironmentFX();
+    (forward ? OnEnvironmentChanged : OnEnvironmentChangedBack)(*this);
+}
+
+void EnvironmentPortal::UpdateWindow(Engine::Camera& camera) {
+    // From before the portal one looks into environment 1, and from beyond it back into environment 0.
+    const Engine::Asset<Environment>& shown = isOnSide == 1 ? environment0 : environment1;
+    const bool windowShown = shown && !EnvironmentSetter::instance().IsEnvironment(shown->ID());
+    Engine::Ref<SkyboxManager> wanted;
+    if (windowShown)
+        for (const HeldSky& held : skies)
+            if (held.environment == shown) wanted = held.sky;
+    if (shownSky && shownSky != wanted) shownSky->Unbind();
+    shownSky = wanted;
+    if (shownSky) shownSky->BindAsView(camera, portalTexture);
+    ShowPlanes(shownSky != nullptr, camera.GetTransform().Position());
+}
+
+void EnvironmentPortal::ShowPlanes(bool shown, const Vector3& cameraPosition) {
+    const float ahead = SideOf(cameraPosition, center, normal);
+    if (portalRendererFront) portalRendererFront->Object().SetActive(shown && ahead <= BothPlanesDistance);
+    if (portalRendererBack) portalRendererBack->Object().SetActive(shown && ahead >= -BothPlanesDistance);
+}
+
+}  // namespace Vessa
+
+Engine::Ref<Vessa::EnvironmentPortal> ResourceHandler::GetEnvironmentPortal() {
+    return Engine::Instantiate("Prefabs/_Level/EnvironmentPortal").GetComponent<Vessa::EnvironmentPortal>();
+}
