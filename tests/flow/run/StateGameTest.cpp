@@ -7,6 +7,7 @@
 #include "flow/hub/SharedData.h"
 #include "flow/hub/SharedGameplayData.h"
 #include "flow/hub/UI.h"
+#include "flow/run/InGameSpheres.h"
 #include "flow/run/ScreenNoSpheres.h"
 #include "flow/run/ScreenPause.h"
 #include "flow/run/StateGame.h"
@@ -227,8 +228,12 @@ TEST_F(StateGameTest, AnEmptyRunEarnsTenAndABonusLevelsBoxMultipliesIt) {
     RollToTheFinish();
     ASSERT_TRUE(RunUntil([&] { return shared.ui->screenFinishTabs->isVisible; }));
     RunSeconds(0.5f);
-    for (const auto& button : shared.ui->screenFinishTabs->Object().GetComponentsInChildren<Engine::Button>()) {
-        if (button->Object().Name() == "Claim") button->onClick();
+    // A second tap while the ball drops claims nothing more.
+    for (int tap = 0; tap < 2; ++tap) {
+        for (const auto& button : shared.ui->screenFinishTabs->Object().GetComponentsInChildren<Engine::Button>()) {
+            if (button->Object().Name() == "Claim") button->onClick();
+        }
+        RunSeconds(0.3f);
     }
     EXPECT_TRUE(RunUntil([&] { return run.Phase() == Phase::preparing; }));
     const int multiplier = shared.currGameplayData->finishMultiplierValue;
@@ -236,6 +241,15 @@ TEST_F(StateGameTest, AnEmptyRunEarnsTenAndABonusLevelsBoxMultipliesIt) {
     EXPECT_EQ(shared.economy->GetCoins(), coins + 10 * multiplier);
     RunSeconds(1.0f);
     ExpectHomeAskedFor();
+}
+
+TEST_F(StateGameTest, ALateUpdateOfTheLivesRowGivesWayToANewerOne) {
+    StateGame& run = Play(1);
+    InGameSpheres& row = *shared.ui->buttonGameSpheres;
+    run.hud.SetLives(2, 0.666f);
+    run.hud.SetLives(4, 0.0f);
+    RunSeconds(1.0f);
+    EXPECT_EQ(row.OccupiedSlots(), 4);
 }
 
 TEST_F(StateGameTest, AFullCloverMakesEveryCoinCountTwice) {
