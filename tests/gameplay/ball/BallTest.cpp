@@ -352,3 +352,22 @@ TEST_F(BallFixture, TheHubSaysOnceThatItIsLoadedAndRespawnsTheVisibleBallAsAsked
     gameplay->Pause(false);
     EXPECT_EQ(Engine::Time::TimeScale(), 1.0f);
 }
+
+TEST_F(BallFixture, TheDPadPushesAlongTheHeadingAndTurnsIt) {
+    Start({{0, 0.5f, 0}, Math::Euler(0, 90, 0)});
+    const auto step = [&](Vector2 input, int frames) {
+        for (int frame = 0; frame < frames; ++frame) {
+            Shared::PhysicalSphereProperties properties = Properties();
+            if (PhysicalSphere::HaveDPadInput(input)) PhysicalSphere::HandleDPadInputOnGround(properties, input);
+            RunFrames();
+        }
+    };
+    step({0, 1}, 15);
+    EXPECT_GT(Target().velocity.x, 2.0f) << "along the heading, to world right";
+    EXPECT_NEAR(Target().velocity.z, 0, 0.05f);
+
+    step({0.000005f, 0}, 30);
+    EXPECT_NEAR(Target().velocity.z, 0, 0.05f) << "too little to count";
+    step({1, 0}, 30);
+    EXPECT_LT(Target().velocity.z, -0.5f) << "a push to the right turns it clockwise seen from above";
+}
