@@ -53,7 +53,9 @@ void SkipDrone::Carry(Engine::Ref<Engine::Transform> ballView, const OrientedPoi
         })
         .Value(0.0f, 1.0f, flyOffSeconds, Engine::Ease::InCubic,
                [this, drop, departure](float t) { GetTransform().SetPosition(Math::Lerp(drop, departure, t)); })
-        .Call([this] { Object().SetActive(false); });
+        .Call([this] { Object().SetActive(false); })
+        // A paused run holds the drone where it is.
+        .ScaledTime();
 }
 
 void SkipDrone::Release() {
@@ -64,10 +66,10 @@ void SkipDrone::Release() {
 }
 
 void SkipDrone::LateUpdate() {
-    const float dt = Engine::Time::UnscaledDeltaTime();
+    const float dt = Engine::Time::DeltaTime();
     if (rotors) rotors->Rotate({0.0f, rotorSpeed * dt, 0.0f});
     if (body) {
-        const float t = Engine::Time::UnscaledNow();
+        const float t = Engine::Time::Now();
         body->SetLocalPosition({0.0f, std::sin(t * 3.0f) * 0.06f, 0.0f});
         body->SetLocalEulerAngles({holding ? 12.0f : 4.0f, 0.0f, std::sin(t * 1.7f) * 4.0f});
     }
