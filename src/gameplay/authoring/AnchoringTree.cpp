@@ -5,20 +5,25 @@ namespace {
 
 namespace Log = Engine::Log;
 
-/// Logs why an entry does not belong in the list, if it doesn't.
-bool IsStray(const LevelItem& parent, const LevelItem* child, const std::vector<const LevelItem*>& seen) {
+/// Removes an entry that does not belong in the parent's list, and logs why, each reason once.
+void RepairEntry(LevelItem& parent, const LevelItem* child, std::vector<const LevelItem*>& seen) {
     if (!child) {
         Log::Info(" > Warning : parent '{}' has NULL child (fixed)", parent.Name());
-    } else if (child->anchorParent != &parent) {
+        parent.RemoveAnchoredChild(child);
+        return;
+    }
+    if (child->anchorParent != &parent) {
         Log::Info(" > Warning : child '{}' of '{}' has different parent: '{}' (fixed)", child->Name(), parent.Name(),
                   child->anchorParent ? child->anchorParent->Name() : "none");
-    } else if (std::ranges::find(seen, child) != seen.end()) {
+        parent.RemoveAnchoredChild(child);
+    }
+    if (std::ranges::find(seen, child) != seen.end()) {
         Log::Info(" > Warning : child '{}' of '{}' is referenced twice in parent's children list (fixed)",
                   child->Name(), parent.Name());
+        parent.RemoveAnchoredChild(child);
     } else {
-        return false;
+        seen.push_back(child);
     }
-    return true;
 }
 
 }  // namespace
@@ -31,10 +36,7 @@ void RepairChildLists(const Items& items) {
             item->anchorParent->AddAnchoredChild(item);
         }
         std::vector<const LevelItem*> seen;
-        for (const LevelItem* child : item->GetAnchoredChildren()) {
-            if (IsStray(*item, child, seen)) item->RemoveAnchoredChild(child);
-            seen.push_back(child);
-        }
+        for (const LevelItem* child : item->GetAnchoredChildren()) RepairEntry(*item, child, seen);
     }
 }
 

@@ -71,9 +71,17 @@ LevelController::BuildScope::~BuildScope() {
 }
 
 void LevelController::Describe(Engine::Fields& fields) {
-    fields("levelTheme", levelTheme)("isActiveSetup", isActiveSetup);
+    fields("levelTheme", levelTheme);
     fields("collectableGroupsEnabledStates", collectableGroupsEnabledStates)("collectableGroupsTypes",
                                                                              collectableGroupsTypes);
+    // Each setup has its own pair of fields in a stored level.
+    constexpr auto activeNames = std::to_array<std::string_view>(
+        {"isActiveSetup1", "isActiveSetup2", "isActiveSetup3", "isActiveSetup4", "isActiveSetup5"});
+    constexpr auto countNames = std::to_array<std::string_view>(
+        {"objectsCountSetup1", "objectsCountSetup2", "objectsCountSetup3", "objectsCountSetup4", "objectsCountSetup5"});
+    static_assert(activeNames.size() == setupCount && countNames.size() == setupCount);
+    for (size_t i = 0; i < setupCount; ++i)
+        fields(activeNames[i], isActiveSetup[i])(countNames[i], objectsCountSetup[i]);
 }
 
 void LevelController::InitialSetup() {
@@ -117,9 +125,11 @@ const LevelTheme& LevelController::Theme() {
 Engine::Asset<LevelTheme> LevelController::LoadLevelTheme() {
     if (levelTheme.empty()) levelTheme = "0";
     loadedLevelTheme = levelTheme;
+    // A number has at least two digits in the theme's name: "3" is theme "03", "-3" theme "-03".
     const auto number = Engine::ParseNumber<int>(Engine::Trim(levelTheme));
-    if (auto theme = number ? ResourceHandler::LoadLevelTheme(*number) : ResourceHandler::LoadLevelTheme(levelTheme))
-        return theme;
+    const std::string name =
+        number ? fmt::format("{}{:02}", *number < 0 ? "-" : "", std::abs(static_cast<long>(*number))) : levelTheme;
+    if (auto theme = ResourceHandler::LoadLevelTheme(name)) return theme;
     Log::Error("There is no level theme '{}'; the blank theme is used", levelTheme);
     return LoadLevelThemeBlank();
 }
@@ -222,8 +232,8 @@ void LevelController::PrepareForGame() {
         Engine::DestroyImmediate(light->Object());
 
     Level& level = GetLevel();
-    level.levelTheme = Engine::Scene::IsPlaying() ? LoadLevelTheme() : LoadLevelThemeBlank();
     level.environmentID.clear();
+    level.levelTheme = Engine::Scene::IsPlaying() ? LoadLevelTheme() : LoadLevelThemeBlank();
     level.PrepareForGame();
     for (const auto& item : GetItems(true)) {
         if (!item) continue;

@@ -28,12 +28,13 @@ void LevelItem::Describe(Engine::Fields& fields) {
     fields("instanceId", instanceId)("levelItemInitialized", levelItemInitialized);
     fields("anchoredChildren", anchoredChildren)("anchorParent", anchorParent);
     fields("anchorSurfaceIndex", anchorSurfaceIndex)("anchorSurfacePoint", anchorSurfacePoint);
+    fields("terrainInversConnect", terrainInversConnect);
     fields("pivotSurfaceIndex", pivotSurfaceIndex)("pivotSurfacePoint", pivotSurfacePoint);
     fields("pivotSurfacePointOffset", pivotSurfacePointOffset);
     fields("offsetPosition", offsetPosition)("offsetRotation", offsetRotation);
     fields("lockChildrenPosition", lockChildrenPosition)("lockChildrenRotation", lockChildrenRotation);
     fields("worldPosition", worldPosition)("worldRotation", worldRotation);
-    fields("levelSetup", levelSetup)("cloned", cloned);
+    fields("levelSetup", levelSetup)("cloned", cloned)("preparingForGame", preparingForGame);
 }
 
 bool LevelItem::IsEditing() {
@@ -318,6 +319,12 @@ SceneObject& LevelItem::HandOver(SceneObject& object) {
 void LevelItem::PrepareLevelSetup() {
     if (!HasSetup()) return;
     if (handedOver.empty()) {
+        // Still entered, so that the controller counts the object that goes with the item.
+        if (!levelObject) {
+            Engine::Log::Error("LevelItem|PrepareLevelSetup - levelObject is null: {}", Name());
+            return;
+        }
+        AddGameObjectToLevelSetup(*levelObject);
         Engine::Log::Warning("LevelItem|PrepareLevelSetup - levelObject will be detroyed with parent: {}", Name());
     }
     for (const auto& object : handedOver) {

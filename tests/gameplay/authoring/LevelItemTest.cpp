@@ -95,7 +95,7 @@ TEST_F(LevelItemTest, AGridKeepsItsCollectablesInRowsAndTakesThemWithIt) {
 TEST_F(LevelItemTest, TheScenesLevelIsBakedOnceAndKeepsItsFirstActiveSetup) {
     const Engine::Scene::ScopedMode playing(false, true);
     Build(
-        R"({"name": "LEVEL", "LevelController": {"levelTheme": "nowhere", "isActiveSetup": [true, false, true, true, true]},
+        R"({"name": "LEVEL", "LevelController": {"levelTheme": "nowhere", "isActiveSetup2": false},
               "children": [
         {"name": "Start", "LevelStart": {}},
         {"name": "Road", "LevelTerrain": {"anchorParent": "Start", "anchorSurfaceIndex": 0}},
@@ -114,6 +114,16 @@ TEST_F(LevelItemTest, TheScenesLevelIsBakedOnceAndKeepsItsFirstActiveSetup) {
     EXPECT_TRUE(level->finishPlatform);
     EXPECT_FALSE(Engine::Scene::FindComponent<LevelItem>(true));
     EXPECT_FALSE(Engine::Scene::FindComponent<LevelController>(true));
+}
+
+TEST_F(LevelItemTest, AFinishPlatformWithoutItsPartsIsReportedAndStillBaked) {
+    const Engine::Scene::ScopedMode playing(false, true);
+    Build(R"({"name": "LEVEL", "LevelController": {}, "children": [
+        {"name": "Finish", "LevelFinish": {}, "children": [{"name": "LevelObject"}]}]})");
+    const auto level = ResourceHandler::LoadExistingLevel();
+    EXPECT_TRUE(TookError("  LevelObject not created"));
+    ASSERT_TRUE(level);
+    EXPECT_TRUE(level->finishPlatform);
 }
 
 }  // namespace

@@ -22,6 +22,16 @@ constexpr float triggerWidth = 4.3f;
 constexpr float tilesPerMetre = 2.0f;
 constexpr size_t tiledSubmesh = 1;
 
+bool HasParts(const FinishPlatform* platform) {
+    return platform && platform->bobyMiddle && platform->bobyEndLeft && platform->bobyEndRight &&
+           platform->bobyMiddle->GetComponent<MeshRenderer>() && platform->bobyEndLeft->GetComponent<MeshRenderer>() &&
+           platform->bobyEndRight->GetComponent<MeshRenderer>();
+}
+
+Engine::Asset<Engine::Mesh> MeshOf(const SceneObject& part) {
+    return part.GetComponent<MeshRenderer>()->GetMesh();
+}
+
 void Replace(const SceneObject& part, const EditableMesh& editMesh, std::string name) {
     const auto mesh = ItemMeshes::Create(std::move(name));
     editMesh.ExportTo(*mesh);
@@ -46,25 +56,26 @@ void LevelFinish::Describe(Engine::Fields& fields) {
 }
 
 void LevelFinish::Init() {
-    const auto platform = LevelObject().GetComponent<FinishPlatform>();
-    if (!originalMeshMiddle) originalMeshMiddle = platform->bobyMiddle->GetComponent<MeshRenderer>()->GetMesh();
-    if (!originalMeshSide) originalMeshSide = platform->bobyEndLeft->GetComponent<MeshRenderer>()->GetMesh();
+    if (const auto platform = LevelObject().GetComponent<FinishPlatform>(); HasParts(platform)) {
+        if (!originalMeshMiddle) originalMeshMiddle = MeshOf(*platform->bobyMiddle);
+        if (!originalMeshSide) originalMeshSide = MeshOf(*platform->bobyEndLeft);
+    }
     PointItem::Init();
 }
 
 void LevelFinish::RefreshShape() {
     const auto platform = LevelObject().GetComponent<FinishPlatform>();
+    if (!HasParts(platform) || !originalMeshMiddle || !originalMeshSide) {
+        Engine::Log::Error("{}  LevelObject not created", Name());
+        return;
+    }
     RefreshMeshes(*platform);
-    platform->triggerCollider->GetTransform().SetLocalScale({triggerWidth, 1.0f, 1.0f});
+    if (platform->triggerCollider) platform->triggerCollider->GetTransform().SetLocalScale({triggerWidth, 1.0f, 1.0f});
     platform->bobyEndLeft->GetTransform().SetLocalPosition(Math::left * middleHalfWidth);
     platform->bobyEndRight->GetTransform().SetLocalPosition(Math::right * middleHalfWidth);
 }
 
 void LevelFinish::RefreshMeshes(const FinishPlatform& platform) {
-    if (!originalMeshMiddle || !originalMeshSide) {
-        Engine::Log::Error("{}  LevelObject not created", Name());
-        return;
-    }
     EditableMesh middle(*originalMeshMiddle);
     for (size_t i = 0; i < middle.vertices.size(); ++i) {
         middle.vertices[i].x = Math::Sign(middle.vertices[i].x) * middleHalfWidth;
