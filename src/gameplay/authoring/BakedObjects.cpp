@@ -2,6 +2,7 @@
 
 #include "engine/physics/MeshCollider.h"
 #include "engine/render/MeshRenderer.h"
+#include "gameplay/level/FinishPlatform.h"
 
 namespace Vessa::BakedObjects {
 namespace {
@@ -9,10 +10,15 @@ namespace {
 using namespace Engine;
 using Meshes = std::vector<Asset<Mesh>>;
 
+/// Which meshes of an object are registered.
 enum class Holds {
     Renderer,
     RendererAndCollider,
-    Several,  // on the object or its parts, as many as it has
+    SpringBumper,  // the renderer of its second child's first child
+    Hammer,        // the renderer, and the collider if it has one
+    Propeller,     // renderer and collider, of the object and of its first child
+    FinishPlatform,
+    PartsOfUnbuiltKinds,
 };
 
 struct MeshRule {
@@ -30,17 +36,18 @@ constexpr auto meshRules = std::to_array<MeshRule>({
     {"Moving Box", Holds::Renderer},
     {"Speed Bump", Holds::Renderer},
     {"Roadblock", Holds::Renderer, true},
-    {"SpringBumper", Holds::Several},
-    {"Hammer", Holds::Several, true},
+    {"SpringBumper", Holds::SpringBumper},
+    {"Hammer", Holds::Hammer, true},
     {"SawbladePath", Holds::Renderer},
     {"Roller", Holds::RendererAndCollider},
-    {"Propeller", Holds::Several, true},
+    {"Propeller", Holds::Propeller, true},
     {"Moving Platform", Holds::Renderer},
-    {"Hinge Platform", Holds::Several},
+    {"Hinge Platform", Holds::PartsOfUnbuiltKinds},
     {"Balance Platform", Holds::Renderer},
-    {"Conveyor", Holds::Several},
-    {"FinishPlatform", Holds::Several},
-    {"Object Spawner", Holds::Several},
+    {"Conveyor Belt", Holds::Renderer},
+    {"Conveyor Step Front", Holds::PartsOfUnbuiltKinds},
+    {"FinishPlatform", Holds::FinishPlatform},
+    {"Object Spawner", Holds::PartsOfUnbuiltKinds},
 });
 
 constexpr auto staticWords =
@@ -60,21 +67,31 @@ const Asset<Mesh>& MeshOf(const MeshCollider& collider) {
 
 // TODO(mesh-pool): while a LevelSharedMeshesPool is current, swap each mesh for the pool's in place of listing it.
 template <class Holder>
-void HandleCustomMesh(const Holder* holder, std::string_view holderName, Meshes& meshes) {
+void HandleCustomMesh(const Holder* holder, std::string_view holderName, const SceneObject& object, Meshes& meshes) {
     if (!holder) {
         Log::Error("{} is Null", holderName);
     } else if (!MeshOf(*holder)) {
-        Log::Error("{}.sharedMesh is Null: {}", holderName, holder->Name());
+        Log::Error("{}.sharedMesh is Null: {}", holderName, object.Name());
     } else {
         meshes.push_back(MeshOf(*holder));
     }
 }
 
-template <class Holder>
-void CollectBelow(const SceneObject& object, Meshes& meshes) {
-    for (const auto& holder : object.GetComponentsInChildren<Holder>(true)) {
-        if (MeshOf(*holder)) meshes.push_back(MeshOf(*holder));
+void HandleRenderer(const SceneObject* object, Meshes& meshes) {
+    if (!object) {
+        Log::Error("meshFilter is Null");
+        return;
     }
+    HandleCustomMesh(object->GetComponent<MeshRenderer>().Get(), "meshFilter", *object, meshes);
+}
+
+void HandleCollider(const SceneObject& object, Meshes& meshes) {
+    HandleCustomMesh(object.GetComponent<MeshCollider>().Get(), "meshCollider", object, meshes);
+}
+
+const SceneObject* ChildOf(const SceneObject* object, int index) {
+    if (!object || object->GetTransform().ChildCount() <= index) return nullptr;
+    return &object->GetTransform().Child(index).Object();
 }
 
 void Collect(const SceneObject& object, Meshes& meshes) {
@@ -82,24 +99,41 @@ void Collect(const SceneObject& object, Meshes& meshes) {
         return Mentions(object, candidate.word) && !(candidate.unlessSkinable && Mentions(object, "Skinable"));
     });
     if (rule == meshRules.end()) return;
-    if (rule->holds == Holds::Several) {
-        CollectBelow<MeshRenderer>(object, meshes);
-        CollectBelow<MeshCollider>(object, meshes);
-        return;
+    switch (rule->holds) {
+        case Holds::Renderer: HandleRenderer(&object, meshes); break;
+        case Holds::RendererAndCollider:
+            HandleRenderer(&object, meshes);
+            HandleCollider(object, meshes);
+            break;
+        case Holds::SpringBumper: HandleRenderer(ChildOf(ChildOf(&object, 1), 0), meshes); break;
+        case Holds::Hammer:
+            HandleRenderer(&object, meshes);
+            if (object.GetComponent<MeshCollider>()) HandleCollider(object, meshes);
+            break;
+        case Holds::Propeller:
+            for (const SceneObject* part : {&object, ChildOf(&object, 0)}) {
+                HandleRenderer(part, meshes);
+                if (part) HandleCollider(*part, meshes);
+            }
+            break;
+        case Holds::FinishPlatform:
+            if (const auto platform = object.GetComponent<FinishPlatform>()) {
+                for (const auto& part : {platform->bobyMiddle, platform->bobyEndLeft, platform->bobyEndRight}) {
+                    HandleRenderer(part.Get(), meshes);
+                }
+            }
+            break;
+        // TODO(obstacles): the hinge platform's platform, the conveyor's steps (whose back step shares the front
+        // step's mesh) and the box of an object spawner, once those kinds are built.
+        case Holds::PartsOfUnbuiltKinds: break;
     }
-    HandleCustomMesh(object.GetComponent<MeshRenderer>().Get(), "meshFilter", meshes);
-    if (rule->holds == Holds::RendererAndCollider)
-        HandleCustomMesh(object.GetComponent<MeshCollider>().Get(), "meshCollider", meshes);
 }
 
 }  // namespace
 
 Meshes PrepareCustomMeshes(const SceneObject& root) {
     Meshes meshes;
-    // Items hand their objects to the root, and only those bear their names.
-    for (const Transform* child : root.GetTransform().Children()) {
-        if (child->Object().IsActiveSelf()) Collect(child->Object(), meshes);
-    }
+    for (const auto& transform : root.GetComponentsInChildren<Transform>()) Collect(transform->Object(), meshes);
     return meshes;
 }
 

@@ -1,4 +1,8 @@
+#include "engine/physics/MeshCollider.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/scene/Scene.h"
+#include "gameplay/authoring/BakedObjects.h"
+#include "gameplay/authoring/ItemMeshes.h"
 #include "gameplay/authoring/LevelController.h"
 #include "gameplay/authoring/LevelEditorPublicEvents.h"
 #include "gameplay/authoring/items/LevelCollectableGrid.h"
@@ -122,8 +126,39 @@ TEST_F(LevelItemTest, AFinishPlatformWithoutItsPartsIsReportedAndStillBaked) {
         {"name": "Finish", "LevelFinish": {}, "children": [{"name": "LevelObject"}]}]})");
     const auto level = ResourceHandler::LoadExistingLevel();
     EXPECT_TRUE(TookError("  LevelObject not created"));
+    EXPECT_TRUE(TookError("meshFilter is Null"));  // its three parts, when the bake looks for their meshes
     ASSERT_TRUE(level);
     EXPECT_TRUE(level->finishPlatform);
+}
+
+TEST_F(LevelItemTest, TheBakeFindsMeshesAndStaticCollidersByTheWordsInNames) {
+    Engine::SceneObject& root = Engine::SceneObject::Create("LEVEL");
+    std::vector<Engine::Asset<Engine::Mesh>> made;
+    const auto add = [&](std::string name, bool renderer, bool collider, Engine::SceneObject* parent = nullptr) {
+        Engine::SceneObject& object = Engine::SceneObject::Create(name, &(parent ? *parent : root).GetTransform());
+        if (renderer) object.AddComponent<Engine::MeshRenderer>().SetMesh(made.emplace_back(ItemMeshes::Create(name)));
+        if (collider) {
+            object.AddComponent<Engine::MeshCollider>().SetSharedMesh(
+                made.emplace_back(ItemMeshes::Create(name + "_collider")));
+        }
+        return &object;
+    };
+    add("Terrain Normal (1)", true, true);                            // both meshes, a static collider
+    add("Roadblock Skinable (2)", true, true);                        // no mesh, but a static collider
+    add("Hammer (3)", true, false);                                   // the collider only if it has one
+    add("Moving Platform", true, false, add("Group", false, false));  // found below another object
+    add("Terrain Hidden", true, true)->SetActive(false);
+    add("Coin", true, true);
+
+    EXPECT_THAT(BakedObjects::PrepareCustomMeshes(root), testing::ElementsAre(made[0], made[1], made[4], made[5]));
+    std::vector<std::string> statics;
+    for (const auto& collider : BakedObjects::PrepareStaticColliders(root)) statics.push_back(collider->Name());
+    EXPECT_THAT(statics, testing::ElementsAre("Terrain Normal (1)", "Roadblock Skinable (2)"));
+
+    add("Pipe (4)", false, false);
+    EXPECT_EQ(BakedObjects::PrepareCustomMeshes(root).size(), 4U);
+    EXPECT_TRUE(TookError("meshFilter is Null"));
+    EXPECT_TRUE(TookError("meshCollider is Null"));
 }
 
 }  // namespace
