@@ -23,6 +23,7 @@
 #include "gameplay/ball/views/SphereManager.h"
 #include "gameplay/ball/views/VisualSphereView.h"
 #include "gameplay/camera/CameraOperator.h"
+#include "gameplay/environment/LevelShaderWarmup.h"
 #include "gameplay/environment/LevelTheme.h"
 #include "gameplay/level/Level.h"
 #include "gameplay/level/LevelManager.h"
@@ -106,6 +107,7 @@ void StateMenu::Enter() {
     PlaceBallAtStart();
     levels.ResetLevels(false);
     levels.StartLevels();
+    LevelShaderWarmup::WarmMenu(levels, *shared.gameplay);
 
     if (DebugFlags::multipass) return OnButtonStart();
 
