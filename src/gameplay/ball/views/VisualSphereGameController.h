@@ -35,7 +35,8 @@ public:
     void StartRewindAnimation(const OrientedPoint& destination);
     void StartSkipAnimation(const OrientedPoint& destination);
     void StartFinishAnimation(const OrientedPoint& finishPoint);
-    // TODO(skip-drone): StartSkipDroneAnimator and its animator, once the skip drone exists
+    // TODO(skip-drone): StartSkipDroneAnimator and its animator, which fly the ball's state along the ground with the
+    // drone's phases; for now `SkipDrone::Carry` moves the view itself
     // TODO(ball models): the Bling model's controller, which also turns its inner part, comes with that model's view
     /// The ball flies from a point of the screen, at a scale, to its place, drawn by `cam` over the interface.
     void StartArriveFromAnimation(Engine::Ref<Engine::Camera> cam, const Vector3& fromScreenPos,
