@@ -2,6 +2,7 @@
 // where the ball is and how it moves; everything it does reaches the game as touches.
 
 #include "Commands.h"
+#include "PilotTiming.h"
 #include "RunningGame.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Rigidbody.h"
@@ -223,7 +224,9 @@ void Fly(Driver& driver, Arguments& arguments) {
         const Vector3 heading = Math::Normalized(Math::ProjectOnPlane(target.position - position, Math::up));
         // Without a speed to keep, it goes as fast as the ball will: it steers, but never holds back.
         const float hinted = progress.Here().speed;
-        const float wantedSpeed = hinted > 0.0f ? hinted : std::max(usualSpeed, glm::dot(velocity, heading));
+        const float wantedSpeed = ShouldHoldBack(position, heading) ? 0.0f
+                                  : hinted > 0.0f                   ? hinted
+                                                                    : std::max(usualSpeed, glm::dot(velocity, heading));
         // In the air a push does nothing, so the thumb waits for the landing.
         if (!progress.Here().airborne) thumb.Push(PushFor(heading * wantedSpeed, velocity, heading));
         driver.Step();

@@ -1,0 +1,43 @@
+#include "engine/render/Mesh.h"
+#include "gameplay/geometry/GeneratorHammer.h"
+#include "support/EngineTest.h"
+
+namespace Vessa::BBCurve {
+namespace {
+
+int CountBackwardTriangles(const Engine::Mesh& mesh) {
+    int count = 0;
+    for (const auto& indices : mesh.submeshes) {
+        for (size_t i = 0; i < indices.size(); i += 3) {
+            const auto a = indices[i], b = indices[i + 1], c = indices[i + 2];
+            const Vector3 facing =
+                glm::cross(mesh.positions[b] - mesh.positions[a], mesh.positions[c] - mesh.positions[a]);
+            count += glm::dot(facing, mesh.normals[a] + mesh.normals[b] + mesh.normals[c]) < -1e-4f;
+        }
+    }
+    return count;
+}
+
+TEST(GeneratorHammerTest, BuildsAHeadOnAHandleThatFacesOutwards) {
+    const GeneratorHammer hammer;
+    EXPECT_EQ(hammer.GetFingerPrint(), "0_250__5_000__1_000__2_000__0_666__0_400");
+
+    Engine::Mesh renderer;
+    EXPECT_EQ(hammer.GenerateMesh(renderer, false), (MeshStats{784, 1008}));
+    ASSERT_EQ(renderer.submeshes.size(), 6u);
+    const std::vector<size_t> perSubmesh{48, 96, 48, 24, 24, 96};
+    for (size_t i = 0; i < perSubmesh.size(); ++i) EXPECT_EQ(renderer.submeshes[i].size(), 3 * perSubmesh[i]) << i;
+    EXPECT_EQ(CountBackwardTriangles(renderer), 0);
+    // From the head's far side, 5 m below the hinge, to the top of the handle.
+    EXPECT_NEAR(renderer.LocalBounds().min.z, -5.0f, 1e-4f);
+    EXPECT_NEAR(renderer.LocalBounds().max.z, 0.375f, 1e-4f);
+    EXPECT_NEAR(renderer.LocalBounds().max.x, 1.0f, 1e-4f);
+
+    Engine::Mesh collider;
+    EXPECT_EQ(hammer.GenerateMesh(collider, true), (MeshStats{240, 288}));
+    EXPECT_EQ(CountBackwardTriangles(collider), 0);
+    EXPECT_NEAR(collider.LocalBounds().max.z, -4.0f, 1e-4f);
+}
+
+}  // namespace
+}  // namespace Vessa::BBCurve

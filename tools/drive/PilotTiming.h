@@ -1,0 +1,12 @@
+#pragma once
+
+// How the pilot times its way past the obstacles that sweep across its line.
+
+#include "engine/core/Math.h"
+
+namespace Drive {
+
+/// Whether a thumb should hold the ball back here, for something ahead to get out of its way.
+bool ShouldHoldBack(const Vector3& ball, const Vector3& heading);
+
+}  // namespace Drive
