@@ -3,6 +3,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
 #include "foundation/game/Layers.h"
+#include "gameplay/environment/EnvironmentSetter.h"
 #include "gameplay/environment/LevelTheme.h"
 
 namespace Vessa {
@@ -19,10 +20,16 @@ void Pipe::OnLevelThemeChanged(const LevelTheme& theme) {
     if (theme.pipe) initMaterial = theme.pipe->main;
 }
 
+void Pipe::OnEnable() {
+    EnvironmentSetter::OnEnvironmentChanged.Add(*this, [this](const std::string&) { FollowEnvironment(); });
+}
+
+void Pipe::OnDisable() {
+    EnvironmentSetter::OnEnvironmentChanged.RemoveAll(*this);
+}
+
 void Pipe::FollowEnvironment() {
-    // TODO(environments): ask EnvironmentSetter::IsXmassEnvironment, and come here on OnEnvironmentChanged while
-    // enabled.
-    const bool isChristmas = false;
+    const bool isChristmas = EnvironmentSetter::Exists() && EnvironmentSetter::instance().IsXmassEnvironment();
     const auto material =
         isChristmas ? Engine::Assets::Load<Engine::Material>("Materials/Pipe_christmass") : initMaterial;
     if (material && FindRenderer()) theRenderer->SetSharedMaterial(material);

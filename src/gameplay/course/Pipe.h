@@ -13,6 +13,8 @@ public:
 private:
     void OnLevelInit() override;
     void OnLevelReset() override { FollowEnvironment(); }
+    void OnEnable() override;
+    void OnDisable() override;
     void FollowEnvironment();
 
     MaterialSet::Material initMaterial;

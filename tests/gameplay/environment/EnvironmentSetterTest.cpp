@@ -1,4 +1,6 @@
 #include "engine/render/Light.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/scene/Scene.h"
 #include "gameplay/environment/Environment.h"
@@ -103,6 +105,14 @@ TEST_F(EnvironmentSetterTest, WeatherComesAndGoesWithItsWorld) {
     RunFrames(1);
     EXPECT_TRUE(Scene::Find("FX Bubbles"));
     EXPECT_FALSE(FXSun::Root());
+}
+
+TEST_F(EnvironmentSetterTest, RailsTurnToCandyCanesInTheWinterWorld) {
+    const Ref<MeshRenderer> rail =
+        Build(R"({ "Pipe": {}, "MeshRenderer": { "mesh": { "shape": "box" } } })").GetComponent<MeshRenderer>();
+    const auto candy = Assets::Load<Material>("Materials/Pipe_christmass");
+    setter.SetUpEnvironment(EnvironmentSetter::xmassEnvironment);
+    EXPECT_EQ(rail->SharedMaterial(), candy);
 }
 
 }  // namespace
