@@ -124,7 +124,8 @@ void Economy::AddCloverLeaf() {
 }
 
 void Economy::AddExtraSections(int amount) {
-    userInventory.extraSections = std::clamp(GetExtraSections() + amount, minExtraSections, maxExtraSections);
+    userInventory.extraSections =
+        std::clamp(SaturatedSum(GetExtraSections(), amount), minExtraSections, maxExtraSections);
 }
 
 void Economy::SetPlayerName(const std::string& playerName) {

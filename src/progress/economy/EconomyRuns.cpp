@@ -112,7 +112,7 @@ float Economy::GetPVPDifficulty01() const {
 
 void Economy::AdjustPVPDiffculty(bool win) {
     userInventory.pvpDifficulty =
-        std::clamp(GetPVPDifficulty() + (win ? pvpStepOnWin : pvpStepOnLoss), 0, maxPVPDifficulty);
+        std::clamp(SaturatedSum(GetPVPDifficulty(), win ? pvpStepOnWin : pvpStepOnLoss), 0, maxPVPDifficulty);
 }
 
 }  // namespace Vessa

@@ -110,7 +110,7 @@ int Economy::GetUserSpheresCount() {
 int Economy::GetUserSpheresValue() {
     int value = 0;
     for (const VessaSphereModels model : GetAllUsersSpheres()) {
-        value += GetSpherePrice(model);
+        value = SaturatedSum(value, GetSpherePrice(model));
     }
     return value;
 }

@@ -38,8 +38,13 @@ Board& TheBoard() {
     return Engine::PerRun<Board>();
 }
 
-Rival MakeRival(int stars) {
-    return {TelvaneX::NameGenerator::GetNextNameIndex(), NextRivalSphere(), stars};
+/// A new rival's name and ball, then its stars: the draws keep this order.
+template <class Stars>
+Rival MakeRival(Stars stars) {
+    Rival rival{.nameIndex = TelvaneX::NameGenerator::GetNextNameIndex()};
+    rival.sphere = NextRivalSphere();
+    rival.stars = stars();
+    return rival;
 }
 
 Rival& RivalAt(int position) {
@@ -84,7 +89,10 @@ int PlaceInTop(int playerPosition, int playerStars) {
     const bool justEntered = UserPosition() > SimulateTopCount();
     for (int position = 1; position <= SimulateTopCount(); ++position) {
         CheckTopPosition(position, playerPosition, playerStars);
-        if (justEntered) Rescore(position, playerPosition, playerStars);
+    }
+    // A player who has just come up from below sees the whole top scored around them.
+    for (int position = 1; justEntered && position <= SimulateTopCount(); ++position) {
+        Rescore(position, playerPosition, playerStars);
     }
     const auto playerGain =
         static_cast<int>(std::clamp<int64_t>(int64_t{playerStars} - UserStars(), 0, mostStarsGained));
@@ -160,12 +168,13 @@ void CheckPosition(int position) {
     constexpr int leastSteps = 10;
     constexpr int mostSteps = 99;
     if (ContainsPosition(position)) return;
-    TheBoard().players[position] = MakeRival(starsStep * Random::Range(leastSteps, mostSteps + 1));
+    TheBoard().players[position] = MakeRival([] { return starsStep * Random::Range(leastSteps, mostSteps + 1); });
 }
 
 void CheckTopPosition(int position, int playerPosition, int playerStars) {
     if (!ContainsPosition(position)) {
-        TheBoard().players[position] = MakeRival(CalculateStarsForPosition(position, playerPosition, playerStars));
+        TheBoard().players[position] =
+            MakeRival([&] { return CalculateStarsForPosition(position, playerPosition, playerStars); });
     }
 }
 

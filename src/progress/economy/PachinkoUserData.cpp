@@ -5,6 +5,7 @@
 
 #include "engine/core/Fields.h"
 #include "foundation/storage/StoredRecord.h"
+#include "progress/economy/CountUp.h"
 
 namespace Vessa {
 
@@ -39,7 +40,7 @@ bool PachinkoUserData::AllPrizesCollected() const {
 }
 
 int PachinkoUserData::GetTargetsHitsSum() const {
-    return std::accumulate(targetsHits.begin(), targetsHits.end(), 0);
+    return std::accumulate(targetsHits.begin(), targetsHits.end(), 0, SaturatedSum);
 }
 
 }  // namespace Vessa

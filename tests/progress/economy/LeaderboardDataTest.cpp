@@ -1,11 +1,16 @@
+#include <algorithm>
+#include <set>
+
 #include "foundation/storage/UserPrefs.h"
 #include "progress/economy/LeaderboardData.h"
+#include "progress/economy/RivalSpheres.h"
 #include "support/EngineTest.h"
 
 namespace {
 
 using namespace Vessa::LeaderboardData;
 using testing::AnyOf;
+using Vessa::rivalSpheresOrder;
 using LeaderboardDataTest = EngineTest;
 
 TEST_F(LeaderboardDataTest, BelowTheTopRivalsSurroundThePlayerFiveStarsApart) {
@@ -40,6 +45,24 @@ TEST_F(LeaderboardDataTest, AdvancingMovesRivalsUpToTheNextGapAndTheBoardSurvive
     EXPECT_FALSE(ContainsPosition(10));
     EXPECT_EQ((std::vector{GetPlayerNameForPosition(11), GetPlayerNameForPosition(12), GetPlayerNameForPosition(13)}),
               names);
+}
+
+TEST_F(LeaderboardDataTest, RivalsBallsStrideEvenlyThroughTheBallTable) {
+    const std::set<Vessa::VessaSphereModels> balls(rivalSpheresOrder.begin(), rivalSpheresOrder.end());
+    EXPECT_EQ(balls.size(), 82U);
+    EXPECT_FALSE(balls.contains(Vessa::VessaSphereModels::none));
+
+    const auto place = [](Vessa::VessaSphereModels ball) {
+        return static_cast<int>(std::ranges::find(rivalSpheresOrder, ball) - rivalSpheresOrder.begin());
+    };
+    std::vector<int> steps;
+    for (int position = 1; position < 30; ++position) {
+        const int from = place(GetPlayerSphereForPosition(position));
+        const int to = place(GetPlayerSphereForPosition(position + 1));
+        steps.push_back((to - from + std::ssize(rivalSpheresOrder)) % std::ssize(rivalSpheresOrder));
+    }
+    EXPECT_THAT(steps, testing::Each(steps.front()));
+    EXPECT_THAT(steps.front(), testing::AllOf(testing::Ge(1), testing::Le(9)));
 }
 
 TEST_F(LeaderboardDataTest, AStoredBoardThatDoesNotHoldTogetherIsDropped) {

@@ -129,6 +129,9 @@ TEST_F(StoredRecordsTest, PachinkoListsOfTheWrongLengthAreRepaired) {
     EXPECT_THAT(data.prizesHits, ElementsAre(4, 0));
     EXPECT_EQ(data.prizesTypes, std::vector(2, PachinkoUserData::PrizeType::Coins));
     EXPECT_EQ(data.GetTargetsHitsSum(), 5);
+
+    UserPrefs::SetString("PachinkoData", R"({"targetsHits":[2147483647,2147483647,0,0,0]})");
+    EXPECT_EQ(PachinkoUserData::GetInstance().GetTargetsHitsSum(), INT_MAX);
 }
 
 // Mostly a task for the sanitizers: every record, damaged in every way, still loads and can be played with.
@@ -154,6 +157,8 @@ TEST_F(StoredRecordsTest, DamagedRecordsLoadAndCanBePlayedWith) {
         economy.AddCoins(100);
         economy.AddTickets(5);
         economy.AddLife();
+        economy.AddExtraSections(1);
+        economy.AdjustPVPDiffculty(false);
         economy.WOFGetCurrentOption();
         economy.GetSlotsPrize();
         economy.ProgressLevel();

@@ -66,6 +66,23 @@ void v5_UserInventory::ConvertFromPreviousVersion(std::string_view json) {
     coins = static_cast<int>(std::clamp<std::int64_t>(balance, costAhead, std::numeric_limits<int>::max()));
 }
 
+int v5_UserInventory::GetSphereCost(int tier) {
+    return Vessa::EconomySettings::GetSphereCost(tier);
+}
+
+int v5_UserInventory::GetLevelCost(int id) {
+    return Vessa::EconomySettings::GetLevelCost(id);
+}
+
+int v5_UserInventory::GetLevelVersion(int id) {
+    const Vessa::LevelSettings* settings = GetLevelSettings(id);
+    return settings ? settings->levelVersion : 0;
+}
+
+int v5_UserInventory::GetSphereTierNeededForLevel(int id) {
+    return Vessa::EconomyConfig::GetSphereTierNeededForLevel(id);
+}
+
 void v5_UserInventory::AddCoins(int amount) {
     Vessa::CountUp(coins, std::max(amount, 0));
 }

@@ -35,6 +35,13 @@ public:
     bool SelectSphere(int tier);
     int GetSelectedSphere() const { return selectedSphere; }
 
+    // The prices and rules of this version's design, as the economy's settings still hold them.
+    static int GetSphereCost(int tier);
+    static int GetLevelCost(int id);
+    /// 0 for a level that the settings lack.
+    static int GetLevelVersion(int id);
+    static int GetSphereTierNeededForLevel(int id);
+
     std::string playerName;
     int coins = 0;
     std::vector<int> spheres;  // owned tiers, 1 to 5
