@@ -13,6 +13,7 @@
 #include "foundation/session/SessionManager.h"
 #include "foundation/time/GameTimer.h"
 #include "foundation/time/TimeUtils.h"
+#include "gameplay/environment/EnvironmentPortal.h"
 #include "gameplay/level/FinishGate.h"
 #include "gameplay/level/Level.h"
 #include "gameplay/level/LevelManager.h"
@@ -245,9 +246,16 @@ void StateGame::SetActiveListeners(bool active) {
     if (active) {
         skipButton.SetAction({*this, [this] { skip.OnSkipForward(); }});
         FinishGate::OnGateEnter.Add(*this, &StateGame::FinishGate_OnGateEnter);
+        // A portal is heard whichever way the ball rolls through it.
+        for (auto* crossing : {&EnvironmentPortal::OnEnvironmentChanged, &EnvironmentPortal::OnEnvironmentChangedBack})
+            crossing->Add(*this, [this](EnvironmentPortal&) {
+                if (shared.soundController) shared.soundController->OnEnvironmentPortal();
+            });
     } else {
         skipButton.SetAction({});
         FinishGate::OnGateEnter.Remove(*this, &StateGame::FinishGate_OnGateEnter);
+        EnvironmentPortal::OnEnvironmentChanged.RemoveAll(*this);
+        EnvironmentPortal::OnEnvironmentChangedBack.RemoveAll(*this);
     }
     if (!ball) return;
     if (active) {
