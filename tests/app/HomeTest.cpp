@@ -134,6 +134,19 @@ TEST_F(HomeTest, TheSocialPagesBallIsGivenAndReportedOnlyOnce) {
     EXPECT_EQ(reports(), 1);
 }
 
+TEST_F(HomeTest, TheAppActivationTellsWhetherMusicAndSoundArePlaying) {
+    ASSERT_TRUE(RunUntil(AtHome));
+    Shared().soundController->SetMusicVolume(0.0f);
+    // The report goes out a quarter of a minute after the start, with the switches as they are then.
+    RunSeconds(16.0f);
+    const std::string events = ReadDataFile("analytics.jsonl");
+    const std::size_t activated = events.find("\"AppActivated\"");
+    ASSERT_NE(activated, std::string::npos);
+    const std::string report = events.substr(activated, events.find('\n', activated) - activated);
+    EXPECT_THAT(report, testing::HasSubstr("\"musicActive\":false"));
+    EXPECT_THAT(report, testing::HasSubstr("\"soundActive\":true"));
+}
+
 TEST_F(HomeTest, TheCrossLeavesTheSettingsAsContinueDoes) {
     ASSERT_TRUE(RunUntil(AtHome));
     UIItemContainer& container = *Shared().ui->genericScreenContainerOnTop;

@@ -2,6 +2,7 @@
 
 #include "engine/assets/Assets.h"
 #include "engine/canvas/RectTransform.h"
+#include "flow/ads/IdleInterstitialManager.h"
 #include "flow/analytics/EventAnalyticsController.h"
 #include "flow/home/HomeTabBar.h"
 #include "flow/home/HomeTabBarButton.h"
@@ -11,6 +12,7 @@
 #include "flow/hub/SharedData.h"
 #include "flow/hub/SharedGameplayData.h"
 #include "flow/hub/UI.h"
+#include "flow/run/ScreenHelpBubble.h"
 #include "flow/settings/MediatorSettings.h"
 #include "flow/shop/MediatorShop.h"
 #include "foundation/ball/VessaTarget.h"
@@ -34,6 +36,7 @@
 #include "progress/worlds/WorldsCollectionManager.h"
 #include "services/ads/AdController.h"
 #include "services/publisher/HalcynController.h"
+#include "services/publisher/HvCrossPromoInstance.h"
 #include "ui/buttons/UIButton.h"
 #include "ui/buttons/UIButtonShine.h"
 #include "ui/displays/CoinsDisplay.h"
@@ -89,9 +92,12 @@ void StateMenu::Enter() {
     }
     if (shared.eventAnalytics) shared.eventAnalytics->RefreshPlayedDays();
     RewardedAdButton::SetRewardedAdTicketAvailable(economy.GetRVTickets() > 0);
-    Telvane::AdController::Instance().StartAdPreloadingIfAllowed();
+    Telvane::AdController& ads = Telvane::AdController::Instance();
+    ads.SetCurrentLevel(economy.GetLastUnlockedLevel());
+    ads.StartAdPreloadingIfAllowed();
     // TODO(feature): visitedGarage, when home is entered from the garage
 
+    DontShowCrossPromo();
     if (const auto session = Telvane::SessionManager::Instance())
         session->SetSessionStatus(Telvane::GameSessionStatus::Menu);
     TelvaneX::TimeUtils::SetTimeScale(1.0f);
@@ -151,6 +157,8 @@ void StateMenu::Exit() {
     ui.displayKeys->Hide(false);
     ui.SetActiveDisplayRVTickets(false, -1, false);
     ui.levelsGroupDisplay->Hide(false);
+    ui.screenHelpBubble->Hide(false);
+    DontShowCrossPromo();
     ReportPlaytime();
 }
 
@@ -268,6 +276,11 @@ bool StateMenu::PreviousStateWasGame() const {
     return stateMachine.PreviousStateIs<StateGame>();
 }
 
+void StateMenu::DontShowCrossPromo() {
+    HvCrossPromoInstance::SetActive(false);
+    IdleInterstitialManager::SetActive(false, IdleInterstitialManager::Source::unknown);
+}
+
 void StateMenu::ReportHomeAction(Action action) {
     if (shared.eventAnalytics)
         shared.eventAnalytics->LogHomeScreenAction(action, shared.economy->GetLastUnlockedLevel());
@@ -282,6 +295,8 @@ void StateMenu::ReportPlaytime() {
 void StateMenu::ScreenHome_OnSettings() {
     // A second tap while the window opens finds it open already.
     if (mediatorSettings && mediatorSettings->IsAlive()) return;
+    shared.ui->screenHelpBubble->Hide(false);
+    DontShowCrossPromo();
     mediatorSettings = MediatorSettings::Create(shared, {*this, &StateMenu::Settings_OnFinish});
 }
 
@@ -310,6 +325,8 @@ void StateMenu::ScreenHome_OnGarageTab(bool /*userInitiated*/) {
 void StateMenu::ScreenHome_OnShopTab(bool userInitiated) {
     OnTabChange(HomeTabBar::shop);
     ShowTopBar(true, false);
+    shared.ui->screenHelpBubble->Hide(false);
+    DontShowCrossPromo();
     mediatorShop = MediatorShop::Create(shared, userInitiated);
 }
 

@@ -48,6 +48,8 @@ private:
     void OpenTabOnEntry();
     void OnTabChange(int tabIndex);
     [[nodiscard]] bool PreviousStateWasGame() const;
+    /// Neither the cross-promotion nor the idle count shows over home's own screens.
+    static void DontShowCrossPromo();
     void ReportHomeAction(EventVocabulary::HomeScreenAction action);
     void ReportPlaytime();
 

@@ -52,15 +52,15 @@ public:
     Engine::Ref<MediatorManager> mediatorManager;
     Engine::Ref<WorldsCollectionManager> worldsManager;
     Engine::Ref<Economy> economy;
-    // TODO(missions): the missions manager, and the mission that the player chose to play
+    // TODO(feature): the missions manager, and the mission that the player chose to play
     Engine::Ref<HalcynController> halcynController;
     Engine::Ref<AnalyticsFacade> analyticsFacade;
     Engine::Ref<EventAnalyticsController> eventAnalytics;
     Engine::Ref<Gameplay> gameplay;
     Engine::Ref<SoundController> soundController;
-    // TODO(recording): the run recorder and player
+    // TODO(feature): the run recorder and player
     Engine::Ref<LevelManager> levelManager;
-    // TODO(practice): the practice level manager
+    // TODO(feature): the practice level manager
     Engine::Ref<SphereManager> sphereManager;
     Engine::Ref<NotificationsController> notificationsController;
     Engine::Ref<UI> ui;

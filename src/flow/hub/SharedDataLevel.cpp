@@ -16,11 +16,11 @@ void SharedData::SetupCurrentLevelDifficulty() {
 
 void SharedData::SetupCurrentLevelSpecialItems() {
     if (!currentLevel) return Engine::Log::Error("Cannot SetupCurrentLevelSpecialItems: currentLevel is null");
-    // TODO(extras): clover leaf, ticket, coin pot, card pack, slot machine and pick-game cards
+    // TODO(feature): clover leaf, ticket, coin pot, card pack, slot machine and pick-game cards
 }
 
 bool SharedData::TryResumeGame() {
-    // TODO(bonus-portal): no run can be left for a side mode yet
+    // TODO(feature): no run can be left for a side mode yet
     return false;
 }
 

@@ -9,6 +9,7 @@
 #include "foundation/device/HapticFeedback.h"
 #include "foundation/device/InternetConnection.h"
 #include "foundation/session/SessionManager.h"
+#include "gameplay/sound/SoundController.h"
 #include "progress/economy/Economy.h"
 #include "ui/rewards/RewardedAdButton.h"
 
@@ -55,12 +56,13 @@ void SharedData::AppActivated(std::string_view state) {
 }
 
 void SharedData::SendAppActivatedEvent(std::string_view state) {
+    constexpr float halfVolume = 0.5f;
     if (!soundController) return;
-    // TODO(sound): report the two volumes
     using Engine::Application::Reachability;
     const auto session = Telvane::SessionManager::Instance();
-    eventAnalytics->LogAppActivated(Engine::Application::Current().reachability != Reachability::NotReachable, true,
-                                    true, HapticFeedback::IsEnabled(), state,
+    eventAnalytics->LogAppActivated(Engine::Application::Current().reachability != Reachability::NotReachable,
+                                    soundController->MusicVolume() > halfVolume,
+                                    soundController->SoundVolume() > halfVolume, HapticFeedback::IsEnabled(), state,
                                     session ? Engine::EnumName(session->BackgroundSessionStatus()) : "null");
 }
 

@@ -210,6 +210,7 @@ void StateLoading::LoadLevels() {
     shared.levelManager = levels;
     levels->SetCurrentLevelID(shared.economy->GetLastUnlockedLevel());
     levels->showWorldTokens = false;
+    levels->debugCurrentLevels = "StateLoading.LoadLevels";
     levels->extraSections = shared.economy->GetExtraSections();
     levels->LoadLevels({*this, [this](bool loaded) {
                             if (!loaded) {

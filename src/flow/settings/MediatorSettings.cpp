@@ -122,8 +122,7 @@ void MediatorSettings::OnDestroyMediator() {
     container.OnShown = {};
     container.Hide(false);
     // The social pages' ball is given once, and only then reported.
-    if (shared.economy->IsVisitedAllSocialMedia() && !shared.economy->HasSphere(socialMediaBall)) {
-        shared.AquireSphere(socialMediaBall, 0, true, false);
+    if (shared.economy->IsVisitedAllSocialMedia() && shared.AquireSphere(socialMediaBall, 0, true, false)) {
         if (shared.eventAnalytics) {
             using Vocabulary = EventVocabulary;
             Received received;
