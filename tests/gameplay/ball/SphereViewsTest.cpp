@@ -1,4 +1,5 @@
 #include "engine/render/Camera.h"
+#include "engine/scene/Scene.h"
 #include "foundation/ball/VessaTarget.h"
 #include "foundation/game/Layers.h"
 #include "gameplay/ball/labels/PlayerPositionSphereDisplay.h"
@@ -50,6 +51,30 @@ TEST_F(SphereViewsTest, AReleasedViewIsParkedAndHandedOutAgainWithItsPartsLoaded
     EXPECT_EQ(again->Object().Name(), "[SphereView] ready for reuse");
     RunFrames(2);
     EXPECT_EQ(again->PartsLoaded(), 3);
+}
+
+TEST_F(SphereViewsTest, AGenericViewKeepsTheModelItStandsForSoTwentyHomeEntriesReuseOneView) {
+    // Home shows the selected ball afresh whenever its view shows another model; a view that forgot its model would
+    // be parked and a new one made on every entry.
+    auto current = manager.GetSphereView(Models::Tarvik);
+    current->SetSphereName();
+    EXPECT_EQ(current->GetSphereModel(), Models::Tarvik);
+    int shown = 0;
+    int objectsOnceBothWereShown = 0;
+    for (int entry = 0; entry <= 20; ++entry) {
+        const Models selected = entry % 5 == 4 ? Models::OldBall : Models::Tarvik;
+        if (current->GetSphereModel() != selected) {
+            manager.ReleaseSphereView(current);
+            current = manager.GetSphereView(selected);
+            ASSERT_EQ(current->GetSphereModel(), selected);
+            ++shown;
+        }
+        RunFrames(2);
+        if (entry == 5) objectsOnceBothWereShown = Engine::Scene::ObjectCount();
+    }
+    EXPECT_EQ(shown, 8);
+    EXPECT_EQ(manager.Views().size(), 2u);
+    EXPECT_EQ(Engine::Scene::ObjectCount(), objectsOnceBothWereShown);
 }
 
 TEST_F(SphereViewsTest, AViewReleasedWhileItsPartsLoadIgnoresTheirArrival) {

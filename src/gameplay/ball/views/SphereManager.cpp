@@ -67,8 +67,8 @@ Engine::Ref<VisualSphereView> SphereManager::CreateVisualSphere(VessaSphereModel
     }
     Engine::SceneObject& object = Engine::SceneObject::Create(std::string(namePrefix));
     auto& view = static_cast<VisualSphereView&>(object.AddComponent(*type));
+    if (type == &Engine::ComponentType::Of<VisualSphereView>()) view.StandFor(model);
     view.Init(playerName);
-    if (type == &Engine::ComponentType::Of<VisualSphereView>()) view.AdoptModel(model);
     view.SetActive(false);
     view.SetFXActive(false);
     return view;

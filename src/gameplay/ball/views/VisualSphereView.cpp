@@ -91,7 +91,7 @@ void VisualSphereView::SetLayer(int layer) {
 }
 
 void VisualSphereView::SetSphereName() {
-    sphereModel = VessaSphereModels::none;
+    sphereModel = standsFor;
     sphereName.clear();
 }
 

@@ -39,6 +39,7 @@ public:
     virtual void SetLayer(int layer);
     /// A yaw, in degrees, that turns the model to face the camera where it is shown standing.
     [[nodiscard]] virtual float GetRotationOffsetY() const { return 0.0f; }
+    /// Fixes the model this view shows; the base keeps the model it stands for (`none` unless told otherwise).
     virtual void SetSphereName();
     /// The controller that `SphereManager::PrepareForGame` attaches.
     [[nodiscard]] virtual const Engine::ComponentType& GetGameControllerType() const;
@@ -58,8 +59,9 @@ public:
     void SetPlayerPositionTint(const Color& color);
 
     [[nodiscard]] VessaSphereModels GetSphereModel() const { return sphereModel; }
-    /// Shows a model that has no class of its own with this one: its parts, and none of its extras.
-    void AdoptModel(VessaSphereModels model) { sphereModel = model; }
+    /// Lets this view stand for a model that has no class of its own: its parts, and none of its extras. Given before
+    /// `Init`, and kept by every later `SetSphereName`, so a parked view is found again by that model.
+    void StandFor(VessaSphereModels model) { sphereModel = standsFor = model; }
     [[nodiscard]] int PartsLoaded() const { return partsLoaded; }
     [[nodiscard]] bool IsShowingJetpack() const { return showingJetpack; }
 
@@ -98,6 +100,7 @@ private:
 
     std::array<PartLoad, PartCount> loads;
     int partsLoaded = 0;
+    VessaSphereModels standsFor = VessaSphereModels::none;
 };
 
 }  // namespace Vessa
