@@ -1,76 +1,18 @@
 #include "gameplay/geometry/GeneratorHammer.h"
 
 #include <algorithm>
-#include <vector>
 
 #include "engine/core/Format.h"
 #include "engine/core/Math.h"
 #include "gameplay/geometry/EditableMesh.h"
+#include "gameplay/geometry/RingStrips.h"
 
 namespace Vessa::BBCurve {
 namespace {
 
-constexpr float degreesToRadians = 0.017453292f;
+using namespace RingStrips;
+
 constexpr float twoPi = 2.0f * std::numbers::pi_v<float>;
-
-struct Point {
-    Vector3 position;
-    Vector3 normal;
-    Vector2 uv;
-};
-
-using Ring = std::vector<Point>;
-
-/// The cross coordinates of ring point i of n, starting at the top (0, radius) and closing on it again.
-Vector2 Around(int i, int n, float radius) {
-    const float theta = (360.0f * static_cast<float>(i) / static_cast<float>(n) + 90.0f) * degreesToRadians;
-    return {-radius * std::cos(theta), radius * std::sin(theta)};
-}
-
-Vector2 RadialNormal(int i, int n, float radius) {
-    const Vector2 unit = Around(i, n, 1.0f);
-    return radius > 1e-5f ? unit : Vector2{};
-}
-
-/// A ring of n + 1 points; `place` turns the index and its cross coordinates into a point.
-template <class Place>
-Ring MakeRing(int n, float radius, Place place) {
-    Ring ring;
-    for (int i = 0; i <= n; ++i) ring.push_back(place(i, Around(i, n, radius), RadialNormal(i, n, radius)));
-    return ring;
-}
-
-// No vertex is shared between two calls, so that every face keeps its own normals and texture.
-void Triangle(EditableMesh& mesh, int submesh, const Point& a, const Point& b, const Point& c) {
-    const int first = mesh.AddVertex(a.position, a.normal, a.uv);
-    mesh.AddVertex(b.position, b.normal, b.uv);
-    mesh.AddVertex(c.position, c.normal, c.uv);
-    mesh.AddTriangle(first, first + 1, first + 2, submesh);
-}
-
-void Rectangle(EditableMesh& mesh, int submesh, const Point& a, const Point& b, const Point& c, const Point& d) {
-    const int first = mesh.AddVertex(a.position, a.normal, a.uv);
-    mesh.AddVertex(b.position, b.normal, b.uv);
-    mesh.AddVertex(c.position, c.normal, c.uv);
-    mesh.AddVertex(d.position, d.normal, d.uv);
-    mesh.AddTriangle(first, first + 1, first + 2, submesh);
-    mesh.AddTriangle(first + 2, first + 1, first + 3, submesh);
-}
-
-void Band(EditableMesh& mesh, int submesh, const Ring& ring1, const Ring& ring2) {
-    for (size_t i = 1; i < ring1.size(); ++i) Rectangle(mesh, submesh, ring1[i], ring1[i - 1], ring2[i], ring2[i - 1]);
-}
-
-/// A fan to the centre; `centreBetween` puts the centre between the two rim points instead of after them.
-void Cap(EditableMesh& mesh, int submesh, const Ring& rim, const Point& centre, bool centreBetween) {
-    for (size_t i = 1; i < rim.size(); ++i) {
-        if (centreBetween) {
-            Triangle(mesh, submesh, rim[i], centre, rim[i - 1]);
-        } else {
-            Triangle(mesh, submesh, rim[i], rim[i - 1], centre);
-        }
-    }
-}
 
 }  // namespace
 

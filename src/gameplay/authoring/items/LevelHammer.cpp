@@ -2,9 +2,9 @@
 
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/MeshCollider.h"
-#include "engine/physics/Rigidbody.h"
 #include "engine/render/MeshRenderer.h"
 #include "foundation/game/Layers.h"
+#include "gameplay/authoring/ItemMeshes.h"
 #include "gameplay/environment/LevelTheme.h"
 #include "gameplay/geometry/GeneratorHammer.h"
 #include "gameplay/level/Hammer.h"
@@ -20,35 +20,21 @@ enum CapsuleAxis { alongX = 0, alongY = 1, alongZ = 2 };
 
 REGISTER_COMPONENT(LevelHammer);
 
-LevelHammer::LevelHammer() : PointItem({.label = hammerName, .layer = Layers::Obstacle}) {
+LevelHammer::LevelHammer() : TurningItem({.label = hammerName, .layer = Layers::Obstacle}) {
+    rotationAngle = 15.0f;
     schedule.startT = 0.5f;
 }
 
 void LevelHammer::Describe(Engine::Fields& fields) {
-    PointItem::Describe(fields);
+    TurningItem::Describe(fields);
     fields("handleDiameter", handleDiameter)("hammerLength", hammerLength)("headDiameter", headDiameter)(
-        "headLength", headLength)("useCylinderCollider", useCylinderCollider)("rotationAngle", rotationAngle);
-    fields("startBackwards", startBackwards);
-    schedule.Describe(fields);
-}
-
-float LevelHammer::PreviewAngle() const {
-    const float share = Math::Clamp(schedule.startT, 0.0f, 1.0f);
-    return rotationAngle - 2.0f * rotationAngle * share;
-}
-
-Engine::SceneObject& LevelHammer::HammerObject() {
-    auto& levelTransform = LevelObject().GetTransform();
-    if (const auto found = levelTransform.Find(hammerName)) return found->Object();
-    return Engine::SceneObject::Create(std::string(hammerName), &levelTransform);
+        "headLength", headLength)("useCylinderCollider", useCylinderCollider);
+    DescribeTurning(fields);
 }
 
 void LevelHammer::RefreshShape() {
-    Engine::SceneObject& hammer = HammerObject();
-    auto& transform = hammer.GetTransform();
-    transform.SetLocalPosition(Math::zero);
-    transform.SetLocalEulerAngles({0.0f, PreviewAngle(), 0.0f});
-    transform.SetLocalScale(Math::one);
+    Engine::SceneObject& hammer = ChildOfLevelObject(hammerName);
+    PlaceTurning(hammer);
 
     BBCurve::GeneratorHammer generator;
     generator.handleDiameter = handleDiameter;
@@ -66,7 +52,7 @@ void LevelHammer::RefreshShape() {
 }
 
 std::vector<Engine::Ref<Engine::CapsuleCollider>> LevelHammer::Capsules() {
-    Engine::SceneObject& hammer = HammerObject();
+    Engine::SceneObject& hammer = ChildOfLevelObject(hammerName);
     auto capsules = hammer.GetComponents<Engine::CapsuleCollider>();
     if (capsules.size() == capsuleCount) return capsules;
     for (const auto& capsule : capsules) DestroyImmediate(*capsule);
@@ -102,27 +88,14 @@ void LevelHammer::RefreshCapsules() {
 }
 
 void LevelHammer::Bake() {
-    Engine::SceneObject& object = HammerObject();
-    object.GetTransform().SetLocalRotation(Math::identity);
-    HandOver(object);
-    object.SetLayer(Layers::Obstacle);
-
-    Hammer& hammer = Link<Hammer>(object);
+    Engine::SceneObject& object = ChildOfLevelObject(hammerName);
+    Hammer& hammer = object.GetOrAddComponent<Hammer>();
     hammer.theRenderer = object.GetComponent<Engine::MeshRenderer>();
     hammer.useCylinderCollider = useCylinderCollider;
     hammer.colliderCapsule = Capsules().front();
     hammer.colliderCylinder = object.GetComponent<Engine::MeshCollider>();
-    auto& body = object.GetOrAddComponent<Engine::Rigidbody>();
-    body.SetKinematic(true);
-    hammer.rigidbody = body;
-    hammer.rotationAngle = rotationAngle;
-    hammer.schedule = schedule;
-    hammer.schedule.startDirection = startBackwards ? -1 : 1;
-    hammer.colliders.clear();
-    for (const auto& collider : object.GetComponents<Engine::Collider>()) {
-        collider->SetEnabled(false);
-        hammer.colliders.emplace_back(collider);
-    }
+    BakeTurning(object, hammer, object.GetComponents<Engine::Collider>());
+    object.SetLayer(Layers::Obstacle);
 }
 
 }  // namespace Vessa

@@ -1,5 +1,6 @@
 #include "engine/render/Mesh.h"
 #include "gameplay/geometry/GeneratorHammer.h"
+#include "gameplay/geometry/GeneratorRoller.h"
 #include "support/EngineTest.h"
 
 namespace Vessa::BBCurve {
@@ -18,7 +19,7 @@ int CountBackwardTriangles(const Engine::Mesh& mesh) {
     return count;
 }
 
-TEST(GeneratorHammerTest, BuildsAHeadOnAHandleThatFacesOutwards) {
+TEST(RoundGeneratorsTest, AHammerIsAHeadOnAHandleFacingOutwards) {
     const GeneratorHammer hammer;
     EXPECT_EQ(hammer.GetFingerPrint(), "0_250__5_000__1_000__2_000__0_666__0_400");
 
@@ -37,6 +38,29 @@ TEST(GeneratorHammerTest, BuildsAHeadOnAHandleThatFacesOutwards) {
     EXPECT_EQ(hammer.GenerateMesh(collider, true), (MeshStats{240, 288}));
     EXPECT_EQ(CountBackwardTriangles(collider), 0);
     EXPECT_NEAR(collider.LocalBounds().max.z, -4.0f, 1e-4f);
+}
+
+TEST(RoundGeneratorsTest, ARollerIsACylinderWithBandedEnds) {
+    const GeneratorRoller roller;
+    Engine::Mesh renderer;
+    EXPECT_EQ(roller.GenerateMesh(renderer, false), (MeshStats{624, 864}));
+    ASSERT_EQ(renderer.submeshes.size(), 3u);
+    EXPECT_EQ(renderer.submeshes[GeneratorRoller::lid].size(), 3 * 48u);
+    EXPECT_EQ(renderer.submeshes[GeneratorRoller::margin].size(), 3 * 192u);
+    EXPECT_EQ(renderer.submeshes[GeneratorRoller::side].size(), 3 * 48u);
+    EXPECT_EQ(CountBackwardTriangles(renderer), 0);
+    EXPECT_THAT(renderer.LocalBounds().max, IsNear(Vector3(0.5f, 0.5f, 0.5f), 1e-4f));
+    // The lids' discs stop short of the rim by the margin.
+    float widestLid = 0.0f;
+    for (const auto index : renderer.submeshes[GeneratorRoller::lid]) {
+        const Vector3& at = renderer.positions[index];
+        widestLid = std::max(widestLid, glm::length(Vector2(at.x, at.z)));
+    }
+    EXPECT_NEAR(widestLid, 0.35f, 1e-4f);
+
+    Engine::Mesh collider;
+    EXPECT_EQ(roller.GenerateMesh(collider, true), (MeshStats{240, 288}));
+    EXPECT_EQ(CountBackwardTriangles(collider), 0);
 }
 
 }  // namespace

@@ -1,0 +1,19 @@
+#include "gameplay/level/Roller.h"
+
+#include "engine/render/Renderer.h"
+#include "gameplay/environment/LevelTheme.h"
+
+namespace Vessa {
+
+REGISTER_COMPONENT(Roller);
+
+void Roller::Describe(Engine::Fields& fields) {
+    TurningObject::Describe(fields);
+    fields("theRenderer", theRenderer);
+}
+
+void Roller::OnLevelThemeChanged(const LevelTheme& theme) {
+    Dress(theRenderer, theme.roller);
+}
+
+}  // namespace Vessa
