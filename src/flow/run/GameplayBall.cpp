@@ -57,6 +57,14 @@ public:
         if (controller && controller->view) controller->view->SetActive(state);
     }
 
+    void StartSkipDroneCarry(const OrientedPoint& destination, Engine::Ref<SkipDrone> drone, Engine::Action<> onTakeOff,
+                             Engine::Action<> onComplete) override {
+        const Engine::Ref<VisualSphereGameController> controller = gameplay->GetVisualSphereGameController();
+        if (!controller) return;
+        controller->StopAnimations();
+        controller->StartSkipDroneAnimator(destination, drone, std::move(onTakeOff), std::move(onComplete));
+    }
+
     void ShakeCamera(float seconds, float magnitude) override {
         if (const Engine::Ref<CameraOperator> rig = gameplay->GetCameraOperator()) rig->Shake(seconds, magnitude);
     }
@@ -68,6 +76,8 @@ public:
         const Engine::Ref<CameraOperator> rig = gameplay->GetCameraOperator();
         return rig ? rig->theCamera : nullptr;
     }
+
+    [[nodiscard]] Engine::Ref<Shared::VessaTarget> Target() const override { return gameplay->GetVessaTarget(); }
 
     [[nodiscard]] Engine::Ref<Engine::Transform> View() const override {
         return gameplay->GetVessaTarget()->visualSphereTransform;

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/core/Action.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "foundation/math/OrientedPoint.h"
@@ -17,8 +18,13 @@ struct Collision;
 
 namespace Vessa {
 
+namespace Shared {
+class VessaTarget;
+}
+
 class Level;
 class SharedData;
+class SkipDrone;
 
 /// What a level run asks of the player's ball and the camera that follows it, and what it hears back from them.
 class RunBall : public Engine::Owner {
@@ -53,12 +59,18 @@ public:
     virtual void Stop(bool snap, const OrientedPoint& location) = 0;
     virtual void SetCameraMode(CameraMode mode) = 0;
     virtual void SetVisible(bool state) = 0;
+    /// The drone lifts the ball where it lies and sets it down on `destination`: `onTakeOff` as it lifts it,
+    /// `onComplete` as it lets go. The ball must be out of play meanwhile.
+    virtual void StartSkipDroneCarry(const OrientedPoint& destination, Engine::Ref<SkipDrone> drone,
+                                     Engine::Action<> onTakeOff, Engine::Action<> onComplete) = 0;
     /// No new shake starts while one runs.
     virtual void ShakeCamera(float seconds, float magnitude) = 0;
 
     [[nodiscard]] virtual Vector3 Position() const = 0;
     [[nodiscard]] virtual Vector3 GroundNormal() const = 0;
     [[nodiscard]] virtual Engine::Ref<Engine::Camera> GameCamera() const = 0;
+    /// What the ball is doing, as the camera and the visible ball read it.
+    [[nodiscard]] virtual Engine::Ref<Shared::VessaTarget> Target() const = 0;
     /// What collected things fly towards.
     [[nodiscard]] virtual Engine::Ref<Engine::Transform> View() const = 0;
 

@@ -119,12 +119,12 @@ void RunSkip::OnRewardedSuccess_SkipForward(bool sendEndRV) {
         run.lastRespawnTime = StateGame::SessionPlayTime();
         run.lastLoggedSpawnpoint = -1;
         record.currentSpawnpointDeaths = 0;
-        skipDrone = GetSkipDrone();
+        // The drone takes the ball from where it lies; the physics ball waits at the target until take-off.
+        ball->StartSkipDroneCarry(target, InitDrone(), {run, [this] { OnSkipDroneTakeOff(); }},
+                                  {run, [this] { OnSkipDroneComplete(); }});
         ball->SetCameraMode(CameraMode::droneFly);
         ball->SetSpawnPoint(target);
         ball->Deactivate();
-        skipDrone->Carry(ball->View(), target, {run, [this] { OnSkipDroneTakeOff(); }},
-                         {run, [this] { OnSkipDroneComplete(); }});
         StoredMarks::userSkipDroneUsesCount.Increase();
         record.droneActivated = true;
     }
@@ -144,6 +144,16 @@ void RunSkip::OnSkipDroneComplete() {
         ball->SetCameraMode(CameraMode::game);
         ball->Activate();
     }
+}
+
+Engine::Ref<SkipDrone> RunSkip::InitDrone() {
+    skipDrone = GetSkipDrone();
+    if (RunBall* ball = run.Ball()) {
+        skipDrone->gameCamera = ball->GameCamera();
+        skipDrone->vessaTarget = ball->Target();
+    }
+    // TODO(feature): the HUD's drone element, once the drone can wait on the screen to be used
+    return skipDrone;
 }
 
 void RunSkip::DestroySkipDrone() {

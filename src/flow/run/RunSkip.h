@@ -34,6 +34,8 @@ public:
     void BlockSkip(float seconds);
     void UnblockSkip();
     void DestroySkipDrone();
+    /// The game's one drone, given the run's camera and ball.
+    Engine::Ref<SkipDrone> InitDrone();
 
     bool skipBlocked = false;
 

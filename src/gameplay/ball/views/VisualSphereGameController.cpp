@@ -6,6 +6,7 @@
 #include "gameplay/ball/transitions/FinishAnimator.h"
 #include "gameplay/ball/transitions/RewindAnimator.h"
 #include "gameplay/ball/transitions/SkipAnimator.h"
+#include "gameplay/ball/transitions/SkipDroneAnimator.h"
 #include "gameplay/ball/views/VisualSphereView.h"
 
 namespace Vessa {
@@ -134,6 +135,19 @@ void VisualSphereGameController::StartSkipAnimation(const OrientedPoint& destina
     animator.visualSphereGameController = *this;
     animator.vessaTarget = vessaTarget;
     animator.destination = destination;
+    animator.Play();
+}
+
+void VisualSphereGameController::StartSkipDroneAnimator(const OrientedPoint& destination,
+                                                        Engine::Ref<SkipDrone> skipDrone, Engine::Action<> onTakeOff,
+                                                        Engine::Action<> onComplete) {
+    SkipDroneAnimator& animator = AnimatorOn(Object(), skipDroneAnimator);
+    animator.visualSphereGameController = *this;
+    animator.vessaTarget = vessaTarget;
+    animator.destination = destination;
+    animator.skipDrone = skipDrone;
+    animator.OnTakeOff = std::move(onTakeOff);
+    animator.OnComplete = std::move(onComplete);
     animator.Play();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/animation/Tween.h"
+#include "engine/core/Action.h"
 #include "foundation/ball/PhysicsMode.h"
 #include "foundation/math/OrientedPoint.h"
 #include "gameplay/ball/views/VisualSphereBaseController.h"
@@ -18,6 +19,8 @@ class VessaTarget;
 class FinishAnimator;
 class RewindAnimator;
 class SkipAnimator;
+class SkipDrone;
+class SkipDroneAnimator;
 
 /// The visible ball in play. It follows a ball's state: it turns to the heading and rolls in each physics step, and
 /// takes its place and tilts to the ground after each frame's updates. It also plays the ball's transitions.
@@ -35,8 +38,10 @@ public:
     void StartRewindAnimation(const OrientedPoint& destination);
     void StartSkipAnimation(const OrientedPoint& destination);
     void StartFinishAnimation(const OrientedPoint& finishPoint);
-    // TODO(skip-drone): StartSkipDroneAnimator and its animator, which fly the ball's state along the ground with the
-    // drone's phases; for now `SkipDrone::Carry` moves the view itself
+    /// The skip drone lifts the ball and carries it to the destination: `onTakeOff` as it lifts, `onComplete` as it
+    /// lets go. Once begun it runs to its end; stopping the other animations leaves it be.
+    void StartSkipDroneAnimator(const OrientedPoint& destination, Engine::Ref<SkipDrone> skipDrone,
+                                Engine::Action<> onTakeOff, Engine::Action<> onComplete);
     // TODO(ball models): the Bling model's controller, which also turns its inner part, comes with that model's view
     /// The ball flies from a point of the screen, at a scale, to its place, drawn by `cam` over the interface.
     void StartArriveFromAnimation(Engine::Ref<Engine::Camera> cam, const Vector3& fromScreenPos,
@@ -63,6 +68,7 @@ private:
     Shared::PhysicsMode currentPhysicsMode = Shared::PhysicsMode::none;
     Engine::Ref<RewindAnimator> rewindAnimator;
     Engine::Ref<SkipAnimator> skipAnimator;
+    Engine::Ref<SkipDroneAnimator> skipDroneAnimator;
     Engine::Ref<FinishAnimator> finishAnimator;
     Engine::Tween tweenArrive;
     Engine::Ref<Engine::Camera> cam;
