@@ -116,6 +116,55 @@ TEST_F(BallFixture, OffAnEdgeItIsAirborneAtTheSixthStepThenFallsToItsDeathAndCom
     EXPECT_EQ(deaths, 1);
 }
 
+TEST_F(BallFixture, InItsFirstFiveStepsOffTheGroundADragIsUsedUpWithoutAPush) {
+    namespace Feed = Engine::Input::Feed;
+    Start({{0, 0.5f, 385}, Math::identity});
+    Body().SetVelocity(Math::forward * 6.0f);
+    ASSERT_TRUE(RunUntil([&] { return !Properties().isOnGround; }));
+    // Steps two to five off the ground: the finger goes down, then drags hard to the right.
+    // A frame's movement waits for the next step; what waits never grows, as every step takes it.
+    Feed::FingerDown(1, {270, 300});
+    RunFrames();
+    float waiting = 0.0f;
+    for (int step = 3; step <= 5; ++step) {
+        Feed::FingerMove(1, {270.0f + 60.0f * static_cast<float>(step - 2), 300});
+        RunFrames();
+        EXPECT_FALSE(Properties().isInAir) << step;
+        const float now = Math::length(Ball().InputProcessor()->InputContainer());
+        if (step > 3) {
+            EXPECT_NEAR(now, waiting, 1e-3f) << step;
+        }
+        waiting = now;
+    }
+    EXPECT_GT(waiting, 0.0f);
+    EXPECT_NEAR(Body().Velocity().x, 0.0f, 1e-4f) << "neither ground nor air force";
+
+    // From the sixth step the air force steers.
+    Feed::FingerMove(1, {510, 300});
+    RunFrames();
+    EXPECT_TRUE(Properties().isInAir);
+    EXPECT_GT(Body().Velocity().x, 0.01f);
+    Feed::FingerUp(1);
+}
+
+TEST_F(BallFixture, AGroundPushIsCappedButTheSpinItGivesIsNot) {
+    // A free ball, so that no contact turns push into spin or spin into push.
+    Engine::SceneObject& probe = Build(R"({"position": [0, 60, 0], "SphereCollider": {"radius": 0.5},
+        "Rigidbody": {"mass": 5, "useGravity": false}})");
+    Shared::PhysicalSphereProperties properties;
+    properties.rigidBody = probe.GetComponent<Engine::Rigidbody>();
+    properties.isOnGround = true;
+    // At rest the handling is 0.9: the push is 0.9 x 0.9 x 3.5 x 400 = 1134, capped at 500 with the handling of 1.25;
+    // the tenth that the grip leaves, 0.1 x 0.9 x 1400 = 126, becomes a torque whole.
+    PhysicalSphere::ApplyGroundForce(properties, Math::forward * 400.0f);
+    RunFrames();
+    const Engine::Rigidbody& body = *properties.rigidBody;
+    constexpr float step = 1.0f / 60.0f;
+    constexpr float inertia = 0.4f * 5 * 0.5f * 0.5f;
+    EXPECT_THAT(body.Velocity(), IsNear(Math::forward * (500.0f / 5 * step), 1e-3f));
+    EXPECT_THAT(body.AngularVelocity(), IsNear(Math::right * (126.0f / inertia * step), 0.01f));
+}
+
 TEST_F(BallFixture, TheForwardPushFadesTowardsTopSpeedAndATinyDragAtRestHardlyMoves) {
     Shared::PhysicalSphereProperties properties;
     properties.topSpeed = 16;
@@ -227,6 +276,28 @@ TEST_F(BallFixture, EachActuatorJumpsOrLiftsAsItsRuleSays) {
     Target().usingJetPack = true;
     EXPECT_GT(peak(0.6f), 1.0f);
     EXPECT_FALSE(Target().usingJetPack);
+}
+
+TEST_F(BallFixture, TheJetpacksTouchAverageFallsWithEveryStepSoASlowSteadyDragLiftsAndASwipeDoesNot) {
+    namespace Feed = Engine::Input::Feed;
+    gameplay->SetPhysicsMode(Shared::PhysicsMode::jetpack);
+    // Every step adds its squared input to the average and divides by the count of steps, so a steady drag whose
+    // true mean stays far above the limit of 0.2 still comes under it after a few steps.
+    const auto liftsWhileDragging = [&](float pixelsPerFrame) {
+        Feed::FingerDown(1, {270, 100});
+        RunFrames();
+        bool lifted = false;
+        for (int frame = 1; frame <= 30; ++frame) {
+            Feed::FingerMove(1, {270, 100 + pixelsPerFrame * static_cast<float>(frame)});
+            RunFrames();
+            lifted = lifted || Target().usingJetPack;
+        }
+        Feed::FingerUp(1);
+        RunSeconds(3);
+        return lifted;
+    };
+    EXPECT_TRUE(liftsWhileDragging(1.0f)) << "more than one unit squared a step, yet it lifts";
+    EXPECT_FALSE(liftsWhileDragging(25.0f)) << "a swipe along the ground";
 }
 
 TEST_F(BallFixture, TheHubRelaysWhatTheBallTouchesOnlyWhileActivated) {
