@@ -132,7 +132,7 @@ void StateMenu::Enter() {
 
     AddOrRemoveListeners(true);
     const bool autoOpening = autoOpenTournaments || autoOpenCards || autoOpenShop || autoOpenBalls;
-    if (!autoOpening) popups.Run(PreviousStateWasGame());
+    if (!autoOpening && !shared.currentProMission) popups.Run(PreviousStateWasGame());
     ShowHomeWithTabsButtons();
     ui.overlay->Hide();
     ui.HideTransitionScreen(transitionHideSeconds);

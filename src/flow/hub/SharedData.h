@@ -15,12 +15,17 @@ namespace Vessa {
 class AnalyticsFacade;
 class Economy;
 class EventAnalyticsController;
+class GameRecorder;
+class GameRecordPlayer;
 class Gameplay;
 class HalcynController;
 class Level;
 class LevelManager;
 class MediatorManager;
+class Mission;
+class MissionsManager;
 class NotificationsController;
+class PracticeLevelManager;
 class SoundController;
 class SphereManager;
 class UI;
@@ -52,15 +57,21 @@ public:
     Engine::Ref<MediatorManager> mediatorManager;
     Engine::Ref<WorldsCollectionManager> worldsManager;
     Engine::Ref<Economy> economy;
-    // TODO(feature): the missions manager, and the mission that the player chose to play
+    // TODO(feature): the missions; until they come these two stay empty
+    Engine::Ref<MissionsManager> missionsManager;
+    /// The mission that the player chose to play from the missions' screen.
+    Engine::Ref<Mission> currentProMission;
     Engine::Ref<HalcynController> halcynController;
     Engine::Ref<AnalyticsFacade> analyticsFacade;
     Engine::Ref<EventAnalyticsController> eventAnalytics;
     Engine::Ref<Gameplay> gameplay;
     Engine::Ref<SoundController> soundController;
-    // TODO(feature): the run recorder and player
+    // TODO(feature): the run recorder and player; empty until they come
+    Engine::Ref<GameRecorder> gameRecorder;
+    Engine::Ref<GameRecordPlayer> gameRecordPlayer;
     Engine::Ref<LevelManager> levelManager;
-    // TODO(feature): the practice level manager
+    // TODO(feature): the practice level manager; empty until it comes
+    Engine::Ref<PracticeLevelManager> practiceLevelManager;
     Engine::Ref<SphereManager> sphereManager;
     Engine::Ref<NotificationsController> notificationsController;
     Engine::Ref<UI> ui;
