@@ -37,4 +37,8 @@ foreach(script ${scripts})
     if(script MATCHES "\\.slow\\.")
         set_tests_properties(play.${name} PROPERTIES LABELS slow)
     endif()
+    # A real window plays on real time, so it has the machine to itself; tests/play/window.bash bounds its time.
+    if(name MATCHES "-window$")
+        set_tests_properties(play.${name} PROPERTIES RUN_SERIAL TRUE TIMEOUT 420)
+    endif()
 endforeach()

@@ -1,5 +1,6 @@
 # A real mouse drag in real windows of two sizes: the same stroke, as a share of the window, rolls the ball as far,
 # and neither the ball nor the camera stutters from frame to frame. The scene logs where both are drawn.
+source "$(dirname "$0")/window.bash"
 
 # Drags up over three tenths of a window of that size, and keeps the log as trace-WxH.txt.
 drag_in_window() {

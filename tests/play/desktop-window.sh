@@ -1,5 +1,6 @@
 # The proving scene in real windows on X servers of their own: it draws a whole picture, quits in order when it is
 # told to, and ends when its display goes away.
+source "$(dirname "$0")/window.bash"
 
 # Starts a server whose screen is written to screen/; sets `server` and DISPLAY.
 start_server() {

@@ -1,5 +1,6 @@
 # A new player in a real window, with nothing but the mouse: home comes up by itself, the settings open from their
 # button and switch the music off, and the shop opens from the tab bar. What was switched is there after quitting.
+source "$(dirname "$0")/window.bash"
 
 rm -rf screen && mkdir screen
 Xvfb -displayfd 3 -screen 0 540x960x24 -fbdir "$PWD/screen" -nolisten tcp 3>display 2>/dev/null &
