@@ -26,11 +26,16 @@ void PlayerNameEditor::SetPlayerName(std::string_view name) {
 }
 
 void PlayerNameEditor::OnButtonPlayerName() {
-    playerNameInput->Object().SetActive(true);
-    playerNameInput->SetValue(playerName, false);
-    playerNameInput->BeginEditing();
-    playerNameButton->SetInteractable(false);
-    playerNameLabel->Object().SetActive(false);
+    try {
+        playerNameInput->Object().SetActive(true);
+        playerNameInput->SetValue(playerName, false);
+        playerNameInput->BeginEditing();
+        playerNameButton->SetInteractable(false);
+        playerNameLabel->Object().SetActive(false);
+    } catch (const std::exception& error) {
+        Engine::Log::Error("OnButtonPlayerName: {}", error.what());
+        throw;
+    }
 }
 
 void PlayerNameEditor::EndEditing() {
