@@ -1,6 +1,7 @@
 #include "flow/run/StateGame.h"
 
 #include "engine/core/Log.h"
+#include "engine/device/Application.h"
 #include "flow/analytics/EventAnalyticsController.h"
 #include "flow/finish/MediatorGameFinish.h"
 #include "flow/hub/SharedData.h"
@@ -196,10 +197,17 @@ void StateGame::OnFinishContinue() {
     gameState = GameState::preparing;
     shared.ui->ShowTransitionScreen(0.0f, {}, false);
     Levels().SetExtraSections(Wallet().GetExtraSections());
-    Levels().LoadLevels({*this, [this](bool /*loaded*/) {
-                             shared.ui->HideTransitionScreen(quitFadeSeconds);
-                             stateMachine.ChangeState<StateMenu>();
-                         }});
+    Levels().LoadLevels({*this, [this](bool loaded) { OnNextLevelsLoaded(loaded); }});
+}
+
+void StateGame::OnNextLevelsLoaded(bool loaded) {
+    // Home without the next level would have nothing to play.
+    if (!loaded) {
+        Engine::Application::Abort("Cannot load the levels");
+        return;
+    }
+    shared.ui->HideTransitionScreen(quitFadeSeconds);
+    stateMachine.ChangeState<StateMenu>();
 }
 
 void StateGame::Exit() {

@@ -26,6 +26,8 @@ public:
     void Update() override;
     void Quit() override;
     void PauseContinue(bool state) override;
+    /// Home once the window of the next levels is ready; without them the game cannot go on, and stops.
+    void OnNextLevelsLoaded(bool loaded);
 
     /// The ball in play again after a (re)spawn, with no run started yet.
     void Start();

@@ -1,6 +1,7 @@
 #include "engine/assets/Template.h"
 #include "engine/canvas/controls/Button.h"
 #include "engine/core/Time.h"
+#include "engine/device/Application.h"
 #include "flow/analytics/MediatorLoadWithConsent.h"
 #include "flow/finish/ScreenFinish.h"
 #include "flow/hub/MediatorManager.h"
@@ -264,6 +265,17 @@ TEST_F(StateGameTest, AFullCloverMakesEveryCoinCountTwice) {
     ASSERT_TRUE(coin);
     shared.gameplay->OnCollectableReached(*coin->trigger);
     EXPECT_EQ(shared.currGameplayData->runCollectedPhysicalCoins, 2);
+}
+
+TEST_F(StateGameTest, WhenTheNextLevelsCannotBeLoadedTheGameStopsWithAClearErrorInsteadOfGoingHome) {
+    StateGame& run = Play(1);
+    RollToTheFinish();
+    run.OnNextLevelsLoaded(false);
+    RunFrames(2);
+    EXPECT_TRUE(TookError("Cannot load the levels"));
+    EXPECT_TRUE(Engine::Application::IsQuitting());
+    EXPECT_NE(Engine::Application::ExitCode(), 0);
+    EXPECT_FALSE(TookError("State not found"));
 }
 
 }  // namespace
