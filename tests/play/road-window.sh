@@ -30,6 +30,9 @@ stored() { grep -o "\\\\\"$1\\\\\":[0-9]*" data/settings.json | grep -o '[0-9]*$
 start_game() {
     vessa --data-dir data 2>"log-$1.txt" &
     game=$!
+    # The splash stands for a moment before home, to be looked at.
+    sleep 1.5
+    shot "splash-$1.png"
     wait_for_home 300
 }
 # Closes it as a player closes the window; it quits in order and has said nothing.
