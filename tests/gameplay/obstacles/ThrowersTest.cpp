@@ -1,6 +1,7 @@
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "gameplay/level/Fan.h"
+#include "gameplay/level/PushBumper.h"
 #include "gameplay/level/Trampoline.h"
 #include "support/EngineTest.h"
 
@@ -32,6 +33,33 @@ TEST_F(ThrowersTest, ATrampolineReplacesOnlyTheSpeedAlongItsThrow) {
     body.SetKinematic(true);
     object.GetComponent<Trampoline>()->OnTrigger(&body);  // a kinematic body goes its own way
     object.GetComponent<Trampoline>()->OnTrigger(nullptr);
+}
+
+TEST_F(ThrowersTest, ABumperKicksAwayFromItsMiddleOrOffItsNearestSide) {
+    Engine::SceneObject& object = Build(R"({ "PushBumper": { "force": 10 } })");
+    PushBumper& bumper = *object.GetComponent<PushBumper>();
+    const struct {
+        bool round;
+        Vector3 at, kick;
+    } cases[] = {
+        {true, {3, 4, 7}, {0.6f, 0.8f, 0}},
+        {false, {3, 4, 7}, {0, 1, 0}},
+        {false, {-3, 1, 0}, {-1, 0, 0}},
+        {false, {0, 0, 2}, {0, 1, 0}},  // right above the middle, it kicks along its own up
+    };
+    for (const auto& [round, at, kick] : cases) {
+        bumper.SetRound(round);
+        EXPECT_THAT(bumper.LocalKickDirection(at), IsNear(kick, 1e-5f)) << round << " " << at.x;
+    }
+
+    // What rolls in along +x at 3 m/s leaves at 10 m/s, keeping the rest of its speed.
+    bumper.SetRound(true);
+    Engine::SceneObject& ball =
+        Build(R"({ "position": [2, 0, 0], "Rigidbody": { "useGravity": false }, "SphereCollider": {} })");
+    auto& body = *ball.GetComponent<Engine::Rigidbody>();
+    body.SetVelocity({-3.0f, 0.0f, 2.0f});
+    bumper.OnTrigger(&body);
+    EXPECT_THAT(body.Velocity(), IsNear(Vector3(10.0f, 0.0f, 2.0f), 1e-4f));
 }
 
 }  // namespace
