@@ -2,11 +2,15 @@
 
 #include "flow/analytics/AnalyticsFacade.h"
 #include "flow/analytics/EventAnalyticsController.h"
+#include "flow/finish/MiniGameBonusBoxes.h"
 #include "flow/finish/ScreenFinish.h"
 #include "flow/hub/SharedData.h"
 #include "flow/hub/SharedGameplayData.h"
 #include "flow/hub/UI.h"
 #include "foundation/session/SessionManager.h"
+#include "gameplay/ball/views/SphereManager.h"
+#include "gameplay/ball/views/VisualSphereBaseController.h"
+#include "gameplay/ball/views/VisualSphereView.h"
 #include "gameplay/sound/SoundController.h"
 #include "progress/economy/Economy.h"
 #include "progress/economy/EconomySettings.h"
@@ -41,6 +45,7 @@ void MediatorGameFinish::Init(int coins, int keys, Engine::Action<> continuation
 
 void MediatorGameFinish::OnDestroyMediator() {
     finishScreenSequence.Kill();
+    ReturnBallFromBonusBoxes();
 }
 
 void MediatorGameFinish::OnEconomyRunPaused() {
@@ -83,7 +88,7 @@ void MediatorGameFinish::ShowFinishScreen() {
         Engine::DelayedCall(*this, collectDelay, [this] { ScreenFinish_Continue(); });
         return;
     }
-    // TODO(feature): the player's own ball hopping over the boxes, once balls have views of their own
+    LendBallToBonusBoxes();
     screenFinish->Show(false);
     screenFinish->SetActions({*this, [this] { ScreenFinish_OnClaim(); }}, {}, {*this, [] {}});
     screenFinish->SetDetails(levelID, rewardCoins, rewardMultiplier);
@@ -151,9 +156,24 @@ void MediatorGameFinish::OnRewardedSuccess_EarningsMultiplier() {
     rVCollect = true;
 }
 
+void MediatorGameFinish::LendBallToBonusBoxes() {
+    const Engine::Ref<MiniGameBonusBoxes> toy = shared.ui->miniGameBonusBoxes;
+    if (!toy || !shared.sphereManager) return;
+    bonusBoxesSphereView = shared.sphereManager->GetSphereView(shared.economy->GetSelectedSphere());
+    if (!bonusBoxesSphereView) return;
+    shared.SetupSphereProgression(*bonusBoxesSphereView);
+    toy->SetSphere(SphereManager::PrepareForMisc(*bonusBoxesSphereView));
+}
+
+void MediatorGameFinish::ReturnBallFromBonusBoxes() {
+    if (!bonusBoxesSphereView || !shared.sphereManager) return;
+    shared.sphereManager->ReleaseSphereView(std::exchange(bonusBoxesSphereView, nullptr));
+}
+
 void MediatorGameFinish::ScreenFinishOver() {
     shared.ui->overlay->Hide();
     screenFinish->Hide(false);
+    ReturnBallFromBonusBoxes();
     // TODO(feature): the pachinko game follows every finish
     Continue();
 }

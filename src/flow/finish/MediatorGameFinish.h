@@ -7,6 +7,7 @@
 namespace Vessa {
 
 class ScreenFinish;
+class VisualSphereView;
 
 /// The end of a campaign level, from the finish gate back to the level run: it stops the run's clock, shows the
 /// reward (ten coins a coin, and never less than ten), multiplies it on a bonus level, pays it, moves the player on
@@ -30,6 +31,8 @@ public:
     void Init(int runCollectedCoins, int runCollectedKeys, Engine::Action<> onContinue);
 
 private:
+    void LendBallToBonusBoxes();
+    void ReturnBallFromBonusBoxes();
     void OnDestroyMediator() override;
     void OnEconomyRunPaused();
     void OnEconomyRunFinished();
@@ -54,6 +57,8 @@ private:
     int rewardMultiplier = 2;
     bool rVCollect = false;
     Engine::Ref<ScreenFinish> screenFinish;
+    /// The player's ball in the bonus boxes, lent by the sphere manager until the finish screen is over.
+    Engine::Ref<VisualSphereView> bonusBoxesSphereView;
     Engine::Tween finishScreenSequence;
 };
 

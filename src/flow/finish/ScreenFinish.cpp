@@ -1,6 +1,8 @@
 #include "flow/finish/ScreenFinish.h"
 
+#include "engine/canvas/Image.h"
 #include "engine/canvas/Text.h"
+#include "engine/render/RenderTexture.h"
 #include "flow/finish/MiniGameBonusBoxes.h"
 #include "foundation/game/GameConfig.h"
 #include "ui/UIPublicEvents.h"
@@ -13,7 +15,8 @@ REGISTER_COMPONENT(ScreenFinish);
 void ScreenFinish::Describe(Engine::Fields& fields) {
     UIWindow::Describe(fields);
     fields("title", title)("rewardLabel", rewardLabel)("rewardIcon", rewardIcon)("buttonClaim", buttonClaim);
-    fields("buttonClaimLabel", buttonClaimLabel)("buttonContinue", buttonContinue)("bonusBoxes", bonusBoxes);
+    fields("buttonClaimLabel", buttonClaimLabel)("buttonContinue", buttonContinue)("bonusBoxesWindow",
+                                                                                   bonusBoxesWindow);
 }
 
 void ScreenFinish::Init() {
@@ -32,14 +35,19 @@ void ScreenFinish::Show(bool instant) {
         tweenShowContinue =
             Engine::DelayedCall(*this, GameConfig::NOTHANKSDELAY, [this] { buttonContinue->Show(false); });
     }
-    if (bonusBoxes) isActiveMiniGameBonusBoxes ? bonusBoxes->Show(false) : bonusBoxes->Hide(true);
+    const bool showsToy = isActiveMiniGameBonusBoxes && bonusBoxes;
+    if (bonusBoxesWindow) {
+        bonusBoxesWindow->Object().SetActive(showsToy);
+        if (showsToy) bonusBoxesWindow->SetTexture(bonusBoxes->Picture());
+    }
+    if (bonusBoxes) showsToy ? bonusBoxes->Show() : bonusBoxes->Hide();
 }
 
 void ScreenFinish::Hide(bool instant) {
     tweenShowContinue.Kill();
     tweenRewardIncrease.Kill();
     tweenClaim.Kill();
-    if (bonusBoxes && isActiveMiniGameBonusBoxes) bonusBoxes->Hide(true);
+    if (bonusBoxes && isActiveMiniGameBonusBoxes) bonusBoxes->Hide();
     UIWindow::Hide(instant);
 }
 

@@ -5,8 +5,9 @@
 #include "ui/framework/UIWindow.h"
 
 namespace Engine {
+class Image;
 class Text;
-}
+}  // namespace Engine
 
 namespace Vessa {
 
@@ -34,6 +35,8 @@ public:
     [[nodiscard]] Engine::Ref<Engine::RectTransform> RewardIcon() const { return rewardIcon; }
 
     bool isActiveMiniGameBonusBoxes = false;
+    /// The interface's one bonus-boxes toy, which this window shows through `bonusBoxesWindow`.
+    Engine::Ref<MiniGameBonusBoxes> bonusBoxes;
 
 private:
     void Update() override;
@@ -47,7 +50,7 @@ private:
     Engine::Ref<UIButton> buttonClaim;
     Engine::Ref<Engine::Text> buttonClaimLabel;
     Engine::Ref<UIButton> buttonContinue;
-    Engine::Ref<MiniGameBonusBoxes> bonusBoxes;
+    Engine::Ref<Engine::Image> bonusBoxesWindow;
     Engine::Tween tweenShowContinue;
     Engine::Tween tweenRewardIncrease;
     Engine::Tween tweenClaim;

@@ -4,6 +4,8 @@
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/pointer/EventSystem.h"
 #include "engine/render/Camera.h"
+#include "flow/finish/MiniGameBonusBoxes.h"
+#include "flow/finish/ScreenFinish.h"
 #include "flow/home/ScreenHomeTabs.h"
 #include "flow/home/UIHomeCTARenderer.h"
 #include "progress/economy/EconomySettings.h"
@@ -42,6 +44,7 @@ void UI::Describe(Engine::Fields& fields) {
     fields("eventSystem", eventSystem)("uiMainCamera", uiMainCamera)("uiOnTopCamera", uiOnTopCamera);
     fields("rewardedAdTicketAni", rewardedAdTicketAni);
     fields("lutGlassesFX", lutGlassesFX)("homeCTARenderer", homeCTARenderer);
+    fields("miniGameBonusBoxes", miniGameBonusBoxes);
 }
 
 void UI::Init() {
@@ -163,6 +166,7 @@ Objects UI::LoadCanvas(std::string_view name, Engine::Ref<Engine::Camera> camera
 
 void UI::WireScreens() {
     screenHomeTabs->homeCTARenderer = homeCTARenderer;
+    screenFinishTabs->bonusBoxes = miniGameBonusBoxes;
 }
 
 }  // namespace Vessa

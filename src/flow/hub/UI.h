@@ -16,6 +16,7 @@ class RewardedAdTicketAni;
 
 namespace Vessa {
 
+class MiniGameBonusBoxes;
 class UIHomeCTARenderer;
 
 /// The registry through which states and mediators reach every screen and widget: the root of "Prefabs/UI".
@@ -58,6 +59,7 @@ public:
     Engine::Ref<LUTGlassesFX> lutGlassesFX;
     /// The call to play at the ball on home.
     Engine::Ref<UIHomeCTARenderer> homeCTARenderer;
+    Engine::Ref<MiniGameBonusBoxes> miniGameBonusBoxes;
 
 private:
     Engine::Routine Load();
