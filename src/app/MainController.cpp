@@ -1,5 +1,6 @@
 #include "app/MainController.h"
 
+#include "flow/garage/StateBallsProgression.h"
 #include "flow/home/StateMenu.h"
 #include "flow/loading/StateLoading.h"
 #include "flow/run/StateGame.h"
@@ -23,8 +24,7 @@ void MainController::Update() {
 
 void MainController::Init() {
     shared = std::make_unique<SharedData>();
-    AddStates<StateLoading, StateMenu>();
-    // TODO(feature): the garage
+    AddStates<StateLoading, StateMenu, StateBallsProgression>();
     AddStates<StateGame>();
     // TODO(feature): the thirteen runs of the game modes
     stateMachine.ChangeState<StateLoading>();

@@ -4,6 +4,7 @@
 #include "engine/canvas/RectTransform.h"
 #include "flow/ads/IdleInterstitialManager.h"
 #include "flow/analytics/EventAnalyticsController.h"
+#include "flow/garage/StateBallsProgression.h"
 #include "flow/home/HomeTabBar.h"
 #include "flow/home/HomeTabBarButton.h"
 #include "flow/home/ScreenHomeTabs.h"
@@ -222,15 +223,15 @@ void StateMenu::ShowHomeWithTabs() {
                                                                 : LevelIcon::BadgeType::Normal);
     bar.Button(HomeTabBar::cards)
         .SetLabel(HalcynController::GetDailyTrialsRetest() > trialsRetest ? "TRIALS" : "CARDS");
-    // TODO(feature): the cards, the races and the garage. Until they come their tabs stay closed, and name a level
-    // only while it is still to be reached; the garage's tab tells of a ball that the player can afford.
+    // TODO(feature): the cards and the races. Until they come their tabs stay closed, and name a level only while it
+    // is still to be reached; the garage's tab tells of a ball that the player can afford.
     const auto lockBelow = [&](HomeTabBar::Tab tab, int opensAt) {
         if (level < opensAt) return bar.Button(tab).SetLocked(true, opensAt);
         bar.Button(tab).SetLocked(true, "");
     };
     lockBelow(HomeTabBar::cards, cardsTabLevel);
     lockBelow(HomeTabBar::races, racesTabLevel);
-    bar.Button(HomeTabBar::balls).SetLocked(true, "");
+    bar.Button(HomeTabBar::balls).SetLocked(false, "");
     if (bar.SelectedIndex() < 0) bar.Select(HomeTabBar::play, false);
 }
 
@@ -320,6 +321,7 @@ void StateMenu::ScreenHome_OnPlayTab(bool userInitiated) {
 
 void StateMenu::ScreenHome_OnGarageTab(bool /*userInitiated*/) {
     OnTabChange(HomeTabBar::balls);
+    stateMachine.ChangeState<StateBallsProgression>();
 }
 
 void StateMenu::ScreenHome_OnShopTab(bool userInitiated) {

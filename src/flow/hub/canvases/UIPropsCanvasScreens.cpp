@@ -3,6 +3,7 @@
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/RectTransform.h"
 #include "flow/finish/ScreenFinish.h"
+#include "flow/garage/ScreenBallsCollection.h"
 #include "flow/home/HomeTabBar.h"
 #include "flow/home/ScreenHomeTabs.h"
 #include "flow/home/ScreenRateUs.h"
@@ -32,6 +33,7 @@ void CanvasScreensItems::DescribeItems(Engine::Fields& fields) {
     fields("genericScreenContainerOnTopPopup", genericScreenContainerOnTopPopup);
     fields("genericEmptyContainerOnTop", genericEmptyContainerOnTop);
     fields("screenHomeTabs", screenHomeTabs)("homeTabBar", homeTabBar)("screenShopContainer", screenShopContainer);
+    fields("screenBallsProgression", screenBallsProgression);
     fields("screenPlayerName", screenPlayerName)("screenRateUs", screenRateUs);
     fields("coinParticlesSmall", coinParticlesSmall);
     fields("coinParticlesBig", coinParticlesBig);

@@ -15,6 +15,7 @@ namespace Vessa {
 class CoinParticles;
 class CoinsDisplay;
 class HomeTabBar;
+class ScreenBallsCollection;
 class ScreenFinish;
 class ScreenHomeTabs;
 class ScreenPlayerName;
@@ -42,6 +43,8 @@ struct CanvasScreensItems {
     Engine::Ref<ScreenHomeTabs> screenHomeTabs;
     Engine::Ref<HomeTabBar> homeTabBar;
     Engine::Ref<UIItemContainer> screenShopContainer;
+    /// The garage's page.
+    Engine::Ref<ScreenBallsCollection> screenBallsProgression;
     Engine::Ref<ScreenPlayerName> screenPlayerName;
     Engine::Ref<ScreenRateUs> screenRateUs;
     Engine::Ref<CoinParticles> coinParticlesSmall;

@@ -1,0 +1,108 @@
+#include "flow/garage/ScreenBallsCollection.h"
+
+#include "engine/canvas/RectTransform.h"
+#include "engine/canvas/Text.h"
+#include "engine/canvas/layout/Layout.h"
+#include "ui/buttons/UIButton.h"
+#include "ui/text/AmountFormat.h"
+#include "ui/text/Localization.h"
+
+namespace Vessa {
+
+REGISTER_COMPONENT(ScreenBallsCollection);
+
+void ScreenBallsCollection::Describe(Engine::Fields& fields) {
+    fields("buttonPrev", buttonPrev)("buttonNext", buttonNext)("buttonExit", buttonExit)("buttonExitLabel",
+                                                                                         buttonExitLabel);
+    fields("buttonSelect", buttonSelect)("buttonSelectLabel", buttonSelectLabel)("buttonTournament", buttonTournament);
+    fields("buttonUnlock", buttonUnlock)("buttonUnlockLabel", buttonUnlockLabel)("buttonUnlockPrice",
+                                                                                 buttonUnlockPrice);
+    fields("buttonLUTGlasses", buttonLUTGlasses)("buttonLUTGlassesLabel", buttonLUTGlassesLabel);
+    fields("buttonLUTGlassesTarget", buttonLUTGlassesTarget)("socialButtons", socialButtons);
+    fields("buttonSocialTikTok", buttonSocialTikTok)("buttonSocialInstagram", buttonSocialInstagram);
+    fields("buttonSocialDiscord", buttonSocialDiscord)("labelTournamentInfo", labelTournamentInfo);
+    fields("labelRoadTripInfo", labelRoadTripInfo)("labelWorldsPrizeInfo", labelWorldsPrizeInfo);
+    fields("labelUnveilInfo", labelUnveilInfo)("badgeMillion", badgeMillion)("justUnlockedMarker", justUnlockedMarker);
+}
+
+void ScreenBallsCollection::Listen(const Engine::Ref<UIButton>& button, Engine::Action<> Actions::*action) {
+    if (button) button->AddListener(*this, [this, action] { (actions.*action)(); });
+}
+
+void ScreenBallsCollection::Init() {
+    Listen(buttonPrev, &Actions::onPrev);
+    Listen(buttonNext, &Actions::onNext);
+    Listen(buttonExit, &Actions::onExit);
+    Listen(buttonSelect, &Actions::onSelect);
+    Listen(buttonTournament, &Actions::onTournament);
+    Listen(buttonLUTGlasses, &Actions::onLUTGlasses);
+    Listen(buttonUnlock, &Actions::onUnlock);
+    Listen(buttonSocialTikTok, &Actions::onSocialTikTok);
+    Listen(buttonSocialInstagram, &Actions::onSocialInstagram);
+    Listen(buttonSocialDiscord, &Actions::onSocialDiscord);
+    UIItem::Init();
+}
+
+void ScreenBallsCollection::Show(bool instant) {
+    UIItem::Show(instant);
+    Localization::Localize(buttonExitLabel.Get(), &Localization::txtBack);
+    Localization::Localize(buttonSelectLabel.Get(), &Localization::txtSelect);
+    Localization::Localize(buttonUnlockLabel.Get(), &Localization::txtUnlock);
+    // The garage is left through the tab bar, or by choosing a ball.
+    if (buttonExit) buttonExit->Hide(true);
+}
+
+void ScreenBallsCollection::HideButtons() {
+    for (const auto& object :
+         {justUnlockedMarker, labelTournamentInfo, labelRoadTripInfo, labelWorldsPrizeInfo, labelUnveilInfo}) {
+        if (object) object->SetActive(false);
+    }
+    // TODO(feature): the road trip's doubler timer and the season's panel
+    for (const auto& button : {buttonTournament, buttonSelect, buttonUnlock, buttonLUTGlasses, buttonSocialTikTok,
+                               buttonSocialInstagram, buttonSocialDiscord}) {
+        if (button) button->Hide(false);
+    }
+}
+
+void ScreenBallsCollection::ShowSelect(const std::string& label) {
+    if (buttonSelectLabel) buttonSelectLabel->text = label;
+    if (buttonSelect) buttonSelect->Show(false);
+}
+
+void ScreenBallsCollection::ShowTournament() {
+    if (buttonTournament) buttonTournament->Show(false);
+}
+
+void ScreenBallsCollection::ShowUnlock(int price, bool haveCoins) {
+    if (!buttonUnlock) return;
+    Engine::RectTransform& rect = buttonUnlock->Rect();
+    rect.SetAnchoredPosition({0.0f, 0.0f});
+    rect.SetSize({unlockWidth, unlockHeight});
+    buttonUnlock->SetInteractable(haveCoins);
+    buttonUnlock->Show(false);
+    if (!buttonUnlockPrice) return;
+    buttonUnlockPrice->text = " " + FormatHighAmount(price);
+    if (Engine::Transform* const parent = buttonUnlockPrice->GetTransform().Parent())
+        Engine::Layout::RebuildAll(parent->Object());
+}
+
+void ScreenBallsCollection::ShowGlasses(const std::string& label) {
+    if (buttonLUTGlassesLabel) buttonLUTGlassesLabel->text = label;
+    if (buttonLUTGlasses) buttonLUTGlasses->Show(false);
+}
+
+void ScreenBallsCollection::ShowSocial(bool tikTok, bool instagram, bool discord) {
+    const auto show = [](const Engine::Ref<UIButton>& button, bool state) {
+        if (button) button->Show(state, !state);
+    };
+    show(buttonSocialTikTok, tikTok);
+    show(buttonSocialInstagram, instagram);
+    show(buttonSocialDiscord, discord);
+    if (socialButtons) Engine::Layout::RebuildAll(socialButtons->Object());
+}
+
+void ScreenBallsCollection::SetMillionBadge(bool active) {
+    if (badgeMillion) badgeMillion->SetActive(active);
+}
+
+}  // namespace Vessa

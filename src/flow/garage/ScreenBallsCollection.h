@@ -1,0 +1,80 @@
+#pragma once
+
+#include "engine/core/Action.h"
+#include "ui/framework/UIItem.h"
+
+namespace Engine {
+class Text;
+}  // namespace Engine
+
+namespace Vessa {
+
+class UIButton;
+
+/// The garage's page around the ball on show: the arrows that browse, the button that selects or unlocks the ball,
+/// the labels that tell how a ball is earned, and its badges. The garage state says what is shown.
+class ScreenBallsCollection final : public UIItem {
+public:
+    struct Actions {
+        Engine::Action<> onPrev, onNext, onExit, onSelect, onUnlock, onTournament, onLUTGlasses;
+        Engine::Action<> onSocialTikTok, onSocialInstagram, onSocialDiscord;
+    };
+    /// The unlock button's place and size.
+    static constexpr float unlockWidth = 420.0f;
+    static constexpr float unlockHeight = 130.0f;
+
+    void Describe(Engine::Fields& fields) override;
+    void Init() override;
+    using UIItem::Show;
+    void Show(bool instant) override;
+
+    void SetActions(Actions actions) { this->actions = std::move(actions); }
+    /// Every action, label and badge goes; the page then shows what suits the ball on show.
+    void HideButtons();
+    void ShowSelect(const std::string& label);
+    void ShowTournament();
+    void ShowTournamentInfo() { Activate(labelTournamentInfo); }
+    void ShowRoadTripInfo() { Activate(labelRoadTripInfo); }
+    void ShowWorldsPrizeInfo() { Activate(labelWorldsPrizeInfo); }
+    void ShowUnveilInfo() { Activate(labelUnveilInfo); }
+    void ShowJustUnlocked() { Activate(justUnlockedMarker); }
+    /// Pressable only when `haveCoins`.
+    void ShowUnlock(int price, bool haveCoins);
+    void ShowGlasses(const std::string& label);
+    void ShowSocial(bool tikTok, bool instagram, bool discord);
+    void SetMillionBadge(bool active);
+
+    Engine::Ref<UIButton> buttonPrev;
+    Engine::Ref<UIButton> buttonNext;
+    Engine::Ref<UIButton> buttonExit;
+    Engine::Ref<Engine::Text> buttonExitLabel;
+    Engine::Ref<UIButton> buttonSelect;
+    Engine::Ref<Engine::Text> buttonSelectLabel;
+    Engine::Ref<UIButton> buttonTournament;
+    Engine::Ref<UIButton> buttonUnlock;
+    Engine::Ref<Engine::Text> buttonUnlockLabel;
+    Engine::Ref<Engine::Text> buttonUnlockPrice;
+    Engine::Ref<UIButton> buttonLUTGlasses;
+    Engine::Ref<Engine::Text> buttonLUTGlassesLabel;
+    Engine::Ref<Engine::RectTransform> buttonLUTGlassesTarget;
+    Engine::Ref<Engine::RectTransform> socialButtons;
+    Engine::Ref<UIButton> buttonSocialTikTok;
+    Engine::Ref<UIButton> buttonSocialInstagram;
+    Engine::Ref<UIButton> buttonSocialDiscord;
+    Engine::Ref<Engine::SceneObject> labelTournamentInfo;
+    Engine::Ref<Engine::SceneObject> labelRoadTripInfo;
+    Engine::Ref<Engine::SceneObject> labelWorldsPrizeInfo;
+    Engine::Ref<Engine::SceneObject> labelUnveilInfo;
+    Engine::Ref<Engine::SceneObject> badgeMillion;
+    Engine::Ref<Engine::SceneObject> justUnlockedMarker;
+
+private:
+    static void Activate(const Engine::Ref<Engine::SceneObject>& object) {
+        if (object) object->SetActive(true);
+    }
+    void Listen(const Engine::Ref<UIButton>& button, Engine::Action<> Actions::*action);
+
+    Actions actions;
+};
+
+}  // namespace Vessa
