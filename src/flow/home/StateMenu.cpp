@@ -24,6 +24,7 @@
 #include "foundation/time/TimeUtils.h"
 #include "gameplay/ball/Gameplay.h"
 #include "gameplay/ball/views/SphereManager.h"
+#include "gameplay/ball/views/VisualSphereGameController.h"
 #include "gameplay/ball/views/VisualSphereView.h"
 #include "gameplay/camera/CameraOperator.h"
 #include "gameplay/environment/LevelShaderWarmup.h"
@@ -180,7 +181,8 @@ void StateMenu::PlaceBallAtStart() {
     gameplay.Deactivate();
     gameplay.SetInteractable(false);
     gameplay.SetSpawnPoint(shared.currentLevel->GetStartSpawnPoint(Space::World));
-    // TODO(feature): stop the ball view's animations
+    if (const Engine::Ref<VisualSphereGameController> controller = gameplay.GetVisualSphereGameController())
+        controller->StopAnimations();
     gameplay.Respawn(cameraStartOffset);
     gameplay.EnableCamera(true, gameplay.GetVessaTarget());
     gameplay.SetCameraMode(CameraMode::menu);
