@@ -11,6 +11,7 @@
 #include "flow/analytics/EventAnalyticsController.h"
 #include "flow/analytics/RetiredAnalytics.h"
 #include "flow/garage/ScreenBallsCollection.h"
+#include "flow/garage/SphereBrowsing.h"
 #include "flow/home/HomeTabBar.h"
 #include "flow/home/StateMenu.h"
 #include "flow/hub/SharedData.h"
@@ -268,49 +269,11 @@ void StateBallsCollection::ChangeSphere(VessaSphereModels sphere, Swap swap) {
 
 VessaSphereModels StateBallsCollection::Step(int direction) {
     Economy& economy = *shared.economy;
-    const std::vector<VessaSphereModels>& progression = economy.GetSpheresProgression();
-    const int count = static_cast<int>(progression.size());
-    const VessaSphereModels special = shared.GetSpecialSphere();
-    const int index = economy.GetSphereIndex(currentSelectedSphere);
-    veiledSphere = none;
-    if (special != none) {
-        if (currentSelectedSphere == special) return progression.at(direction > 0 ? 0 : count - 1);
-        if ((direction > 0 && index == count - 1) || (direction < 0 && index == 0)) return special;
-    }
-    const auto at = [&](int i) { return progression.at(static_cast<size_t>((i % count + count) % count)); };
-    int next = index < 0 ? (direction > 0 ? 0 : count - 1) : index + direction;
-    const auto owns = [&](VessaSphereModels model) { return economy.HasSphere(model); };
-    // The million balls open one after the other: a ball beyond the next to earn is skipped, the next is veiled.
-    if (direction > 0) {
-        if (at(next) == Million2 && !owns(Bling)) veiledSphere = Million2;
-        if (at(next) == Million5) {
-            if (!owns(Bling))
-                ++next;
-            else if (!owns(Million2))
-                veiledSphere = Million5;
-        }
-        if (at(next) == Million10) {
-            if (!owns(Million2))
-                ++next;
-            else if (!owns(Million5))
-                veiledSphere = Million10;
-        }
-    } else {
-        if (at(next) == Million10) {
-            if (!owns(Million2))
-                --next;
-            else if (!owns(Million5))
-                veiledSphere = Million10;
-        }
-        if (at(next) == Million5) {
-            if (!owns(Bling))
-                --next;
-            else if (!owns(Million2))
-                veiledSphere = Million5;
-        }
-        if (at(next) == Million2 && !owns(Bling)) veiledSphere = Million2;
-    }
-    return at(next);
+    const SphereBrowsing::Step step = SphereBrowsing::Walk(
+        economy.GetSpheresProgression(), currentSelectedSphere, shared.GetSpecialSphere(),
+        [&](VessaSphereModels model) { return economy.HasSphere(model); }, direction);
+    veiledSphere = step.veiled;
+    return step.sphere;
 }
 
 void StateBallsCollection::OnNext() {
