@@ -13,6 +13,15 @@ namespace {
 
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
+/// The SVG rasteriser strokes the last dash of a dashed line from directions it never works out, which reads memory
+/// that was never written: a stray sliver that differs from one load to the next. Dashes are drawn as shapes instead.
+void RefuseDashes(std::string_view text, std::string_view name) {
+    if (text.find("stroke-dasharray") != std::string_view::npos) {
+        throw std::runtime_error(
+            fmt::format("{}: dashed strokes are not drawn reliably; draw each dash instead", name));
+    }
+}
+
 /// SDL's rows run from the top.
 char* Row(const Surface& surface, int y) {
     return static_cast<char*>(surface->pixels) + static_cast<ptrdiff_t>(surface->h - 1 - y) * surface->pitch;
@@ -39,10 +48,17 @@ Bitmap::Bitmap(int width, int height, Color32 fill)
     : width(width), height(height), pixels(static_cast<size_t>(width) * height, fill) {}
 
 Bitmap Bitmap::Load(const std::string& file, int width, int height) {
-    return Decode(SDL_RWFromFile(file.c_str(), "rb"), file.ends_with(".svg"), width, height, file);
+    if (!file.ends_with(".svg")) return Decode(SDL_RWFromFile(file.c_str(), "rb"), false, width, height, file);
+    size_t size = 0;
+    const std::unique_ptr<char, decltype(&SDL_free)> text(static_cast<char*>(SDL_LoadFile(file.c_str(), &size)),
+                                                          SDL_free);
+    if (!text) throw std::runtime_error(fmt::format("{}: cannot read the picture: {}", file, SDL_GetError()));
+    RefuseDashes({text.get(), size}, file);
+    return Decode(SDL_RWFromConstMem(text.get(), static_cast<int>(size)), true, width, height, file);
 }
 
 Bitmap Bitmap::FromSvg(std::string_view text, int width, int height) {
+    RefuseDashes(text, "inline SVG");
     return Decode(SDL_RWFromConstMem(text.data(), static_cast<int>(text.size())), true, width, height, "inline SVG");
 }
 

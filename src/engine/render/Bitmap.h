@@ -15,7 +15,8 @@ struct Bitmap {
     Bitmap() = default;
     Bitmap(int width, int height, Color32 fill = {0, 0, 0, 0});
 
-    /// Reads a PNG or SVG file. A size of 0 keeps an SVG's own. Throws, naming the file, if it cannot be read.
+    /// Reads a PNG or SVG file. A size of 0 keeps an SVG's own. Throws, naming the file, if it cannot be read or if
+    /// the SVG has dashed strokes, which the rasteriser cannot draw the same way twice.
     static Bitmap Load(const std::string& file, int width = 0, int height = 0);
     static Bitmap FromSvg(std::string_view text, int width = 0, int height = 0);
     /// Asks for the colour at the middle of each pixel, from several threads at once.

@@ -1,0 +1,45 @@
+#include "engine/assets/Assets.h"
+#include "engine/render/Bitmap.h"
+#include "support/EngineTest.h"
+
+namespace Engine {
+namespace {
+
+using testing::HasSubstr;
+
+class BitmapTest : public EngineTest {};
+
+bool SamePixels(const Bitmap& a, const Bitmap& b) {
+    return a.width == b.width && a.height == b.height &&
+           std::equal(a.pixels.begin(), a.pixels.end(), b.pixels.begin(),
+                      [](Color32 x, Color32 y) { return x.r == y.r && x.g == y.g && x.b == y.b && x.a == y.a; });
+}
+
+// A picture that came out differently from one load to the next once put a stray pale bar across the splash.
+TEST_F(BitmapTest, EverySvgOfTheGameDrawsTheSameEachTime) {
+    constexpr int loads = 4;
+    for (const std::string& name : Assets::ListFiles(".")) {
+        if (!name.ends_with(".svg")) continue;
+        const std::string file = Assets::FullPath(name);
+        const Bitmap first = Bitmap::Load(file, 384, 384);
+        for (int load = 1; load < loads; ++load) EXPECT_TRUE(SamePixels(first, Bitmap::Load(file, 384, 384))) << name;
+    }
+}
+
+TEST_F(BitmapTest, RefusesDashedStrokes) {
+    constexpr std::string_view dashed = R"(<svg xmlns="http://www.w3.org/2000/svg" width="64" height="64">
+        <path d="M4 60 C20 10 40 10 60 4" fill="none" stroke="#FFFFFF" stroke-width="4" stroke-dasharray="6 5"/></svg>)";
+    try {
+        (void)Bitmap::FromSvg(dashed, 64, 64);
+        ADD_FAILURE() << "a dashed stroke was drawn";
+    } catch (const std::runtime_error& error) {
+        EXPECT_THAT(error.what(), HasSubstr("dashed strokes"));
+    }
+    const Bitmap solid = Bitmap::FromSvg(
+        R"(<svg xmlns="http://www.w3.org/2000/svg" width="8" height="8"><rect width="8" height="8" fill="#FF0000"/></svg>)");
+    ASSERT_EQ(solid.width, 8);
+    EXPECT_EQ(solid.At(4, 4).r, 255);
+}
+
+}  // namespace
+}  // namespace Engine
