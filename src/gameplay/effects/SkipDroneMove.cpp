@@ -75,19 +75,7 @@ void SkipDroneMove_IdleToTarget::Begin() {
     screenLocationFrom = idleScreenLocation;
     StillAndJumping();
     skipDrone->targetLocalEulerOffset = droneEulerOffsetIdle;
-    Sequence()
-        .Value(0.0f, 1.0f, flightSeconds, Ease::Linear,
-               [this](float v) {
-                   if (!skipDrone) return;
-                   const float f = Eased01(v, Ease::InOutQuad);
-                   const Quaternion rotation = Math::Lerp(skipDrone->GetCameraLookingRotation(), BallRotation(),
-                                                          Eased(0.0f, 1.0f, v, Ease::OutCubic));
-                   SetTarget(Math::Lerp(ScreenPoint(screenLocationFrom), AtBall(droneOffsetTarget), f), rotation,
-                             idleScale + (1.0f - idleScale) * f);
-               })
-        .Call([this] {
-            if (skipDrone) Object().AddComponent<SkipDroneMove_FollowTarget>();
-        });
+    FlyToBall(screenLocationFrom, Ease::InOutQuad, Ease::OutCubic);
 }
 
 void SkipDroneMove_OutToTarget::Begin() {
@@ -95,14 +83,18 @@ void SkipDroneMove_OutToTarget::Begin() {
     StillAndJumping();
     skipDrone->targetLocalEulerOffset = droneEulerOffsetTarget;
     skipDrone->ApplyTargetValues();
+    FlyToBall(offRight, Ease::OutSine, Ease::OutSine);
+}
+
+void SkipDroneMoveToBall::FlyToBall(const Vector3& screenFrom, Ease along, Ease turn) {
     Sequence()
         .Value(0.0f, 1.0f, flightSeconds, Ease::Linear,
-               [this](float v) {
+               [this, screenFrom, along, turn](float v) {
                    if (!skipDrone) return;
-                   const float f = Eased01(v, Ease::OutSine);
-                   const Quaternion rotation = Math::Lerp(skipDrone->GetCameraLookingRotation(), BallRotation(),
-                                                          Eased(0.0f, 1.0f, v, Ease::OutSine));
-                   SetTarget(Math::Lerp(ScreenPoint(offRight), AtBall(droneOffsetTarget), f), rotation,
+                   const float f = Eased01(v, along);
+                   const Quaternion rotation =
+                       Math::Lerp(skipDrone->GetCameraLookingRotation(), BallRotation(), Eased(0.0f, 1.0f, v, turn));
+                   SetTarget(Math::Lerp(ScreenPoint(screenFrom), AtBall(droneOffsetTarget), f), rotation,
                              idleScale + (1.0f - idleScale) * f);
                })
         .Call([this] {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/animation/Ease.h"
 #include "gameplay/effects/SkipDroneMover.h"
 
 // The skip drone's seven flight phases. Screen locations are (x, y, distance): x and y as shares of the screen from
@@ -33,8 +34,15 @@ private:
     void Begin() override;
 };
 
+/// A phase that ends hanging over the ball, which it then follows.
+class SkipDroneMoveToBall : public SkipDroneMover {
+protected:
+    /// Flies from a point of the screen to the ball, growing to full size, with its own eases for the way and the turn.
+    void FlyToBall(const Vector3& screenFrom, Engine::Ease along, Engine::Ease turn);
+};
+
 /// Comes down from its waiting place to hang over the ball.
-class SkipDroneMove_IdleToTarget final : public SkipDroneMover {
+class SkipDroneMove_IdleToTarget final : public SkipDroneMoveToBall {
 public:
     Vector3 screenLocationFrom;
 
@@ -43,7 +51,7 @@ private:
 };
 
 /// Swoops in from beyond the right edge to hang over the ball.
-class SkipDroneMove_OutToTarget final : public SkipDroneMover {
+class SkipDroneMove_OutToTarget final : public SkipDroneMoveToBall {
 public:
     Vector3 screenLocationFrom{1.5f, 0.45f, 0.6f};
 
