@@ -19,7 +19,9 @@ mkdir taken && mkfifo script
 vessa-drive --data-dir taken script >/dev/null &
 first=$!
 exec 3>script
-for _ in $(seq 100); do flock -n taken true || break; sleep 0.05; done
+# A loaded machine may take a while to start it.
+for _ in $(seq 600); do flock -n taken true || break; sleep 0.05; done
+if flock -n taken true; then echo "the first copy never took its folder" && exit 1; fi
 refuses 'Another copy of the game' vessa-drive --data-dir taken
 exec 3>&-
 wait "$first"
