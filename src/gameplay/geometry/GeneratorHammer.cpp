@@ -17,14 +17,9 @@ constexpr float twoPi = 2.0f * std::numbers::pi_v<float>;
 }  // namespace
 
 MeshStats GeneratorHammer::GenerateMesh(Engine::Mesh& mesh, bool isCollider) const {
-    EditableMesh editMesh(isCollider ? 1 : submeshCount);
-    if (isCollider) {
-        GenerateCollider(editMesh);
-    } else {
-        GenerateRenderer(editMesh);
-    }
-    editMesh.ExportTo(mesh);
-    return editMesh.Stats();
+    return RingStrips::Generate(
+        mesh, isCollider, submeshCount, [this](EditableMesh& editMesh) { GenerateCollider(editMesh); },
+        [this](EditableMesh& editMesh) { GenerateRenderer(editMesh); });
 }
 
 std::string GeneratorHammer::GetFingerPrint() const {

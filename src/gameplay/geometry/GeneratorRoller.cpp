@@ -27,14 +27,9 @@ Ring Facing(Ring ring, const Vector3& normal) {
 }  // namespace
 
 MeshStats GeneratorRoller::GenerateMesh(Engine::Mesh& mesh, bool isCollider) const {
-    EditableMesh editMesh(isCollider ? 1 : submeshCount);
-    if (isCollider) {
-        GenerateCollider(editMesh);
-    } else {
-        GenerateRenderer(editMesh);
-    }
-    editMesh.ExportTo(mesh);
-    return editMesh.Stats();
+    return RingStrips::Generate(
+        mesh, isCollider, submeshCount, [this](EditableMesh& editMesh) { GenerateCollider(editMesh); },
+        [this](EditableMesh& editMesh) { GenerateRenderer(editMesh); });
 }
 
 void GeneratorRoller::GenerateRenderer(EditableMesh& mesh) const {

@@ -49,4 +49,12 @@ void Cap(EditableMesh& mesh, int submesh, const Ring& rim, const Point& centre, 
     }
 }
 
+MeshStats Generate(Engine::Mesh& mesh, bool isCollider, int submeshCount, const Build& collider,
+                   const Build& renderer) {
+    EditableMesh editMesh(isCollider ? 1 : submeshCount);
+    (isCollider ? collider : renderer)(editMesh);
+    editMesh.ExportTo(mesh);
+    return editMesh.Stats();
+}
+
 }  // namespace Vessa::BBCurve::RingStrips

@@ -3,9 +3,15 @@
 // Rings of points round an axis, and the bands, fans and faces that join them: what every round obstacle is made of.
 // No vertex is shared between two faces, so that each keeps its own normals and texture.
 
+#include <functional>
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "gameplay/geometry/MeshStats.h"
+
+namespace Engine {
+class Mesh;
+}
 
 namespace Vessa {
 class EditableMesh;
@@ -42,5 +48,9 @@ void Band(EditableMesh& mesh, int submesh, const Ring& ring1, const Ring& ring2)
 /// A fan from a rim to its centre; `centreBetween` puts the centre between the two rim points instead of after them,
 /// which turns the face the other way.
 void Cap(EditableMesh& mesh, int submesh, const Ring& rim, const Point& centre, bool centreBetween);
+
+using Build = std::function<void(EditableMesh&)>;
+/// A round obstacle's mesh: its collider in one submesh, or its renderer in `submeshCount` of them.
+MeshStats Generate(Engine::Mesh& mesh, bool isCollider, int submeshCount, const Build& collider, const Build& renderer);
 
 }  // namespace Vessa::BBCurve::RingStrips
