@@ -1,20 +1,38 @@
 #include "flow/home/HomePopupChain.h"
 
 #include "flow/home/ScreenRateUs.h"
+#include "flow/home/StateMenu.h"
 #include "flow/hub/SharedData.h"
+#include "flow/hub/StoredMarks.h"
 #include "flow/hub/UI.h"
+#include "flow/run/ScreenHelpBubble.h"
 #include "foundation/storage/UserPrefs.h"
 #include "progress/economy/Economy.h"
 
 namespace Vessa {
 
 bool HomePopupChain::Run(bool cameFromGame) {
-    // TODO(feature): in this order before the rating: the worlds' new season, the daily trials' milestone, a ball
-    // just unlocked, joining and the rewards of the season and of the road trip, card packs to open and completed
-    // missions
+    // TODO(feature): the worlds collection's screens: the new season comes first, for a player past
+    // StateMenu::worldsButtonStartLevel
+    // TODO(feature): the daily trials: a milestone that can be completed opens the cards' tab
+    if (TryJustUnlockedSphere()) return true;
+    // TODO(feature): the season's and the road trip's screens: joining each, and their rewards to collect
+    // TODO(feature): the worlds collection's screens: card packs to open after a run
+    // TODO(feature): the missions: all of the day's or the professional ones completed, once for each level
     if (TryRateUs(cameFromGame)) return true;
     TryGarageHelp(cameFromGame);
     return false;
+}
+
+// A ball won away from the garage is revealed there: home opens the garage's tab later on the same entry.
+bool HomePopupChain::TryJustUnlockedSphere() {
+    Economy& economy = *shared.economy;
+    const bool asked = StateMenu::autoOpenTournaments || StateMenu::autoOpenCards || StateMenu::autoOpenShop ||
+                       StateMenu::autoOpenBalls;
+    const VessaSphereModels unlocked = economy.GetJustUnlockedSphere();
+    if (asked || unlocked == VessaSphereModels::none || unlocked != economy.GetSelectedSphere()) return false;
+    StateMenu::autoOpenBalls = true;
+    return true;
 }
 
 bool HomePopupChain::TryRateUs(bool cameFromGame) {
@@ -35,9 +53,20 @@ void HomePopupChain::OnRateUsSubmit(int ratedStars) {
     if (ratedStars > happyPlayer) Engine::Log::Info("request for review: no review service on this platform");
 }
 
-void HomePopupChain::TryGarageHelp(bool /*cameFromGame*/) {
+void HomePopupChain::TryGarageHelp(bool cameFromGame) {
     shared.showingGarageHelp = false;
-    // TODO(feature): the help bubble at the garage's tab, after levels 10 and 20, for a player who can buy a ball
+    if (!cameFromGame) return;
+    Economy& economy = *shared.economy;
+    const int level = economy.GetLastUnlockedLevel();
+    const auto helpOnce = [&](const StoredMarks::Flag& seen, int pastLevel) {
+        if (level <= pastLevel || seen.Get() || !economy.HasCoinsForAquireSphere(false)) return false;
+        seen.Set();
+        shared.ui->screenHelpBubble->Show(ScreenHelpBubble::Bubble::Balls);
+        shared.showingGarageHelp = true;
+        return true;
+    };
+    if (!helpOnce(StoredMarks::hasSeenGarageHelp10, garageHelpFirstLevel))
+        helpOnce(StoredMarks::hasSeenGarageHelp20, garageHelpSecondLevel);
 }
 
 }  // namespace Vessa

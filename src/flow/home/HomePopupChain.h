@@ -6,7 +6,8 @@ namespace Vessa {
 
 class SharedData;
 
-/// What home offers by itself on entry: at most one popup, the first of a fixed list that applies.
+/// What home offers by itself on entry: at most one popup, the first of a fixed list that applies. When none
+/// does, a bubble may point a player who can buy a ball at the garage.
 class HomePopupChain final : public Engine::Owner {
 public:
     static constexpr std::string_view ppKeyRoadTripDetailsLastOpened = "rtlo";
@@ -15,13 +16,17 @@ public:
     static constexpr std::string_view ppKeyRateUs = "rateusshown";
     /// The rating request waits for a player who has come this far.
     static constexpr int rateUsLevel = 14;
+    /// The garage's help comes once past each of these levels.
+    static constexpr int garageHelpFirstLevel = 10;
+    static constexpr int garageHelpSecondLevel = 20;
 
     explicit HomePopupChain(SharedData& shared) : shared(shared) {}
 
-    /// `cameFromGame`: home is entered at the end of a run. True when a popup was offered.
+    /// `cameFromGame`: home is entered at the end of a run. True when a popup was offered, or a tab asked for.
     bool Run(bool cameFromGame);
 
 private:
+    bool TryJustUnlockedSphere();
     bool TryRateUs(bool cameFromGame);
     void OnRateUsSubmit(int ratedStars);
     void TryGarageHelp(bool cameFromGame);

@@ -4,6 +4,7 @@
 #include "engine/canvas/RectTransform.h"
 #include "flow/ads/IdleInterstitialManager.h"
 #include "flow/analytics/EventAnalyticsController.h"
+#include "flow/garage/StateBallsCollection.h"
 #include "flow/garage/StateBallsProgression.h"
 #include "flow/home/HomeTabBar.h"
 #include "flow/home/HomeTabBarButton.h"
@@ -63,6 +64,8 @@ constexpr float unloadDelay = 0.2f;  // s
 /// Below these the tabs stay locked.
 constexpr int cardsTabLevel = 13;
 constexpr int racesTabLevel = 15;
+/// From here the garage's tab tells of a ball that the player can afford.
+constexpr int garageNotificationLevel = 5;
 /// Above this the worlds' screens call the cards "trials".
 constexpr int trialsRetest = 3;
 /// The shadow over the tab bar, by the tab that is open.
@@ -97,7 +100,7 @@ void StateMenu::Enter() {
     Telvane::AdController& ads = Telvane::AdController::Instance();
     ads.SetCurrentLevel(economy.GetLastUnlockedLevel());
     ads.StartAdPreloadingIfAllowed();
-    // TODO(feature): visitedGarage, when home is entered from the garage
+    if (PreviousStateWasGarage()) visitedGarage = true;
 
     DontShowCrossPromo();
     if (const auto session = Telvane::SessionManager::Instance())
@@ -138,7 +141,7 @@ void StateMenu::Enter() {
     ShowHomeWithTabsButtons();
     ui.overlay->Hide();
     ui.HideTransitionScreen(transitionHideSeconds);
-    ReportHomeAction(Action::Enter);
+    if (!PreviousStateWasGarage()) ReportHomeAction(Action::Enter);
     OpenTabOnEntry();
 
     autoOpenTournaments = autoOpenCards = autoOpenShop = autoOpenBalls = false;
@@ -226,7 +229,7 @@ void StateMenu::ShowHomeWithTabs() {
     bar.Button(HomeTabBar::cards)
         .SetLabel(HalcynController::GetDailyTrialsRetest() > trialsRetest ? "TRIALS" : "CARDS");
     // TODO(feature): the cards and the races. Until they come their tabs stay closed, and name a level only while it
-    // is still to be reached; the garage's tab tells of a ball that the player can afford.
+    // is still to be reached.
     const auto lockBelow = [&](HomeTabBar::Tab tab, int opensAt) {
         if (level < opensAt) return bar.Button(tab).SetLocked(true, opensAt);
         bar.Button(tab).SetLocked(true, "");
@@ -234,6 +237,10 @@ void StateMenu::ShowHomeWithTabs() {
     lockBelow(HomeTabBar::cards, cardsTabLevel);
     lockBelow(HomeTabBar::races, racesTabLevel);
     bar.Button(HomeTabBar::balls).SetLocked(false, "");
+    // The garage's tab tells of a ball that the player can afford, until the player has been to see.
+    const bool affordable = shared.economy->HasCoinsForAquireSphere(false);
+    bar.Button(HomeTabBar::balls)
+        .SetActiveNotification(level >= garageNotificationLevel && !visitedGarage && affordable);
     if (bar.SelectedIndex() < 0) bar.Select(HomeTabBar::play, false);
 }
 
@@ -258,11 +265,13 @@ void StateMenu::ShowTopBar(bool state, bool instant) {
 
 void StateMenu::OpenTabOnEntry() {
     HomeTabBar& bar = *shared.ui->homeTabBar;
-    if (autoOpenShop) {
+    // TODO(feature): the races' and the cards' tabs, when another state asks for them
+    if (autoOpenBalls) {
+        OpenGarageTab();
+    } else if (autoOpenShop) {
         ScreenHome_OnShopTab(false);
         bar.Select(HomeTabBar::shop, false);
     } else {
-        // TODO(feature): the races', the cards' and the garage's tabs, when another state asks for them
         bar.Select(HomeTabBar::play, false);
     }
 }
@@ -272,6 +281,16 @@ void StateMenu::OnTabChange(int tabIndex) {
                                              : tabIndex == HomeTabBar::shop ? shopShadow
                                                                             : usualShadow);
     BaseMediator::Close(mediatorShop);
+}
+
+bool StateMenu::PreviousStateWasGarage() const {
+    return stateMachine.PreviousStateIs<StateBallsProgression>() ||
+           stateMachine.PreviousStateIs<StateBallsCollection>();
+}
+
+void StateMenu::OpenGarageTab() {
+    ScreenHome_OnGarageTab(false);
+    shared.ui->homeTabBar->Select(HomeTabBar::balls, false);
 }
 
 bool StateMenu::PreviousStateWasGame() const {
@@ -303,8 +322,11 @@ void StateMenu::ScreenHome_OnSettings() {
     mediatorSettings = MediatorSettings::Create(shared, {*this, &StateMenu::Settings_OnFinish});
 }
 
+// A ball that the settings granted is revealed in the garage.
 void StateMenu::Settings_OnFinish() {
-    // TODO(feature): the garage's tab, for the ball that the settings granted
+    Economy& economy = *shared.economy;
+    const VessaSphereModels unlocked = economy.GetJustUnlockedSphere();
+    if (unlocked != VessaSphereModels::none && unlocked == economy.GetSelectedSphere()) OpenGarageTab();
 }
 
 void StateMenu::ScreenHome_OnRacesTab(bool /*userInitiated*/) {

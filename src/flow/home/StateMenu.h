@@ -48,6 +48,9 @@ private:
     void OpenTabOnEntry();
     void OnTabChange(int tabIndex);
     [[nodiscard]] bool PreviousStateWasGame() const;
+    [[nodiscard]] bool PreviousStateWasGarage() const;
+    /// Not as the player's tap: for a ball to reveal.
+    void OpenGarageTab();
     /// Neither the cross-promotion nor the idle count shows over home's own screens.
     static void DontShowCrossPromo();
     void ReportHomeAction(EventVocabulary::HomeScreenAction action);
