@@ -1,6 +1,7 @@
 #include "flow/hub/canvases/UIPropsCanvasOnTop.h"
 
 #include "engine/canvas/Canvas.h"
+#include "flow/home/ScreenNoInternetLock.h"
 #include "ui/framework/BlackScreen.h"
 #include "ui/framework/Overlay.h"
 #include "ui/framework/UIItemContainer.h"
@@ -17,6 +18,7 @@ void CanvasOnTopItems::DescribeItems(Engine::Fields& fields) {
     fields("lockScreenImage", lockScreenImage);
     fields("overlay", overlay);
     fields("genericScreenContainerCanvasOnTop", genericScreenContainerCanvasOnTop);
+    fields("screenNoInternetLock", screenNoInternetLock);
 }
 
 }  // namespace Vessa

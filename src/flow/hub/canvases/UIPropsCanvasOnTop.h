@@ -12,6 +12,8 @@ class UIItemContainer;
 
 namespace Vessa {
 
+class ScreenNoInternetLock;
+
 /// What lies over everything else.
 struct CanvasOnTopItems {
     void DescribeItems(Engine::Fields& fields);
@@ -23,6 +25,8 @@ struct CanvasOnTopItems {
     Engine::Ref<Engine::SceneObject> lockScreenImage;
     Engine::Ref<Overlay> overlay;
     Engine::Ref<UIItemContainer> genericScreenContainerCanvasOnTop;
+    /// Over everything while the device is offline, for what needs a connection.
+    Engine::Ref<ScreenNoInternetLock> screenNoInternetLock;
 };
 
 class UIPropsCanvasOnTop final : public UIPropsCanvas<CanvasOnTopItems> {};

@@ -6,6 +6,7 @@
 #include "flow/garage/ScreenBallsCollection.h"
 #include "flow/home/HomeTabBar.h"
 #include "flow/home/ScreenHomeTabs.h"
+#include "flow/home/ScreenNoInternet.h"
 #include "flow/home/ScreenRateUs.h"
 #include "flow/settings/ScreenPlayerName.h"
 #include "ui/displays/CoinsDisplay.h"
@@ -34,7 +35,7 @@ void CanvasScreensItems::DescribeItems(Engine::Fields& fields) {
     fields("genericEmptyContainerOnTop", genericEmptyContainerOnTop);
     fields("screenHomeTabs", screenHomeTabs)("homeTabBar", homeTabBar)("screenShopContainer", screenShopContainer);
     fields("screenBallsProgression", screenBallsProgression);
-    fields("screenPlayerName", screenPlayerName)("screenRateUs", screenRateUs);
+    fields("screenPlayerName", screenPlayerName)("screenRateUs", screenRateUs)("screenNoInternet", screenNoInternet);
     fields("coinParticlesSmall", coinParticlesSmall);
     fields("coinParticlesBig", coinParticlesBig);
     fields("ticketParticlesBig", ticketParticlesBig);

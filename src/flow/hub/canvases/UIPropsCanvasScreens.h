@@ -18,6 +18,7 @@ class HomeTabBar;
 class ScreenBallsCollection;
 class ScreenFinish;
 class ScreenHomeTabs;
+class ScreenNoInternet;
 class ScreenPlayerName;
 class ScreenRateUs;
 class TicketsDisplay;
@@ -47,6 +48,7 @@ struct CanvasScreensItems {
     Engine::Ref<ScreenBallsCollection> screenBallsProgression;
     Engine::Ref<ScreenPlayerName> screenPlayerName;
     Engine::Ref<ScreenRateUs> screenRateUs;
+    Engine::Ref<ScreenNoInternet> screenNoInternet;
     Engine::Ref<CoinParticles> coinParticlesSmall;
     Engine::Ref<CoinParticles> coinParticlesBig;
     Engine::Ref<CoinParticles> ticketParticlesBig;

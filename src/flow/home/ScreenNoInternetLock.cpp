@@ -1,0 +1,7 @@
+#include "flow/home/ScreenNoInternetLock.h"
+
+namespace Vessa {
+
+REGISTER_COMPONENT(ScreenNoInternetLock);
+
+}  // namespace Vessa
