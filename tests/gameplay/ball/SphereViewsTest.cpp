@@ -11,9 +11,11 @@
 #include "gameplay/ball/views/TicketSpawnpointController.h"
 #include "gameplay/ball/views/TicketView.h"
 #include "gameplay/ball/views/VisualSphereGameController.h"
+#include "gameplay/ball/views/VisualSphereGameControllerBling.h"
 #include "gameplay/ball/views/VisualSphereGarageController.h"
 #include "gameplay/ball/views/VisualSphereLifeController.h"
 #include "gameplay/ball/views/VisualSphereView.h"
+#include "gameplay/ball/views/VisualSphereViewBling.h"
 #include "support/EngineTest.h"
 
 using namespace Vessa;
@@ -260,4 +262,34 @@ TEST_F(SphereViewsTest, SpareBallsSwingInTurnAndATicketFliesHomeToItsPool) {
     EXPECT_EQ(ticket->ticketObject->GetTransform().Parent(), &ticket->GetTransform());
     EXPECT_EQ(TicketView::GetTicketView().Get(), ticket.Get());
     EXPECT_THAT(ticket->ticketObject->GetTransform().LocalPosition(), IsNear(Vector3(0, 0.9f, 0), 1e-4f));
+}
+
+TEST_F(SphereViewsTest, TheBlingBallsRingTurnsAgainstItsRollAtHalfThePaceWhicheverWayItRolls) {
+    auto& ball = Build(R"({"VessaTarget": {}})");
+    const auto target = ball.GetComponent<Shared::VessaTarget>();
+    const auto view = manager.GetSphereView(Models::Bling);
+    const auto controller = SphereManager::PrepareForGame(*view);
+    EXPECT_EQ(&controller->GetComponentType(), &Engine::ComponentType::Of<VisualSphereGameControllerBling>());
+    controller->SetVessaTarget(target);
+    controller->Show();
+    RunFrames(2);
+    const auto bling = view->Object().GetComponent<VisualSphereViewBling>();
+    ASSERT_TRUE(bling->spinPart) << "the ring is the tire part's first child";
+    EXPECT_EQ(bling->spinPart->Parent(), &view->tirePart->GetTransform());
+
+    target->heading = Math::forward;
+    target->relativeVelocityMagnitude = 5;
+    target->angularVelocity = {8, 0, 0};
+    for (const int direction : {1, -1}) {
+        target->headingDirection = direction;
+        view->spinContainer->GetTransform().SetLocalRotation(Math::identity);
+        bling->spinPart->SetLocalRotation(Math::identity);
+        RunFrames(4);
+        const Quaternion roll = view->spinContainer->GetTransform().LocalRotation();
+        const Quaternion ring = bling->spinPart->LocalRotation();
+        EXPECT_GT(Math::Angle(roll, Math::identity), 20.0f) << direction;
+        // Two turns of the ring undo the roll when the ball runs ahead; against its heading the roll goes back.
+        const Quaternion expected = direction > 0 ? Math::Inverse(roll) : roll;
+        EXPECT_LT(Math::Angle(ring * ring, expected), 0.01f) << direction;
+    }
 }

@@ -91,8 +91,6 @@ VESSA_MODEL_VIEW(Penguin, -75);
 VESSA_MODEL_VIEW(HeartArrow, 30);
 VESSA_MODEL_VIEW(Bumblebee, 30);
 
-// TODO(feature): the controller that turns the bling ball's inner part by itself
-VESSA_MODEL_VIEW(Bling, 0);
 // TODO(feature): the rings and the number of rings won on the rings master's ball
 VESSA_MODEL_VIEW(RingsMaster, 0);
 

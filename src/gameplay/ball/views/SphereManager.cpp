@@ -38,7 +38,7 @@ const Engine::ComponentType* ViewTypeOf(VessaSphereModels model) {
     const VessaSphereDetails* const details = VessaSphereDetails::GetDetails(model);
     if (!details) return nullptr;
     if (const Engine::ComponentType* const type = Engine::ComponentType::Find(details->viewType)) return type;
-    // TODO(ball models): each model's class, with its extras; until then a model shows only its parts
+    // A model whose class is not registered still shows its parts, without its extras.
     return &Engine::ComponentType::Of<VisualSphereView>();
 }
 

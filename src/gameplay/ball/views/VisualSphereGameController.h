@@ -42,7 +42,6 @@ public:
     /// lets go. Once begun it runs to its end; stopping the other animations leaves it be.
     void StartSkipDroneAnimator(const OrientedPoint& destination, Engine::Ref<SkipDrone> skipDrone,
                                 Engine::Action<> onTakeOff, Engine::Action<> onComplete);
-    // TODO(ball models): the Bling model's controller, which also turns its inner part, comes with that model's view
     /// The ball flies from a point of the screen, at a scale, to its place, drawn by `cam` over the interface.
     void StartArriveFromAnimation(Engine::Ref<Engine::Camera> cam, const Vector3& fromScreenPos,
                                   const Vector3& fromScale);

@@ -34,7 +34,7 @@ REGISTER_COMPONENT(VisualSphereView);
 std::string VisualSphereView::ModelFolder(VessaSphereModels model) {
     if (model == VessaSphereModels::none) return "Generic";
     std::string folder = Engine::EnumName(model);
-    // TODO(ball models): the parts of every model; until a model has them it rolls as the generic ball
+    // A model without parts rolls as the generic ball.
     if (!Engine::Assets::FileExists("Prefabs/_Spheres/" + folder + "/Tire_5.json")) return "Generic";
     return folder;
 }
