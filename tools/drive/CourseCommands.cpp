@@ -1,8 +1,10 @@
 // `view-course`: a sheet of pictures along a course's driving line, and one of all of it, for whoever designs it.
 // `ride`: the player's ball at the start of a course, under a sky, for the pilot or for a look from the game's camera.
+// `reset-ride`: the ridden course goes back to its start, as a level does when the ball respawns.
 
 #include "Commands.h"
 #include "RunningGame.h"
+#include "Status.h"
 #include "engine/assets/Template.h"
 #include "engine/core/Bounds.h"
 #include "engine/render/Camera.h"
@@ -15,6 +17,7 @@
 #include "gameplay/level/GatePlacement.h"
 #include "gameplay/level/Level.h"
 #include "gameplay/level/LevelManager.h"
+#include "gameplay/level/MovingObject.h"
 #include "progress/economy/EconomySettings.h"
 
 namespace Drive {
@@ -115,12 +118,44 @@ void ViewCourse(Driver& driver, Arguments& arguments) {
 struct RideProps {
     Ref<Vessa::Level> level;
     Ref<Vessa::FinishGate> gates[2];
+    /// Where each of its movers stands while the level is held at its start.
+    std::vector<std::pair<Ref<Vessa::MovingObject>, OrientedPoint>> startPoses;
 
     void Clear() {
         if (level) level->Destroy();
         for (const auto& gate : gates) ResourceHandler::ReleaseFinishGate(gate);
+        startPoses.clear();
     }
 };
+
+RideProps& LastRide() {
+    static RideProps last;
+    return last;
+}
+
+/// Puts the level back to its start and holds it there for a few frames, long enough for its movers to take their
+/// start poses, as a level does between a respawn and the ball's first roll.
+void HoldAtStart(Driver& driver, Vessa::Level& level) {
+    constexpr int heldFrames = 3;
+    level.SetEnablePhysics(true);
+    level.ResetLevel();
+    for (int frame = 0; frame < heldFrames; ++frame) driver.Step();
+}
+
+/// How many of the ride's movers stand away from where they stood at its start.
+int MoversAway() {
+    constexpr float nearEnough = 0.01f;  // m
+    constexpr float closeEnough = 0.5f;  // degrees
+    int away = 0;
+    for (const auto& [mover, pose] : LastRide().startPoses) {
+        if (!mover) continue;
+        const Transform& now = mover->GetTransform();
+        const bool moved = glm::distance(now.Position(), pose.position) > nearEnough ||
+                           Math::Angle(now.Rotation(), pose.rotation) > closeEnough;
+        if (moved) ++away;
+    }
+    return away;
+}
 
 /// Runs one ball from the course's start, in a scene that has the ball and no game around it (`--scene Courses`). After
 /// a fall the ride is over, as a run is when it has no spare ball left.
@@ -128,11 +163,16 @@ void Ride(Driver& driver, Arguments& arguments) {
     constexpr float cameraGlide = 5.0f;  // m farther back, as at a level's start
     const Ref<Vessa::Gameplay> gameplay = Vessa::Gameplay::Instance();
     if (!gameplay || FindShared()) throw Failure("a ride needs the ball without the game: --scene Courses");
-    static RideProps last;
+    RideProps& last = LastRide();
     last.Clear();
     driver.Step();
     Vessa::Level& level = LoadCourse(driver, arguments.Word(), Math::zero, false);
     last.level = level;
+    HoldAtStart(driver, level);
+    for (const auto& mover : level.Object().GetComponentsInChildren<Vessa::MovingObject>(true)) {
+        last.startPoses.emplace_back(mover, OrientedPoint(mover->GetTransform()));
+    }
+    level.StartLevel();
     // The start gate carries the ball's first metres, as before the first level.
     const Ref<Vessa::FinishGate> gate = last.gates[0] = Vessa::PlaceStartGate(level);
     gate->SetupTerrain(&level, false);
@@ -163,7 +203,23 @@ void Ride(Driver& driver, Arguments& arguments) {
                      "the ball to be put on the course");
 }
 
-const bool addedCommands = AddCommands({{"view-course", ViewCourse}, {"ride", Ride}});
+/// The ball goes back to the start of the ride and the level with it; it starts again after the given seconds.
+void ResetRide(Driver& driver, Arguments& arguments) {
+    constexpr float cameraGlide = 5.0f;
+    const Ref<Vessa::Level> level = LastRide().level;
+    const Ref<Vessa::Gameplay> gameplay = Vessa::Gameplay::Instance();
+    if (!level || !gameplay) throw Failure("there is no ride to reset");
+    HoldAtStart(driver, *level);
+    gameplay->Respawn(cameraGlide);
+    gameplay->Activate();
+    gameplay->SetInteractable(true);
+    driver.Wait(arguments.NumberOr(0.0f));
+    level->StartLevel();
+}
+
+const bool addedCommands = AddCommands({{"view-course", ViewCourse}, {"ride", Ride}, {"reset-ride", ResetRide}});
+
+const bool addedFields = AddStatusFields({{"moversAway", []() -> Json { return MoversAway(); }}});
 
 }  // namespace
 }  // namespace Drive

@@ -1,7 +1,10 @@
 #include "PilotTiming.h"
 
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/scene/Scene.h"
 #include "gameplay/level/Hammer.h"
+#include "gameplay/level/Propeller.h"
 
 namespace Drive {
 namespace {
@@ -18,9 +21,80 @@ bool GivesWay(const Vessa::Hammer& hammer) {
                0.5f * std::abs(hammer.rotationAngle);
 }
 
+// How the pilot sees its own ball go past a propeller once it lets go: at least this fast, and this wide with room
+// to spare, looked ahead in steps of this long.
+constexpr float passingSpeed = 4.0f;  // m/s
+constexpr float ballReach = 0.75f;    // m
+constexpr float lookStep = 0.05f;     // s
+constexpr float holdReach = 6.0f;     // m before the swept circle
+
+Vector3 ClosestOnSegment(const Vector3& from, const Vector3& to, const Vector3& point) {
+    const Vector3 along = to - from;
+    const float lengthSquared = glm::dot(along, along);
+    if (lengthSquared <= 0.0f) return from;
+    return from + along * Math::Clamp(glm::dot(point - from, along) / lengthSquared, 0.0f, 1.0f);
+}
+
+/// How fast the propeller turns now about its own axis, in degrees a second (linear moves).
+float TurnRate(const Vessa::Propeller& propeller) {
+    const auto& schedule = propeller.schedule;
+    if (!schedule.isActive || schedule.action != Vessa::MovingSchedule::ActionType::move) return 0.0f;
+    const float duration = schedule.Duration(schedule.currentDirection);
+    if (duration <= 0.0f) return 0.0f;
+    return -2.0f * static_cast<float>(schedule.currentDirection) * propeller.rotationAngle / duration;
+}
+
+/// Whether a blade would meet the ball on its way past, if the ball went now.
+bool BladeInTheWay(const Vessa::Propeller& propeller, const Vector3& ball, const Vector3& heading, float speed) {
+    const Engine::Transform& hub = propeller.GetTransform();
+    const Vector3 centre = hub.Position();
+    const float rate = TurnRate(propeller);
+    for (const auto& blade : propeller.blades) {
+        if (!blade) continue;
+        const auto renderer = blade->GetComponent<Engine::MeshRenderer>();
+        if (!renderer || !renderer->GetMesh()) continue;
+        const Engine::Bounds shape = renderer->GetMesh()->LocalBounds();
+        const float reach = ballReach + shape.max.x;
+        const float length = shape.max.z;
+        const float along = glm::dot(centre - ball, heading);
+        const float passed = along + length + reach;  // metres until the ball is past the circle
+        for (float ahead = 0.0f; ahead < passed / speed; ahead += lookStep) {
+            const Quaternion turned =
+                hub.Rotation() * Math::AngleAxis(rate * ahead, Math::up) * blade->GetTransform().LocalRotation();
+            const Vector3 tip = centre + turned * Math::forward * length;
+            const Vector3 at = ball + heading * speed * ahead;
+            const Vector3 nearest = ClosestOnSegment(centre, tip, at);
+            if (glm::length(Math::ProjectOnPlane(at - nearest, Math::up)) < reach) return true;
+        }
+    }
+    return false;
+}
+
+/// Whether the ball is still short of a propeller's swept circle, near enough to wait for it.
+bool BeforePropeller(const Vessa::Propeller& propeller, const Vector3& ball, const Vector3& heading) {
+    const Vector3 toHub = Math::ProjectOnPlane(propeller.GetTransform().Position() - ball, Math::up);
+    const float ahead = glm::dot(toHub, heading);
+    const float aside = glm::length(toHub - heading * ahead);
+    float sweep = 0.0f;
+    for (const auto& blade : propeller.blades) {
+        if (const auto renderer = blade ? blade->GetComponent<Engine::MeshRenderer>() : nullptr) {
+            if (renderer->GetMesh()) sweep = std::max(sweep, renderer->GetMesh()->LocalBounds().max.z);
+        }
+    }
+    const float reach = sweep + ballReach;
+    if (aside > reach) return false;
+    const float halfChord = std::sqrt(reach * reach - aside * aside);
+    return ahead > halfChord && ahead < halfChord + holdReach;
+}
+
 }  // namespace
 
 bool ShouldHoldBack(const Vector3& ball, const Vector3& heading) {
+    for (const auto& propeller : Engine::Scene::FindComponents<Vessa::Propeller>()) {
+        if (BeforePropeller(*propeller, ball, heading) && BladeInTheWay(*propeller, ball, heading, passingSpeed)) {
+            return true;
+        }
+    }
     for (const auto& hammer : Engine::Scene::FindComponents<Vessa::Hammer>()) {
         const Vector3 toHinge = Math::ProjectOnPlane(hammer->GetTransform().Position() - ball, Math::up);
         const float ahead = glm::dot(toHinge, heading);

@@ -130,6 +130,9 @@ struct MaterialsPropeller final : MaterialSetOf<MaterialsPropeller> {
                 {"bladeMargins", &bladeMargins},
                 {"bladeSleeve", &bladeSleeve}};
     }
+    /// The hub and each blade wear their own share of the set.
+    Materials HubSlots() const { return {hubFace, hubSide}; }
+    Materials BladeSlots() const { return {bladeCenter, bladeMargins, bladeSleeve}; }
 };
 
 struct MaterialsPushBall final : MaterialSetOf<MaterialsPushBall> {

@@ -66,19 +66,7 @@ void GeneratorRoller::GenerateRenderer(EditableMesh& mesh) const {
 }
 
 void GeneratorRoller::GenerateCollider(EditableMesh& mesh) const {
-    const float r = diameter * 0.5f;
-    const float half = depth * 0.5f;
-    const int n = resolutionCollider;
-    const auto none = [](int, Vector3) { return Vector2{}; };
-    const Ring lower = Flat(n, r, -half, none);
-    const Ring upper = Flat(n, r, half, none);
-    const Point lowerCentre{{0.0f, -half, 0.0f}, -Math::up, {}};
-    const Point upperCentre{{0.0f, half, 0.0f}, Math::up, {}};
-    for (size_t i = 1; i < lower.size(); ++i) {
-        Rectangle(mesh, 0, lower[i], upper[i], lower[i - 1], upper[i - 1]);
-        Triangle(mesh, 0, lower[i], lower[i - 1], lowerCentre);
-        Triangle(mesh, 0, upper[i], upperCentre, upper[i - 1]);
-    }
+    ClosedCylinder(mesh, 0, resolutionCollider, diameter * 0.5f, depth * 0.5f);
 }
 
 }  // namespace Vessa::BBCurve

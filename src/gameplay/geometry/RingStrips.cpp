@@ -49,6 +49,23 @@ void Cap(EditableMesh& mesh, int submesh, const Ring& rim, const Point& centre, 
     }
 }
 
+void ClosedCylinder(EditableMesh& mesh, int submesh, int n, float radius, float half) {
+    const auto at = [&](float y) {
+        return MakeRing(n, radius, [&](int, Vector2 cross, Vector2 normal) {
+            return Point{{cross.x, y, cross.y}, {normal.x, 0.0f, normal.y}, {}};
+        });
+    };
+    const Ring lower = at(-half);
+    const Ring upper = at(half);
+    const Point lowerCentre{{0.0f, -half, 0.0f}, -Math::up, {}};
+    const Point upperCentre{{0.0f, half, 0.0f}, Math::up, {}};
+    for (size_t i = 1; i < lower.size(); ++i) {
+        Rectangle(mesh, submesh, lower[i], upper[i], lower[i - 1], upper[i - 1]);
+        Triangle(mesh, submesh, lower[i], lower[i - 1], lowerCentre);
+        Triangle(mesh, submesh, upper[i], upperCentre, upper[i - 1]);
+    }
+}
+
 MeshStats Generate(Engine::Mesh& mesh, bool isCollider, int submeshCount, const Build& collider,
                    const Build& renderer) {
     EditableMesh editMesh(isCollider ? 1 : submeshCount);

@@ -49,6 +49,9 @@ void Band(EditableMesh& mesh, int submesh, const Ring& ring1, const Ring& ring2)
 /// which turns the face the other way.
 void Cap(EditableMesh& mesh, int submesh, const Ring& rim, const Point& centre, bool centreBetween);
 
+/// A closed cylinder round the y axis from -half to +half, with no texture: what round obstacles collide with.
+void ClosedCylinder(EditableMesh& mesh, int submesh, int n, float radius, float half);
+
 using Build = std::function<void(EditableMesh&)>;
 /// A round obstacle's mesh: its collider in one submesh, or its renderer in `submeshCount` of them.
 MeshStats Generate(Engine::Mesh& mesh, bool isCollider, int submeshCount, const Build& collider, const Build& renderer);

@@ -1,5 +1,6 @@
 #include "engine/render/Mesh.h"
 #include "gameplay/geometry/GeneratorHammer.h"
+#include "gameplay/geometry/GeneratorPropeller.h"
 #include "gameplay/geometry/GeneratorRoller.h"
 #include "support/EngineTest.h"
 
@@ -61,6 +62,50 @@ TEST(RoundGeneratorsTest, ARollerIsACylinderWithBandedEnds) {
     Engine::Mesh collider;
     EXPECT_EQ(roller.GenerateMesh(collider, true), (MeshStats{240, 288}));
     EXPECT_EQ(CountBackwardTriangles(collider), 0);
+}
+
+TEST(RoundGeneratorsTest, APropellerIsAHubAndOneBladeFacingOutwards) {
+    const GeneratorPropeller propeller;
+    Engine::Mesh hub;
+    EXPECT_EQ(propeller.GenerateMeshHub(hub, false), (MeshStats{240, 288}));
+    ASSERT_EQ(hub.submeshes.size(), 2u);
+    EXPECT_EQ(hub.submeshes[GeneratorPropeller::hubFace].size(), 3 * 48u);
+    EXPECT_EQ(CountBackwardTriangles(hub), 0);
+    // The hub stands a little out of the blades at each end; its side's texture runs round it in metres.
+    EXPECT_THAT(hub.LocalBounds().max, IsNear(Vector3(0.5f, 0.51f, 0.5f), 1e-4f));
+    float widestU = 0.0f;
+    for (const auto index : hub.submeshes[GeneratorPropeller::hubSide]) widestU = std::max(widestU, hub.uvs[index].x);
+    EXPECT_NEAR(widestU, std::numbers::pi_v<float>, 1e-4f);
+
+    Engine::Mesh blade;
+    EXPECT_EQ(propeller.GenerateMeshBlade(blade, false), (MeshStats{148, 222}));
+    ASSERT_EQ(blade.submeshes.size(), 3u);
+    const std::vector<size_t> perSubmesh{10, 56, 8};
+    for (size_t i = 0; i < perSubmesh.size(); ++i) EXPECT_EQ(blade.submeshes[i].size(), 3 * perSubmesh[i]) << i;
+    EXPECT_EQ(CountBackwardTriangles(blade), 0);
+    EXPECT_THAT(blade.LocalBounds().min, IsNear(Vector3(-0.5f, -0.5f, 0.0f), 1e-4f));
+    EXPECT_THAT(blade.LocalBounds().max, IsNear(Vector3(0.5f, 0.5f, 3.0f), 1e-4f));
+    // The sleeve shows from the axis to just past the hub.
+    float sleeveEnd = 0.0f;
+    for (const auto index : blade.submeshes[GeneratorPropeller::bladeSleeve]) {
+        sleeveEnd = std::max(sleeveEnd, blade.positions[index].z);
+    }
+    EXPECT_NEAR(sleeveEnd, 0.65f, 1e-4f);
+
+    Engine::Mesh hubCollider, bladeCollider;
+    EXPECT_EQ(propeller.GenerateMeshHub(hubCollider, true), (MeshStats{120, 144}));
+    EXPECT_EQ(propeller.GenerateMeshBlade(bladeCollider, true), (MeshStats{20, 30}));
+    EXPECT_EQ(CountBackwardTriangles(hubCollider) + CountBackwardTriangles(bladeCollider), 0);
+    // The blade's root lies inside the hub and has no face.
+    for (const Engine::Mesh* mesh : {&blade, &bladeCollider}) {
+        for (const auto& indices : mesh->submeshes) {
+            for (size_t i = 0; i < indices.size(); i += 3) {
+                const float far = std::max({mesh->positions[indices[i]].z, mesh->positions[indices[i + 1]].z,
+                                            mesh->positions[indices[i + 2]].z});
+                EXPECT_GT(far, 0.0f);
+            }
+        }
+    }
 }
 
 }  // namespace
