@@ -2,6 +2,12 @@
 
 #include <array>
 
+#include "engine/core/Random.h"
+#include "gameplay/level/CloverLeaf.h"
+#include "gameplay/level/CoinPot.h"
+#include "gameplay/level/Level.h"
+#include "gameplay/level/SlotMachine.h"
+
 namespace Vessa {
 namespace {
 
@@ -36,7 +42,102 @@ constexpr std::array locations{
              &Extras::seasonCollectPackLocation},
 };
 
+constexpr int levelsPerPotLook = 24;
+constexpr Vector3 cloverLeafPlace{1.0f, 0.0f, 15.0f};  // in the level's frame
+constexpr float cloverLeafTakesACoin = 0.5f;           // of the level's own draw
+
+template <class Extra>
+bool IsShown(const Engine::Ref<Extra>& extra) {
+    return extra && extra->Object().IsActiveInHierarchy();
+}
+
+template <class Extra>
+Engine::Ref<Extra> ByTrigger(const Engine::Ref<Extra>& extra, const Engine::Collider* collider) {
+    return extra && collider && extra->triggerCollider.Get() == collider ? extra : nullptr;
+}
+
 }  // namespace
+
+void LevelExtras::PlaceExtra(LevelPart& extra, const OrientedPoint& location, std::string_view name) {
+    Level& level = static_cast<Level&>(*this);
+    const OrientedPoint world = TransformOrientedPoint(location);
+    Engine::Transform& transform = extra.GetTransform();
+    transform.SetParent(&level.GetTransform(), false);
+    transform.SetPosition(world.position);
+    // The place already holds the level's turn, so it is written in the world, not under the root.
+    transform.SetRotation(world.rotation);
+    transform.SetLocalScale(1.0f);
+    extra.SetLevel(&level);
+    extra.Object().SetName(fmt::format("{}{}", name, level.GetId()));
+}
+
+void LevelExtras::SetActiveCoinPot(bool state) {
+    if (state && hasCoinPotLocation && !coinPot) {
+        coinPot = ResourceHandler::LoadCoinPot();
+        PlaceExtra(*coinPot, coinPotLocation, "CoinPot - Level ");
+    }
+    if (!coinPot) return;
+    coinPot->Object().SetActive(state);
+    const int looks = static_cast<int>(coinPot->potMaterials.size());
+    if (looks > 0) coinPot->SetPotMaterial(static_cast<Level&>(*this).GetId() / levelsPerPotLook % looks);
+}
+
+bool LevelExtras::HaveActiveCoinPot() const {
+    return IsShown(coinPot);
+}
+
+Engine::Ref<CoinPot> LevelExtras::GetCoinPot(const Engine::Collider* collider) const {
+    return ByTrigger(coinPot, collider);
+}
+
+void LevelExtras::SetCoinPotCollected(const Engine::Collider* collider) {
+    if (const auto pot = GetCoinPot(collider)) pot->SetCollected(true);
+}
+
+void LevelExtras::SetActiveSlotMachines(bool state) {
+    if (state && hasSlotMachineLocation && !slotMachine) {
+        slotMachine = ResourceHandler::LoadSlotMachine();
+        PlaceExtra(*slotMachine, slotMachineLocation, "SlotMachine - Level ");
+    }
+    if (!slotMachine) return;
+    slotMachine->Object().SetActive(state);
+    if (state) slotMachine->SetCollected(false);
+}
+
+Engine::Ref<SlotMachine> LevelExtras::GetSlotMachine(const Engine::Collider* collider) const {
+    return ByTrigger(slotMachine, collider);
+}
+
+Engine::Ref<SlotMachine> LevelExtras::GetActiveSlotMachine() const {
+    return IsShown(slotMachine) ? slotMachine : nullptr;
+}
+
+void LevelExtras::SetActiveCloverLeaf(bool state) {
+    Level& level = static_cast<Level&>(*this);
+    if (state && !cloverLeaf) {
+        cloverLeaf = ResourceHandler::LoadCloverLeaf();
+        OrientedPoint place{cloverLeafPlace, Math::identity};
+        {
+            const Engine::Random::ScopedSeed seed(level.GetId());
+            if (Engine::Random::Value() > cloverLeafTakesACoin) {
+                const OrientedPoint coin = level.RemoveFirstCoin();
+                if (!coin.IsNone()) place = InverseTransformOrientedPoint({coin.position, WorldPose().rotation});
+            }
+        }
+        PlaceExtra(*cloverLeaf, place, "CloverLeaf - Level ");
+    }
+    if (!cloverLeaf) return;
+    cloverLeaf->Object().SetActive(state);
+    if (state) cloverLeaf->SetCollected(false);
+}
+
+Engine::Ref<CloverLeaf> LevelExtras::GetCloverLeaf(const Engine::Collider* collider) const {
+    return ByTrigger(cloverLeaf, collider);
+}
+
+Engine::Ref<CloverLeaf> LevelExtras::GetActiveCloverLeaf() const {
+    return IsShown(cloverLeaf) ? cloverLeaf : nullptr;
+}
 
 void LevelExtras::DescribeExtras(Engine::Fields& fields) {
     for (const Location& location : locations) {

@@ -7,13 +7,36 @@
 
 namespace Vessa {
 
+class CloverLeaf;
+class CoinPot;
+class LevelPart;
 class SeasonCollectItem;
 class SeasonCollectPack;
+class SlotMachine;
 
 /// The places, in a level's frame, where portals, machines and rewards may stand.
 class LevelExtras : public virtual LevelFrame {
 public:
-    // TODO(extras): the operations that show, find and collect each extra, and ShowBonusLevelPortal.
+    // TODO(extras): the worlds card pack, the ticket, the pick-game cards and ShowBonusLevelPortal.
+
+    // Each extra is made the first time it is shown, and lives until the level does; hiding it only deactivates it.
+    // One without a place in the level is never made.
+
+    /// Its look follows the level's id.
+    void SetActiveCoinPot(bool state);
+    [[nodiscard]] bool HaveActiveCoinPot() const;
+    [[nodiscard]] Engine::Ref<CoinPot> GetCoinPot(const Engine::Collider* collider) const;
+    void SetCoinPotCollected(const Engine::Collider* collider);
+
+    void SetActiveSlotMachines(bool state);
+    [[nodiscard]] Engine::Ref<SlotMachine> GetSlotMachine(const Engine::Collider* collider) const;
+    [[nodiscard]] Engine::Ref<SlotMachine> GetActiveSlotMachine() const;
+
+    /// The leaf needs no place: it stands a little way along the level, or for some levels in place of the coin
+    /// nearest the start; a level always makes the same choice.
+    void SetActiveCloverLeaf(bool state);
+    [[nodiscard]] Engine::Ref<CloverLeaf> GetCloverLeaf(const Engine::Collider* collider) const;
+    [[nodiscard]] Engine::Ref<CloverLeaf> GetActiveCloverLeaf() const;
 
     bool hasPortalLocation = false;
     OrientedPoint portalLocation;
@@ -32,6 +55,10 @@ public:
     OrientedPoint worldsCardsPackLocation;
     bool hasRVTicketLocation = false;
     OrientedPoint rvTicketLocation;
+
+    Engine::Ref<CoinPot> coinPot;
+    Engine::Ref<SlotMachine> slotMachine;
+    Engine::Ref<CloverLeaf> cloverLeaf;
 
     // The run states place the season's things.
     bool hasSeasonCollectItem = false;
@@ -52,6 +79,8 @@ protected:
     void HideExtras();
     /// Takes those of a section's places that no earlier section has offered.
     void AdoptExtraLocations(const LevelExtras& section, bool isFirstSection);
+    /// Puts a new extra under the level's root at a place in the level's frame, and links it to the level.
+    void PlaceExtra(LevelPart& extra, const OrientedPoint& location, std::string_view name);
 };
 
 }  // namespace Vessa
