@@ -12,6 +12,7 @@
 #include "ui/buttons/UIButton.h"
 #include "ui/displays/CoinsDisplay.h"
 #include "ui/displays/LevelsGroupDisplay.h"
+#include "ui/effects/VignetteNotification.h"
 #include "ui/framework/Overlay.h"
 
 namespace Vessa {
@@ -30,6 +31,7 @@ void CanvasMainItems::DescribeItems(Engine::Fields& fields) {
     fields("inGameNotificationHardLevel", inGameNotificationHardLevel);
     fields("buttonSkipActivateDrone", buttonSkipActivateDrone)("screenHelpBubble", screenHelpBubble);
     fields("screenPause", screenPause)("screenNoSpheres", screenNoSpheres);
+    fields("vignetteNotification", vignetteNotification);
 }
 
 }  // namespace Vessa

@@ -21,6 +21,7 @@ class ScreenHelpBubble;
 class ScreenNoSpheres;
 class ScreenPause;
 class UIButton;
+class VignetteNotification;
 
 /// What is shown during a run.
 struct CanvasMainItems {
@@ -44,6 +45,8 @@ struct CanvasMainItems {
     Engine::Ref<ScreenHelpBubble> screenHelpBubble;
     Engine::Ref<ScreenPause> screenPause;
     Engine::Ref<ScreenNoSpheres> screenNoSpheres;
+    /// The flash of a timed run's last seconds.
+    Engine::Ref<VignetteNotification> vignetteNotification;
 };
 
 class UIPropsCanvasMain final : public UIPropsCanvas<CanvasMainItems> {};

@@ -1,0 +1,84 @@
+#include "engine/canvas/Image.h"
+#include "support/EngineTest.h"
+#include "ui/UIPublicEvents.h"
+#include "ui/effects/SideButtonProgress.h"
+#include "ui/effects/UINotificationBadge.h"
+#include "ui/effects/VignetteNotification.h"
+
+using namespace Engine;
+using namespace Vessa;
+
+namespace {
+
+class HomeWidgetsTest : public EngineTest {};
+
+}  // namespace
+
+TEST_F(HomeWidgetsTest, ABadgeBlinksHalfASecondAtATimeWhileItsObjectIsOn) {
+    SceneObject& root = Build(R"({"Canvas": {}, "children": [
+      {"name": "Badge", "active": false, "Image": {}, "UINotificationBadge": {}}]})");
+    SceneObject& badge = root.GetTransform().Find("Badge")->Object();
+    const Image& dot = *badge.GetComponent<Image>();
+    badge.SetActive(true);
+    std::vector<bool> seen;
+    for (int step = 0; step < 5; ++step) {
+        RunSeconds(0.25f);
+        seen.push_back(dot.IsEnabled());
+        RunSeconds(0.25f);
+    }
+    EXPECT_EQ(seen, (std::vector<bool>{true, false, true, false, true}));
+    badge.SetActive(false);
+    EXPECT_FALSE(dot.IsEnabled());
+    badge.SetActive(true);
+    RunSeconds(0.25f);
+    EXPECT_TRUE(dot.IsEnabled());
+}
+
+TEST_F(HomeWidgetsTest, TheArcSpansItsPartOfTheTurnAndAGainLandsWithASwell) {
+    SceneObject& root = Build(R"({"Canvas": {}, "children": [
+      {"name": "Button", "SideButtonProgress": {"imageProgress1": "Arc", "imageProgress2": "Gain"}, "children": [
+        {"name": "Arc", "Image": {"fill": "Clockwise"}}, {"name": "Gain", "Image": {"fill": "Clockwise"}}]}]})");
+    auto& progress = *root.GetComponentInChildren<SideButtonProgress>();
+    const Image& arc = *root.GetTransform().Find("Button/Arc")->Object().GetComponent<Image>();
+    SceneObject& gain = root.GetTransform().Find("Button/Gain")->Object();
+
+    progress.SetFill(0.5f, 0.2f, 0.0f, 0.0f);
+    EXPECT_NEAR(arc.fillAmount, 0.5005f, 1e-5f);
+    EXPECT_FALSE(gain.IsActiveSelf());
+    progress.SetFill(2.0f, 0.0f, 0.0f, 0.0f);
+    EXPECT_NEAR(arc.fillAmount, 0.792f, 1e-5f);
+
+    progress.SetFill(1.0f, 0.25f, 0.5f, 0.2f);
+    EXPECT_NEAR(arc.fillAmount, SideButtonProgress::FillOf(0.25f), 1e-5f);
+    EXPECT_TRUE(gain.IsActiveSelf());
+    // The gain lands after 0.2 + 0.5 s, and the button swells for 0.1 s.
+    RunSeconds(0.78f);
+    EXPECT_GT(progress.GetTransform().LocalScale().x, 1.05f);
+    RunSeconds(0.4f);
+    EXPECT_FALSE(gain.IsActiveSelf());
+    EXPECT_NEAR(arc.fillAmount, 0.792f, 1e-5f);
+    EXPECT_NEAR(progress.GetTransform().LocalScale().x, 1.0f, 1e-4f);
+}
+
+TEST_F(HomeWidgetsTest, TheVignetteClosesInOnceWithTheCountdownsTickAndGoes) {
+    SceneObject& root = Build(R"({"Canvas": {}, "children": [
+      {"name": "Flash", "VignetteNotification": {"vignete": "Picture"}, "children": [{"name": "Picture", "Image": {}}]}]})");
+    auto& vignette = *root.GetComponentInChildren<VignetteNotification>();
+    const Transform& picture = *root.GetTransform().Find("Flash/Picture");
+    vignette.Hide(true);
+    int ticks = 0;
+    UIPublicEvents::OnUIStarCountNo.Add(*this, [&] { ++ticks; });
+
+    vignette.ShowOnce();
+    EXPECT_TRUE(vignette.isVisible);
+    EXPECT_NEAR(picture.LocalScale().x, 1.69f, 1e-4f);
+    RunSeconds(0.24f);
+    EXPECT_NEAR(picture.LocalScale().x, 1.54f, 0.01f);
+    RunSeconds(0.3f);
+    EXPECT_EQ(ticks, 1);
+    EXPECT_LT(picture.LocalScale().x, 1.5f);
+    RunSeconds(0.5f);
+    EXPECT_FALSE(vignette.isVisible);
+    EXPECT_FALSE(vignette.Object().IsActiveSelf());
+    EXPECT_NEAR(picture.LocalScale().x, 1.69f, 1e-4f);
+}
