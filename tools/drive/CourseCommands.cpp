@@ -11,6 +11,7 @@
 #include "engine/render/Light.h"
 #include "engine/render/RenderTexture.h"
 #include "gameplay/ball/Gameplay.h"
+#include "gameplay/course/Blast.h"
 #include "gameplay/course/DrivingLine.h"
 #include "gameplay/environment/LevelTheme.h"
 #include "gameplay/level/FinishGate.h"
@@ -198,6 +199,8 @@ void Ride(Driver& driver, Arguments& arguments) {
         level.CollectCollectable(&pickup, camera, camera ? &camera->GetTransform() : nullptr);
     });
     gameplay->OnKeyReached.Add(level, [&level](Engine::Collider& key) { level.CollectKey(&key); });
+    // Mines blow up as in a run.
+    gameplay->OnExplosiveTriggered.Add(level, [](IExplosiveLevelPart& part) { Vessa::SetOff(part); });
     gameplay->Init();
     driver.WaitUntil([&] { return gameplay->IsActivated(); }, Driver::usualPatience,
                      "the ball to be put on the course");

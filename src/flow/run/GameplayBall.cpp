@@ -23,6 +23,9 @@ public:
         gameplay->OnStarReached.Add(*this, [this](Engine::Collider& c) { OnStarReached(c); });
         gameplay->OnSphereCollision.Add(
             *this, [this](const Engine::Collision& c, Engine::Rigidbody& body) { OnSphereCollision(c, body); });
+        gameplay->OnExplosiveTriggered.Add(*this, [this](IExplosiveLevelPart& part) { OnExplosiveTriggered(part); });
+        gameplay->OnPushObjectExplosion.Add(
+            *this, [this](const Vector3& position, float radius) { OnPushObjectExplosion(position, radius); });
     }
 
     void Activate() override { gameplay->Activate(); }

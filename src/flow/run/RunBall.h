@@ -16,6 +16,8 @@ class Transform;
 struct Collision;
 }  // namespace Engine
 
+class IExplosiveLevelPart;
+
 namespace Vessa {
 
 namespace Shared {
@@ -84,6 +86,10 @@ public:
     TriggerEvent OnStarReached;
     /// The contact as the ball saw it, and the ball's body.
     Engine::Event<const Engine::Collision&, Engine::Rigidbody&> OnSphereCollision;
+    /// The ball touched something that blows up when it does.
+    Engine::Event<IExplosiveLevelPart&> OnExplosiveTriggered;
+    /// A loose explosive blew up by itself, there and that far.
+    Engine::Event<const Vector3&, float> OnPushObjectExplosion;
 };
 
 /// The game's own ball, or null while it has none.

@@ -8,11 +8,14 @@
 #include "flow/hub/SharedData.h"
 #include "flow/hub/SharedGameplayData.h"
 #include "flow/run/RunBall.h"
+#include "flow/run/RunHud.h"
 #include "flow/run/RunIds.h"
 #include "flow/run/RunImpacts.h"
+#include "foundation/device/HapticFeedback.h"
 #include "foundation/session/SessionManager.h"
 #include "foundation/time/GameTimer.h"
 #include "foundation/time/TimeUtils.h"
+#include "gameplay/course/Blast.h"
 #include "progress/economy/Economy.h"
 
 namespace Vessa {
@@ -86,10 +89,19 @@ void StateGameBase::SetActiveListeners(bool active) {
         ball->OnSphereCollision.Add(*this, [this](const Engine::Collision& collision, Engine::Rigidbody& body) {
             impacts->Gameplay_OnSphereCollision(collision, body);
         });
+        ball->OnExplosiveTriggered.Add(*this, [this](IExplosiveLevelPart& part) {
+            if (shared.ui) RunHud(shared).Notify("BOOOOOM!");
+            HapticFeedback::Trigger(HapticFeedback::HapticFeedbackType::ImpactHeavy);
+            SetOff(part);
+        });
+        ball->OnPushObjectExplosion.Add(*this,
+                                        [](const Vector3& position, float radius) { ShowExplosion(position, radius); });
     } else if (ball) {
         ball->OnSphereCollision.RemoveAll(*this);
+        ball->OnExplosiveTriggered.RemoveAll(*this);
+        ball->OnPushObjectExplosion.RemoveAll(*this);
     }
-    // TODO(feature): the explosions of explosive course objects, and the notice of a completed mission
+    // TODO(feature): the notice of a completed mission
 }
 
 void StateGameBase::Quit() {

@@ -3,10 +3,12 @@
 #include "engine/scene/Component.h"
 #include "gameplay/course/IExplosiveLevelPart.h"
 
-/// Sits on the trigger of an explosive, and says what blows up when the ball enters it.
-// TODO(obstacles): its fields in templates, and the mines that set it up
+/// Sits on the trigger of an explosive, and says what blows up when the ball enters it. The explosive fills in its
+/// part when its level starts.
 class ExplosiveTrigger final : public Engine::Component {
 public:
+    void Describe(Engine::Fields& fields) override;
+
     Engine::Ref<IExplosiveLevelPart> explosiveLevelPart;
     Engine::Ref<Engine::Collider> triggerCollider;
 };

@@ -1,0 +1,35 @@
+// Course objects in the status: how many loose things have been moved, and how many mines are left.
+#include "Status.h"
+#include "engine/scene/Scene.h"
+#include "gameplay/course/PushObject.h"
+#include "gameplay/level/ExplosiveMine.h"
+
+namespace Drive {
+namespace {
+
+using Engine::Json;
+
+constexpr float displacedDistance = 1.0f;  // m from its start
+
+const bool addedFields = AddStatusFields({
+    // Loose things that are gone, or over a metre from where they started.
+    {"displaced",
+     [] {
+         int count = 0;
+         for (const auto& thing : Engine::Scene::FindComponents<Vessa::PushObject>()) {
+             if (thing->IsDead() ||
+                 glm::distance(thing->GetTransform().Position(), thing->InitialPosition()) > displacedDistance)
+                 ++count;
+         }
+         return Json(count);
+     }},
+    {"mines",
+     [] {
+         int count = 0;
+         for (const auto& mine : Engine::Scene::FindComponents<Vessa::ExplosiveMine>()) count += !mine->IsExploded();
+         return Json(count);
+     }},
+});
+
+}  // namespace
+}  // namespace Drive
