@@ -166,7 +166,7 @@ Objects UI::LoadCanvas(std::string_view name, Engine::Ref<Engine::Camera> camera
 
 void UI::WireScreens() {
     screenHomeTabs->homeCTARenderer = homeCTARenderer;
-    screenFinishTabs->bonusBoxes = miniGameBonusBoxes;
+    screenFinishTabs->miniGameBonusBoxes = miniGameBonusBoxes;
 }
 
 }  // namespace Vessa

@@ -35,6 +35,23 @@ void InGameNotificationLabel::Show(bool instant) {
         .Call([this] { Hide(true); });
 }
 
+void InGameNotificationLabel::ShowBig() {
+    constexpr float bigScale = 5.0f;
+    Show(false);
+    Engine::RectTransform& rect = Rect();
+    rect.SetAnchoredPosition({0.0f, 0.0f});
+    GetTransform().SetLocalScale(Vector3(0.3f));
+    SetAlpha(1.0f);
+    animation.Start(*this)
+        .Scale(GetTransform(), bigScale, riseSeconds, Engine::Ease::OutSine)
+        .Join()
+        .AnchorY(rect, startY, riseSeconds, Engine::Ease::Linear)
+        .At(0.2f)
+        .Value(1.0f, 0.0f, 0.5f, Engine::Ease::OutSine, [this](float alpha) { SetAlpha(alpha); })
+        .At(riseSeconds)
+        .Call([this] { Hide(true); });
+}
+
 void InGameNotificationLabel::SetLabel(std::string_view text, Color color) {
     label->SetText(text);
     label->color = color;

@@ -18,6 +18,8 @@ public:
     void Describe(Engine::Fields& fields) override;
     using UIItem::Show;
     void Show(bool instant) override;
+    /// From the middle of the screen, growing large as it goes: the last seconds of a timed run.
+    void ShowBig();
 
     void SetLabel(std::string_view text, Color color);
     /// The outline goes with the text's last tenth of opacity.

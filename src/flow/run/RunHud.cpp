@@ -6,8 +6,9 @@
 #include "flow/run/InGameNotificationHardLevel.h"
 #include "flow/run/InGameNotificationLabel.h"
 #include "flow/run/InGameSpheres.h"
-#include "flow/run/LevelProgressDisplay.h"
+#include "flow/run/LevelProgressDisplayTabs.h"
 #include "flow/run/ScreenHelpBubble.h"
+#include "flow/run/UISkipDrone.h"
 #include "progress/economy/EconomySettings.h"
 #include "ui/buttons/UIButton.h"
 #include "ui/displays/CoinsDisplay.h"
@@ -20,8 +21,8 @@ void RunHud::ShowRun(int levelID, LevelBadge badge) {
     ui.buttonGamePause->Show(false);
     ui.levelProgressDisplayTabs->Show(false);
     ui.levelProgressDisplayTabs->ResetProgress();
-    ui.levelProgressDisplayTabs->SetLabel("", Color::white);
-    ui.levelProgressDisplayTabs->SetLevelDetails(levelID, static_cast<LevelProgressDisplay::Badge>(badge));
+    ui.levelProgressDisplayTabs->SetLabel(fmt::format("LEVEL {}", levelID), Color::white);
+    ui.levelProgressDisplayTabs->SetLevelDetails(levelID, static_cast<LevelIcon::BadgeType>(badge));
     ui.levelCoinsDisplay->Show(false);
     ui.levelCoinsDisplay->SetValue(0);
     ui.buttonGameSpheres->Show(false);
@@ -34,7 +35,10 @@ void RunHud::HideRun(bool instant) {
     ui.ingameTickets->Hide(instant);
     ui.levelProgressDisplayTabs->Hide(instant);
     ui.levelCoinsDisplay->Hide(instant);
+    ui.buttonSkip->Hide(instant);
     ui.buttonSkipActivateDrone->Hide(instant);
+    ui.buttonSkipUseDrone->Hide(instant);
+    ui.uiSkipDrone->SetActive(false);
     ui.screenHelpBubble->Hide(instant);
 }
 

@@ -9,6 +9,7 @@
 #include "flow/run/RunBall.h"
 #include "flow/run/ScreenHelpBubble.h"
 #include "flow/run/StateGame.h"
+#include "flow/run/UISkipDrone.h"
 #include "gameplay/effects/SkipDrone.h"
 #include "gameplay/level/Level.h"
 #include "progress/GameEvents.h"
@@ -17,15 +18,29 @@
 namespace Vessa {
 
 void RunSkip::HideButtons() {
-    run.Shared().ui->buttonSkipActivateDrone->Hide(true);
-    run.Shared().ui->screenHelpBubble->Hide(true);
+    UI& ui = *run.Shared().ui;
+    ui.buttonSkip->Hide(true);
+    ui.buttonSkipActivateDrone->Hide(true);
+    ui.buttonSkipUseDrone->Hide(true);
+    ui.screenHelpBubble->Hide(true);
+}
+
+void RunSkip::PrepareDroneElement() {
+    UISkipDrone& element = *run.Shared().ui->uiSkipDrone;
+    if (RunBall* ball = run.Ball()) element.PrepareForGame(ball->GameCamera());
+    element.SetActive(false);
 }
 
 void RunSkip::RefreshButtons() {
-    ButtonSkip& button = *run.Shared().ui->buttonSkipActivateDrone;
+    UI& ui = *run.Shared().ui;
+    // Every skip calls the drone, so the plain skip is never offered.
+    ui.buttonSkip->Hide(false);
+    ButtonSkip& button = *ui.buttonSkipActivateDrone;
     const SharedGameplayData& record = run.Record();
     if (record.levelID < firstLevelWithSkips || !run.currentLevel) {
         button.Hide(false);
+        ui.uiSkipDrone->SetActive(false);
+        ui.uiSkipDrone->buttonUseDrone->Hide(true);
         DestroySkipDrone();
         return;
     }
@@ -37,15 +52,19 @@ void RunSkip::RefreshButtons() {
     button.Show(offered, false);
     const int skipsEver = StoredMarks::userSkipsCount.Get();
     button.SetFree(skipsEver == 0, run.Wallet().GetFreeSkips() > 0);
-    // A player whom one checkpoint has beaten three times, and who has never skipped, is told of the drone.
+    ui.uiSkipDrone->buttonUseDrone->Hide(true);
+    // A player whom one checkpoint has beaten three times is told of the drone: of the skip, when they have never
+    // skipped, else of the drone's own button, when they have never flown.
     constexpr int fallsBeforeHelp = 3;
-    ScreenHelpBubble& help = *run.Shared().ui->screenHelpBubble;
+    ScreenHelpBubble& help = *ui.screenHelpBubble;
     if (offered && record.currentSpawnpointDeaths >= fallsBeforeHelp && skipsEver == 0) {
         help.Show(ScreenHelpBubble::Bubble::SkipDroneActivate);
+    } else if (offered && record.currentSpawnpointDeaths >= fallsBeforeHelp &&
+               StoredMarks::userSkipDroneUsesCount.Get() == 0) {
+        help.Show(ScreenHelpBubble::Bubble::SkipDroneUse);
     } else {
         help.Hide(false);
     }
-    // TODO(feature): the bubble of the drone's own button, once the drone waits on the screen to be used
 }
 
 void RunSkip::OnSkipForward() {
@@ -152,7 +171,7 @@ Engine::Ref<SkipDrone> RunSkip::InitDrone() {
         skipDrone->gameCamera = ball->GameCamera();
         skipDrone->vessaTarget = ball->Target();
     }
-    // TODO(feature): the HUD's drone element, once the drone can wait on the screen to be used
+    run.Shared().ui->uiSkipDrone->skipDrone = skipDrone;
     return skipDrone;
 }
 

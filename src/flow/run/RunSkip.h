@@ -26,6 +26,8 @@ public:
 
     /// Shows the skip button when it is offered; hides it and sends the drone away when not.
     void RefreshButtons();
+    /// The drone's own part of the HUD, before the run's camera and switched off.
+    void PrepareDroneElement();
     void HideButtons();
     void OnSkipForward();
     void OnSkipUseDrone();

@@ -1,6 +1,9 @@
 #include "flow/run/ScreenNoSpheres.h"
 
+#include "engine/canvas/Text.h"
+#include "foundation/game/GameConfig.h"
 #include "ui/buttons/UIButton.h"
+#include "ui/text/Localization.h"
 
 namespace Vessa {
 
@@ -8,7 +11,9 @@ REGISTER_COMPONENT(ScreenNoSpheres);
 
 void ScreenNoSpheres::Describe(Engine::Fields& fields) {
     UIWindow::Describe(fields);
-    fields("buttonRefill", buttonRefill)("buttonRestart", buttonRestart);
+    fields("noBallsLabel", noBallsLabel)("continueLabel", continueLabel)("buttonRefill", buttonRefill);
+    fields("buttonRefillLabel", buttonRefillLabel)("buttonRestart", buttonRestart)("buttonRestartLabel",
+                                                                                   buttonRestartLabel);
 }
 
 void ScreenNoSpheres::Init() {
@@ -19,9 +24,13 @@ void ScreenNoSpheres::Init() {
 
 void ScreenNoSpheres::Show(bool instant) {
     UIWindow::Show(instant);
+    Localization::Localize(noBallsLabel, &Localization::txtYouHaveNoBalls);
+    Localization::Localize(continueLabel, &Localization::txtContinueAsk);
+    Localization::Localize(buttonRefillLabel, &Localization::txtRefillNow);
+    Localization::Localize(buttonRestartLabel, &Localization::txtRestartLevel);
     buttonRestart->Hide(true);
     tweenShowRestart.Kill();
-    tweenShowRestart = Engine::DelayedCall(*this, restartDelay, [this] { buttonRestart->Show(false); });
+    tweenShowRestart = Engine::DelayedCall(*this, GameConfig::NOTHANKSDELAY, [this] { buttonRestart->Show(false); });
 }
 
 void ScreenNoSpheres::Hide(bool instant) {

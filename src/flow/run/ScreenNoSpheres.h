@@ -4,6 +4,10 @@
 #include "engine/core/Action.h"
 #include "ui/framework/UIWindow.h"
 
+namespace Engine {
+class Text;
+}
+
 namespace Vessa {
 
 class UIButton;
@@ -12,8 +16,6 @@ class UIButton;
 /// restart the level.
 class ScreenNoSpheres final : public UIWindow {
 public:
-    static constexpr float restartDelay = 2.0f;  // s before the restart button comes up
-
     void Describe(Engine::Fields& fields) override;
     void Init() override;
     using UIWindow::Show;
@@ -27,8 +29,12 @@ private:
     void OnButtonRestart();
 
     Engine::Action<> onRefill, onRestart;
+    Engine::Ref<Engine::Text> noBallsLabel;
+    Engine::Ref<Engine::Text> continueLabel;
     Engine::Ref<UIButton> buttonRefill;
+    Engine::Ref<Engine::Text> buttonRefillLabel;
     Engine::Ref<UIButton> buttonRestart;
+    Engine::Ref<Engine::Text> buttonRestartLabel;
     Engine::Tween tweenShowRestart;
 };
 

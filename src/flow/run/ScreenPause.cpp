@@ -1,7 +1,9 @@
 #include "flow/run/ScreenPause.h"
 
+#include "engine/canvas/Text.h"
 #include "ui/buttons/UIButton.h"
 #include "ui/buttons/UIButtonToggle.h"
+#include "ui/text/Localization.h"
 
 namespace Vessa {
 
@@ -10,7 +12,8 @@ REGISTER_COMPONENT(ScreenPause);
 void ScreenPause::Describe(Engine::Fields& fields) {
     UIWindow::Describe(fields);
     fields("buttonResume", buttonResume)("buttonQuit", buttonQuit)("buttonRestart", buttonRestart);
-    fields("buttonMusic", buttonMusic)("buttonSound", buttonSound);
+    fields("buttonMusic", buttonMusic)("buttonSound", buttonSound)("buttonResumeLabel", buttonResumeLabel);
+    fields("buttonQuitLabel", buttonQuitLabel)("buttonRestartLabel", buttonRestartLabel);
 }
 
 void ScreenPause::Init() {
@@ -20,6 +23,13 @@ void ScreenPause::Init() {
     buttonMusic->AddListener(*this, &ScreenPause::OnButtonMusic);
     buttonSound->AddListener(*this, &ScreenPause::OnButtonSound);
     UIWindow::Init();
+}
+
+void ScreenPause::Show(bool instant) {
+    UIWindow::Show(instant);
+    Localization::Localize(buttonResumeLabel, &Localization::txtContinue);
+    Localization::Localize(buttonQuitLabel, &Localization::txtExit);
+    Localization::Localize(buttonRestartLabel, &Localization::txtRestartLevel);
 }
 
 void ScreenPause::SetActions(Engine::Action<> resume, Engine::Action<> quit, Engine::Action<> music,

@@ -18,6 +18,8 @@ class ScreenPause final : public UIWindow {
 public:
     void Describe(Engine::Fields& fields) override;
     void Init() override;
+    using UIWindow::Show;
+    void Show(bool instant) override;
 
     /// An empty action clears it; quit and restart are only shown when given.
     void SetActions(Engine::Action<> onResume, Engine::Action<> onQuit, Engine::Action<> onMusic,
@@ -33,8 +35,11 @@ private:
 
     Engine::Action<> onResume, onQuit, onRestart, onMusic, onSound;
     Engine::Ref<UIButton> buttonResume;
+    Engine::Ref<Engine::Text> buttonResumeLabel;
     Engine::Ref<UIButton> buttonQuit;
+    Engine::Ref<Engine::Text> buttonQuitLabel;
     Engine::Ref<UIButton> buttonRestart;
+    Engine::Ref<Engine::Text> buttonRestartLabel;
     Engine::Ref<UIButtonToggle> buttonMusic;
     Engine::Ref<UIButtonToggle> buttonSound;
 };

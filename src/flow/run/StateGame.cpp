@@ -9,6 +9,7 @@
 #include "flow/hub/UI.h"
 #include "flow/run/ButtonSkip.h"
 #include "flow/run/RunBall.h"
+#include "flow/run/UISkipDrone.h"
 #include "foundation/game/GameConfig.h"
 #include "foundation/math/ColorUtils.h"
 #include "foundation/session/SessionManager.h"
@@ -82,6 +83,7 @@ void StateGame::Enter() {
     shared.SetUpEnvironment();
     checkpoints.ResetSpawnpointRewards();
     PrepareBall();
+    skip.PrepareDroneElement();
     Start();
     if (ball) ball->PushForward(startPush);
 
@@ -250,9 +252,15 @@ void StateGame::SessionManager_OnApplicationEnteredBackground(Telvane::GameSessi
 void StateGame::SetActiveListeners(bool active) {
     StateGameBase::SetActiveListeners(active);
     pause.SetActive(active);
-    ButtonSkip& skipButton = *shared.ui->buttonSkipActivateDrone;
+    UI& ui = *shared.ui;
+    ButtonSkip& skipButton = *ui.buttonSkipActivateDrone;
+    UIButton& useDrone = *ui.buttonSkipUseDrone;
+    UIButton& elementUseDrone = *ui.uiSkipDrone->buttonUseDrone;
     if (active) {
         skipButton.SetAction({*this, [this] { skip.OnSkipForward(); }});
+        ui.buttonSkip->SetAction({*this, [this] { skip.OnSkipForward(); }});
+        useDrone.SetAction({*this, [this] { skip.OnSkipUseDrone(); }});
+        elementUseDrone.SetAction({*this, [this] { skip.OnSkipUseDrone(); }});
         FinishGate::OnGateEnter.Add(*this, &StateGame::FinishGate_OnGateEnter);
         // A portal is heard whichever way the ball rolls through it.
         for (auto* crossing : {&EnvironmentPortal::OnEnvironmentChanged, &EnvironmentPortal::OnEnvironmentChangedBack})
@@ -261,6 +269,9 @@ void StateGame::SetActiveListeners(bool active) {
             });
     } else {
         skipButton.SetAction({});
+        ui.buttonSkip->SetAction({});
+        useDrone.SetAction({});
+        elementUseDrone.SetAction({});
         FinishGate::OnGateEnter.Remove(*this, &StateGame::FinishGate_OnGateEnter);
         EnvironmentPortal::OnEnvironmentChanged.RemoveAll(*this);
         EnvironmentPortal::OnEnvironmentChangedBack.RemoveAll(*this);

@@ -7,6 +7,9 @@
 #include "flow/analytics/EventAnalyticsController.h"
 #include "flow/hub/SharedData.h"
 #include "flow/hub/SharedGameplayData.h"
+#include "flow/hub/UI.h"
+#include "flow/run/ButtonSkip.h"
+#include "flow/run/UISkipDrone.h"
 #include "flow/run/RunBall.h"
 #include "flow/run/RunHud.h"
 #include "flow/run/RunIds.h"
@@ -107,6 +110,12 @@ void StateGameBase::SetActiveListeners(bool active) {
 void StateGameBase::Quit() {
     TelvaneX::TimeUtils::SetTimeScale(1.0f);
     ShowPauseScreen(false);
+    UI& ui = *shared.ui;
+    ui.buttonGamePause->Hide(true);
+    ui.uiSkipDrone->SetActive(false);
+    ui.buttonSkip->Hide(true);
+    ui.buttonSkipActivateDrone->Hide(true);
+    ui.buttonSkipUseDrone->Hide(true);
 }
 
 void StateGameBase::Pause(bool state) {

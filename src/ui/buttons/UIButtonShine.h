@@ -22,6 +22,8 @@ public:
 
     void SetBgColor(Color color);
     void SetNotInteractableColor(Color color) { notInteractableColor = color; }
+    /// s before the first sweep of light.
+    [[nodiscard]] float ShineDelay() const { return shineDelay; }
 
 protected:
     void OnEnable() override { RestartAnimations(); }

@@ -10,17 +10,35 @@ class Overlay;
 
 namespace Vessa {
 
+class ButtonRestartLevel;
+class ButtonRestartRace;
 class ButtonSkip;
 class CoinsDisplay;
+class GameStartCountdown;
+class InGameBanana;
+class InGameCoinPotPopup;
+class InGameDisplayAirtime;
+class InGameDisplayCountdown;
+class InGameDisplayPractice;
 class InGameNotificationHardLevel;
 class InGameNotificationLabel;
+class InGameSlotMachinePopup;
 class InGameSpheres;
+class InGameSpheresInfinite;
+class InGameWarningLabel;
+class InPickGameCardsPopup;
 class LevelProgressDisplay;
+class LevelProgressDisplayPortals;
+class LevelProgressDisplayRaces;
+class LevelProgressDisplayTabs;
+class LevelWorldsProgressDisplay;
 class LevelsGroupDisplay;
 class ScreenHelpBubble;
 class ScreenNoSpheres;
 class ScreenPause;
+class ScreenRevive;
 class UIButton;
+class UISkipDrone;
 class VignetteNotification;
 
 /// What is shown during a run.
@@ -38,15 +56,40 @@ struct CanvasMainItems {
     // The run's heads-up display and its dialogs.
     Engine::Ref<UIButton> buttonGamePause;
     Engine::Ref<InGameSpheres> buttonGameSpheres;
-    Engine::Ref<LevelProgressDisplay> levelProgressDisplayTabs;
+    Engine::Ref<InGameSpheresInfinite> buttonGameSpheresInfinite;
+    Engine::Ref<LevelProgressDisplayTabs> levelProgressDisplayTabs;
     Engine::Ref<InGameNotificationLabel> inGameNotificationLabel;
     Engine::Ref<InGameNotificationHardLevel> inGameNotificationHardLevel;
+    Engine::Ref<InGameWarningLabel> inGameWarningLabel;
+    Engine::Ref<GameStartCountdown> gameStartCountdown;
+    /// The plain skip is never offered: every skip calls the drone.
+    Engine::Ref<ButtonSkip> buttonSkip;
     Engine::Ref<ButtonSkip> buttonSkipActivateDrone;
+    Engine::Ref<UIButton> buttonSkipUseDrone;
+    Engine::Ref<UISkipDrone> uiSkipDrone;
     Engine::Ref<ScreenHelpBubble> screenHelpBubble;
     Engine::Ref<ScreenPause> screenPause;
+    Engine::Ref<ScreenRevive> screenRevive;
     Engine::Ref<ScreenNoSpheres> screenNoSpheres;
     /// The flash of a timed run's last seconds.
     Engine::Ref<VignetteNotification> vignetteNotification;
+
+    // The claims of the reward stops on the course.
+    Engine::Ref<InGameCoinPotPopup> coinPotPopup;
+    Engine::Ref<InGameSlotMachinePopup> slotMachinePopup;
+    Engine::Ref<InPickGameCardsPopup> pickGameCardsPopup;
+
+    // What the game modes show instead of, or beside, the campaign's bar.
+    Engine::Ref<LevelProgressDisplay> levelProgressDisplay;
+    Engine::Ref<LevelProgressDisplayPortals> levelProgressDisplayPortals;
+    Engine::Ref<LevelProgressDisplayRaces> levelProgressDisplayRaces;
+    Engine::Ref<LevelWorldsProgressDisplay> levelWorldsProgressDisplay;
+    Engine::Ref<InGameDisplayAirtime> inGameDisplayAirtime;
+    Engine::Ref<InGameDisplayCountdown> inGameDisplayCountdown;
+    Engine::Ref<InGameDisplayPractice> inGameDisplayPractice;
+    Engine::Ref<InGameBanana> inGameBanana;
+    Engine::Ref<ButtonRestartLevel> buttonRestartLevel;
+    Engine::Ref<ButtonRestartRace> buttonRestartRace;
 };
 
 class UIPropsCanvasMain final : public UIPropsCanvas<CanvasMainItems> {};

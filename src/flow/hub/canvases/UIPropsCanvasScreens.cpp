@@ -3,6 +3,9 @@
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/RectTransform.h"
 #include "flow/finish/ScreenFinish.h"
+#include "flow/finish/ScreenFinishBanana.h"
+#include "flow/finish/ScreenFinishPortals.h"
+#include "flow/finish/ScreenFinishRace.h"
 #include "flow/garage/ScreenBallsCollection.h"
 #include "flow/home/HomeTabBar.h"
 #include "flow/home/ScreenHomeTabs.h"
@@ -44,7 +47,11 @@ void CanvasScreensItems::DescribeItems(Engine::Fields& fields) {
     fields("starParticlesSmall", starParticlesSmall);
     fields("rvTicketParticlesSmall", rvTicketParticlesSmall);
     fields("confettiParticles", confettiParticles);
-    fields("screenFinishTabs", screenFinishTabs);
+    fields("screenFinishTabs", screenFinishTabs)("screenFinishSBL", screenFinishSBL);
+    fields("screenFinishChallengeLevel", screenFinishChallengeLevel)("screenFinishPractice", screenFinishPractice);
+    fields("screenFinishBananaLevel", screenFinishBananaLevel)("screenFinishPortalRunLevel",
+                                                               screenFinishPortalRunLevel);
+    fields("screenFinishRaceLevel", screenFinishRaceLevel);
 }
 
 }  // namespace Vessa

@@ -17,6 +17,9 @@ class CoinsDisplay;
 class HomeTabBar;
 class ScreenBallsCollection;
 class ScreenFinish;
+class ScreenFinishBanana;
+class ScreenFinishPortals;
+class ScreenFinishRace;
 class ScreenHomeTabs;
 class ScreenNoInternet;
 class ScreenPlayerName;
@@ -59,6 +62,13 @@ struct CanvasScreensItems {
     Engine::Ref<UIConfettiParticles> confettiParticles;
     /// The campaign's finish, with the bonus boxes inside it.
     Engine::Ref<ScreenFinish> screenFinishTabs;
+    // The game modes' finishes.
+    Engine::Ref<ScreenFinish> screenFinishSBL;
+    Engine::Ref<ScreenFinish> screenFinishChallengeLevel;
+    Engine::Ref<ScreenFinish> screenFinishPractice;
+    Engine::Ref<ScreenFinishBanana> screenFinishBananaLevel;
+    Engine::Ref<ScreenFinishPortals> screenFinishPortalRunLevel;
+    Engine::Ref<ScreenFinishRace> screenFinishRaceLevel;
 };
 
 class UIPropsCanvasScreens final : public UIPropsCanvas<CanvasScreensItems> {};
