@@ -228,7 +228,8 @@ void Fly(Driver& driver, Arguments& arguments) {
                                   : hinted > 0.0f                   ? hinted
                                                                     : std::max(usualSpeed, glm::dot(velocity, heading));
         // In the air a push does nothing, so the thumb waits for the landing.
-        if (!progress.Here().airborne) thumb.Push(PushFor(heading * wantedSpeed, velocity, heading));
+        if (!progress.Here().airborne)
+            thumb.Push(PushFor(heading * wantedSpeed + CarrierVelocity(position), velocity, heading));
         driver.Step();
     }
 }

@@ -1,9 +1,14 @@
 #include "PilotTiming.h"
 
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/Rigidbody.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Scene.h"
+#include "foundation/game/Layers.h"
 #include "gameplay/level/Hammer.h"
+#include "gameplay/level/MovingPlatform.h"
 #include "gameplay/level/Propeller.h"
 
 namespace Drive {
@@ -87,9 +92,27 @@ bool BeforePropeller(const Vessa::Propeller& propeller, const Vector3& ball, con
     return ahead > halfChord && ahead < halfChord + holdReach;
 }
 
+// Near a moving platform the ball goes on only where there is something to roll onto a stride ahead.
+constexpr float platformReach = 12.0f;  // m from the platform
+constexpr float stride = 2.0f;          // m ahead of the ball's middle, room to stop in
+constexpr float groundBelow = 2.0f;     // m below the ball
+
+bool NearPlatform(const Vector3& ball) {
+    for (const auto& platform : Engine::Scene::FindComponents<Vessa::MovingPlatform>()) {
+        if (glm::distance(platform->GetTransform().Position(), ball) < platformReach) return true;
+    }
+    return false;
+}
+
+bool GroundAhead(const Vector3& ball, const Vector3& heading) {
+    const Vector3 ahead = ball + heading * stride + Math::up;
+    return Engine::Physics::Raycast({ahead, -Math::up}, 1.0f + groundBelow).has_value();
+}
+
 }  // namespace
 
 bool ShouldHoldBack(const Vector3& ball, const Vector3& heading) {
+    if (NearPlatform(ball) && !GroundAhead(ball, heading)) return true;
     for (const auto& propeller : Engine::Scene::FindComponents<Vessa::Propeller>()) {
         if (BeforePropeller(*propeller, ball, heading) && BladeInTheWay(*propeller, ball, heading, passingSpeed)) {
             return true;
@@ -102,6 +125,16 @@ bool ShouldHoldBack(const Vector3& ball, const Vector3& heading) {
         if (ahead > waitFrom && ahead < waitTo && aside < sideReach && !GivesWay(*hammer)) return true;
     }
     return false;
+}
+
+Vector3 CarrierVelocity(const Vector3& ball) {
+    const auto below =
+        Engine::Physics::Raycast({ball, -Math::up}, groundBelow, Engine::LayerMask::Of(Vessa::Layers::TerrainDynamic));
+    if (!below || !below->collider) return Math::zero;
+    const Engine::Ref<Engine::Rigidbody> body = below->collider->AttachedRigidbody();
+    if (!body) return Math::zero;
+    const Engine::Ref<Vessa::MovingPlatform> platform = body->Object().GetComponent<Vessa::MovingPlatform>();
+    return platform ? body->Velocity() : Math::zero;
 }
 
 }  // namespace Drive

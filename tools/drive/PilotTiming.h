@@ -8,5 +8,7 @@ namespace Drive {
 
 /// Whether a thumb should hold the ball back here, for something ahead to get out of its way.
 bool ShouldHoldBack(const Vector3& ball, const Vector3& heading);
+/// How fast what the ball rides on is going, so that holding back there means keeping pace with it.
+Vector3 CarrierVelocity(const Vector3& ball);
 
 }  // namespace Drive

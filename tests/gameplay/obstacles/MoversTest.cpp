@@ -1,6 +1,8 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "gameplay/level/Level.h"
+#include "gameplay/level/MoverPath.h"
+#include "gameplay/level/MovingPlatform.h"
 #include "gameplay/level/Propeller.h"
 #include "support/EngineTest.h"
 
@@ -41,6 +43,55 @@ TEST_F(MoversTest, APropellerCopiesItsFirstBladeEvenlyRoundItsHub) {
         EXPECT_EQ(propeller.colliders.size(), angles.size());
         Engine::DestroyImmediate(object);
     }
+}
+
+TEST(MoverPathTest, APathIsSpreadEvenlyOverProgressAndHeldToItsEnds) {
+    MoverPath route;
+    EXPECT_FALSE(route.PoseAt(0.5f));  // nothing to stand on
+    route.path = {{{0, 0, 0}, Math::identity}, {{0, 0, 1}, Math::identity}, {{0, 0, 5}, Math::identity}};
+    route.levelLocation = {{10, 0, 0}, Math::Euler(0.0f, 90.0f, 0.0f)};
+    const struct {
+        float progress, along;
+    } cases[] = {{-0.5f, 0}, {0, 0}, {0.25f, 0.5f}, {0.5f, 1}, {0.75f, 3}, {1, 5}, {1.5f, 5}};
+    for (const auto& [progress, along] : cases) {
+        const auto pose = route.PoseAt(progress);
+        ASSERT_TRUE(pose) << progress;
+        // The level's frame turns the path's forward to its right.
+        EXPECT_THAT(pose->position, IsNear(Vector3(10.0f + along, 0.0f, 0.0f), 1e-4f)) << progress;
+    }
+}
+
+TEST_F(MoversTest, APlatformRidesItsPathThereAndBackAndAResetPutsItAtItsStart) {
+    Engine::SceneObject& object = Build(R"({
+      "Rigidbody": { "isKinematic": true }, "BoxCollider": {},
+      "MovingPlatform": { "rigidBody": "/", "theCollider": "/", "startT": 0.25, "startDirection": -1,
+                          "forwardDuration": 1, "backwardsDuration": 1, "forwardPause": 0, "backwardsPause": 0,
+                          "path": [{ "position": [0, 0, 0] }, { "position": [0, 0, 8] }] }
+    })");
+    MovingPlatform& platform = *object.GetComponent<MovingPlatform>();
+    platform.SetLevel(&level);
+    level.OnLevelInit(level);
+    level.SetEnablePhysics(true);
+    level.ResetLevel();
+    RunSeconds(0.5f);
+    // Held at its start, a quarter of the way back from the far end.
+    EXPECT_THAT(object.GetTransform().Position(), IsNear(Vector3(0.0f, 0.0f, 6.0f), 1e-3f));
+    level.StartLevel();
+    RunSeconds(0.75f);
+    EXPECT_NEAR(object.GetTransform().Position().z, 0.0f, 0.2f);  // at the start of the path, about to come back
+    RunSeconds(0.5f);
+    EXPECT_NEAR(object.GetTransform().Position().z, 4.0f, 0.3f);
+    level.ResetLevel();
+    RunSeconds(0.1f);
+    EXPECT_THAT(object.GetTransform().Position(), IsNear(Vector3(0.0f, 0.0f, 6.0f), 1e-3f));
+
+    // Without a path it says so and stays where it is.
+    platform.route.path.clear();
+    level.OnLevelInit(level);
+    EXPECT_TRUE(TookError("has no path"));
+    level.ResetLevel();
+    RunSeconds(0.1f);
+    EXPECT_THAT(object.GetTransform().Position(), IsNear(Vector3(0.0f, 0.0f, 6.0f), 1e-3f));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "engine/render/Mesh.h"
 #include "gameplay/geometry/GeneratorHammer.h"
+#include "gameplay/geometry/GeneratorMovingPlatform.h"
 #include "gameplay/geometry/GeneratorPropeller.h"
 #include "gameplay/geometry/GeneratorRoller.h"
 #include "support/EngineTest.h"
@@ -106,6 +107,42 @@ TEST(RoundGeneratorsTest, APropellerIsAHubAndOneBladeFacingOutwards) {
             }
         }
     }
+}
+
+TEST(RoundGeneratorsTest, AMovingPlatformIsAChamferedSlabFramedOnTopAndBottom) {
+    const GeneratorMovingPlatform platform{.size = {4.0f, 1.2f, 6.0f}};
+    Engine::Mesh mesh;
+    EXPECT_EQ(platform.GenerateMesh(mesh), (MeshStats{144, 180}));
+    ASSERT_EQ(mesh.submeshes.size(), 5u);
+    const std::vector<size_t> perSubmesh{24, 16, 4, 8, 8};
+    for (size_t i = 0; i < perSubmesh.size(); ++i) EXPECT_EQ(mesh.submeshes[i].size(), 3 * perSubmesh[i]) << i;
+    EXPECT_EQ(CountBackwardTriangles(mesh), 0);
+    // Its top lies at the origin, its body below.
+    EXPECT_THAT(mesh.LocalBounds().min, IsNear(Vector3(-2.0f, -1.2f, -3.0f), 1e-4f));
+    EXPECT_THAT(mesh.LocalBounds().max, IsNear(Vector3(2.0f, 0.0f, 3.0f), 1e-4f));
+
+    // The top's middle stops short of the corners' patches, half the texture to the metre round its middle.
+    Engine::Bounds middle, texture;
+    for (const auto index : mesh.submeshes[GeneratorMovingPlatform::faceMiddle]) {
+        if (mesh.normals[index].y < 0.5f) continue;
+        middle.Encapsulate(mesh.positions[index]);
+        texture.Encapsulate(Vector3(mesh.uvs[index], 0.0f));
+    }
+    EXPECT_THAT(middle.max, IsNear(Vector3(1.4f, 0.0f, 2.4f), 1e-4f));
+    EXPECT_THAT(texture.min, IsNear(Vector3(-0.2f, -0.7f, 0.0f), 1e-4f));
+    EXPECT_THAT(texture.max, IsNear(Vector3(1.2f, 1.7f, 0.0f), 1e-4f));
+
+    // The front right edge is cut at 45 degrees and faces half way between front and right.
+    int cutVertices = 0;
+    for (const auto index : mesh.submeshes[GeneratorMovingPlatform::sideCorner]) {
+        const Vector3& at = mesh.positions[index];
+        if (at.x > 1.7f && at.z > 2.7f) {
+            ++cutVertices;
+            EXPECT_THAT(mesh.normals[index], IsNear(Vector3(0.70710677f, 0.0f, 0.70710677f), 1e-5f));
+            EXPECT_NEAR(at.x + at.z, 4.75f, 1e-4f);
+        }
+    }
+    EXPECT_EQ(cutVertices, 6);  // two triangles
 }
 
 }  // namespace

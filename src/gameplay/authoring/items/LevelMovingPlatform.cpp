@@ -1,0 +1,128 @@
+#include "gameplay/authoring/items/LevelMovingPlatform.h"
+
+#include "engine/core/Log.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/render/MeshRenderer.h"
+#include "foundation/game/Layers.h"
+#include "gameplay/authoring/ItemMeshes.h"
+#include "gameplay/environment/LevelTheme.h"
+#include "gameplay/geometry/GeneratorMovingPlatform.h"
+#include "gameplay/level/MovingPlatform.h"
+#include "gameplay/sound/SoundEmitter.h"
+
+namespace Vessa {
+namespace {
+
+constexpr std::string_view platformName = "Moving Platform";
+constexpr std::string_view platformObjectName = "PlatformObject";
+constexpr std::string_view physicsName = "MovingPlatform";
+enum Surface { rear, front, left, right, top };
+
+}  // namespace
+
+REGISTER_COMPONENT(LevelMovingPlatform);
+
+LevelMovingPlatform::LevelMovingPlatform() : LevelItem({.label = platformName, .layer = Layers::Obstacle}) {
+    schedule.forwardPause = 1.0f;
+    schedule.backwardsPause = 1.0f;
+}
+
+void LevelMovingPlatform::Describe(Engine::Fields& fields) {
+    LevelItem::Describe(fields);
+    path.Describe(fields);
+    fields("platformWidth", platformWidth)("platformLength", platformLength)("edgeSize", edgeSize)(
+        "cornerSize", cornerSize)("colliderPadding", colliderPadding)("startRotation", startRotation)(
+        "followPathRotation", followPathRotation);
+    schedule.Describe(fields);
+}
+
+Vector2 LevelMovingPlatform::GetSurfaceDefaultRelativePosition(int surfaceIndex) const {
+    // The rear edge at the path's start, the front edge at its end.
+    switch (surfaceIndex) {
+        case rear: return {0.5f, 0.0f};
+        case front: return {0.5f, 1.0f};
+        default: return {0.5f, 0.5f};
+    }
+}
+
+OrientedPoint LevelMovingPlatform::GetLocalSurfacePoint(int surfaceIndex, Vector2 relativePosition) {
+    const auto node = path.GetBackboneNodeOnPath(relativePosition.y);
+    if (!node || surfaceIndex < rear || surfaceIndex > top) return OrientedPoint::zero;
+    const float x = relativePosition.x - 0.5f;
+    const float w = platformWidth, l = platformLength;
+    const auto on = [&](const Vector3& at, const Vector3& turn) {
+        return OrientedPoint{node->TransformPoint(at), node->rotation * Math::Euler(turn)};
+    };
+    // Each looks into the platform.
+    switch (surfaceIndex) {
+        case rear: return on({x * w, 0.0f, -l * 0.5f}, Math::zero);
+        case front: return on({-x * w, 0.0f, l * 0.5f}, {0.0f, 180.0f, 0.0f});
+        case left: return on({-w * 0.5f, 0.0f, -l * x}, {0.0f, 90.0f, 0.0f});
+        case right: return on({w * 0.5f, 0.0f, l * x}, {0.0f, -90.0f, 0.0f});
+        default: return on(Math::zero, {90.0f, 0.0f, 0.0f});
+    }
+}
+
+Engine::SceneObject& LevelMovingPlatform::PlatformObject() {
+    auto& levelTransform = LevelObject().GetTransform();
+    if (const auto found = levelTransform.Find(platformObjectName)) return found->Object();
+    auto& object = Engine::SceneObject::Create(std::string(platformObjectName), &levelTransform);
+    object.SetLayer(Layers::TerrainDynamic);
+    return object;
+}
+
+void LevelMovingPlatform::RefreshShape() {
+    path.RefreshPath(Name(), "MovingPlatform->RefreshPath: ");
+    Engine::SceneObject& platform = PlatformObject();
+    auto& transform = platform.GetTransform();
+    transform.SetLocalScale(Math::one);
+
+    const BBCurve::GeneratorMovingPlatform generator{.size = Size(), .edgeSize = edgeSize, .cornerSize = cornerSize};
+    auto mesh = ItemMeshes::Create(Name() + "_renderer");
+    meshStats = generator.GenerateMesh(*mesh);
+    ItemMeshes::Show(platform, mesh, ItemMeshes::Of(Theme().movingPlatform));
+
+    auto& collider = platform.GetOrAddComponent<Engine::BoxCollider>();
+    collider.SetCenter(-Math::up * thickness * 0.5f);
+    collider.SetSize({platformWidth - 2.0f * colliderPadding, thickness, platformLength - 2.0f * colliderPadding});
+    collider.SetSharedMaterial(ItemMeshes::LoadPhysicsMaterial(physicsName));
+
+    // It shows where its move starts, before any easing.
+    const float startProgress = schedule.startDirection < 1 ? 1.0f - schedule.startT : schedule.startT;
+    const auto start = path.GetPointOnPath(startProgress);
+    if (!start) return Engine::Log::Error("{} has no path to stand on", Name());
+    transform.SetLocalPosition(start->position);
+    transform.SetLocalRotation(followPathRotation ? start->rotation * startRotation : startRotation);
+}
+
+std::vector<OrientedPoint> LevelMovingPlatform::PathInLevel() {
+    const Engine::Transform* holder = GetTransform().Parent();
+    const OrientedPoint level = holder ? OrientedPoint(*holder) : OrientedPoint::zero;
+    const OrientedPoint self(LevelObject().GetTransform());
+    std::vector<OrientedPoint> poses;
+    for (const BBCurve::BackboneNode& node : path.allNodes) {
+        const Quaternion turn = followPathRotation ? node.rotation * startRotation : startRotation;
+        poses.push_back(level.InverseTransformOrientedPoint(self.TransformOrientedPoint({node.position, turn})));
+    }
+    return poses;
+}
+
+void LevelMovingPlatform::Bake() {
+    Engine::SceneObject& object = PlatformObject();
+    std::vector<OrientedPoint> poses = PathInLevel();
+    HandOver(object);
+    auto& body = object.GetOrAddComponent<Engine::Rigidbody>();
+    body.SetKinematic(true);
+    MovingPlatform& platform = Link<MovingPlatform>(object);
+    platform.rigidBody = body;
+    platform.theRenderer = object.GetComponent<Engine::MeshRenderer>();
+    platform.theCollider = object.GetComponent<Engine::BoxCollider>();
+    platform.route.path = std::move(poses);
+    platform.schedule = schedule;
+    auto& emitter = Link<SoundEmitter>(object);
+    emitter.type = SoundEmitterType::MovingPlatform;
+    platform.theCollider->SetEnabled(false);
+}
+
+}  // namespace Vessa
