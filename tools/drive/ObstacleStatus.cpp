@@ -1,8 +1,10 @@
-// Course objects in the status: how many loose things have been moved, and how many mines are left.
+// Course objects in the status: how many loose things have been moved, how many mines and
+// how much of the skull bridges' planks are left.
 #include "Status.h"
 #include "engine/scene/Scene.h"
 #include "gameplay/course/PushObject.h"
 #include "gameplay/level/ExplosiveMine.h"
+#include "gameplay/level/SkullBridgePlank.h"
 
 namespace Drive {
 namespace {
@@ -28,6 +30,13 @@ const bool addedFields = AddStatusFields({
          int count = 0;
          for (const auto& mine : Engine::Scene::FindComponents<Vessa::ExplosiveMine>()) count += !mine->IsExploded();
          return Json(count);
+     }},
+    // The quarters of plank left on the skull bridges: 4 for each whole plank.
+    {"planks",
+     [] {
+         float quarters = 0.0f;
+         for (const auto& plank : Engine::Scene::FindComponents<Vessa::SkullBridgePlank>()) quarters += plank->Length();
+         return Json(quarters);
      }},
 });
 

@@ -1,0 +1,20 @@
+#include "gameplay/authoring/items/LevelSkullBridge.h"
+
+#include "gameplay/level/SkullBridgeContainer.h"
+
+namespace Vessa {
+
+REGISTER_COMPONENT(LevelSkullBridge);
+
+void LevelSkullBridge::Describe(Engine::Fields& fields) {
+    PointItem::Describe(fields);
+    fields("length", length);
+}
+
+void LevelSkullBridge::RefreshShape() {
+    auto& bridge = *LevelObject().GetComponent<SkullBridgeContainer>();
+    bridge.bridgeLength = length;
+    bridge.LayOut();
+}
+
+}  // namespace Vessa
