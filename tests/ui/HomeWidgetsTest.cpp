@@ -1,9 +1,11 @@
 #include "engine/canvas/Image.h"
+#include "engine/render/RenderTexture.h"
 #include "support/EngineTest.h"
 #include "ui/UIPublicEvents.h"
 #include "ui/effects/SideButtonProgress.h"
 #include "ui/effects/UINotificationBadge.h"
 #include "ui/effects/VignetteNotification.h"
+#include "ui/rewards/UILifeBoostRenderer.h"
 
 using namespace Engine;
 using namespace Vessa;
@@ -81,4 +83,38 @@ TEST_F(HomeWidgetsTest, TheVignetteClosesInOnceWithTheCountdownsTickAndGoes) {
     EXPECT_FALSE(vignette.isVisible);
     EXPECT_FALSE(vignette.Object().IsActiveSelf());
     EXPECT_NEAR(picture.LocalScale().x, 1.69f, 1e-4f);
+}
+
+TEST_F(HomeWidgetsTest, ABoostShowsOnlyItsOwnMedalUnderThePointItIsGiven) {
+    SceneObject& root = Build(R"({"children": [{"use": "Prefabs/_UI/Lives/LifeBoostRenderer"}]})");
+    auto& renderer = *root.GetComponentInChildren<UILifeBoostRenderer>(true);
+    const auto medalsShown = [&] {
+        std::vector<std::string> shown;
+        for (const char* medal : {"Speed", "Double", "Most", "Endless"}) {
+            if (root.GetTransform().Find(std::string("LifeBoostRenderer/") + medal)->Object().IsActiveSelf())
+                shown.emplace_back(medal);
+        }
+        return shown;
+    };
+    renderer.SetActive(true, LivesRewardType::Boost2X);
+    EXPECT_TRUE(renderer.Object().IsActiveSelf());
+    EXPECT_EQ(medalsShown(), std::vector<std::string>{"Double"});
+    renderer.SetActive(true, LivesRewardType::Life);
+    EXPECT_TRUE(renderer.Object().IsActiveSelf());
+    EXPECT_TRUE(medalsShown().empty());
+    renderer.SetActive(false, LivesRewardType::none);
+    EXPECT_FALSE(renderer.Object().IsActiveSelf());
+
+    // The middle of the picture lies straight ahead of the camera, on the medals' own plane.
+    const auto picture = renderer.Picture();
+    const Transform& endless = *root.GetTransform().Find("LifeBoostRenderer/Endless");
+    const Vector3 laidOut = endless.Position();
+    renderer.SetBoostPosition(Vector2(picture->Width(), picture->Height()) * 0.5f, 1.4f);
+    EXPECT_THAT(endless.Position(), IsNear(laidOut, 1e-3f));
+    EXPECT_FLOAT_EQ(endless.LocalScale().x, 1.4f);
+    renderer.SetBoostPosition(Vector2(picture->Width(), picture->Height()), 1.0f);
+    const Transform& speed = *root.GetTransform().Find("LifeBoostRenderer/Speed");
+    EXPECT_GT(speed.Position().x, laidOut.x + 0.1f);
+    EXPECT_GT(speed.Position().y, laidOut.y + 0.1f);
+    EXPECT_NEAR(speed.Position().z, laidOut.z, 1e-3f);
 }

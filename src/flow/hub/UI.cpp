@@ -18,6 +18,7 @@
 #include "ui/framework/WaitOneFrameAndDeactivate.h"
 #include "ui/rewards/RewardedAdButton.h"
 #include "ui/rewards/RewardedAdTicketAni.h"
+#include "ui/rewards/UILifeBoostRenderer.h"
 
 namespace Vessa {
 namespace {
@@ -44,7 +45,7 @@ void UI::Describe(Engine::Fields& fields) {
     fields("eventSystem", eventSystem)("uiMainCamera", uiMainCamera)("uiOnTopCamera", uiOnTopCamera);
     fields("rewardedAdTicketAni", rewardedAdTicketAni);
     fields("lutGlassesFX", lutGlassesFX)("homeCTARenderer", homeCTARenderer);
-    fields("miniGameBonusBoxes", miniGameBonusBoxes);
+    fields("miniGameBonusBoxes", miniGameBonusBoxes)("lifeBoostRenderer", lifeBoostRenderer);
 }
 
 void UI::Init() {

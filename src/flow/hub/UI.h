@@ -18,6 +18,7 @@ namespace Vessa {
 
 class MiniGameBonusBoxes;
 class UIHomeCTARenderer;
+class UILifeBoostRenderer;
 
 /// The registry through which states and mediators reach every screen and widget: the root of "Prefabs/UI".
 /// It loads the four canvases over several frames, and takes over the items that each of them names.
@@ -60,6 +61,8 @@ public:
     /// The call to play at the ball on home.
     Engine::Ref<UIHomeCTARenderer> homeCTARenderer;
     Engine::Ref<MiniGameBonusBoxes> miniGameBonusBoxes;
+    /// A boost of lives in 3D, for the screens that offer one.
+    Engine::Ref<UILifeBoostRenderer> lifeBoostRenderer;
 
 private:
     Engine::Routine Load();
