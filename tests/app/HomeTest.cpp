@@ -6,11 +6,13 @@
 #include "engine/canvas/controls/Button.h"
 #include "engine/device/Application.h"
 #include "engine/scene/Scene.h"
+#include "flow/home/HomeTabBar.h"
 #include "flow/home/StateMenu.h"
 #include "flow/hub/MediatorManager.h"
 #include "flow/hub/SharedData.h"
 #include "flow/hub/UI.h"
 #include "flow/loading/StateLoading.h"
+#include "flow/run/ScreenHelpBubble.h"
 #include "flow/run/StateGame.h"
 #include "flow/settings/MediatorSettings.h"
 #include "flow/settings/ScreenSettings.h"
@@ -175,4 +177,28 @@ TEST_F(HomeTest, EveryWayHomeWritesTheSettingsStoreToDisk) {
         EXPECT_THAT(ReadDataFile("settings.json"), testing::HasSubstr(fmt::format("\"tripsHome\": {}", trip)));
         RunSeconds(0.5f);
     }
+}
+
+TEST_F(HomeTest, ATabAskedForOnTheWayHomeTakesThePlaceOfEveryPopup) {
+    ASSERT_TRUE(RunUntil(AtHome));
+    Economy& economy = *Shared().economy;
+    while (economy.GetLastUnlockedLevel() < 11) economy.ProgressLevel();
+    economy.AddCoins(5000);
+    TelvaneX::StateMachine& states = Controller()->States();
+    const SceneObject& bubble = Shared().ui->screenHelpBubble->GetTransform().Find("Balls")->Object();
+    const auto backFromARun = [&](bool askForTheShop) {
+        states.ChangeState<StateGame>();
+        RunSeconds(1.0f);
+        StateMenu::autoOpenShop = askForTheShop;
+        states.ChangeState<StateMenu>();
+        RunSeconds(0.5f);
+    };
+
+    backFromARun(true);
+    EXPECT_FALSE(bubble.IsActiveInHierarchy());
+    EXPECT_EQ(Shared().ui->homeTabBar->SelectedIndex(), HomeTabBar::shop);
+    EXPECT_FALSE(StateMenu::autoOpenShop);
+    backFromARun(false);
+    EXPECT_TRUE(bubble.IsActiveInHierarchy());
+    EXPECT_TRUE(Shared().showingGarageHelp);
 }
