@@ -14,6 +14,7 @@
 #include "ui/effects/LUTGlassesFX.h"
 #include "ui/framework/BlackScreen.h"
 #include "ui/framework/Overlay.h"
+#include "ui/framework/ScrollCamera.h"
 #include "ui/framework/UIWindowManager.h"
 #include "ui/framework/WaitOneFrameAndDeactivate.h"
 #include "ui/rewards/RewardedAdButton.h"
@@ -50,6 +51,9 @@ void UI::Describe(Engine::Fields& fields) {
 
 void UI::Init() {
     RewardedAdButton::reportsImpressions = false;
+    // A drag across the home map presses none of the buttons that it passes over.
+    ScrollCamera::OnDragStarted.Add(*this, [this] { SetInteractable(false); });
+    ScrollCamera::OnDragFinished.Add(*this, [this] { SetInteractable(true); });
     StartRoutine(Load());
 }
 

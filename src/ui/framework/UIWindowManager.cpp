@@ -1,6 +1,7 @@
 #include "ui/framework/UIWindowManager.h"
 
 #include "ui/framework/Overlay.h"
+#include "ui/framework/ScrollCamera.h"
 #include "ui/framework/UIWindow.h"
 
 namespace Vessa {
@@ -17,7 +18,7 @@ Color GetUnderlayColor(const UIWindow& window) {
 REGISTER_COMPONENT(UIWindowManager);
 
 void UIWindowManager::Describe(Engine::Fields& fields) {
-    fields("underlay", underlay);
+    fields("underlay", underlay)("mapScrollCamera", mapScrollCamera);
 }
 
 void UIWindowManager::Start() {
@@ -42,6 +43,7 @@ void UIWindowManager::DeregisterOpenedWindow(UIWindow& window) {
 
 void UIWindowManager::HandleUnderlay() {
     OnBackgroundInteractable(openedWindows.empty());
+    if (mapScrollCamera) mapScrollCamera->interactable = openedWindows.empty();
     if (!underlay) return;
     Engine::Transform& layer = underlay->GetTransform();
     if (!underlayHome) underlayHome = layer.Parent();

@@ -6,6 +6,7 @@ class Overlay;
 
 namespace Vessa {
 
+class ScrollCamera;
 class UIWindow;
 
 /// The stack of open windows, and the one dimming layer that lies directly behind the topmost.
@@ -19,6 +20,8 @@ public:
     [[nodiscard]] int OpenedWindowsCount() const { return static_cast<int>(openedWindows.size()); }
 
     Engine::Ref<Overlay> underlay;
+    /// The home map's camera, when there is one: it takes no drag while a window is open.
+    Engine::Ref<ScrollCamera> mapScrollCamera;
     /// Raised with true while no window is open. The scrolling home map takes touches only then.
     Engine::Event<bool> OnBackgroundInteractable;
 
