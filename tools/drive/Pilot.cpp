@@ -2,6 +2,7 @@
 // where the ball is and how it moves; everything it does reaches the game as touches.
 
 #include "Commands.h"
+#include "Interface.h"
 #include "PilotTiming.h"
 #include "RunningGame.h"
 #include "engine/input/Input.h"
@@ -187,6 +188,12 @@ Vector2 PushFor(const Vector3& wanted, const Vector3& velocity, const Vector3& a
 
 void Fly(Driver& driver, Arguments& arguments) {
     const float seconds = arguments.NumberOr(0.0f);
+    // "pilot 20 until Claim" hands the ball back as soon as that can be tapped, as a player would stop to tap it.
+    std::optional<Interface::Query> until;
+    if (arguments.Take("until")) {
+        const bool isLabel = arguments.NextIsQuoted();
+        until = Interface::Query{arguments.Word(), isLabel};
+    }
     Ref<Rigidbody> ball;
     driver.WaitUntil([&] { return (ball = FindBall()) != nullptr; }, ballPatience, "a ball to steer");
     const Ref<Vessa::Level> level = FindCourse(ball->Position());
@@ -200,6 +207,7 @@ void Fly(Driver& driver, Arguments& arguments) {
     int falls = 0;
     const auto frame = static_cast<float>(Runtime::frameSeconds);
     for (float time = 0.0f; seconds <= 0.0f || time < seconds; time += frame) {
+        if (until && Interface::FindTapPoint(*until)) return;
         if (!ball) throw Failure(fmt::format("the ball is gone {}", progress.Where()));
         const Vector3 position = ball->Position();
         if (progress.Follow(position, frame)) ++falls;

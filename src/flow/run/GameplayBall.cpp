@@ -21,6 +21,11 @@ public:
         gameplay->OnCollectableReached.Add(*this, [this](Engine::Collider& c) { OnCollectableReached(c); });
         gameplay->OnKeyReached.Add(*this, [this](Engine::Collider& c) { OnKeyReached(c); });
         gameplay->OnStarReached.Add(*this, [this](Engine::Collider& c) { OnStarReached(c); });
+        gameplay->OnCloverLeafEnter.Add(*this, [this](Engine::Collider& c) { OnCloverLeafEnter(c); });
+        gameplay->OnCoinPotEnter.Add(*this, [this](Engine::Collider& c) { OnCoinPotEnter(c); });
+        gameplay->OnCoinPotExit.Add(*this, [this](Engine::Collider& c) { OnCoinPotExit(c); });
+        gameplay->OnSlotMachineEnter.Add(*this, [this](Engine::Collider& c) { OnSlotMachineEnter(c); });
+        gameplay->OnSlotMachineExit.Add(*this, [this](Engine::Collider& c) { OnSlotMachineExit(c); });
         gameplay->OnSphereCollision.Add(
             *this, [this](const Engine::Collision& c, Engine::Rigidbody& body) { OnSphereCollision(c, body); });
         gameplay->OnExplosiveTriggered.Add(*this, [this](IExplosiveLevelPart& part) { OnExplosiveTriggered(part); });
@@ -78,6 +83,10 @@ public:
     [[nodiscard]] Engine::Ref<Engine::Camera> GameCamera() const override {
         const Engine::Ref<CameraOperator> rig = gameplay->GetCameraOperator();
         return rig ? rig->theCamera : nullptr;
+    }
+
+    [[nodiscard]] Engine::Ref<Engine::Camera> TransitionCamera() const override {
+        return gameplay->GetTransitionCamera();
     }
 
     [[nodiscard]] Engine::Ref<Shared::VessaTarget> Target() const override { return gameplay->GetVessaTarget(); }

@@ -71,6 +71,8 @@ public:
     [[nodiscard]] virtual Vector3 Position() const = 0;
     [[nodiscard]] virtual Vector3 GroundNormal() const = 0;
     [[nodiscard]] virtual Engine::Ref<Engine::Camera> GameCamera() const = 0;
+    /// Draws what flies from the scene into the interface.
+    [[nodiscard]] virtual Engine::Ref<Engine::Camera> TransitionCamera() const = 0;
     /// What the ball is doing, as the camera and the visible ball read it.
     [[nodiscard]] virtual Engine::Ref<Shared::VessaTarget> Target() const = 0;
     /// What collected things fly towards.
@@ -84,6 +86,11 @@ public:
     TriggerEvent OnCollectableReached;
     TriggerEvent OnKeyReached;
     TriggerEvent OnStarReached;
+    TriggerEvent OnCloverLeafEnter;
+    TriggerEvent OnCoinPotEnter;
+    TriggerEvent OnCoinPotExit;
+    TriggerEvent OnSlotMachineEnter;
+    TriggerEvent OnSlotMachineExit;
     /// The contact as the ball saw it, and the ball's body.
     Engine::Event<const Engine::Collision&, Engine::Rigidbody&> OnSphereCollision;
     /// The ball touched something that blows up when it does.

@@ -99,7 +99,7 @@ void RunOutOfBalls::NoSpheres_AfterLivesAdded() {
 }
 
 void RunOutOfBalls::NoSpheres_OnRestart() {
-    // TODO(feature): with clover leaves held, the clover's own restart screen comes first
+    if (run.clover.ShowLoseClover()) return;
     if (!run.currentLevel) Engine::Log::Error("NoSpheres_OnRestart : no current level");
     if (run.Record().levelID < 1) Engine::Log::Error("NoSpheres_OnRestart : no current level id");
     if (RunBall* ball = run.Ball()) ball->SetVisible(true);

@@ -21,7 +21,6 @@ void RunPickups::Prepare() {
     if (run.Wallet().GetCloverLeaves() < fullClover) return;
     // A full clover doubles what the coins are worth, not only their look.
     isDoubleCoins = true;
-    // TODO(feature): the clover button and its full animation
     Engine::DelayedCall(run, doubleCoinsAtEntry, [this] { MakeLevelDoubleCoins(); });
 }
 

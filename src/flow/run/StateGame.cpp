@@ -7,6 +7,7 @@
 #include "flow/hub/SharedData.h"
 #include "flow/hub/SharedGameplayData.h"
 #include "flow/hub/UI.h"
+#include "flow/rewards/UISlotMachine.h"
 #include "flow/run/ButtonSkip.h"
 #include "flow/run/RunBall.h"
 #include "flow/run/UISkipDrone.h"
@@ -44,7 +45,9 @@ StateGame::StateGame(TelvaneX::StateMachine& stateMachine, SharedData& shared)
       outOfBalls(*this),
       skip(*this),
       pickups(*this),
-      pause(*this) {}
+      pause(*this),
+      clover(*this),
+      rewardStops(*this) {}
 
 float StateGame::SessionPlayTime() {
     return Telvane::SessionManager::Instance()->TotalPlayTime();
@@ -78,6 +81,8 @@ void StateGame::Enter() {
     lives.CheckLives();
     shared.SetupCurrentLevelSpecialItems();
     pickups.Prepare();
+    clover.Prepare();
+    rewardStops.Prepare();
     SetActiveListeners(true);
     shared.SetupCurrentLevelDifficulty();
     shared.SetUpEnvironment();
@@ -163,6 +168,7 @@ void StateGame::Update() {
     currentLevelProgress01 = std::clamp(currentLevel->GetStartToFinishProgress(ball->Position()), 0.0f, 1.0f);
     Record().levelProgressPercent = Math::RoundToInt(currentLevelProgress01 * 100.0f);
     hud.SetProgress(currentLevelProgress01);
+    rewardStops.Update();
 }
 
 void StateGame::FinishGate_OnGateEnter(FinishGate& gate) {
@@ -219,6 +225,8 @@ void StateGame::Exit() {
     hud.HideRun(true);
     skip.DestroySkipDrone();
     outOfBalls.Hide(true);
+    clover.Hide();
+    rewardStops.Clear();
     if (ball) ball->Deactivate();
     StateGameBase::Exit();
 }
@@ -244,8 +252,8 @@ bool StateGame::IsPauseScreenVisible() const {
 }
 
 void StateGame::SessionManager_OnApplicationEnteredBackground(Telvane::GameSessionStatus status) {
-    // TODO(feature): no pause while the slot machine's screen is up
-    doPauseGameOnEnteredBackground = true;
+    // The slot machine's screen holds the run by itself.
+    doPauseGameOnEnteredBackground = !shared.ui->uiSlotMachine->isVisible;
     StateGameBase::SessionManager_OnApplicationEnteredBackground(status);
 }
 
@@ -293,7 +301,9 @@ void StateGame::SetActiveListeners(bool active) {
             event->RemoveAll(*this);
         }
     }
-    // TODO(feature): the bonus portal, skip tickets, card packs, clover leaves, season items and reward stops
+    clover.SetActive(active);
+    rewardStops.SetActive(active);
+    // TODO(feature): the bonus portal, skip tickets, card packs and season items
 }
 
 }  // namespace Vessa

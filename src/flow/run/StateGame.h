@@ -1,5 +1,7 @@
 #pragma once
 
+#include "flow/rewards/RunClover.h"
+#include "flow/rewards/RunRewardStops.h"
 #include "flow/run/RunCheckpoints.h"
 #include "flow/run/RunHud.h"
 #include "flow/run/RunLives.h"
@@ -45,6 +47,8 @@ public:
     RunSkip skip;
     RunPickups pickups;
     RunPause pause;
+    RunClover clover;
+    RunRewardStops rewardStops;
 
     float lastRespawnTime = 0.0f;  // s of session play time at the last (re)start of continuous play
     int lastLoggedSpawnpoint = -1;

@@ -1,6 +1,7 @@
 #include "flow/hub/canvases/UIPropsCanvasMain.h"
 
 #include "engine/canvas/Canvas.h"
+#include "flow/rewards/ButtonClover.h"
 #include "flow/run/ButtonRestartLevel.h"
 #include "flow/run/ButtonRestartRace.h"
 #include "flow/run/ButtonSkip.h"
@@ -61,6 +62,7 @@ void CanvasMainItems::DescribeItems(Engine::Fields& fields) {
     fields("inGameDisplayCountdown", inGameDisplayCountdown)("inGameDisplayPractice", inGameDisplayPractice);
     fields("inGameBanana", inGameBanana)("buttonRestartLevel", buttonRestartLevel)("buttonRestartRace",
                                                                                    buttonRestartRace);
+    fields("buttonClover", buttonClover);
 }
 
 }  // namespace Vessa

@@ -10,6 +10,7 @@ class Overlay;
 
 namespace Vessa {
 
+class ButtonClover;
 class ButtonRestartLevel;
 class ButtonRestartRace;
 class ButtonSkip;
@@ -90,6 +91,8 @@ struct CanvasMainItems {
     Engine::Ref<InGameBanana> inGameBanana;
     Engine::Ref<ButtonRestartLevel> buttonRestartLevel;
     Engine::Ref<ButtonRestartRace> buttonRestartRace;
+    /// The lucky clover, filling as leaves are picked up.
+    Engine::Ref<ButtonClover> buttonClover;
 };
 
 class UIPropsCanvasMain final : public UIPropsCanvas<CanvasMainItems> {};

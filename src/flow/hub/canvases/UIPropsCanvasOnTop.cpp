@@ -2,6 +2,7 @@
 
 #include "engine/canvas/Canvas.h"
 #include "flow/home/ScreenNoInternetLock.h"
+#include "flow/rewards/UISlotMachine.h"
 #include "ui/framework/BlackScreen.h"
 #include "ui/framework/Overlay.h"
 #include "ui/framework/UIItemContainer.h"
@@ -19,6 +20,7 @@ void CanvasOnTopItems::DescribeItems(Engine::Fields& fields) {
     fields("overlay", overlay);
     fields("genericScreenContainerCanvasOnTop", genericScreenContainerCanvasOnTop);
     fields("screenNoInternetLock", screenNoInternetLock);
+    fields("uiSlotMachine", uiSlotMachine);
 }
 
 }  // namespace Vessa

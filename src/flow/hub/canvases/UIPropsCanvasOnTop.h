@@ -13,6 +13,7 @@ class UIItemContainer;
 namespace Vessa {
 
 class ScreenNoInternetLock;
+class UISlotMachine;
 
 /// What lies over everything else.
 struct CanvasOnTopItems {
@@ -27,6 +28,8 @@ struct CanvasOnTopItems {
     Engine::Ref<UIItemContainer> genericScreenContainerCanvasOnTop;
     /// Over everything while the device is offline, for what needs a connection.
     Engine::Ref<ScreenNoInternetLock> screenNoInternetLock;
+    /// The slot machine's spin, over the run's HUD.
+    Engine::Ref<UISlotMachine> uiSlotMachine;
 };
 
 class UIPropsCanvasOnTop final : public UIPropsCanvas<CanvasOnTopItems> {};

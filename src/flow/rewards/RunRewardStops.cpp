@@ -1,0 +1,255 @@
+#include "flow/rewards/RunRewardStops.h"
+
+#include "engine/canvas/RectTransform.h"
+#include "engine/input/Input.h"
+#include "engine/render/Camera.h"
+#include "flow/analytics/EventAnalyticsController.h"
+#include "flow/analytics/RetiredAnalytics.h"
+#include "flow/hub/SharedData.h"
+#include "flow/hub/SharedGameplayData.h"
+#include "flow/hub/StoredMarks.h"
+#include "flow/hub/UI.h"
+#include "flow/rewards/MediatorSlotMachine.h"
+#include "flow/rewards/UISlotMachine.h"
+#include "flow/run/InGameCoinPotPopup.h"
+#include "flow/run/InGameSlotMachinePopup.h"
+#include "flow/run/LevelProgressDisplayTabs.h"
+#include "flow/run/RunBall.h"
+#include "flow/run/StateGame.h"
+#include "foundation/device/HapticFeedback.h"
+#include "gameplay/level/CoinPot.h"
+#include "gameplay/level/Level.h"
+#include "gameplay/level/SlotMachine.h"
+#include "gameplay/level/SlotsBehaviour.h"
+#include "progress/economy/Economy.h"
+#include "ui/UIPublicEvents.h"
+#include "ui/buttons/UIButton.h"
+#include "ui/displays/CoinsDisplay.h"
+#include "ui/rewards/HomingParticles.h"
+
+namespace Vessa {
+
+namespace {
+constexpr float coinsFlightSeconds = 1.0f;
+constexpr float coinsHoming = 0.5f;
+constexpr float coinPotLandsAfter = 0.5f;  // s after the coins take off
+constexpr float coinPotCardHeight = 2.0f;  // m above the pot
+constexpr float slotMachineCardHeight = 3.2f;
+constexpr float cardFollowRate = 10.0f;  // a share of the way a second
+constexpr int coinValue = 10;
+
+using EV = EventVocabulary;
+using IGF = RetiredAnalytics::IGFeature;
+using IGFAction = RetiredAnalytics::IGFeatureAction;
+
+Engine::AudioSource* Hum(const Engine::Ref<SlotMachine>& machine) {
+    return machine && machine->activeSlots ? machine->activeSlots->audioSourceSlots.Get() : nullptr;
+}
+
+/// Eases a card towards the point above a stop, as the game's camera sees it. It holds still under a finger, so that
+/// a tap on its button lands where it began.
+void Follow(UIItem& card, const Engine::Transform& stop, float height, const Engine::Camera& camera) {
+    if (!Engine::Input::Touches().empty()) return;
+    const Vector3 screen = camera.WorldToScreenPoint(stop.Position() + Math::up * height);
+    if (screen.z <= 0.0f) return;
+    Engine::RectTransform& rect = card.Rect();
+    const Vector2 now = rect.ScreenPoint();
+    const float share = std::clamp(Engine::Time::DeltaTime() * cardFollowRate, 0.0f, 1.0f);
+    rect.MoveToScreenPoint(Math::Lerp(now, Vector2(screen), share));
+}
+
+}  // namespace
+
+void RunRewardStops::Prepare() {
+    Clear();
+    coinPotCoins = run.Shared().GetCoinPotCoinsCount();
+    const Engine::Ref<Level> level = run.currentLevel;
+    const int lastLevel = run.Wallet().GetLastUnlockedLevel();
+    if (!level) return;
+    if (level->HaveActiveCoinPot())
+        RetiredAnalytics::LogIngameFeaturesAction(IGF::CoinPot, IGFAction::Available, lastLevel);
+    if (const auto machine = level->GetActiveSlotMachine()) {
+        // The wheels already stand a few faces before the spin's result.
+        if (machine->activeSlots) machine->activeSlots->SetPrize(run.Wallet().GetSlotsPrize());
+        RetiredAnalytics::LogIngameFeaturesAction(IGF::SlotMachine, IGFAction::Available, lastLevel);
+    }
+}
+
+void RunRewardStops::Clear() {
+    coinPotLanding.Kill();
+    activeCoinPot = nullptr;
+    activeCoinPotClaiming = false;
+    activeSlotMachine = nullptr;
+    activeSlotMachineClaiming = false;
+    UI& ui = *run.Shared().ui;
+    ui.coinPotPopup->SetAction({});
+    ui.coinPotPopup->Hide(true);
+    ui.slotMachinePopup->SetAction({});
+    ui.slotMachinePopup->Hide(true);
+}
+
+void RunRewardStops::SetActive(bool active) {
+    RunBall* const ball = run.Ball();
+    if (!ball) return;
+    if (!active) {
+        for (auto* event :
+             {&ball->OnCoinPotEnter, &ball->OnCoinPotExit, &ball->OnSlotMachineEnter, &ball->OnSlotMachineExit})
+            event->RemoveAll(run);
+        return;
+    }
+    ball->OnCoinPotEnter.Add(run, [this](Engine::Collider& c) { Gameplay_OnCoinPotEnter(c); });
+    ball->OnCoinPotExit.Add(run, [this](Engine::Collider& c) { Gameplay_OnCoinPotExit(c); });
+    ball->OnSlotMachineEnter.Add(run, [this](Engine::Collider& c) { Gameplay_OnSlotMachineEnter(c); });
+    ball->OnSlotMachineExit.Add(run, [this](Engine::Collider& c) { Gameplay_OnSlotMachineExit(c); });
+}
+
+void RunRewardStops::Update() {
+    RunBall* const ball = run.Ball();
+    const Engine::Ref<Engine::Camera> camera = ball ? ball->GameCamera() : nullptr;
+    if (!camera) return;
+    UI& ui = *run.Shared().ui;
+    if (activeCoinPot && ui.coinPotPopup->isVisible)
+        Follow(*ui.coinPotPopup, activeCoinPot->GetTransform(), coinPotCardHeight, *camera);
+    if (activeSlotMachine && ui.slotMachinePopup->isVisible)
+        Follow(*ui.slotMachinePopup, activeSlotMachine->GetTransform(), slotMachineCardHeight, *camera);
+}
+
+void RunRewardStops::Gameplay_OnCoinPotEnter(Engine::Collider& collider) {
+    if (!run.currentLevel || activeCoinPotClaiming) return;
+    activeCoinPot = run.currentLevel->GetCoinPot(&collider);
+    if (!activeCoinPot) return;
+    InGameCoinPotPopup& popup = *run.Shared().ui->coinPotPopup;
+    popup.SetDetails(coinPotCoins * coinValue);
+    popup.SetAction({run, [this] { OnCoinPotClaim(); }});
+    popup.Show(false);
+}
+
+void RunRewardStops::Gameplay_OnCoinPotExit(Engine::Collider&) {
+    InGameCoinPotPopup& popup = *run.Shared().ui->coinPotPopup;
+    popup.Hide(false);
+    popup.SetAction({});
+    // A claim in progress keeps the pot until its coins have landed.
+    if (!activeCoinPotClaiming) activeCoinPot = nullptr;
+}
+
+void RunRewardStops::OnCoinPotClaim() {
+    if (!activeCoinPot || activeCoinPotClaiming) return;
+    SharedData& shared = run.Shared();
+    run.Record().cleanRun = false;
+    activeCoinPotClaiming = true;
+    if (RunBall* const ball = run.Ball()) ball->Stop(false, OrientedPoint::none);
+    run.currentAdPlacement = Telvane::AdPlacement::GoldPot;
+    shared.ConsumeRVTicket(Telvane::AdPlacement::GoldPot);
+    run.Record().adsSkippedRV.push_back(Telvane::AdPlacement::GoldPot);
+    if (shared.eventAnalytics) {
+        shared.eventAnalytics->BeginRVSkipped(EV::Source::level_normal, EV::Trigger::coreGame, EV::UserAction::claim,
+                                              Telvane::AdPlacement::GoldPot);
+    }
+    shared.ui->coinPotPopup->SetAction({});
+    shared.ui->ConsumeRVTicket(run.Wallet().GetRVTickets(), {run, [this] { OnRewardedSuccess_CoinPotClaim(); }});
+}
+
+void RunRewardStops::OnRewardedSuccess_CoinPotClaim() {
+    UI& ui = *run.Shared().ui;
+    ui.coinPotPopup->SetAction({});
+    CoinParticles& coins = *ui.coinParticlesBig;
+    coins.source = &ui.coinPotPopup->Rect();
+    coins.target = &ui.levelCoinsDisplay->Rect();
+    coins.Show(coinsFlightSeconds, coinsHoming);
+    ui.coinPotPopup->Hide(false);
+    coinPotLanding.Start(run).Wait(coinPotLandsAfter).Call([this] { OnRewardedSuccess_CoinPotClaimLater(); });
+}
+
+void RunRewardStops::OnRewardedSuccess_CoinPotClaimLater() {
+    SharedData& shared = run.Shared();
+    SharedGameplayData& record = run.Record();
+    if (shared.eventAnalytics) {
+        shared.eventAnalytics->EndRV(Telvane::AdPlacement::GoldPot, EV::OfferNames::coreCoinPotClaim,
+                                     {.items = {{EV::OfferItems::coinPot, 1}}});
+    }
+    run.Wallet().OnCollectedCoinPot();
+    // The pot's coins join the level's, which the finish pays at ten each.
+    record.runCollectedPhysicalCoins += coinPotCoins;
+    record.coinPotCollectedPhysicalCoins = coinPotCoins;
+    run.hud.SetLevelCoins(record.runCollectedPhysicalCoins * coinValue, true);
+    run.hud.Notify(fmt::format("+{}", coinPotCoins * coinValue), Color::white);
+    HapticFeedback::Trigger(HapticFeedback::HapticFeedbackType::ImpactMedium);
+    if (activeCoinPot) activeCoinPot->SetCollected(true);
+    activeCoinPot = nullptr;
+    activeCoinPotClaiming = false;
+    RetiredAnalytics::LogIngameFeaturesAction(IGF::CoinPot, IGFAction::Claim, run.Wallet().GetLastUnlockedLevel());
+}
+
+void RunRewardStops::Gameplay_OnSlotMachineEnter(Engine::Collider& collider) {
+    if (!run.currentLevel || activeSlotMachineClaiming) return;
+    activeSlotMachine = run.currentLevel->GetSlotMachine(&collider);
+    if (!activeSlotMachine) return;
+    InGameSlotMachinePopup& popup = *run.Shared().ui->slotMachinePopup;
+    popup.SetAction({run, [this] { OnSlotMachineClaim(); }});
+    popup.Show(false);
+    UIPublicEvents::FireOnSlotsEnter(Hum(activeSlotMachine));
+}
+
+void RunRewardStops::Gameplay_OnSlotMachineExit(Engine::Collider&) {
+    InGameSlotMachinePopup& popup = *run.Shared().ui->slotMachinePopup;
+    popup.Hide(false);
+    popup.SetAction({});
+    if (activeSlotMachineClaiming) return;
+    UIPublicEvents::FireOnSlotsExit(Hum(activeSlotMachine));
+    activeSlotMachine = nullptr;
+}
+
+void RunRewardStops::OnSlotMachineClaim() {
+    if (!activeSlotMachine || activeSlotMachineClaiming) return;
+    SharedData& shared = run.Shared();
+    run.Record().cleanRun = false;
+    activeSlotMachineClaiming = true;
+    if (RunBall* const ball = run.Ball()) ball->Stop(false, OrientedPoint::none);
+    shared.ui->slotMachinePopup->Hide(false);
+    shared.ui->slotMachinePopup->SetAction({});
+    run.currentAdPlacement = Telvane::AdPlacement::InGameSlotMachine;
+    shared.ConsumeRVTicket(Telvane::AdPlacement::InGameSlotMachine);
+    run.Record().adsSkippedRV.push_back(Telvane::AdPlacement::InGameSlotMachine);
+    if (shared.eventAnalytics) {
+        shared.eventAnalytics->BeginRVSkipped(EV::Source::level_normal, EV::Trigger::coreGame, EV::UserAction::claim,
+                                              Telvane::AdPlacement::InGameSlotMachine);
+    }
+    shared.ui->ConsumeRVTicket(run.Wallet().GetRVTickets(), {run, [this] { OnRewardedSuccess_SlotMachineClaim(); }});
+}
+
+void RunRewardStops::OnRewardedSuccess_SlotMachineClaim() {
+    SharedData& shared = run.Shared();
+    Economy& economy = run.Wallet();
+    economy.PauseRun(true);
+    economy.OnCollectedSlotMachine();
+    if (shared.eventAnalytics) {
+        shared.eventAnalytics->EndRV(Telvane::AdPlacement::InGameSlotMachine, EV::OfferNames::slotMachine,
+                                     {.items = {{EV::OfferItems::slotMachineSpin, 1}}});
+    }
+    MediatorSlotMachine::Create(shared, activeSlotMachine, {run, [this] { OnSlotMachineContinue(); }}, "InLevel",
+                                MediatorSlotMachine::OpenSource::core_game);
+    if (activeSlotMachine) activeSlotMachine->SetCollected(true);
+    ShowRunHud(false);
+    RetiredAnalytics::LogIngameFeaturesAction(IGF::SlotMachine, IGFAction::Claim, economy.GetLastUnlockedLevel());
+}
+
+void RunRewardStops::OnSlotMachineContinue() {
+    if (run.currentLevel) StoredMarks::slotMachineLevel.Set(run.currentLevel->GetId());
+    ShowRunHud(true);
+    run.checkpoints.UpdateRewardsLook();
+    if (activeSlotMachine) activeSlotMachine->ResetSlotsLocation();
+    activeSlotMachine = nullptr;
+    activeSlotMachineClaiming = false;
+    run.Record().slotMachineClaimed = true;
+    run.Wallet().PauseRun(false);
+}
+
+void RunRewardStops::ShowRunHud(bool state) {
+    run.hud.ShowPlayButtons(state);
+    run.hud.ShowTickets(state, state ? run.Wallet().GetTickets() : -1);
+    UI& ui = *run.Shared().ui;
+    ui.levelProgressDisplayTabs->Show(state, false);
+    ui.SetActiveDisplayRVTickets(false, -1, !state);
+}
+
+}  // namespace Vessa

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "engine/animation/Tween.h"
+#include "engine/core/Ref.h"
+
+namespace Engine {
+class Collider;
+}
+
+namespace Vessa {
+
+class CoinPot;
+class MediatorSlotMachine;
+class SlotMachine;
+class StateGame;
+
+/// The stops on a campaign level that hold the run for a reward: a pot of gold, whose coins count with the level's
+/// own and so are paid at the finish, and a slot machine, which opens its screen for one spin and then lets the run
+/// go on. Driving into one shows a card over it; its claim stops the ball.
+class RunRewardStops {
+public:
+    explicit RunRewardStops(StateGame& run) : run(run) {}
+
+    /// At the run's entry: fixes the pot's coins and shows the spin's result on the machine's wheels.
+    void Prepare();
+    void SetActive(bool active);
+    /// Keeps the cards over their stops.
+    void Update();
+    /// Nothing of a claim outlives the run.
+    void Clear();
+
+    void Gameplay_OnCoinPotEnter(Engine::Collider& collider);
+    void Gameplay_OnCoinPotExit(Engine::Collider& collider);
+    void OnCoinPotClaim();
+    void Gameplay_OnSlotMachineEnter(Engine::Collider& collider);
+    void Gameplay_OnSlotMachineExit(Engine::Collider& collider);
+    void OnSlotMachineClaim();
+    void OnSlotMachineContinue();
+
+    /// Whether the slot machine's screen is up.
+    [[nodiscard]] bool IsSlotMachineOpen() const { return activeSlotMachineClaiming; }
+
+    Engine::Ref<CoinPot> activeCoinPot;
+    bool activeCoinPotClaiming = false;
+    int coinPotCoins = 0;  // in coins of ten
+    Engine::Ref<SlotMachine> activeSlotMachine;
+    bool activeSlotMachineClaiming = false;
+
+private:
+    void OnRewardedSuccess_CoinPotClaim();
+    void OnRewardedSuccess_CoinPotClaimLater();
+    void OnRewardedSuccess_SlotMachineClaim();
+    /// Hides or shows what the run's HUD shows while the machine's screen is up.
+    void ShowRunHud(bool state);
+
+    StateGame& run;
+    Engine::Tween coinPotLanding;
+};
+
+}  // namespace Vessa
