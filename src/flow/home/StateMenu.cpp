@@ -330,6 +330,8 @@ void StateMenu::Settings_OnFinish() {
 }
 
 void StateMenu::ScreenHome_OnRacesTab(bool /*userInitiated*/) {
+    // TODO(feature): the races' screens; the player's row on their boards opens the name window
+    // (MediatorPlayerNameChange)
     OnTabChange(HomeTabBar::races);
 }
 
