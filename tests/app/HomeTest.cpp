@@ -6,6 +6,7 @@
 #include "engine/canvas/controls/Button.h"
 #include "engine/device/Application.h"
 #include "engine/scene/Scene.h"
+#include "flow/garage/StateBallsProgression.h"
 #include "flow/home/HomeTabBar.h"
 #include "flow/home/StateMenu.h"
 #include "flow/hub/MediatorManager.h"
@@ -201,4 +202,21 @@ TEST_F(HomeTest, ATabAskedForOnTheWayHomeTakesThePlaceOfEveryPopup) {
     backFromARun(false);
     EXPECT_TRUE(bubble.IsActiveInHierarchy());
     EXPECT_TRUE(Shared().showingGarageHelp);
+}
+
+TEST_F(HomeTest, ABallWonAwayFromTheGarageIsRevealedThereOnTheWayHome) {
+    ASSERT_TRUE(RunUntil(AtHome));
+    Economy& economy = *Shared().economy;
+    TelvaneX::StateMachine& states = Controller()->States();
+    states.ChangeState<StateGame>();
+    RunSeconds(1.0f);
+    economy.SetJustUnlockedSphere(economy.GetSelectedSphere());
+    states.ChangeState<StateMenu>();
+    EXPECT_TRUE(states.CurrentStateIs<StateBallsProgression>());
+    EXPECT_FALSE(StateMenu::autoOpenBalls);
+    // The garage shows it once: home is home again after.
+    RunSeconds(1.0f);
+    states.ChangeState<StateMenu>();
+    EXPECT_EQ(economy.GetJustUnlockedSphere(), VessaSphereModels::none);
+    EXPECT_TRUE(AtHome());
 }
