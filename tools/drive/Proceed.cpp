@@ -12,7 +12,7 @@ namespace Drive {
 namespace {
 
 /// In the order a player would choose them: a reward before a refusal, a refusal before a close.
-constexpr std::array buttonsToTap{"Claim", "Collect", "Continue", "Spin", "Open", "OK", "Close"};
+constexpr std::array buttonsToTap{"Claim", "Drop", "Collect", "Continue", "Spin", "Open", "OK", "Close"};
 constexpr float patience = 60.0f;  // s
 constexpr float settleSeconds = 0.5f;
 constexpr std::string_view homeState = "StateMenu";

@@ -2,6 +2,7 @@
 
 #include "flow/analytics/AnalyticsFacade.h"
 #include "flow/analytics/EventAnalyticsController.h"
+#include "flow/finish/MediatorPachinko.h"
 #include "flow/finish/MiniGameBonusBoxes.h"
 #include "flow/finish/ScreenFinish.h"
 #include "flow/hub/SharedData.h"
@@ -174,7 +175,12 @@ void MediatorGameFinish::ScreenFinishOver() {
     shared.ui->overlay->Hide();
     screenFinish->Hide(false);
     ReturnBallFromBonusBoxes();
-    // TODO(feature): the pachinko game follows every finish
+    pachinkoUnlockedSphere = false;
+    MediatorPachinko::Create(shared, {*this, [this](bool unlockedSphere) { PachinkoContinue(unlockedSphere); }});
+}
+
+void MediatorGameFinish::PachinkoContinue(bool unlockedSphere) {
+    pachinkoUnlockedSphere = unlockedSphere;
     Continue();
 }
 

@@ -43,6 +43,8 @@ private:
     /// The coins fly into the balance, which counts up to what it will be.
     void FlyCoins();
     void ScreenFinishOver();
+    /// The pachinko game has closed.
+    void PachinkoContinue(bool unlockedSphere);
     void Continue();
 
     Engine::Action<> onContinue;
@@ -56,6 +58,8 @@ private:
     int rewardCoins = 0;
     int rewardMultiplier = 2;
     bool rVCollect = false;
+    /// The pachinko game unlocked a ball, which keeps the selection.
+    bool pachinkoUnlockedSphere = false;
     Engine::Ref<ScreenFinish> screenFinish;
     /// The player's ball in the bonus boxes, lent by the sphere manager until the finish screen is over.
     Engine::Ref<VisualSphereView> bonusBoxesSphereView;

@@ -6,6 +6,7 @@
 #include "engine/render/Camera.h"
 #include "flow/finish/MiniGameBonusBoxes.h"
 #include "flow/finish/ScreenFinish.h"
+#include "flow/finish/UIPachinko.h"
 #include "flow/home/ScreenHomeTabs.h"
 #include "flow/home/UIHomeCTARenderer.h"
 #include "progress/economy/EconomySettings.h"
@@ -47,6 +48,7 @@ void UI::Describe(Engine::Fields& fields) {
     fields("rewardedAdTicketAni", rewardedAdTicketAni);
     fields("lutGlassesFX", lutGlassesFX)("homeCTARenderer", homeCTARenderer);
     fields("miniGameBonusBoxes", miniGameBonusBoxes)("lifeBoostRenderer", lifeBoostRenderer);
+    fields("pachinkoCamera", pachinkoCamera)("pachinkoFrontCamera", pachinkoFrontCamera);
 }
 
 void UI::Init() {
@@ -172,6 +174,10 @@ Objects UI::LoadCanvas(std::string_view name, Engine::Ref<Engine::Camera> camera
 void UI::WireScreens() {
     screenHomeTabs->homeCTARenderer = homeCTARenderer;
     screenFinishTabs->miniGameBonusBoxes = miniGameBonusBoxes;
+    if (uiPachinko) {
+        uiPachinko->theCamera = pachinkoCamera;
+        uiPachinko->frontCamera = pachinkoFrontCamera;
+    }
 }
 
 }  // namespace Vessa

@@ -63,6 +63,9 @@ public:
     Engine::Ref<MiniGameBonusBoxes> miniGameBonusBoxes;
     /// A boost of lives in 3D, for the screens that offer one.
     Engine::Ref<UILifeBoostRenderer> lifeBoostRenderer;
+    /// The pachinko screen's two cameras, which draw the board, and the piggy bank with the hammer in front.
+    Engine::Ref<Engine::Camera> pachinkoCamera;
+    Engine::Ref<Engine::Camera> pachinkoFrontCamera;
 
 private:
     Engine::Routine Load();

@@ -6,6 +6,7 @@
 #include "flow/finish/ScreenFinishBanana.h"
 #include "flow/finish/ScreenFinishPortals.h"
 #include "flow/finish/ScreenFinishRace.h"
+#include "flow/finish/UIPachinko.h"
 #include "flow/garage/ScreenBallsCollection.h"
 #include "flow/home/HomeTabBar.h"
 #include "flow/home/ScreenHomeTabs.h"
@@ -52,6 +53,7 @@ void CanvasScreensItems::DescribeItems(Engine::Fields& fields) {
     fields("screenFinishBananaLevel", screenFinishBananaLevel)("screenFinishPortalRunLevel",
                                                                screenFinishPortalRunLevel);
     fields("screenFinishRaceLevel", screenFinishRaceLevel);
+    fields("uiPachinko", uiPachinko);
 }
 
 }  // namespace Vessa

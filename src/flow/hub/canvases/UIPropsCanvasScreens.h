@@ -26,6 +26,7 @@ class ScreenPlayerName;
 class ScreenRateUs;
 class TicketsDisplay;
 class UIConfettiParticles;
+class UIPachinko;
 
 /// Home, popups, finish screens, the top bar and flying rewards.
 struct CanvasScreensItems {
@@ -69,6 +70,8 @@ struct CanvasScreensItems {
     Engine::Ref<ScreenFinishBanana> screenFinishBananaLevel;
     Engine::Ref<ScreenFinishPortals> screenFinishPortalRunLevel;
     Engine::Ref<ScreenFinishRace> screenFinishRaceLevel;
+    /// The game after every finish.
+    Engine::Ref<UIPachinko> uiPachinko;
 };
 
 class UIPropsCanvasScreens final : public UIPropsCanvas<CanvasScreensItems> {};

@@ -1,0 +1,63 @@
+#include "gameplay/toys/PachinkoMachine.h"
+
+#include "engine/physics/Collider.h"
+#include "foundation/game/Layers.h"
+#include "foundation/util/Utils.h"
+#include "gameplay/toys/PachinkoBehaviour.h"
+
+namespace Vessa {
+
+REGISTER_COMPONENT(PachinkoMachine);
+
+void PachinkoMachine::Describe(Engine::Fields& fields) {
+    LevelPart::Describe(fields);
+    fields("triggerCollider", triggerCollider)("container", container)("pachinko", pachinko);
+}
+
+void PachinkoMachine::Awake() {
+    LevelPart::Awake();
+    Init();
+}
+
+void PachinkoMachine::Init() {
+    if (!pachinko) return;
+    const Engine::Transform& board = pachinko->GetTransform();
+    initPosition = board.LocalPosition();
+    initRotation = board.LocalRotation();
+    initScale = board.LocalScale();
+    initialized = true;
+}
+
+void PachinkoMachine::EnablePhysics(bool state) {
+    if (triggerCollider) triggerCollider->SetEnabled(state);
+}
+
+void PachinkoMachine::SetCollected(bool state) {
+    isCollected = state;
+    if (triggerCollider) triggerCollider->SetEnabled(!state);
+    Object().SetActive(!state);
+    if (!state) ResetSlotsLocation();
+}
+
+void PachinkoMachine::ResetSlotsLocation() {
+    if (!pachinko || !container) return;
+    Engine::Transform& board = pachinko->GetTransform();
+    board.SetParent(container, false);
+    if (initialized) {
+        board.SetLocalPosition(initPosition);
+        board.SetLocalRotation(initRotation);
+        board.SetLocalScale(initScale);
+    }
+    TelvaneX::Utils::SetLayerWithChildren(board, Layers::Default);
+}
+
+void PachinkoMachine::Update() {
+    if (isCollected || !lookAt || !container) return;
+    const Vector3 toward = lookAt->Position() - container->Position();
+    if (glm::length(toward) < 1e-4f) return;
+    // Only the yaw is kept: the machine stands upright.
+    const Vector3 angles = Math::EulerAngles(Math::LookRotation(toward, Math::up));
+    container->SetEulerAngles({0.0f, angles.y, 0.0f});
+}
+
+}  // namespace Vessa
