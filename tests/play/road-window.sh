@@ -53,11 +53,17 @@ shot run.png
 
 "$steer" screen/Xvfb_screen0 150 &
 steering=$!
-# Home comes back once the finish has counted up.
-for _ in $(seq 750); do play_is_up && break; sleep 0.2; done
+# Home comes back once the finish has counted up and the pachinko's ball is dropped, with a tap where its Drop
+# button stands, once the level must be over.
+for tick in $(seq 750); do
+    play_is_up && break
+    ((tick > 125 && tick % 5 == 0)) && xdotool mousemove 137 890 click 1
+    sleep 0.2
+done
 kill -TERM "$steering" && wait "$steering"
 play_is_up || { shot lost.png && echo "home did not come back after level 1: see lost.png" && exit 1; }
-sleep 2
+# The coins' counter settles from its count-up.
+sleep 4
 shot home-2.png
 close_game first
 coins=$(stored coins)
@@ -73,8 +79,10 @@ close_game again
 # dark outline. The clouds drift behind both.
 counters() { pngtopnm "$1" | pamcut -left 100 -top 30 -width 62 -height 28 | ppmtopgm | pgmtopbm -threshold -value 0.9; }
 title() { pngtopnm "$1" | pamcut -left 170 -top 145 -width 200 -height 60 | ppmtopgm | pgmtopbm -threshold -value 0.25; }
+# A stray pixel of a digit's edge may fall either side of the threshold.
+differs() { (($(cmp -l <($1 "$2") <($1 "$3") | wc -l) > 2)); }
 for part in counters title; do
-    cmp -s <($part home-2.png) <($part home-again.png) || { echo "home's $part changed with the restart" && exit 1; }
+    differs "$part" home-2.png home-again.png && { echo "home's $part changed with the restart" && exit 1; }
     cmp -s <($part home-1.png) <($part home-again.png) && { echo "home's $part are as before level 1" && exit 1; }
 done
 exit 0

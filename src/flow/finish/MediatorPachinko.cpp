@@ -219,9 +219,11 @@ void MediatorPachinko::SetProgress(float duration, float delay, bool from0) {
 // The ball.
 
 void MediatorPachinko::OnDrop() {
-    if (ballsToDrop <= 0 || onBreak) return;
+    const Engine::Ref<PachinkoBehaviour> board = Board();
+    // Only a ball that waits at the top can be dropped.
+    if (ballsToDrop <= 0 || onBreak || !board || board->ReadyToDrop().empty()) return;
     userData.ballsDropped += 1;
-    if (const auto board = Board()) board->DropBalls();
+    board->DropBalls();
     ballsToDrop -= 1;
     screen->ShowButtons(false);
     shared.currGameplayData->piggyBallsDropped += 1;

@@ -4,6 +4,7 @@
 #include "engine/device/Application.h"
 #include "flow/analytics/MediatorLoadWithConsent.h"
 #include "flow/finish/ScreenFinish.h"
+#include "flow/finish/UIPachinko.h"
 #include "flow/hub/MediatorManager.h"
 #include "flow/hub/SharedData.h"
 #include "flow/hub/SharedGameplayData.h"
@@ -82,6 +83,15 @@ protected:
     [[nodiscard]] int Lives() const { return shared.economy->GetLives(); }
 
     /// The first steering, and then the finish gate.
+    /// Every finish ends with the pachinko, which waits for its one ball.
+    void DropThePachinkoBall() {
+        ASSERT_TRUE(RunUntil(
+            [&] { return shared.ui->uiPachinko->isVisible && shared.ui->uiPachinko->ButtonDrop()->isVisible; }, 20.0f));
+        for (const auto& button : shared.ui->uiPachinko->Object().GetComponentsInChildren<Engine::Button>()) {
+            if (button->Object().Name() == "Drop") button->onClick();
+        }
+    }
+
     void RollToTheFinish() {
         shared.gameplay->OnSphereStart();
         RunFrames(3);
@@ -216,7 +226,8 @@ TEST_F(StateGameTest, TheFinishPaysTenACoinOnceAndUnlocksTheNextLevel) {
     RollToTheFinish();
     EXPECT_EQ(run.Phase(), Phase::runFinished);
     FinishGate::OnGateEnter(*shared.levelManager->CurrentFinishGate());
-    EXPECT_TRUE(RunUntil([&] { return shared.economy->GetLastUnlockedLevel() == level + 1; }));
+    DropThePachinkoBall();
+    EXPECT_TRUE(RunUntil([&] { return shared.economy->GetLastUnlockedLevel() == level + 1; }, 20.0f));
     EXPECT_EQ(shared.economy->GetCoins(), coins + 30);
     RunSeconds(1.0f);
     EXPECT_FALSE(shared.ui->screenFinishTabs->isVisible);
@@ -236,7 +247,8 @@ TEST_F(StateGameTest, AnEmptyRunEarnsTenAndABonusLevelsBoxMultipliesIt) {
         }
         RunSeconds(0.3f);
     }
-    EXPECT_TRUE(RunUntil([&] { return run.Phase() == Phase::preparing; }));
+    DropThePachinkoBall();
+    EXPECT_TRUE(RunUntil([&] { return run.Phase() == Phase::preparing; }, 20.0f));
     const int multiplier = shared.currGameplayData->finishMultiplierValue;
     EXPECT_THAT(multiplier, testing::AnyOf(2, 3, 5));
     EXPECT_EQ(shared.economy->GetCoins(), coins + 10 * multiplier);
