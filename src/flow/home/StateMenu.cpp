@@ -14,6 +14,7 @@
 #include "flow/hub/SharedData.h"
 #include "flow/hub/SharedGameplayData.h"
 #include "flow/hub/UI.h"
+#include "flow/rewards/MediatorCloverDetails.h"
 #include "flow/run/ScreenHelpBubble.h"
 #include "flow/settings/MediatorSettings.h"
 #include "flow/shop/MediatorShop.h"
@@ -66,6 +67,7 @@ constexpr int cardsTabLevel = 13;
 constexpr int racesTabLevel = 15;
 /// From here the garage's tab tells of a ball that the player can afford.
 constexpr int garageNotificationLevel = 5;
+constexpr int firstCloverButtonLevel = 5;  // the clover shows on home above it
 /// Above this the worlds' screens call the cards "trials".
 constexpr int trialsRetest = 3;
 /// The shadow over the tab bar, by the tab that is open.
@@ -207,7 +209,8 @@ void StateMenu::AddOrRemoveListeners(bool add) {
     ui.buttonStart->SetAction({owner, [this] { OnButtonStart(); }});
     ui.screenHomeTabs->SetActions({
         .onSettings = {owner, [this] { ScreenHome_OnSettings(); }},
-        // TODO(feature): the worlds, the clover, the season, the road trip and practice
+        .onClover = {owner, [this] { ScreenHome_OnClover(); }},
+        // TODO(feature): the worlds, the season, the road trip and practice
     });
     ui.homeTabBar->SetActions(
         {owner, [this] { ScreenHome_OnRacesTab(true); }}, {owner, [this] { ScreenHome_OnCardsTab(true); }},
@@ -246,9 +249,10 @@ void StateMenu::ShowHomeWithTabs() {
 
 void StateMenu::ShowHomeWithTabsButtons() {
     ScreenHomeTabs& home = *shared.ui->screenHomeTabs;
-    // TODO(feature): the worlds' button above worldsButtonStartLevel, and the clover above level 5
+    // TODO(feature): the worlds' button above worldsButtonStartLevel
     home.buttonWorldsCollection->Hide(true);
     home.buttonClover->Hide(true);
+    if (shared.economy->GetLastUnlockedLevel() > firstCloverButtonLevel) home.buttonClover->Show(false);
     home.buttonPractice->Show(DebugFlags::showPractice, true);
     home.UpdateButtonsLayout(false, false);
 }
@@ -312,6 +316,13 @@ void StateMenu::ReportPlaytime() {
     const float seconds = playtimeTimer->GetTime(0);
     if (shared.eventAnalytics) shared.eventAnalytics->LogGameplayTime("StateMenu", static_cast<int>(seconds));
     playtimeTimer->ResetTimer();
+}
+
+void StateMenu::ScreenHome_OnClover() {
+    if (mediatorCloverDetails && mediatorCloverDetails->IsAlive()) return;
+    shared.ui->screenHelpBubble->Hide(false);
+    ReportHomeAction(Action::Clover);
+    mediatorCloverDetails = MediatorCloverDetails::Create(shared, {});
 }
 
 void StateMenu::ScreenHome_OnSettings() {

@@ -13,6 +13,7 @@ class GameTimer;
 
 namespace Vessa {
 
+class MediatorCloverDetails;
 class MediatorSettings;
 class MediatorShop;
 
@@ -57,6 +58,7 @@ private:
     void ReportPlaytime();
 
     void ScreenHome_OnSettings();
+    void ScreenHome_OnClover();
     void Settings_OnFinish();
     void ScreenHome_OnRacesTab(bool userInitiated);
     void ScreenHome_OnCardsTab(bool userInitiated);
@@ -72,6 +74,7 @@ private:
     Engine::Ref<TelvaneX::GameTimer> playtimeTimer;
     Engine::Ref<MediatorShop> mediatorShop;
     Engine::Ref<MediatorSettings> mediatorSettings;
+    Engine::Ref<MediatorCloverDetails> mediatorCloverDetails;
     /// Owns what is bound while home is current.
     std::optional<Engine::Owner> listeners;
 };

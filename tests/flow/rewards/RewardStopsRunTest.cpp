@@ -1,0 +1,191 @@
+#include "engine/assets/Template.h"
+#include "engine/canvas/controls/Button.h"
+#include "flow/analytics/MediatorLoadWithConsent.h"
+#include "flow/hub/MediatorManager.h"
+#include "flow/hub/SharedData.h"
+#include "flow/hub/SharedGameplayData.h"
+#include "flow/hub/UI.h"
+#include "flow/rewards/ButtonClover.h"
+#include "flow/rewards/MediatorSlotMachine.h"
+#include "flow/rewards/ScreenCloverRestart.h"
+#include "flow/rewards/UISlotMachine.h"
+#include "flow/run/InGameCoinPotPopup.h"
+#include "flow/run/StateGame.h"
+#include "foundation/session/SessionManager.h"
+#include "gameplay/ball/Gameplay.h"
+#include "gameplay/course/CollectableCoin.h"
+#include "gameplay/environment/LevelTheme.h"
+#include "gameplay/level/CloverLeaf.h"
+#include "gameplay/level/CoinPot.h"
+#include "gameplay/level/FinishGate.h"
+#include "gameplay/level/Level.h"
+#include "gameplay/level/LevelManager.h"
+#include "gameplay/level/SlotMachine.h"
+#include "progress/economy/Economy.h"
+#include "progress/worlds/WorldsCollectionManager.h"
+#include "support/EngineTest.h"
+#include "ui/framework/UIItemContainer.h"
+
+namespace Vessa {
+namespace {
+
+/// The game as loading leaves it, and a campaign level run entered from home.
+class RewardStopsRunTest : public EngineTest {
+protected:
+    RewardStopsRunTest() {
+        ResourceHandler::LoadSessionManager();
+        shared.mediatorManager = MediatorManager::Create();
+        shared.economy = shared.Keep(std::make_shared<Economy>());
+        shared.economy->Init(WorldsCollectionManager::Create());
+        shared.economy->RefillLives();
+        bool consented = false;
+        MediatorLoadWithConsent::Create(shared, {*this, [&] { consented = true; }});
+        shared.ui = Engine::Instantiate("Prefabs/UI").GetComponent<UI>();
+        bool uiLoaded = false;
+        shared.ui->OnLoaded.Add(*this, [&] { uiLoaded = true; });
+        shared.ui->Init();
+        Engine::Instantiate("Prefabs/Game");
+        shared.gameplay = Gameplay::Instance();
+        bool gameLoaded = false;
+        shared.gameplay->OnLoaded.Add(*this, [&] { gameLoaded = true; });
+        shared.gameplay->Init();
+        EXPECT_TRUE(RunUntil([&] { return uiLoaded && gameLoaded && consented; }));
+        shared.gameplay->EnableCamera(true);
+        shared.gameplay->ActivateCamera(true);
+    }
+
+    StateGame& Play(int levelID) {
+        shared.levelManager = ResourceHandler::LoadLevelManager();
+        shared.levelManager->Init(nullptr, shared.economy, nullptr, ResourceHandler::LoadLevelTheme(0));
+        shared.levelManager->SetCurrentLevelID(levelID);
+        bool loaded = false;
+        shared.levelManager->LoadLevels({*this, [&](bool) { loaded = true; }});
+        EXPECT_TRUE(RunUntil([&] { return loaded; }, 20.0f));
+        auto state = std::make_shared<StateGame>(machine, shared);
+        machine.AddState(state);
+        machine.ChangeState<StateGame>();
+        RunFrames(2);
+        return *state;
+    }
+
+    static void Press(const Engine::SceneObject& screen, std::string_view name) {
+        for (const auto& button : screen.GetComponentsInChildren<Engine::Button>(true)) {
+            if (button->Object().Name() == name) return button->onClick();
+        }
+        ADD_FAILURE() << "no button " << name;
+    }
+
+    void CollectCoins(const StateGame& run, int count) {
+        for (const auto& coin : run.currentLevel->Object().GetComponentsInChildren<CollectableCoin>()) {
+            if (count == 0) return;
+            if (!coin->Object().IsActiveInHierarchy()) continue;
+            shared.gameplay->OnCollectableReached(*coin->trigger);
+            --count;
+        }
+        ASSERT_EQ(count, 0) << "too few coins";
+    }
+
+    void AnswerCloverRestart(bool keepGoing);
+
+    SharedData shared;
+    TelvaneX::StateMachine machine;
+};
+
+TEST_F(RewardStopsRunTest, TheSlotMachinePaysItsSpinOnceHoweverOftenCollectIsTapped) {
+    StateGame& run = Play(3);
+    const Engine::Ref<SlotMachine> slotMachine = run.currentLevel->GetActiveSlotMachine();
+    ASSERT_TRUE(slotMachine);
+    int continued = 0;
+    const Engine::Ref<MediatorSlotMachine> mediator = MediatorSlotMachine::Create(
+        shared, slotMachine, {*this, [&] { ++continued; }}, "InLevel", MediatorSlotMachine::OpenSource::core_game);
+    const SlotsReward reward = mediator->Reward();
+    UISlotMachine& screen = *shared.ui->uiSlotMachine;
+    const int coins = shared.economy->GetCoins();
+    const int tickets = shared.economy->GetTickets();
+    RunSeconds(0.7f);
+    Press(screen.Object(), "Spin");
+    Press(screen.Object(), "Spin");
+    RunSeconds(3.0f);
+    EXPECT_EQ(shared.economy->GetSlotsSpins(), 1);
+    EXPECT_EQ(shared.economy->GetCoins(), coins);
+    Press(screen.Object(), "Collect");
+    Press(screen.Object(), "Collect");
+    RunSeconds(0.5f);
+    EXPECT_EQ(shared.economy->GetCoins(), coins + reward.coins);
+    EXPECT_EQ(shared.economy->GetTickets(), tickets + reward.tickets);
+    EXPECT_EQ(continued, 1);
+    EXPECT_FALSE(screen.isVisible);
+    EXPECT_GT(reward.coins, 0);
+}
+
+TEST_F(RewardStopsRunTest, ThePotsCoinsJoinTheLevelsAndArePaidOnlyByTheFinish) {
+    StateGame& run = Play(3);
+    const Engine::Ref<CoinPot> pot = run.currentLevel->coinPot;
+    ASSERT_TRUE(pot && run.currentLevel->HaveActiveCoinPot());
+    const int potCoins = run.rewardStops.coinPotCoins;
+    shared.gameplay->OnCoinPotEnter(*pot->triggerCollider);
+    EXPECT_TRUE(shared.ui->coinPotPopup->isVisible);
+    run.rewardStops.OnCoinPotClaim();
+    // Leaving the pot during the claim keeps it until its coins have landed.
+    shared.gameplay->OnCoinPotExit(*pot->triggerCollider);
+    EXPECT_EQ(run.rewardStops.activeCoinPot.Get(), pot.Get());
+    RunSeconds(2.0f);
+    EXPECT_EQ(run.Record().runCollectedPhysicalCoins, potCoins);
+    EXPECT_FALSE(run.rewardStops.activeCoinPot);
+    EXPECT_FALSE(pot->Object().IsActiveSelf());
+    EXPECT_EQ(shared.economy->GetCoins(), 10) << "nothing is paid before the finish";
+}
+
+TEST_F(RewardStopsRunTest, TheFourthLeafMakesEveryLaterCoinCountTwice) {
+    shared.economy->Debug_GetUserInvetory().lastUnlockedLevel = 8;
+    for (int i = 0; i < 3; ++i) shared.economy->AddCloverLeaf();
+    StateGame& run = Play(8);
+    const Engine::Ref<CloverLeaf> leaf = run.currentLevel->GetActiveCloverLeaf();
+    ASSERT_TRUE(leaf);
+    CollectCoins(run, 1);
+    shared.gameplay->OnCloverLeafEnter(*leaf->triggerCollider);
+    EXPECT_EQ(shared.economy->GetCloverLeaves(), 4);
+    EXPECT_EQ(shared.ui->buttonClover->ActiveLeavesCount(), 4);
+    CollectCoins(run, 2);
+    EXPECT_EQ(run.Record().runCollectedPhysicalCoins, 1 + 2 * 2);
+    RunSeconds(1.0f);
+    EXPECT_TRUE(leaf->isCollected);
+    EXPECT_FALSE(leaf->Object().IsActiveSelf());
+}
+
+/// Two leaves held, the last ball lost and a restart chosen: the clover's dialog comes first and is answered.
+void RewardStopsRunTest::AnswerCloverRestart(bool keepGoing) {
+    shared.economy->AddCloverLeaf();
+    shared.economy->AddCloverLeaf();
+    StateGame& run = Play(3);
+    for (int fall = 0; fall < 6; ++fall) {
+        shared.gameplay->SphereIsFallingForQuiteSomeTime();
+        RunFrames(2);
+    }
+    ASSERT_TRUE(run.outOfBalls.IsOpen());
+    run.outOfBalls.NoSpheres_OnRestart();
+    UIItemContainer& container = *shared.ui->genericScreenContainerOnTop;
+    ASSERT_TRUE(RunUntil([&] { return container.GetScreen<ScreenCloverRestart>() != nullptr; }));
+    const Engine::Ref<ScreenCloverRestart> screen = container.GetScreen<ScreenCloverRestart>();
+    EXPECT_EQ(screen->buttonClover->ActiveLeavesCount(), 2);
+    EXPECT_EQ(run.Phase(), StateGameBase::GameState::runSuspended) << "no restart yet";
+    RunSeconds(0.5f);
+    Press(screen->Object(), keepGoing ? "Claim" : "Exit");
+    RunSeconds(3.0f);
+    EXPECT_FALSE(container.GetScreen<ScreenCloverRestart>());
+}
+
+TEST_F(RewardStopsRunTest, GoingOnFromTheCloversDialogRefillsTheBallsAndKeepsTheLeaves) {
+    AnswerCloverRestart(true);
+    EXPECT_EQ(shared.economy->GetCloverLeaves(), 2);
+    EXPECT_EQ(shared.economy->GetLives(), 4) << "a refill brings five balls and spends one";
+}
+
+TEST_F(RewardStopsRunTest, RestartingFromTheCloversDialogCostsTheLeaves) {
+    AnswerCloverRestart(false);
+    EXPECT_EQ(shared.economy->GetCloverLeaves(), 0);
+    EXPECT_EQ(shared.currGameplayData->respawns, 0) << "a fresh run";
+}
+
+}  // namespace
+}  // namespace Vessa
