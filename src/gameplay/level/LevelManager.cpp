@@ -1,7 +1,9 @@
 #include "gameplay/level/LevelManager.h"
 
 #include "engine/core/Random.h"
+#include "engine/assets/Template.h"
 #include "foundation/resources/ResourceHandler.h"
+#include "gameplay/environment/Environment.h"
 #include "gameplay/level/CompositeLevel.h"
 #include "gameplay/level/FinishGate.h"
 #include "gameplay/level/LevelSectionsPoolDetails.h"
@@ -9,6 +11,8 @@
 #include "gameplay/level/SubLevel.h"
 #include "progress/economy/Economy.h"
 #include "progress/economy/EconomySettings.h"
+#include "progress/economy/Skins.h"
+#include "progress/seasons/SeasonDetails.h"
 
 namespace Vessa {
 namespace {
@@ -21,6 +25,8 @@ constexpr int hardLevelCount = 9;
 constexpr int hardStartVersion = 4;
 constexpr int levelsPerBonus = 4;
 constexpr int bonusTemplateCount = 13;
+/// The portal shows the sky that the bonus level after this many more will have.
+constexpr int bonusPortalEnvironmentStep = 5;
 
 /// The bonus templates are played in order, and then over and over without the first.
 int BonusTemplateFor(int actualLevelID) {
@@ -153,8 +159,23 @@ void LevelManager::DressGates(int index) {
 }
 
 void LevelManager::OnWindowLoaded() {
-    // TODO(extras): hide the current level's bonus portal when it is economy->GetLastBonusPortalLevelSource(), else
-    // show it with `gameCamera` and the sky of the open season's prize environment or of the next realistic one.
+    const Engine::Ref<Level> current = CurrentLevel();
+    if (!current || !economy) return;
+    if (current->id == economy->GetLastBonusPortalLevelSource()) {
+        current->ShowBonusLevelPortal(false, nullptr, nullptr);
+        return;
+    }
+    const SeasonDetails* season = SeasonDetails::CurrentSeasonDetails();
+    const bool seasonOpen = season && SeasonDetails::CurrentSeasonStatus() == SeasonStatus::Open;
+    const int environmentID = seasonOpen ? season->prizeEnvironmentID
+                                         : EconomySettings::GetRealisticEnvironment(
+                                               economy->GetLastBonusPortalLevel() + bonusPortalEnvironmentStep);
+    const auto environment = ResourceHandler::LoadEnvironment(std::to_string(environmentID));
+    Engine::Asset<Engine::Template> seasonPortal;
+    if (seasonOpen && !season->bonusLevelPortal.empty())
+        seasonPortal = Engine::Assets::TryLoad<Engine::Template>(season->bonusLevelPortal);
+    current->ShowBonusLevelPortal(true, environment ? environment->GetSkyboxTexture() : nullptr, gameCamera,
+                                  seasonPortal);
 }
 
 void LevelManager::CollectWarmupRoots(std::vector<Engine::Ref<Engine::Transform>>& roots) const {

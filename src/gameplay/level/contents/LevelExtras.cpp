@@ -2,7 +2,12 @@
 
 #include <array>
 
+#include "engine/assets/Template.h"
 #include "engine/core/Random.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/SceneObject.h"
+#include "foundation/pools/PooledObject.h"
+#include "gameplay/level/BonusLevelPortal.h"
 #include "gameplay/level/CloverLeaf.h"
 #include "gameplay/level/CoinPot.h"
 #include "gameplay/level/Level.h"
@@ -139,6 +144,28 @@ Engine::Ref<CloverLeaf> LevelExtras::GetActiveCloverLeaf() const {
     return IsShown(cloverLeaf) ? cloverLeaf : nullptr;
 }
 
+void LevelExtras::ShowBonusLevelPortal(bool state, Engine::Asset<Engine::Texture> background,
+                                       Engine::Ref<Engine::Camera> gameCamera,
+                                       const Engine::Asset<Engine::Template>& customPortalPrefab) {
+    if (state && hasBonusLevelPortalLocation) {
+        bonusLevelPortal = customPortalPrefab ? customPortalPrefab->Instantiate().GetComponent<BonusLevelPortal>()
+                                              : ResourceHandler::GetBonusLevelPortal();
+        PlaceExtra(*bonusLevelPortal, bonusLevelPortalLocation, "Bonus Portal Level ");
+        bonusLevelPortal->SetPortalTexture(std::move(background));
+        bonusLevelPortal->gameCamera = std::move(gameCamera);
+        bonusLevelPortal->SetActiveCollider(true);
+    } else if (!state && bonusLevelPortal) {
+        const auto pooled = bonusLevelPortal->GetComponent<PooledObject>();
+        pooled ? pooled->Despawn() : Engine::Destroy(bonusLevelPortal->Object());
+        bonusLevelPortal = nullptr;
+    }
+    if (bonusLevelPortal) bonusLevelPortal->Object().SetActive(state);
+    // The lay-by that leads to the portal is there only while the portal is.
+    for (const auto& platform : bonusLevelPortalPlatform) {
+        if (platform) platform->SetActive(state && bonusLevelPortal);
+    }
+}
+
 void LevelExtras::DescribeExtras(Engine::Fields& fields) {
     for (const Location& location : locations) {
         fields(location.flagName, this->*location.flag)(location.poseName, this->*location.pose);
@@ -155,6 +182,9 @@ void LevelExtras::HideExtras() {
 }
 
 void LevelExtras::AdoptExtraLocations(const LevelExtras& section, bool isFirstSection) {
+    // The lay-by that leads to the portal comes with the portal's place.
+    if (!hasBonusLevelPortalLocation && section.hasBonusLevelPortalLocation)
+        bonusLevelPortalPlatform = section.bonusLevelPortalPlatform;
     for (const auto& [flagName, flag, poseName, pose, adopted] : locations) {
         const bool mayAdopt = adopted == Adopted::FromAny || (adopted == Adopted::FromFirst && isFirstSection);
         if (!mayAdopt || this->*flag || !(section.*flag)) continue;

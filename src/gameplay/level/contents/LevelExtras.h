@@ -2,11 +2,19 @@
 
 #include <vector>
 
+#include "engine/assets/Assets.h"
 #include "engine/scene/Component.h"
 #include "gameplay/level/contents/LevelFrame.h"
 
+namespace Engine {
+class Camera;
+class Template;
+class Texture;
+}  // namespace Engine
+
 namespace Vessa {
 
+class BonusLevelPortal;
 class CloverLeaf;
 class CoinPot;
 class LevelPart;
@@ -17,7 +25,16 @@ class SlotMachine;
 /// The places, in a level's frame, where portals, machines and rewards may stand.
 class LevelExtras : public virtual LevelFrame {
 public:
-    // TODO(extras): the worlds card pack, the ticket, the pick-game cards and ShowBonusLevelPortal.
+    // TODO(extras): the worlds card pack, the ticket and the pick-game cards.
+
+    /// Makes a new portal at its place, showing `background` and following `gameCamera`, or takes the portal away.
+    /// A season's own portal template may stand in for the usual one.
+    void ShowBonusLevelPortal(bool state, Engine::Asset<Engine::Texture> background,
+                              Engine::Ref<Engine::Camera> gameCamera,
+                              const Engine::Asset<Engine::Template>& customPortalPrefab = nullptr);
+    [[nodiscard]] bool HasBonusLevelPortal() const { return static_cast<bool>(bonusLevelPortal); }
+    /// No portal of this game asks for a ticket.
+    [[nodiscard]] static bool IsRVBonusLevelPortal() { return false; }
 
     // Each extra is made the first time it is shown, and lives until the level does; hiding it only deactivates it.
     // One without a place in the level is never made.
@@ -59,6 +76,7 @@ public:
     Engine::Ref<CoinPot> coinPot;
     Engine::Ref<SlotMachine> slotMachine;
     Engine::Ref<CloverLeaf> cloverLeaf;
+    Engine::Ref<BonusLevelPortal> bonusLevelPortal;
 
     // The run states place the season's things.
     bool hasSeasonCollectItem = false;
