@@ -2,6 +2,7 @@
 
 #include "flow/garage/StateBallsProgression.h"
 #include "flow/home/StateMenu.h"
+#include "flow/modes/StateGameBonusPortal.h"
 #include "flow/loading/StateLoading.h"
 #include "flow/run/StateGame.h"
 #include "foundation/util/BuildDetails.h"
@@ -25,8 +26,8 @@ void MainController::Update() {
 void MainController::Init() {
     shared = std::make_unique<SharedData>();
     AddStates<StateLoading, StateMenu, StateBallsProgression>();
-    AddStates<StateGame>();
-    // TODO(feature): the thirteen runs of the game modes
+    AddStates<StateGame, StateGameBonusPortal>();
+    // TODO(feature): the twelve other runs of the game modes
     stateMachine.ChangeState<StateLoading>();
     BuildDetails::UpdateBuildDetails();
 }

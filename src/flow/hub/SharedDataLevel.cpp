@@ -5,11 +5,16 @@
 #include "flow/hub/SharedGameplayData.h"
 #include "flow/hub/StoredMarks.h"
 #include "gameplay/ball/Gameplay.h"
+#include "gameplay/ball/views/VisualSphereGameController.h"
 #include "gameplay/camera/CameraOperator.h"
+#include "gameplay/course/Collectable.h"
+#include "gameplay/course/CollectableKey.h"
+#include "gameplay/course/CollectableStar.h"
 #include "gameplay/level/CloverLeaf.h"
 #include "gameplay/level/Level.h"
 #include "gameplay/level/LevelManager.h"
 #include "gameplay/level/SlotMachine.h"
+#include "gameplay/sound/SoundController.h"
 #include "progress/economy/Economy.h"
 
 namespace Vessa {
@@ -45,9 +50,57 @@ void SharedData::SetupCurrentLevelSpecialItems() {
     // TODO(feature): the pick-game cards stay hidden until there are game modes to pick
 }
 
+namespace {
+
+constexpr float cameraBackOnResume = 5.0f;  // m
+
+bool Holds(const std::vector<int64_t>& ids, int64_t id) {
+    return std::ranges::find(ids, id) != ids.end();
+}
+
+/// Where the ball goes on: the pose kept at the hand-over, else the last checkpoint reached, else the start.
+OrientedPoint ResumePose(const Level& level, const SharedGameplayData& resume) {
+    constexpr int lastCheckpoint = 99;
+    if (!resume.resumeSpawnpoint.IsNone()) return level.TransformOrientedPoint(resume.resumeSpawnpoint);
+    const int number = resume.resumeSpawnpointNumber;
+    if (number >= 1 && number <= lastCheckpoint) return level.GetSpawnpointByNumber(number, Space::World);
+    return level.GetStartSpawnPoint(Space::World);
+}
+
+}  // namespace
+
 bool SharedData::TryResumeGame() {
-    // TODO(feature): no run can be left for a side mode yet
-    return false;
+    if (!resumeGameplayData || !levelManager) return false;
+    const Engine::Ref<Level> level = levelManager->CurrentLevel();
+    if (!level || resumeGameplayData->resumeLevelID != level->GetId()) return false;
+    SharedGameplayData& resume = *resumeGameplayData;
+    currentLevel = level;
+    levelManager->ResetLevels(false);
+    for (const auto& collectable : level->currentCollectables) {
+        if (collectable && Holds(resume.resumeCollectables, collectable->uniqueID)) collectable->Collect(true);
+    }
+    for (const auto& key : level->currentCollectableKeys) {
+        if (key && Holds(resume.resumeKeys, key->uniqueID)) key->Collect(true);
+    }
+    for (const auto& star : level->currentCollectableStars) {
+        if (star && Holds(resume.resumeStars, star->uniqueID)) star->Collect(true);
+    }
+    for (const int number : resume.resumeActivatedSpawnpoints) {
+        level->SetSpawnpointActivated(number, true);
+        resume.resumeSpawnpointNumber = number;
+    }
+    levelManager->StartLevels();
+    if (soundController) soundController->OnSphereStopMoving();
+    if (!gameplay) return true;
+    gameplay->Deactivate();
+    gameplay->SetInteractable(false);
+    gameplay->SetSpawnPoint(ResumePose(*level, resume));
+    if (const auto controller = gameplay->GetVisualSphereGameController()) controller->StopAnimations();
+    gameplay->Respawn(cameraBackOnResume);
+    gameplay->EnableCamera(true, gameplay->GetVessaTarget());
+    gameplay->SetCameraMode(CameraMode::menu);
+    gameplay->ActivateCamera(true);
+    return true;
 }
 
 void SharedData::SetActiveRoadTripLUT(bool state, int lut, float duration, float delay) {

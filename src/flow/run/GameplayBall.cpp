@@ -7,6 +7,7 @@
 #include "gameplay/ball/views/VisualSphereGameController.h"
 #include "gameplay/ball/views/VisualSphereView.h"
 #include "gameplay/camera/CameraOperator.h"
+#include "gameplay/camera/providers/HardSectionFinishCameraPoseProvider.h"
 #include "gameplay/level/Level.h"
 
 namespace Vessa {
@@ -26,6 +27,8 @@ public:
         gameplay->OnCoinPotExit.Add(*this, [this](Engine::Collider& c) { OnCoinPotExit(c); });
         gameplay->OnSlotMachineEnter.Add(*this, [this](Engine::Collider& c) { OnSlotMachineEnter(c); });
         gameplay->OnSlotMachineExit.Add(*this, [this](Engine::Collider& c) { OnSlotMachineExit(c); });
+        gameplay->OnBonusLevelReached.Add(*this, [this] { OnBonusLevelReached(); });
+        gameplay->OnCoinChestTargetReached.Add(*this, [this](Engine::Collider& c) { OnCoinChestTargetReached(c); });
         gameplay->OnSphereCollision.Add(
             *this, [this](const Engine::Collision& c, Engine::Rigidbody& body) { OnSphereCollision(c, body); });
         gameplay->OnExplosiveTriggered.Add(*this, [this](IExplosiveLevelPart& part) { OnExplosiveTriggered(part); });
@@ -49,6 +52,9 @@ public:
             rig->SetCameraPaths(level.GetCameraPaths(Space::World));
         }
     }
+    void ClearCameraPaths() override {
+        if (const Engine::Ref<CameraOperator> rig = gameplay->GetCameraOperator()) rig->SetCameraPaths({});
+    }
     void SetSpawnPoint(const OrientedPoint& point) override { gameplay->SetSpawnPoint(point); }
     [[nodiscard]] OrientedPoint SpawnPoint() const override { return gameplay->GetSpawnPoint(); }
     void Respawn(float cameraStartDistanceOffset) override { gameplay->Respawn(cameraStartDistanceOffset); }
@@ -71,6 +77,11 @@ public:
         if (!controller) return;
         controller->StopAnimations();
         controller->StartSkipDroneAnimator(destination, drone, std::move(onTakeOff), std::move(onComplete));
+    }
+
+    void SetHardSectionPanorama(const OrientedPoint& point) override {
+        if (const Engine::Ref<CameraOperator> rig = gameplay->GetCameraOperator())
+            rig->GetHardSectionFinishCameraPoseProvider().panoramaPoint = point;
     }
 
     void ShakeCamera(float seconds, float magnitude) override {

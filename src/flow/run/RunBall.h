@@ -44,6 +44,8 @@ public:
     virtual void SetSpeedAndHandling(float topSpeed, float handling) = 0;
     /// The chase camera follows these lines of the course.
     virtual void FollowCameraPaths(Level& level) = 0;
+    /// The chase camera follows the ball alone.
+    virtual void ClearCameraPaths() = 0;
     /// Stops time for the ball and the course, or lets it run again.
     virtual void Pause(bool state) = 0;
 
@@ -65,6 +67,8 @@ public:
     /// `onComplete` as it lets go. The ball must be out of play meanwhile.
     virtual void StartSkipDroneCarry(const OrientedPoint& destination, Engine::Ref<SkipDrone> drone,
                                      Engine::Action<> onTakeOff, Engine::Action<> onComplete) = 0;
+    /// Where the camera looks over a hard section once the ball has reached its chest.
+    virtual void SetHardSectionPanorama(const OrientedPoint& point) = 0;
     /// No new shake starts while one runs.
     virtual void ShakeCamera(float seconds, float magnitude) = 0;
 
@@ -91,6 +95,10 @@ public:
     TriggerEvent OnCoinPotExit;
     TriggerEvent OnSlotMachineEnter;
     TriggerEvent OnSlotMachineExit;
+    /// It rolled into a bonus level's portal.
+    Engine::Event<> OnBonusLevelReached;
+    /// It reached the chest at the end of a hard section.
+    TriggerEvent OnCoinChestTargetReached;
     /// The contact as the ball saw it, and the ball's body.
     Engine::Event<const Engine::Collision&, Engine::Rigidbody&> OnSphereCollision;
     /// The ball touched something that blows up when it does.

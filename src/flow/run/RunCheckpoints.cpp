@@ -74,6 +74,7 @@ void RunCheckpoints::Gameplay_OnSpawnpointReached(Engine::Collider& collider) {
     level.SetSpawnpointActivated(&collider, true);
     if (shared.soundController) shared.soundController->OnSpawnPoint();
     record.currentSpawnpointNumber = number;
+    record.resumeActivatedSpawnpoints.push_back(number);
     if (RunBall* ball = run.Ball()) ball->SetSpawnPoint(level.GetSpawnpoint(&collider, Space::World));
     GameEvents::Fire_OnSpawnpointReached(GameType::Normal, number, collider);
 

@@ -6,6 +6,9 @@
 #include "flow/run/RunBall.h"
 #include "flow/run/StateGame.h"
 #include "foundation/device/HapticFeedback.h"
+#include "gameplay/course/Collectable.h"
+#include "gameplay/course/CollectableKey.h"
+#include "gameplay/course/CollectableStar.h"
 #include "gameplay/level/Level.h"
 #include "gameplay/sound/SoundController.h"
 #include "progress/GameEvents.h"
@@ -33,6 +36,11 @@ void RunPickups::Gameplay_OnCollectableReached(Engine::Collider& collider) {
     SharedData& shared = run.Shared();
     SharedGameplayData& record = run.Record();
     RunBall* const ball = run.Ball();
+    // What was taken stays taken when the run is left for a bonus level and taken up again.
+    for (const auto& collectable : run.currentLevel->currentCollectables) {
+        if (collectable && collectable->trigger.Get() == &collider && !collectable->IsCollected())
+            record.resumeCollectables.push_back(collectable->uniqueID);
+    }
     const CollectableTypes type = run.currentLevel->CollectCollectable(&collider, ball ? ball->GameCamera() : nullptr,
                                                                        ball ? ball->View() : nullptr);
     if (shared.soundController) shared.soundController->OnCollectable(type);
@@ -51,11 +59,12 @@ void RunPickups::Gameplay_OnCollectableReached(Engine::Collider& collider) {
             break;
         default: break;
     }
-    // TODO(feature): the ids of what was taken, for resuming a run left for a side mode
 }
 
 void RunPickups::Gameplay_OnStarReached(Engine::Collider& collider) {
     if (!run.currentLevel) return;
+    if (const auto star = run.currentLevel->GetCollectableStar(&collider))
+        run.Record().resumeStars.push_back(star->uniqueID);
     run.currentLevel->CollectStar(&collider);
     if (run.Shared().soundController) run.Shared().soundController->OnKey();
     const auto message = static_cast<std::size_t>(Engine::Random::Range(0, static_cast<int>(starMessages.size())));
@@ -66,6 +75,9 @@ void RunPickups::Gameplay_OnStarReached(Engine::Collider& collider) {
 
 void RunPickups::Gameplay_OnKeyReached(Engine::Collider& collider) {
     if (!run.currentLevel) return;
+    for (const auto& key : run.currentLevel->currentCollectableKeys) {
+        if (key && key->triggerCollider.Get() == &collider) run.Record().resumeKeys.push_back(key->uniqueID);
+    }
     run.currentLevel->CollectKey(&collider);
     if (run.Shared().soundController) run.Shared().soundController->OnKey();
     run.hud.Notify("KEY FOUND!");

@@ -47,7 +47,9 @@ StateGame::StateGame(TelvaneX::StateMachine& stateMachine, SharedData& shared)
       pickups(*this),
       pause(*this),
       clover(*this),
-      rewardStops(*this) {}
+      rewardStops(*this),
+      bonusPortal(*this),
+      hardSection(*this) {}
 
 float StateGame::SessionPlayTime() {
     return Telvane::SessionManager::Instance()->TotalPlayTime();
@@ -68,15 +70,18 @@ void StateGame::Enter() {
     lastRespawnTime = SessionPlayTime();
     lastLoggedSpawnpoint = -1;
     record.currentSpawnpointNumber = 0;
-    // TODO(feature): taking up a run that was left for a side mode, from the hub's resume record
-    record.livesBalanceOnEnter = economy.GetLives();
-    record.livesBalanceOnLevelStart = economy.GetLives();
-    record.attempt = economy.AddLastUnlockedLevel_Attempts();
     if (!currentLevel) {
         Engine::Log::Error("StateGame: the level manager has no current level");
         return;
     }
-    record.physicalCoinsAvailableOnLevel = currentLevel->GetCollectablesCount(CollectableTypes::coin);
+    const bool resumed = TakeUpSavedRun();
+    SharedGameplayData& run = Record();
+    run.livesBalanceOnEnter = economy.GetLives();
+    if (!resumed) {
+        run.livesBalanceOnLevelStart = economy.GetLives();
+        run.attempt = economy.AddLastUnlockedLevel_Attempts();
+    }
+    run.physicalCoinsAvailableOnLevel = currentLevel->GetCollectablesCount(CollectableTypes::coin);
 
     lives.CheckLives();
     shared.SetupCurrentLevelSpecialItems();
@@ -84,29 +89,48 @@ void StateGame::Enter() {
     clover.Prepare();
     rewardStops.Prepare();
     SetActiveListeners(true);
+    hardSection.Setup();
     shared.SetupCurrentLevelDifficulty();
     shared.SetUpEnvironment();
     checkpoints.ResetSpawnpointRewards();
-    PrepareBall();
+    PrepareBall(resumed);
     skip.PrepareDroneElement();
     Start();
-    if (ball) ball->PushForward(startPush);
+    if (ball && !resumed) ball->PushForward(startPush);
 
     const bool fromMenu = stateMachine.PreviousStateIs<StateMenu>();
     ShowStartBanner(fromMenu);
+    if (resumed) hud.SetLevelCoins(run.runCollectedPhysicalCoins * EconomySettings::perCoinReward, false);
     if (shared.soundController) shared.soundController->OnSphereStartMoving();
     checkpoints.UpdateGameplayDataSpawnpoints();
     skip.RefreshButtons();
     if (fromMenu) Engine::DelayedCall(*this, levelStartReportDelay, [this] { LogLevelStart(); });
 }
 
-void StateGame::PrepareBall() {
+bool StateGame::TakeUpSavedRun() {
+    const auto& saved = shared.resumeGameplayData;
+    if (!saved || saved->resumeLevelID != currentLevel->GetId()) return false;
+    shared.currGameplayData = saved->CreateClone();
+    Record().cleanRun = false;
+    Record().currentSpawnpointNumber = saved->resumeSpawnpointNumber;
+    return true;
+}
+
+void StateGame::PrepareBall(bool resumed) {
     if (!ball) return;
     ball->SetSpeedAndHandling(GameConfig::TOPSPEED_MAX, GameConfig::HANDLING_MAX);
     ball->FollowCameraPaths(*currentLevel);
-    ball->SetSpawnPoint(currentLevel->GetStartSpawnPoint(Space::World));
-    ball->Respawn(cameraBackOnEntry);
     ball->SetCameraMode(CameraMode::game);
+    if (!resumed) {
+        ball->SetSpawnPoint(currentLevel->GetStartSpawnPoint(Space::World));
+        ball->Respawn(cameraBackOnEntry);
+        return;
+    }
+    // The restore put the ball where the run was left; the next fall goes back to the last checkpoint reached.
+    ball->Respawn(cameraBackOnEntry);
+    const int checkpoint = Record().currentSpawnpointNumber;
+    ball->SetSpawnPoint(checkpoint == 0 ? currentLevel->GetStartSpawnPoint(Space::World)
+                                        : currentLevel->GetSpawnpointByNumber(checkpoint, Space::World));
 }
 
 void StateGame::ShowStartBanner(bool fromMenu) {
@@ -222,6 +246,7 @@ void StateGame::Exit() {
     SetActiveListeners(false);
     Wallet().Save(false);
     checkpoints.ClearSpawnpointRewards();
+    hardSection.Clear();
     hud.HideRun(true);
     skip.DestroySkipDrone();
     outOfBalls.Hide(true);
@@ -287,23 +312,31 @@ void StateGame::SetActiveListeners(bool active) {
     if (!ball) return;
     if (active) {
         ball->OnSphereStart.Add(*this, &StateGame::Gameplay_OnSphereStart);
-        ball->OnSphereDeath.Add(*this, [this] { lives.Gameplay_OnSphereDeath(); });
+        ball->OnSphereDeath.Add(*this, [this] {
+            hardSection.OnDeath();
+            lives.Gameplay_OnSphereDeath();
+        });
         ball->OnSpawnpointReached.Add(*this,
                                       [this](Engine::Collider& c) { checkpoints.Gameplay_OnSpawnpointReached(c); });
         ball->OnCollectableReached.Add(*this,
                                        [this](Engine::Collider& c) { pickups.Gameplay_OnCollectableReached(c); });
         ball->OnKeyReached.Add(*this, [this](Engine::Collider& c) { pickups.Gameplay_OnKeyReached(c); });
         ball->OnStarReached.Add(*this, [this](Engine::Collider& c) { pickups.Gameplay_OnStarReached(c); });
+        ball->OnBonusLevelReached.Add(*this, [this] { bonusPortal.Gameplay_OnBonusLevelReached(); });
+        ball->OnCoinChestTargetReached.Add(
+            *this, [this](Engine::Collider& c) { hardSection.Gameplay_OnCoinChestTargetReached(c); });
     } else {
-        for (auto* event : {&ball->OnSphereStart, &ball->OnSphereDeath}) event->RemoveAll(*this);
+        for (auto* event : {&ball->OnSphereStart, &ball->OnSphereDeath, &ball->OnBonusLevelReached})
+            event->RemoveAll(*this);
         for (auto* event :
-             {&ball->OnSpawnpointReached, &ball->OnCollectableReached, &ball->OnKeyReached, &ball->OnStarReached}) {
+             {&ball->OnSpawnpointReached, &ball->OnCollectableReached, &ball->OnKeyReached, &ball->OnStarReached,
+              &ball->OnCoinChestTargetReached}) {
             event->RemoveAll(*this);
         }
     }
     clover.SetActive(active);
     rewardStops.SetActive(active);
-    // TODO(feature): the bonus portal, skip tickets, card packs and season items
+    // TODO(feature): skip tickets, card packs and season items
 }
 
 }  // namespace Vessa

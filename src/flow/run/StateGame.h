@@ -2,7 +2,9 @@
 
 #include "flow/rewards/RunClover.h"
 #include "flow/rewards/RunRewardStops.h"
+#include "flow/run/RunBonusPortal.h"
 #include "flow/run/RunCheckpoints.h"
+#include "flow/run/RunHardSection.h"
 #include "flow/run/RunHud.h"
 #include "flow/run/RunLives.h"
 #include "flow/run/RunOutOfBalls.h"
@@ -49,6 +51,8 @@ public:
     RunPause pause;
     RunClover clover;
     RunRewardStops rewardStops;
+    RunBonusPortal bonusPortal;
+    RunHardSection hardSection;
 
     float lastRespawnTime = 0.0f;  // s of session play time at the last (re)start of continuous play
     int lastLoggedSpawnpoint = -1;
@@ -60,8 +64,11 @@ private:
     [[nodiscard]] bool IsPauseScreenVisible() const override;
     void SessionManager_OnApplicationEnteredBackground(Telvane::GameSessionStatus status) override;
 
-    /// At the start, at the campaign's speed, with the camera on the course's lines.
-    void PrepareBall();
+    /// At the start, at the campaign's speed, with the camera on the course's lines; a run taken up again goes on
+    /// where the hub's restore put the ball.
+    void PrepareBall(bool resumed);
+    /// The hub's resume record of this level, taken up as this run's record. False when there is none.
+    bool TakeUpSavedRun();
     void ShowStartBanner(bool fromMenu);
     void Gameplay_OnSphereStart();
     void StartRun();

@@ -42,6 +42,14 @@ public:
     /// The player's ball; null while the game has none.
     [[nodiscard]] RunBall* Ball() const { return ball.get(); }
 
+    /// Hands the game over to another state.
+    template <class State>
+    void LeaveFor() {
+        stateMachine.ChangeState<State>();
+    }
+    /// The one play-time timer of every level run.
+    TelvaneX::GameTimer& PlaytimeTimer() const;
+
     /// Pauses or resumes the run; during a run it waits for the economy's timer.
     void Pause(bool state);
     virtual void PauseContinue(bool state);
@@ -66,8 +74,6 @@ protected:
     /// Shows or hides the pause screen with its button, at once.
     virtual void ShowPauseScreen(bool state) = 0;
     [[nodiscard]] virtual bool IsPauseScreenVisible() const = 0;
-
-    TelvaneX::GameTimer& PlaytimeTimer() const;
 
     std::unique_ptr<RunBall> ball;
 

@@ -1,0 +1,102 @@
+#pragma once
+
+#include "flow/modes/ModeRules.h"
+#include "flow/run/RunHud.h"
+#include "flow/run/StateGameBase.h"
+#include "foundation/math/OrientedPoint.h"
+
+namespace Engine {
+class Collider;
+}
+
+namespace Vessa {
+
+class CompositeLevel;
+class FinishGate;
+class SoundEmitter;
+
+/// What every game mode's run of one level shares: it drops the campaign's window, builds its own level, runs it
+/// with the mode's rules and, when it is left, reloads the window and goes back to the campaign run that was saved, or
+/// home. The steps are virtual where modes differ; a mode overrides those steps and adds a row to the rules table.
+class StateGameMode : public StateGameBase {
+public:
+    void Enter() override;
+    void Exit() override;
+    void Update() override;
+    void Quit() override;
+    void PauseContinue(bool state) override;
+
+    [[nodiscard]] const ModeRules& Rules() const { return rules; }
+    /// Where a fresh run of the level puts the ball, in the world.
+    [[nodiscard]] virtual OrientedPoint StartSpawnPoint() const;
+
+    // The steps of a run, in their order.
+    virtual void CurrentLevel_OnLoaded();
+    virtual void Reset();
+    virtual void StartStep();
+    void Gameplay_OnSphereStart();
+    virtual void Gameplay_OnCollectableReached(Engine::Collider& collider);
+    virtual void Gameplay_OnSphereDeath();
+    virtual void FinishGate_OnGateEnter(FinishGate& gate);
+    virtual void FinishGame(bool completed);
+    virtual void ScreenRevive_OnRevive();
+    virtual void OnRewardedSuccess_Revive();
+    virtual void ScreenRevive_OnContinue();
+
+    Engine::Ref<CompositeLevel> currentCompositeLevel;
+    Engine::Ref<FinishGate> currentFinishGate;
+    Engine::Ref<FinishGate> currentStartGate;
+    int currentLevelID = 0;
+    bool waitingForRevive = false;
+    float currentLevelProgress01 = 0.0f;
+
+protected:
+    StateGameMode(TelvaneX::StateMachine& stateMachine, SharedData& shared, GameType gameType);
+
+    [[nodiscard]] GameType RunGameType() const override { return rules.gameType; }
+    void SetActiveListeners(bool active) override;
+    void ShowPauseScreen(bool state) override;
+    [[nodiscard]] bool IsPauseScreenVisible() const override;
+
+    // Where the modes put their own choices.
+    virtual void ClearRunCounters();
+    virtual int ChooseLevelID();
+    /// Null when a template is missing.
+    virtual Engine::Ref<Level> BuildLevel();
+    virtual void PrepareLevel(Level& level);
+    virtual void PlaceGates();
+    virtual void SetUpEnvironment();
+    virtual void ShowModeHud(bool state);
+    virtual void RunRule();
+    /// A coin adds this much to the run.
+    [[nodiscard]] virtual int CoinWorth() const { return 1; }
+    virtual void OnCoin(const Vector3& position);
+    /// The fall in a mode that revives: the run waits behind the revive screen.
+    void OfferRevive();
+    virtual void OnReviveOffered() {}
+    virtual void ShowReviveScreen(bool state);
+    void StartRun();
+    virtual void StartRunContinue();
+
+    /// Reloads the campaign's window and takes the saved run up again, or goes home. `mustResume` when only the saved
+    /// run was expected: its absence is then an error.
+    void ReturnToSavedRun(bool mustResume = false);
+    void OnQuitTransitionShown();
+    void OnQuitLevelsLoaded(bool loaded);
+    void ReleaseLevel();
+    void Level_OnSoundEmitterCreated(Engine::Ref<SoundEmitter> emitter);
+
+    void GameUI_OnPause();
+    void ScreenPause_OnResume();
+    void ScreenPause_OnMusic();
+    void ScreenPause_OnSound();
+    void RefreshPauseToggles();
+
+    RunHud hud;
+
+private:
+    bool resumeRequired = false;
+    const ModeRules& rules;
+};
+
+}  // namespace Vessa

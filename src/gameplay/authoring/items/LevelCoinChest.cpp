@@ -1,0 +1,13 @@
+#include "gameplay/authoring/items/LevelCoinChest.h"
+
+#include "gameplay/level/CoinChestTarget.h"
+
+namespace Vessa {
+
+REGISTER_COMPONENT(LevelCoinChest);
+
+void LevelCoinChest::Bake() {
+    Link<CoinChestTarget>(HandOver()).Object().SetName("CoinChest");
+}
+
+}  // namespace Vessa
