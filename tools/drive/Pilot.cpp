@@ -15,7 +15,10 @@
 #include "gameplay/ball/Gameplay.h"
 #include "gameplay/ball/PhysicalSphere.h"
 #include "gameplay/course/DrivingLine.h"
+#include "gameplay/level/BonusLevelPortal.h"
+#include "gameplay/level/CoinChestTarget.h"
 #include "gameplay/level/Level.h"
+#include "gameplay/level/SubLevel.h"
 #include "gameplay/level/LevelManager.h"
 #include "progress/economy/Economy.h"
 
@@ -168,6 +171,87 @@ private:
     float sinceBest = 0.0f;
 };
 
+/// Where the pilot leaves the course's own line: into the bonus portal's lay-by, or up the slip road to the hard
+/// section and through it to its chest.
+enum class Detour { none, portal, hard };
+
+constexpr float ballAboveRoad = 0.5f;  // m
+// The side roads as `portal` and `hardEntry` in motifs/basics.motifs lay them.
+constexpr float sideRoadOffset = 3.5f;      // m to the right of the main road's middle
+constexpr float portalIntoLayBy = 11.0f;    // m from the lay-by's start to the portal
+constexpr float slipRoadStraight = 8.0f;    // m before the turn
+constexpr float slipRoadTurn = 60.0f;       // degrees to the right
+constexpr float slipRoadRadius = 14.0f;     // m
+constexpr float slipRoadToAnchor = 10.0f;   // m after the turn
+constexpr float crossingLength = 10.0f;     // m over which the ball moves across from the main road
+
+void AddStraight(DrivingLine::Points& line, const Vector3& from, const Vector3& to) {
+    const float length = glm::length(to - from);
+    const int steps = std::max(1, static_cast<int>(length / DrivingLine::spacing));
+    for (int i = 1; i <= steps; ++i) {
+        line.push_back({.position = Math::Lerp(from, to, static_cast<float>(i) / static_cast<float>(steps)),
+                        .room = 1.0f});
+    }
+}
+
+/// The main line up to where the side road begins beside it, then across onto the side road's middle.
+DrivingLine::Points LeaveMainLine(const DrivingLine::Points& main, const Vector3& sideStart, const Vector3& heading) {
+    const Vector3 right = Math::cross(Math::up, heading);
+    const Vector3 beside = sideStart - right * sideRoadOffset - heading * (crossingLength * 0.5f);
+    size_t nearest = 0;
+    for (size_t i = 1; i < main.size(); ++i) {
+        if (Math::SqrLength(main[i].position - beside) < Math::SqrLength(main[nearest].position - beside)) nearest = i;
+    }
+    DrivingLine::Points line(main.begin(), main.begin() + static_cast<std::ptrdiff_t>(nearest) + 1);
+    AddStraight(line, line.back().position, sideStart + heading * (crossingLength * 0.5f));
+    return line;
+}
+
+DrivingLine::Points IntoThePortal(const DrivingLine::Points& main, const Vessa::Level& level) {
+    if (!level.bonusLevelPortal) throw Failure(fmt::format("{} shows no bonus portal", level.Name()));
+    const Transform& portal = level.bonusLevelPortal->GetTransform();
+    const Vector3 heading = portal.Forward();
+    const Vector3 window = portal.Position() + Math::up * ballAboveRoad;
+    DrivingLine::Points line = LeaveMainLine(main, window - heading * portalIntoLayBy, heading);
+    AddStraight(line, line.back().position, window + heading * 2.0f);
+    return line;
+}
+
+DrivingLine::Points ThroughTheHardSection(const DrivingLine::Points& main, const Vessa::Level& level) {
+    if (!level.HasActiveHardcoreSection()) throw Failure(fmt::format("{} has no hard section", level.Name()));
+    const OrientedPoint anchor = level.GetHardcoreSectionLocation(Vessa::Space::World);
+    const Vector3 up = Math::up * ballAboveRoad;
+    const Vector3 endHeading = anchor.Forward();
+    const Vector3 turnEnd = anchor.position - endHeading * slipRoadToAnchor;
+    const Vector3 centre = turnEnd + Math::cross(Math::up, endHeading) * slipRoadRadius;
+    // Backwards through the turn, to where it began.
+    DrivingLine::Points turn;
+    const int turnSteps = static_cast<int>(glm::radians(slipRoadTurn) * slipRoadRadius / DrivingLine::spacing);
+    for (int i = turnSteps; i >= 0; --i) {
+        const float left = slipRoadTurn * static_cast<float>(i) / static_cast<float>(turnSteps);
+        const Vector3 heading = Math::Euler({0.0f, -left, 0.0f}) * endHeading;
+        turn.push_back({.position = centre - Math::cross(Math::up, heading) * slipRoadRadius + up, .room = 1.5f});
+    }
+    const Vector3 startHeading = Math::Euler({0.0f, -slipRoadTurn, 0.0f}) * endHeading;
+    const Vector3 sideStart = turn.front().position - startHeading * slipRoadStraight;
+    DrivingLine::Points line = LeaveMainLine(main, sideStart, startHeading);
+    AddStraight(line, line.back().position, turn.front().position);
+    line.insert(line.end(), turn.begin() + 1, turn.end());
+    AddStraight(line, line.back().position, anchor.position + up);
+    for (const auto& attached : level.hardcoreSectionLevels) {
+        const DrivingLine::Points part = DrivingLine::Of(*attached->subLevel);
+        line.insert(line.end(), part.begin(), part.end());
+    }
+    return line;
+}
+
+bool HasReachedAChest() {
+    for (const auto& chest : Scene::FindComponents<Vessa::CoinChestTarget>()) {
+        if (chest->IsCollected()) return true;
+    }
+    return false;
+}
+
 /// The run's spare balls; -1 outside a run.
 int SpareBalls() {
     const Vessa::SharedData* const shared = FindShared();
@@ -187,6 +271,9 @@ Vector2 PushFor(const Vector3& wanted, const Vector3& velocity, const Vector3& a
 }
 
 void Fly(Driver& driver, Arguments& arguments) {
+    const Detour detour = arguments.Take("portal") ? Detour::portal
+                          : arguments.Take("hard") ? Detour::hard
+                                                   : Detour::none;
     const float seconds = arguments.NumberOr(0.0f);
     // "pilot 20 until Claim" hands the ball back as soon as that can be tapped, as a player would stop to tap it.
     std::optional<Interface::Query> until;
@@ -198,10 +285,14 @@ void Fly(Driver& driver, Arguments& arguments) {
     driver.WaitUntil([&] { return (ball = FindBall()) != nullptr; }, ballPatience, "a ball to steer");
     const Ref<Vessa::Level> level = FindCourse(ball->Position());
     if (!level) throw Failure("there is no course to drive");
-    const DrivingLine::Points line = DrivingLine::Of(*level);
+    DrivingLine::Points line = DrivingLine::Of(*level);
     if (line.size() < 2) throw Failure(fmt::format("{} has no driving line", level->Name()));
+    if (detour == Detour::portal) line = IntoThePortal(line, *level);
+    if (detour == Detour::hard) line = ThroughTheHardSection(line, *level);
 
     const std::string state = StateName();
+    // The level may be gone by the end, as when the ball rolled through a portal.
+    const std::string course = level->Name();
     Progress progress(line, ball->Position());
     Thumb thumb;
     int falls = 0;
@@ -211,8 +302,11 @@ void Fly(Driver& driver, Arguments& arguments) {
         if (!ball) throw Failure(fmt::format("the ball is gone {}", progress.Where()));
         const Vector3 position = ball->Position();
         if (progress.Follow(position, frame)) ++falls;
-        if (progress.IsAtEnd()) {
-            fmt::print("pilot: {} m of {} in {:.1f} s, {} falls\n", progress.Length(), level->Name(), time, falls);
+        // Through the portal the run hands over to the bonus level; at the chest the section is done.
+        const bool detourDone = (detour == Detour::portal && StateName() != state) ||
+                                (detour == Detour::hard && HasReachedAChest());
+        if (progress.IsAtEnd() || detourDone) {
+            fmt::print("pilot: {} m of {} in {:.1f} s, {} falls\n", progress.Length(), course, time, falls);
             std::fflush(stdout);
             break;
         }

@@ -285,9 +285,9 @@ void StateGameMode::OfferRevive() {
     }
 }
 
-void StateGameMode::ShowReviveScreen(bool /*state*/) {
+void StateGameMode::ShowReviveScreen(bool state) {
     // TODO(feature): the revive screen; until it comes a fall is a skipped revive
-    ScreenRevive_OnContinue();
+    if (state) ScreenRevive_OnContinue();
 }
 
 void StateGameMode::ScreenRevive_OnRevive() {
