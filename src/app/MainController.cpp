@@ -2,8 +2,8 @@
 
 #include "flow/garage/StateBallsProgression.h"
 #include "flow/home/StateMenu.h"
-#include "flow/modes/StateGameBonusPortal.h"
 #include "flow/loading/StateLoading.h"
+#include "flow/modes/StateGameBonusPortal.h"
 #include "flow/run/StateGame.h"
 #include "foundation/util/BuildDetails.h"
 

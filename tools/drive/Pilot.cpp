@@ -18,8 +18,8 @@
 #include "gameplay/level/BonusLevelPortal.h"
 #include "gameplay/level/CoinChestTarget.h"
 #include "gameplay/level/Level.h"
-#include "gameplay/level/SubLevel.h"
 #include "gameplay/level/LevelManager.h"
+#include "gameplay/level/SubLevel.h"
 #include "progress/economy/Economy.h"
 
 namespace Drive {
@@ -177,20 +177,20 @@ enum class Detour { none, portal, hard };
 
 constexpr float ballAboveRoad = 0.5f;  // m
 // The side roads as `portal` and `hardEntry` in motifs/basics.motifs lay them.
-constexpr float sideRoadOffset = 3.5f;      // m to the right of the main road's middle
-constexpr float portalIntoLayBy = 11.0f;    // m from the lay-by's start to the portal
-constexpr float slipRoadStraight = 8.0f;    // m before the turn
-constexpr float slipRoadTurn = 60.0f;       // degrees to the right
-constexpr float slipRoadRadius = 14.0f;     // m
-constexpr float slipRoadToAnchor = 10.0f;   // m after the turn
-constexpr float crossingLength = 10.0f;     // m over which the ball moves across from the main road
+constexpr float sideRoadOffset = 3.5f;     // m to the right of the main road's middle
+constexpr float portalIntoLayBy = 11.0f;   // m from the lay-by's start to the portal
+constexpr float slipRoadStraight = 8.0f;   // m before the turn
+constexpr float slipRoadTurn = 60.0f;      // degrees to the right
+constexpr float slipRoadRadius = 14.0f;    // m
+constexpr float slipRoadToAnchor = 10.0f;  // m after the turn
+constexpr float crossingLength = 10.0f;    // m over which the ball moves across from the main road
 
 void AddStraight(DrivingLine::Points& line, const Vector3& from, const Vector3& to) {
     const float length = glm::length(to - from);
     const int steps = std::max(1, static_cast<int>(length / DrivingLine::spacing));
     for (int i = 1; i <= steps; ++i) {
-        line.push_back({.position = Math::Lerp(from, to, static_cast<float>(i) / static_cast<float>(steps)),
-                        .room = 1.0f});
+        line.push_back(
+            {.position = Math::Lerp(from, to, static_cast<float>(i) / static_cast<float>(steps)), .room = 1.0f});
     }
 }
 
@@ -303,8 +303,8 @@ void Fly(Driver& driver, Arguments& arguments) {
         const Vector3 position = ball->Position();
         if (progress.Follow(position, frame)) ++falls;
         // Through the portal the run hands over to the bonus level; at the chest the section is done.
-        const bool detourDone = (detour == Detour::portal && StateName() != state) ||
-                                (detour == Detour::hard && HasReachedAChest());
+        const bool detourDone =
+            (detour == Detour::portal && StateName() != state) || (detour == Detour::hard && HasReachedAChest());
         if (progress.IsAtEnd() || detourDone) {
             fmt::print("pilot: {} m of {} in {:.1f} s, {} falls\n", progress.Length(), course, time, falls);
             std::fflush(stdout);

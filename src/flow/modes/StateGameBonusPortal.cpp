@@ -1,11 +1,11 @@
 #include "flow/modes/StateGameBonusPortal.h"
 
 #include "engine/core/Random.h"
+#include "engine/physics/Collider.h"
 #include "flow/analytics/EventAnalyticsController.h"
 #include "flow/hub/SharedData.h"
 #include "flow/hub/SharedGameplayData.h"
 #include "flow/hub/UI.h"
-#include "engine/physics/Collider.h"
 #include "flow/run/LevelProgressDisplay.h"
 #include "flow/run/RunBall.h"
 #include "foundation/ball/VessaTarget.h"
@@ -35,7 +35,7 @@ constexpr int seedPerPortal = 5;
 constexpr int environmentStep = 5;  // the portal showed the sky of this many levels on
 constexpr std::string_view coursePrefix = "newbonus";
 constexpr int fullClover = 4;
-constexpr float doubleCoinsAfter = 0.5f;  // s
+constexpr float doubleCoinsAfter = 0.5f;    // s
 constexpr float finishShortOfPoint = 3.0f;  // m back from the finish point, where the ball comes to rest
 constexpr float pushAtStart = 250.0f;
 constexpr float fade = 0.5f;  // s

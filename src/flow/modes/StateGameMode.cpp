@@ -1,12 +1,12 @@
 #include "flow/modes/StateGameMode.h"
 
 #include "engine/core/Log.h"
+#include "engine/physics/Collider.h"
 #include "flow/ads/IdleInterstitialManager.h"
 #include "flow/analytics/EventAnalyticsController.h"
 #include "flow/hub/SharedData.h"
 #include "flow/hub/SharedGameplayData.h"
 #include "flow/hub/UI.h"
-#include "engine/physics/Collider.h"
 #include "flow/run/LevelProgressDisplay.h"
 #include "flow/run/RunBall.h"
 #include "flow/run/ScreenPause.h"
@@ -36,12 +36,12 @@ class StateMenu;
 namespace {
 
 constexpr int lastWholeLevel = 20;
-constexpr float finishHeight = 100.0f;         // m above the origin, where a mode's level ends
-constexpr float spawnAheadOfStart = 2.0f;      // m
-constexpr float cameraBackOnRespawn = 5.0f;    // m
-constexpr float startPush = 250.0f;            // m/s² for one step
-constexpr float quitFade = 0.3f;               // s
-constexpr float hudFade = 0.5f;                // s
+constexpr float finishHeight = 100.0f;       // m above the origin, where a mode's level ends
+constexpr float spawnAheadOfStart = 2.0f;    // m
+constexpr float cameraBackOnRespawn = 5.0f;  // m
+constexpr float startPush = 250.0f;          // m/s² for one step
+constexpr float quitFade = 0.3f;             // s
+constexpr float hudFade = 0.5f;              // s
 constexpr int spawnpointAtFinish = 100;
 constexpr float audible = 0.5f;  // a volume above it counts as on
 const Color goColor{1.0f, 235.0f / 255.0f, 4.0f / 255.0f, 1.0f};
@@ -230,8 +230,8 @@ void StateGameMode::RunRule() {
 
 void StateGameMode::Gameplay_OnCollectableReached(Engine::Collider& collider) {
     if (!currentLevel) return;
-    const CollectableTypes type = currentLevel->CollectCollectable(&collider, ball ? ball->GameCamera() : nullptr,
-                                                                   ball ? ball->View() : nullptr);
+    const CollectableTypes type =
+        currentLevel->CollectCollectable(&collider, ball ? ball->GameCamera() : nullptr, ball ? ball->View() : nullptr);
     if (shared.soundController) shared.soundController->OnCollectable(type);
     if (type != CollectableTypes::coin) return;
     OnCoin(collider.GetTransform().Position());

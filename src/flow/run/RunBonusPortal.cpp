@@ -62,15 +62,16 @@ void RunBonusPortal::OnRewardedSuccess_BonusPortalLevel() {
     record.playtimeNet += Math::RoundToInt(run.PlaytimeTimer().GetTime(0));
     run.PlaytimeTimer().StopTimer();
 
-    record.resumeSpawnpoint = number == 0 ? level.GetStartSpawnPoint(Space::Self)
-                                          : level.GetSpawnpointByNumber(number, Space::Self);
+    record.resumeSpawnpoint =
+        number == 0 ? level.GetStartSpawnPoint(Space::Self) : level.GetSpawnpointByNumber(number, Space::Self);
     record.resumeEnvironmentID = EnvironmentSetter::instance().EnvironmentID();
     record.resumeLevelID = level.GetId();
     record.bonusPortalEntered = true;
     shared.resumeGameplayData = record.CreateClone();
 
     shared.ui->ShowTransitionScreen(handOverFade,
-                                    {run, [&run = run, &shared] {
+                                    {run,
+                                     [&run = run, &shared] {
                                          run.LeaveFor<StateGameBonusPortal>();
                                          if (shared.currGameplayData && shared.resumeGameplayData) {
                                              shared.currGameplayData->gameplayID_original =

@@ -68,14 +68,13 @@ void RunHardSection::Setup() {
     SubLevel& lead = *level.hardcoreSectionLevels.front();
     SubLevel& course = *level.hardcoreSectionLevels[1];
     const OrientedPoint location = level.GetHardcoreSectionLocation(Space::World);
-    hardsectionTriggerStart = &PlaceTrigger(
-        "hardsectionTriggerStart", lead, location.TransformOrientedPoint({startTriggerOffset, Math::identity}));
+    hardsectionTriggerStart = &PlaceTrigger("hardsectionTriggerStart", lead,
+                                            location.TransformOrientedPoint({startTriggerOffset, Math::identity}));
     const OrientedPoint end = course.subLevel->GetPointFinish(Space::World);
     hardsectionTriggerMiddle = &PlaceTrigger("hardsectionTriggerMiddle", course,
                                              end.TransformOrientedPoint({middleTriggerOffset, Math::identity}));
-    GenericVessaSphereTrigger::OnGenericVessaSphereTriggerEnter.Add(run, [this](GenericVessaSphereTrigger& trigger) {
-        OnTriggerEnter(trigger);
-    });
+    GenericVessaSphereTrigger::OnGenericVessaSphereTriggerEnter.Add(
+        run, [this](GenericVessaSphereTrigger& trigger) { OnTriggerEnter(trigger); });
     run.Record().hardSectionExists = true;
     RetiredAnalytics::LogHardSectionAction(Action::Show, run.Wallet().GetLastUnlockedLevel());
 }

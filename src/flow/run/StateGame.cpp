@@ -328,9 +328,8 @@ void StateGame::SetActiveListeners(bool active) {
     } else {
         for (auto* event : {&ball->OnSphereStart, &ball->OnSphereDeath, &ball->OnBonusLevelReached})
             event->RemoveAll(*this);
-        for (auto* event :
-             {&ball->OnSpawnpointReached, &ball->OnCollectableReached, &ball->OnKeyReached, &ball->OnStarReached,
-              &ball->OnCoinChestTargetReached}) {
+        for (auto* event : {&ball->OnSpawnpointReached, &ball->OnCollectableReached, &ball->OnKeyReached,
+                            &ball->OnStarReached, &ball->OnCoinChestTargetReached}) {
             event->RemoveAll(*this);
         }
     }

@@ -82,8 +82,7 @@ void BonusLevelPortal::Initialize() {
 std::pair<float, float> BonusLevelPortal::SightOf(const Engine::Transform& camera) const {
     const Vector3 ahead = camera.Position() + camera.Forward() * sightAhead;
     const Vector3 planePosition = SkyboxPlaneTransform->Position();
-    const Vector3 onPlane =
-        planePosition + Math::ProjectOnPlane(ahead - planePosition, SkyboxPlaneTransform->Up());
+    const Vector3 onPlane = planePosition + Math::ProjectOnPlane(ahead - planePosition, SkyboxPlaneTransform->Up());
     const float side = GetTransform().InverseTransformPoint(onPlane).x;
     const float along = std::abs(planePosition.z - camera.Position().z);
     return {side, along};
@@ -110,7 +109,8 @@ BonusLevelPortal::Window BonusLevelPortal::WindowFor(const Engine::Transform& ca
     float facing = 1.0f;
     if (PortalmeshTransform) {
         const Vector3 front = GetTransform().InverseTransformDirection(PortalmeshTransform->Up());
-        const Vector3 eye = GetTransform().InverseTransformPoint(camera.Position()) - PortalmeshTransform->LocalPosition();
+        const Vector3 eye =
+            GetTransform().InverseTransformPoint(camera.Position()) - PortalmeshTransform->LocalPosition();
         facing = glm::dot(front, eye);
     }
     const float nudge = facing >= 0.0f ? -sideNudge : sideNudge;

@@ -1,7 +1,7 @@
 #include "gameplay/level/LevelManager.h"
 
-#include "engine/core/Random.h"
 #include "engine/assets/Template.h"
+#include "engine/core/Random.h"
 #include "foundation/resources/ResourceHandler.h"
 #include "gameplay/environment/Environment.h"
 #include "gameplay/level/CompositeLevel.h"
@@ -167,9 +167,10 @@ void LevelManager::OnWindowLoaded() {
     }
     const SeasonDetails* season = SeasonDetails::CurrentSeasonDetails();
     const bool seasonOpen = season && SeasonDetails::CurrentSeasonStatus() == SeasonStatus::Open;
-    const int environmentID = seasonOpen ? season->prizeEnvironmentID
-                                         : EconomySettings::GetRealisticEnvironment(
-                                               economy->GetLastBonusPortalLevel() + bonusPortalEnvironmentStep);
+    const int environmentID =
+        seasonOpen
+            ? season->prizeEnvironmentID
+            : EconomySettings::GetRealisticEnvironment(economy->GetLastBonusPortalLevel() + bonusPortalEnvironmentStep);
     const auto environment = ResourceHandler::LoadEnvironment(std::to_string(environmentID));
     Engine::Asset<Engine::Template> seasonPortal;
     if (seasonOpen && !season->bonusLevelPortal.empty())

@@ -8,7 +8,8 @@ namespace Vessa {
 
 class LevelCoinChest final : public PointItem {
 public:
-    LevelCoinChest() : PointItem({.label = "Coin Chest", .model = "Prefabs/_Level/CoinChest", .canHaveLevelSetup = false}) {}
+    LevelCoinChest()
+        : PointItem({.label = "Coin Chest", .model = "Prefabs/_Level/CoinChest", .canHaveLevelSetup = false}) {}
 
 private:
     void Bake() override;

@@ -1,0 +1,216 @@
+#include "engine/core/Random.h"
+#include "flow/analytics/MediatorLoadWithConsent.h"
+#include "flow/hub/MediatorManager.h"
+#include "flow/hub/SharedData.h"
+#include "flow/hub/SharedGameplayData.h"
+#include "flow/hub/UI.h"
+#include "flow/modes/StateGameBonusPortal.h"
+#include "flow/run/StateGame.h"
+#include "foundation/session/SessionManager.h"
+#include "gameplay/ball/Gameplay.h"
+#include "gameplay/course/Collectable.h"
+#include "gameplay/environment/LevelTheme.h"
+#include "gameplay/level/BonusLevelPortal.h"
+#include "gameplay/level/FinishGate.h"
+#include "gameplay/level/Level.h"
+#include "gameplay/level/LevelManager.h"
+#include "progress/economy/Economy.h"
+#include "progress/worlds/WorldsCollectionManager.h"
+#include "support/EngineTest.h"
+
+namespace Vessa {
+namespace {
+
+using Phase = StateGameBase::GameState;
+
+TEST(BonusPortalCompositionTest, PortalsPlayedDrawTheSamePartsFromRangesThatNeverOverlap) {
+    Engine::Random::Seed(77);
+    const float untouched = Engine::RandomGenerator(Engine::Random::Shared()).Value();
+
+    const auto early = StateGameBonusPortal::ComposeParts(0, 15);
+    ASSERT_EQ(early.size(), 2u);
+    EXPECT_THAT(early[0], testing::AllOf(testing::Ge(21), testing::Le(25)));
+    EXPECT_THAT(early[1], testing::AllOf(testing::Ge(26), testing::Le(31)));
+    EXPECT_EQ(StateGameBonusPortal::ComposeParts(0, 15), early);
+
+    for (int played = 0; played < 20; ++played) {
+        const auto parts = StateGameBonusPortal::ComposeParts(played, 40);
+        ASSERT_EQ(parts.size(), 3u);
+        SCOPED_TRACE(testing::Message() << "after " << played << " portals");
+        const bool easyFirst = parts[0] <= 10;
+        const std::array<std::pair<int, int>, 3> ranges =
+            easyFirst ? std::array{std::pair{1, 10}, std::pair{21, 31}, std::pair{11, 20}}
+                      : std::array{std::pair{21, 25}, std::pair{1, 20}, std::pair{26, 31}};
+        for (std::size_t i = 0; i < 3; ++i) {
+            EXPECT_THAT(parts[i], testing::AllOf(testing::Ge(ranges[i].first), testing::Le(ranges[i].second)));
+        }
+    }
+    // The shared generator goes on as if nothing had been drawn.
+    EXPECT_EQ(Engine::Random::Value(), untouched);
+}
+
+/// The game as loading leaves it, with a campaign level that shows a bonus portal, and its run entered.
+class StateGameBonusPortalTest : public EngineTest {
+protected:
+    StateGameBonusPortalTest() {
+        ResourceHandler::LoadSessionManager();
+        shared.mediatorManager = MediatorManager::Create();
+        shared.economy = shared.Keep(std::make_shared<Economy>());
+        shared.economy->Init(WorldsCollectionManager::Create());
+        shared.economy->RefillLives();
+        bool consented = false;
+        MediatorLoadWithConsent::Create(shared, {*this, [&] { consented = true; }});
+        shared.ui = Engine::Instantiate("Prefabs/UI").GetComponent<UI>();
+        bool uiLoaded = false;
+        shared.ui->OnLoaded.Add(*this, [&] { uiLoaded = true; });
+        shared.ui->Init();
+        Engine::Instantiate("Prefabs/Game");
+        shared.gameplay = Gameplay::Instance();
+        bool gameLoaded = false;
+        shared.gameplay->OnLoaded.Add(*this, [&] { gameLoaded = true; });
+        shared.gameplay->Init();
+        EXPECT_TRUE(RunUntil([&] { return uiLoaded && gameLoaded && consented; }));
+        shared.gameplay->EnableCamera(true);
+        shared.gameplay->ActivateCamera(true);
+
+        shared.levelManager = ResourceHandler::LoadLevelManager();
+        shared.levelManager->Init(nullptr, shared.economy, nullptr, ResourceHandler::LoadLevelTheme(0));
+        shared.levelManager->SetCurrentLevelID(21);
+        bool loaded = false;
+        shared.levelManager->LoadLevels({*this, [&](bool) { loaded = true; }});
+        EXPECT_TRUE(RunUntil([&] { return loaded; }, 20.0f));
+        machine.AddState(std::make_shared<StateGame>(machine, shared));
+        bonus = std::make_shared<StateGameBonusPortal>(machine, shared);
+        machine.AddState(bonus);
+        machine.ChangeState<StateGame>();
+        RunFrames(2);
+    }
+
+    StateGame& Run() const { return *dynamic_cast<StateGame*>(machine.CurrentState()); }
+
+    /// The first `count` coins of a level that are still there.
+    void CollectCoins(Level& level, int count) {
+        for (const auto& coin : level.currentCollectables) {
+            if (count == 0) return;
+            if (coin->type != CollectableTypes::coin || !coin->Object().IsActiveInHierarchy() || coin->IsCollected())
+                continue;
+            shared.gameplay->OnCollectableReached(*coin->trigger);
+            --count;
+        }
+        ASSERT_EQ(count, 0) << "too few coins";
+    }
+
+    /// Into the portal, and on until the bonus level is ready and rolling.
+    void EnterThePortal() {
+        ASSERT_TRUE(Run().currentLevel->HasBonusLevelPortal());
+        shared.gameplay->OnBonusLevelReached();
+        ASSERT_TRUE(RunUntil([&] { return machine.CurrentStateIs<StateGameBonusPortal>(); }, 3.0f));
+        ASSERT_TRUE(RunUntil([&] { return bonus->Phase() == Phase::runInProgress; }, 10.0f));
+    }
+
+    void BackInTheRun() {
+        ASSERT_TRUE(RunUntil([&] { return machine.CurrentStateIs<StateGame>(); }, 20.0f));
+        RunFrames(2);
+    }
+
+    SharedData shared;
+    TelvaneX::StateMachine machine;
+    std::shared_ptr<StateGameBonusPortal> bonus;
+};
+
+TEST_F(StateGameBonusPortalTest, ThePortalLeadsToItsLevelAndBackToTheSameRunWithTheCoinsStillTaken) {
+    Level& campaign = *Run().currentLevel;
+    CollectCoins(campaign, 3);
+    const std::vector<int64_t> taken = shared.currGameplayData->resumeCollectables;
+    ASSERT_EQ(taken.size(), 3u);
+    const std::string runID = shared.currGameplayData->gameplayID;
+
+    EnterThePortal();
+    const SharedGameplayData& saved = *shared.resumeGameplayData;
+    EXPECT_TRUE(saved.bonusPortalEntered);
+    EXPECT_EQ(saved.resumeLevelID, 21);
+    EXPECT_EQ(saved.resumeCollectables, taken);
+    EXPECT_EQ(shared.currGameplayData->gameplayID_original, runID);
+    EXPECT_EQ(shared.economy->GetLastBonusPortalLevel(), 1);
+    EXPECT_EQ(shared.economy->GetLastBonusPortalLevelSource(), 21);
+    EXPECT_THAT(bonus->currentLevel->GetPointStart(Space::World).position, IsNear(Vector3(0.0f), 1e-4f));
+
+    CollectCoins(*bonus->currentLevel, 2);
+    EXPECT_EQ(saved.runCollectedPhysicalCoins, 5);
+    EXPECT_EQ(saved.bonusPortalCollectedPhysicalCoins, 2);
+    FinishGate::OnGateEnter(*bonus->currentFinishGate);
+    EXPECT_TRUE(saved.bonusPortalFinish);
+
+    BackInTheRun();
+    StateGame& run = Run();
+    EXPECT_EQ(run.Record().runCollectedPhysicalCoins, 5);
+    EXPECT_EQ(run.Record().gameplayID, runID);
+    int stillTaken = 0;
+    for (const auto& collectable : run.currentLevel->currentCollectables) {
+        if (std::ranges::count(taken, collectable->uniqueID) > 0 && collectable->IsCollected()) ++stillTaken;
+    }
+    EXPECT_EQ(stillTaken, 3);
+    // The portal that was taken stays away.
+    EXPECT_FALSE(run.currentLevel->HasBonusLevelPortal());
+}
+
+TEST_F(StateGameBonusPortalTest, AFallWithoutARevivingScreenEndsTheBonusLevelAndKeepsItsCoins) {
+    EnterThePortal();
+    CollectCoins(*bonus->currentLevel, 1);
+    shared.gameplay->SphereIsFallingForQuiteSomeTime();
+    BackInTheRun();
+    EXPECT_EQ(Run().Record().runCollectedPhysicalCoins, 1);
+    EXPECT_FALSE(Run().Record().bonusPortalFinish);
+}
+
+TEST_F(StateGameBonusPortalTest, WithoutTheSavedRunTheBonusLevelSaysSoAndGoesHome) {
+    EnterThePortal();
+    shared.ResetResumeGameData();
+    FinishGate::OnGateEnter(*bonus->currentFinishGate);
+    RunSeconds(3.0f);
+    EXPECT_TRUE(TookError("Cannot resume game!"));
+    // Home is not among this test's states.
+    EXPECT_TRUE(TookError("State not found"));
+}
+
+}  // namespace
+}  // namespace Vessa
+
+namespace Vessa {
+namespace {
+
+/// A mode of the template's own steps, on a level that the test chooses.
+class PlainMode final : public StateGameMode {
+public:
+    PlainMode(TelvaneX::StateMachine& stateMachine, SharedData& shared, Engine::Ref<Level> given)
+        : StateGameMode(stateMachine, shared, GameType::BonusPortal), given(std::move(given)) {}
+
+private:
+    Engine::Ref<Level> BuildLevel() override { return given; }
+    Engine::Ref<Level> given;
+};
+
+TEST_F(StateGameBonusPortalTest, AModeThatCannotBuildItsLevelSaysSoAndGoesBack) {
+    machine.AddState(std::make_shared<PlainMode>(machine, shared, nullptr));
+    machine.ChangeState<PlainMode>();
+    RunSeconds(2.0f);
+    EXPECT_TRUE(TookError("cannot be built"));
+    // No saved run: home, which is not among this test's states.
+    EXPECT_TRUE(TookError("State not found"));
+}
+
+TEST_F(StateGameBonusPortalTest, AModesStartIsTwoMetresAheadOfTheSpawnPointAndTurnedWithTheLevelOnce) {
+    Level& level = *Run().currentLevel;
+    level.GetTransform().SetRotation(Math::Euler(0.0f, 90.0f, 0.0f));
+    level.hasSpawnPointStart = true;
+    level.spawnPointStart = {{1.0f, 0.5f, 3.0f}, Math::Euler(0.0f, 30.0f, 0.0f)};
+    PlainMode mode(machine, shared, &level);
+    mode.currentLevel = &level;
+    const OrientedPoint spawn = level.GetStartSpawnPoint(Space::World);
+    const OrientedPoint start = mode.StartSpawnPoint();
+    EXPECT_NEAR(std::abs(glm::dot(start.rotation, spawn.rotation)), 1.0f, 1e-4f);
+    EXPECT_THAT(start.position, IsNear(spawn.position + spawn.rotation * Math::forward * 2.0f, 1e-3f));
+}
+
+}  // namespace
+}  // namespace Vessa
