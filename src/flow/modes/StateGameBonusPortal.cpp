@@ -6,7 +6,7 @@
 #include "flow/hub/SharedData.h"
 #include "flow/hub/SharedGameplayData.h"
 #include "flow/hub/UI.h"
-#include "flow/run/LevelProgressDisplay.h"
+#include "flow/run/LevelProgressDisplayTabs.h"
 #include "flow/run/RunBall.h"
 #include "foundation/ball/VessaTarget.h"
 #include "foundation/time/TimeUtils.h"
@@ -250,10 +250,8 @@ void StateGameBonusPortal::OnRewardedSuccess_Revive() {
 }
 
 void StateGameBonusPortal::ScreenRevive_OnContinue() {
-    ShowReviveScreen(false);
     LogPortalAction(Action::SkipRevive);
-    waitingForRevive = false;
-    FinishGame(false);
+    StateGameMode::ScreenRevive_OnContinue();
 }
 
 void StateGameBonusPortal::FinishGate_OnGateEnter(FinishGate& gate) {

@@ -7,9 +7,10 @@
 #include "flow/hub/SharedData.h"
 #include "flow/hub/SharedGameplayData.h"
 #include "flow/hub/UI.h"
-#include "flow/run/LevelProgressDisplay.h"
+#include "flow/run/LevelProgressDisplayTabs.h"
 #include "flow/run/RunBall.h"
 #include "flow/run/ScreenPause.h"
+#include "flow/run/ScreenRevive.h"
 #include "foundation/device/HapticFeedback.h"
 #include "foundation/game/GameConfig.h"
 #include "foundation/session/SessionManager.h"
@@ -286,8 +287,14 @@ void StateGameMode::OfferRevive() {
 }
 
 void StateGameMode::ShowReviveScreen(bool state) {
-    // TODO(feature): the revive screen; until it comes a fall is a skipped revive
-    if (state) ScreenRevive_OnContinue();
+    ScreenRevive& screen = *shared.ui->screenRevive;
+    if (!state) {
+        screen.SetActions({}, {});
+        if (screen.isVisible) screen.Hide(false);
+        return;
+    }
+    screen.SetActions({*this, [this] { ScreenRevive_OnRevive(); }}, {*this, [this] { ScreenRevive_OnContinue(); }});
+    screen.Show(false);
 }
 
 void StateGameMode::ScreenRevive_OnRevive() {
@@ -307,7 +314,9 @@ void StateGameMode::OnRewardedSuccess_Revive() {
 }
 
 void StateGameMode::ScreenRevive_OnContinue() {
+    ShowReviveScreen(false);
     waitingForRevive = false;
+    Pause(false);
     FinishGame(false);
 }
 

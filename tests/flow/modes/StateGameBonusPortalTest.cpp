@@ -5,6 +5,7 @@
 #include "flow/hub/SharedGameplayData.h"
 #include "flow/hub/UI.h"
 #include "flow/modes/StateGameBonusPortal.h"
+#include "flow/run/ScreenRevive.h"
 #include "flow/run/StateGame.h"
 #include "foundation/session/SessionManager.h"
 #include "gameplay/ball/Gameplay.h"
@@ -154,10 +155,25 @@ TEST_F(StateGameBonusPortalTest, ThePortalLeadsToItsLevelAndBackToTheSameRunWith
     EXPECT_FALSE(run.currentLevel->HasBonusLevelPortal());
 }
 
-TEST_F(StateGameBonusPortalTest, AFallWithoutARevivingScreenEndsTheBonusLevelAndKeepsItsCoins) {
+TEST_F(StateGameBonusPortalTest, EveryFallOffersARevivalAndSkippingItGoesBackWithTheCoins) {
     EnterThePortal();
     CollectCoins(*bonus->currentLevel, 1);
+    ScreenRevive& revive = *shared.ui->screenRevive;
     shared.gameplay->SphereIsFallingForQuiteSomeTime();
+    RunFrames(2);
+    EXPECT_TRUE(revive.isVisible);
+    EXPECT_EQ(bonus->Phase(), Phase::runSuspended);
+
+    revive.OnButtonRevive();
+    ASSERT_TRUE(RunUntil([&] { return !bonus->waitingForRevive; }, 5.0f));
+    EXPECT_EQ(shared.resumeGameplayData->bonusPortalRevives, 1);
+    // Revived but not yet steered, the ball falls again: that is another fall of the run, not the end of the ball.
+    shared.gameplay->SphereIsFallingForQuiteSomeTime();
+    RunFrames(2);
+    EXPECT_TRUE(bonus->waitingForRevive);
+    EXPECT_TRUE(revive.isVisible);
+
+    revive.OnButtonContinue();
     BackInTheRun();
     EXPECT_EQ(Run().Record().runCollectedPhysicalCoins, 1);
     EXPECT_FALSE(Run().Record().bonusPortalFinish);
