@@ -1,15 +1,18 @@
 #include "PilotTiming.h"
 
+#include "engine/core/Time.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Scene.h"
 #include "foundation/game/Layers.h"
 #include "gameplay/level/Hammer.h"
 #include "gameplay/level/MovingPlatform.h"
 #include "gameplay/level/Propeller.h"
+#include "gameplay/level/Sawblade.h"
 
 namespace Drive {
 namespace {
@@ -109,9 +112,54 @@ bool GroundAhead(const Vector3& ball, const Vector3& heading) {
     return Engine::Physics::Raycast({ahead, -Math::up}, 1.0f + groundBelow).has_value();
 }
 
+// A saw's blade reaches this far beyond its middle, with the ball and room to spare.
+constexpr float sawSpare = 0.3f;  // m
+
+/// How far ahead along the heading the ball's line meets the saw's track, and how near the track comes to the line.
+std::pair<float, float> TrackCrossing(const Vessa::Sawblade& saw, const Vector3& ball, const Vector3& heading) {
+    float ahead = 0.0f, nearest = INFINITY;
+    for (float progress = 0.0f; progress <= 1.0f; progress += 0.05f) {
+        const auto pose = saw.route.PoseAt(progress);
+        if (!pose) break;
+        const Vector3 toPoint = Math::ProjectOnPlane(pose->position - ball, Math::up);
+        const float along = glm::dot(toPoint, heading);
+        const float aside = glm::length(toPoint - heading * along);
+        if (aside < nearest) std::tie(ahead, nearest) = std::pair(along, aside);
+    }
+    return {ahead, nearest};
+}
+
+/// Whether the blade would meet the ball on its way over the track, if the ball went now: the saw's schedule is run
+/// ahead of time on a copy.
+bool SawInTheWay(const Vessa::Sawblade& saw, const Vector3& ball, const Vector3& heading, float reach, float ahead) {
+    Vessa::MovingSchedule schedule = saw.schedule;
+    float progress = saw.PathProgress(schedule.currentT, schedule.currentDirection);
+    const float now = Engine::Time::Now();
+    const float step = Engine::Time::FixedDeltaTime();
+    for (float later = 0.0f; later < (ahead + reach) / passingSpeed; later += step) {
+        if (const auto moved = schedule.Step(now + later, step))
+            progress = saw.PathProgress(moved->t, moved->direction);
+        const auto pose = saw.route.PoseAt(progress);
+        if (!pose) return false;
+        const Vector3 at = ball + heading * passingSpeed * later;
+        if (glm::length(Math::ProjectOnPlane(pose->position - at, Math::up)) < reach) return true;
+    }
+    return false;
+}
+
+bool BeforeSaw(const Vessa::Sawblade& saw, const Vector3& ball, const Vector3& heading) {
+    if (!saw.theRenderer) return false;
+    const float reach = saw.theRenderer->GetTransform().LocalScale().x + ballReach + sawSpare;
+    const auto [ahead, aside] = TrackCrossing(saw, ball, heading);
+    return aside < reach && ahead > reach && ahead < reach + holdReach && SawInTheWay(saw, ball, heading, reach, ahead);
+}
+
 }  // namespace
 
 bool ShouldHoldBack(const Vector3& ball, const Vector3& heading) {
+    for (const auto& saw : Engine::Scene::FindComponents<Vessa::Sawblade>()) {
+        if (BeforeSaw(*saw, ball, heading)) return true;
+    }
     if (NearPlatform(ball) && !GroundAhead(ball, heading)) return true;
     for (const auto& propeller : Engine::Scene::FindComponents<Vessa::Propeller>()) {
         if (BeforePropeller(*propeller, ball, heading) && BladeInTheWay(*propeller, ball, heading, passingSpeed)) {

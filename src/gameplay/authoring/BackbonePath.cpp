@@ -71,4 +71,39 @@ std::optional<OrientedPoint> BackbonePath::GetPointOnPath(float t) const {
     return node ? std::optional(OrientedPoint{node->position, node->rotation}) : std::nullopt;
 }
 
+std::vector<OrientedPoint> BackbonePath::MoverPoses(const OrientedPoint& from, const OrientedPoint& to,
+                                                    const Quaternion& turn, bool followsTurns) const {
+    std::vector<OrientedPoint> poses;
+    for (const BackboneNode& node : allNodes) {
+        const OrientedPoint pose{node.position, followsTurns ? node.rotation * turn : turn};
+        poses.push_back(to.InverseTransformOrientedPoint(from.TransformOrientedPoint(pose)));
+    }
+    return poses;
+}
+
+std::optional<OrientedPoint> BackbonePath::SurfaceOnPath(int surface, Vector2 relativePosition, Vector2 size,
+                                                         float sides) const {
+    const auto node = GetBackboneNodeOnPath(relativePosition.y);
+    if (!node || surface < rear || surface >= surfaceCount) return std::nullopt;
+    const float x = relativePosition.x - 0.5f;
+    const auto on = [&](const Vector3& at, const Vector3& turn) {
+        return OrientedPoint{node->TransformPoint(at), node->rotation * Math::Euler(turn)};
+    };
+    switch (surface) {
+        case rear: return on({x * size.x, 0.0f, -size.y * 0.5f}, Math::zero);
+        case front: return on({-x * size.x, 0.0f, size.y * 0.5f}, {0.0f, 180.0f, 0.0f});
+        case left: return on({-sides, 0.0f, -size.y * x}, {0.0f, 90.0f, 0.0f});
+        case right: return on({sides, 0.0f, size.y * x}, {0.0f, -90.0f, 0.0f});
+        default: return on(Math::zero, {90.0f, 0.0f, 0.0f});
+    }
+}
+
+Vector2 BackbonePath::SurfaceDefaultRelativePosition(int surface) {
+    switch (surface) {
+        case rear: return {0.5f, 0.0f};
+        case front: return {0.5f, 1.0f};
+        default: return {0.5f, 0.5f};
+    }
+}
+
 }  // namespace Vessa

@@ -26,6 +26,19 @@ public:
     std::optional<BBCurve::BackboneNode> GetBackboneNodeOnPath(float t) const;
     std::optional<OrientedPoint> GetPointOnPath(float t) const;
 
+    /// The frames as the poses of a mover that travels them, taken from the item's frame `from` into the level's
+    /// `to`. It turns by `turn` from the frames, or from the item when it does not follow the frames' turns.
+    std::vector<OrientedPoint> MoverPoses(const OrientedPoint& from, const OrientedPoint& to, const Quaternion& turn,
+                                          bool followsTurns) const;
+
+    /// The surfaces of something that travels the path, as big as `size` across and along: its rear and front edges,
+    /// its left and right sides (`sides` from the middle) and its middle, each looking into it. `relativePosition`.y
+    /// is the progress along the path, its x runs along the edge. None when the path has no frames.
+    enum Surface { rear, front, left, right, middle, surfaceCount };
+    std::optional<OrientedPoint> SurfaceOnPath(int surface, Vector2 relativePosition, Vector2 size, float sides) const;
+    /// The rear edge at the path's start and the front edge at its end.
+    static Vector2 SurfaceDefaultRelativePosition(int surface);
+
     std::vector<BBCurve::Backbone> backbones{1};
     std::vector<BBCurve::BackboneNode> allNodes;
     std::vector<int> editorNodesBackbones;  // for each frame, the segment that it lies on

@@ -17,7 +17,6 @@ namespace {
 constexpr std::string_view platformName = "Moving Platform";
 constexpr std::string_view platformObjectName = "PlatformObject";
 constexpr std::string_view physicsName = "MovingPlatform";
-enum Surface { rear, front, left, right, top };
 
 }  // namespace
 
@@ -38,30 +37,12 @@ void LevelMovingPlatform::Describe(Engine::Fields& fields) {
 }
 
 Vector2 LevelMovingPlatform::GetSurfaceDefaultRelativePosition(int surfaceIndex) const {
-    // The rear edge at the path's start, the front edge at its end.
-    switch (surfaceIndex) {
-        case rear: return {0.5f, 0.0f};
-        case front: return {0.5f, 1.0f};
-        default: return {0.5f, 0.5f};
-    }
+    return BackbonePath::SurfaceDefaultRelativePosition(surfaceIndex);
 }
 
 OrientedPoint LevelMovingPlatform::GetLocalSurfacePoint(int surfaceIndex, Vector2 relativePosition) {
-    const auto node = path.GetBackboneNodeOnPath(relativePosition.y);
-    if (!node || surfaceIndex < rear || surfaceIndex > top) return OrientedPoint::zero;
-    const float x = relativePosition.x - 0.5f;
-    const float w = platformWidth, l = platformLength;
-    const auto on = [&](const Vector3& at, const Vector3& turn) {
-        return OrientedPoint{node->TransformPoint(at), node->rotation * Math::Euler(turn)};
-    };
-    // Each looks into the platform.
-    switch (surfaceIndex) {
-        case rear: return on({x * w, 0.0f, -l * 0.5f}, Math::zero);
-        case front: return on({-x * w, 0.0f, l * 0.5f}, {0.0f, 180.0f, 0.0f});
-        case left: return on({-w * 0.5f, 0.0f, -l * x}, {0.0f, 90.0f, 0.0f});
-        case right: return on({w * 0.5f, 0.0f, l * x}, {0.0f, -90.0f, 0.0f});
-        default: return on(Math::zero, {90.0f, 0.0f, 0.0f});
-    }
+    return path.SurfaceOnPath(surfaceIndex, relativePosition, {platformWidth, platformLength}, platformWidth * 0.5f)
+        .value_or(OrientedPoint::zero);
 }
 
 Engine::SceneObject& LevelMovingPlatform::PlatformObject() {
@@ -98,14 +79,8 @@ void LevelMovingPlatform::RefreshShape() {
 
 std::vector<OrientedPoint> LevelMovingPlatform::PathInLevel() {
     const Engine::Transform* holder = GetTransform().Parent();
-    const OrientedPoint level = holder ? OrientedPoint(*holder) : OrientedPoint::zero;
-    const OrientedPoint self(LevelObject().GetTransform());
-    std::vector<OrientedPoint> poses;
-    for (const BBCurve::BackboneNode& node : path.allNodes) {
-        const Quaternion turn = followPathRotation ? node.rotation * startRotation : startRotation;
-        poses.push_back(level.InverseTransformOrientedPoint(self.TransformOrientedPoint({node.position, turn})));
-    }
-    return poses;
+    return path.MoverPoses(OrientedPoint(LevelObject().GetTransform()),
+                           holder ? OrientedPoint(*holder) : OrientedPoint::zero, startRotation, followPathRotation);
 }
 
 void LevelMovingPlatform::Bake() {

@@ -17,7 +17,7 @@ public:
     LevelMovingPlatform();
 
     void Describe(Engine::Fields& fields) override;
-    int GetSurfacesCount() const override { return surfaceCount; }
+    int GetSurfacesCount() const override { return BackbonePath::surfaceCount; }
     Vector2 GetSurfaceDefaultRelativePosition(int surfaceIndex) const override;
 
     Vector3 Size() const { return {platformWidth, thickness, platformLength}; }
@@ -36,8 +36,6 @@ public:
     MovingSchedule schedule;
 
 private:
-    static constexpr int surfaceCount = 5;
-
     void RefreshShape() override;
     void Bake() override;
     OrientedPoint GetLocalSurfacePoint(int surfaceIndex, Vector2 relativePosition) override;

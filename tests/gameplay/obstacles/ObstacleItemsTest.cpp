@@ -1,0 +1,71 @@
+#include "engine/render/MeshRenderer.h"
+#include "engine/scene/Scene.h"
+#include "gameplay/authoring/LevelController.h"
+#include "gameplay/authoring/items/LevelSawblade.h"
+#include "gameplay/geometry/GeneratorSawbladePath.h"
+#include "gameplay/level/Level.h"
+#include "gameplay/level/Sawblade.h"
+#include "support/EngineTest.h"
+
+namespace Vessa {
+namespace {
+
+class ObstacleItemsTest : public EngineTest {
+protected:
+    Engine::Scene::ScopedMode editing{true, false};
+};
+
+TEST(SawbladePathTest, ATrackIsTwoRidgesRoundAGrooveWithClosedEnds) {
+    const BBCurve::Slice2D slice = BBCurve::GeneratorSawbladePath::GetRendererSlice(1.5f);
+    ASSERT_EQ(slice.edges.size(), 1u);
+    const std::vector<Vector2> profile{{-0.75f, 0},    {-0.45f, 0.15f}, {-0.15f, 0.01f},
+                                       {0.15f, 0.01f}, {0.45f, 0.15f},  {0.75f, 0}};
+    ASSERT_EQ(slice.edges[0].points.size(), profile.size());
+    for (size_t i = 0; i < profile.size(); ++i) {
+        EXPECT_THAT(slice.edges[0].points[i].relativePosition, IsNear(profile[i], 1e-5f)) << i;
+        EXPECT_FLOAT_EQ(slice.edges[0].points[i].fixedUV.x, 0.2f * static_cast<float>(i));
+    }
+
+    // Six points a cross-section, five triangles between each two, and a fan of five at each end.
+    BBCurve::Backbone backbone;
+    backbone.widthInitial = 1.0f;
+    BBCurve::GeneratorSawbladePath generator;
+    generator.settings.lengthRezolution = 1.0f;
+    Engine::Mesh mesh;
+    const MeshStats stats = generator.GenerateRendererMesh(1.5f, backbone, mesh).stats;
+    const int sections = (stats.vertices - 30) / 6;
+    EXPECT_GT(sections, 2);
+    EXPECT_EQ(stats, (MeshStats{6 * sections + 30, 3 * (10 * (sections - 1) + 10)}));
+}
+
+TEST_F(ObstacleItemsTest, ASawsTrackFollowsItsSegmentsAndGoesWithItsBladesSetup) {
+    LevelController::ParentLevel();
+    auto& item = Engine::SceneObject::Create("saw").AddComponent<LevelSawblade>();
+    item.path.backbones.resize(2);
+    item.Refresh();
+    const Engine::Transform* track = item.LevelObject().GetTransform().Find("VisiblePath");
+    ASSERT_TRUE(track);
+    std::vector<std::string> names;
+    for (const Engine::Transform* piece : track->Children()) names.push_back(piece->Object().Name());
+    EXPECT_THAT(names,
+                testing::ElementsAre("SawbladePath_0", "SawbladePath_1", "SawbladePath_finish", "SawbladePath_start"));
+    // The second segment's piece starts where the first ends, and the path's frames are entered once at the joint.
+    EXPECT_THAT(track->Children()[1]->LocalPosition(), IsNear(Vector3(0.0f, 0.0f, 4.0f), 1e-3f));
+    EXPECT_EQ(item.path.allNodes.size(), 17u);
+
+    item.levelSetup = LevelSetup::Setup_2;
+    Sawblade& blade = *item.LevelObject().GetComponent<Sawblade>();
+    Engine::SceneObject& bladeObject = blade.Object();
+    item.PrepareForGame();
+    RunFrames();
+    EXPECT_EQ(blade.route.path.size(), 17u);
+    EXPECT_EQ(blade.pathRenderers.size(), 4u);
+    // A setup that the level drops takes the blade and its track alike.
+    const auto* kept = LevelController::GetLevel().GetSetupList(LevelSetup::Setup_2);
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(kept->size(), 2u);
+    EXPECT_TRUE(std::ranges::find(*kept, Engine::Ref<Engine::SceneObject>(bladeObject)) != kept->end());
+}
+
+}  // namespace
+}  // namespace Vessa
