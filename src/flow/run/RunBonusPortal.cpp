@@ -24,6 +24,7 @@ void RunBonusPortal::Gameplay_OnBonusLevelReached() {
     Level& level = *run.currentLevel;
     if (level.HasBonusLevelPortal()) {
         level.bonusLevelPortal->SetActiveCollider(false);
+        if (RunBall* ball = run.Ball()) level.bonusLevelPortal->PlayEntry(ball->Position());
         const Vector3 position = level.bonusLevelPortal->GetTransform().Position() + Math::up * aboveThePortal;
         if (RunBall* ball = run.Ball()) ball->Stop(true, {position, Math::identity});
     }

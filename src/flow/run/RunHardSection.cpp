@@ -121,9 +121,10 @@ void RunHardSection::Gameplay_OnCoinChestTargetReached(Engine::Collider& collide
     chest->SetCollected(true);
 
     UI& ui = *shared.ui;
-    if (ui.coinParticlesBig && ui.displayCoins) {
+    // They fly to the coins that the player sees in the run.
+    if (ui.coinParticlesBig && ui.levelCoinsDisplay) {
         ui.coinParticlesBig->source = ui.screenPause->GetComponent<Engine::RectTransform>();
-        ui.coinParticlesBig->target = ui.displayCoins->GetComponent<Engine::RectTransform>();
+        ui.coinParticlesBig->target = ui.levelCoinsDisplay->GetComponent<Engine::RectTransform>();
         ui.coinParticlesBig->Show(coinFlightSeconds);
     }
     run.hud.Notify(fmt::format("+{}", amount), payColor);

@@ -7,6 +7,7 @@
 #include "engine/render/Texture.h"
 #include "engine/scene/SceneObject.h"
 #include "foundation/resources/SharedPools.h"
+#include "gameplay/effects/PortalTokenAnimation.h"
 
 namespace Vessa {
 
@@ -32,6 +33,9 @@ constexpr float maskFarZoom = 2.7f;
 constexpr float maskSideShift = 0.5f;
 constexpr float maskSideReach = 22.0f;
 
+constexpr int ringTokens = 10;
+constexpr int entryTokens = 20;
+
 float Clamp01(float value) {
     return std::clamp(value, 0.0f, 1.0f);
 }
@@ -43,7 +47,15 @@ void BonusLevelPortal::Describe(Engine::Fields& fields) {
     fields("colliders", colliders)("portalTexture", portalTexture)("usesTextureMask", usesTextureMask);
     fields("gameCamera", gameCamera)("SkyboxPlaneTransform", SkyboxPlaneTransform);
     fields("PortalmeshTransform", PortalmeshTransform)("maskCenterTransform", maskCenterTransform);
-    fields("debugArrows", debugArrows);
+    fields("debugArrows", debugArrows)("tokens", tokens);
+}
+
+void BonusLevelPortal::OnEnable() {
+    if (tokens) tokens->StartEffectWithTokens(ringTokens);
+}
+
+void BonusLevelPortal::PlayEntry(const Vector3& ballPosition) {
+    if (tokens) tokens->OpenPortalAnimation(entryTokens, ballPosition);
 }
 
 void BonusLevelPortal::SetPortalTexture(Engine::Asset<Engine::Texture> texture) {
@@ -141,6 +153,7 @@ void BonusLevelPortal::LateUpdate() {
 }
 
 void BonusLevelPortal::OnDisable() {
+    if (tokens) tokens->StopAndClear();
     ClearBlock();
     portalTexture = nullptr;
 }

@@ -5,6 +5,8 @@
 #include "engine/assets/Assets.h"
 #include "gameplay/level/LevelPart.h"
 
+class PortalTokenAnimation;
+
 namespace Engine {
 class Camera;
 class Collider;
@@ -43,9 +45,15 @@ public:
     Engine::Ref<Engine::Transform> PortalmeshTransform;
     Engine::Ref<Engine::Transform> maskCenterTransform;
     Engine::Ref<Engine::SceneObject> debugArrows;
+    /// The coins that orbit it; they gather into the ring as the ball rolls in.
+    Engine::Ref<PortalTokenAnimation> tokens;
+
+    /// The ball rolls in: a batch of coins flies from it into the ring, which closes round the opening.
+    void PlayEntry(const Vector3& ballPosition);
 
 private:
     void LateUpdate() override;
+    void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;
 
