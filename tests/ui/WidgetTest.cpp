@@ -116,9 +116,12 @@ TEST_F(WidgetTest, BallPicturesFollowTheirOwnOrderAndRivalsStrideThroughIt) {
     ASSERT_EQ(strides.size(), 1u);
     EXPECT_THAT(*strides.begin(), testing::AllOf(testing::Ge(1), testing::Le(9)));
 
-    Build(R"({"SphereSprites": {"pathPrefix": "Balls/Pictures/"}})");
-    EXPECT_EQ(SphereSprites::GetSprite(none), nullptr);
+    Build(R"({"SphereSprites": {"partsPrefix": "Prefabs/_Spheres/"}})");
+    const auto first = SphereSprites::GetSprite(Tarvik);
+    ASSERT_TRUE(first);
+    EXPECT_EQ(SphereSprites::GetSprite(none), first) << "a model without a picture gets the first";
     EXPECT_TRUE(TookError("[SphereSprites] sprite not found for sphere model: none"));
+    EXPECT_NE(SphereSprites::GetSprite(W_Sphere_Beach), first);
 }
 
 TEST_F(WidgetTest, ABlinkingWordGoesOnBlinkingWhileTheGameIsPaused) {

@@ -30,6 +30,8 @@ public:
     static std::shared_ptr<Texture> FromJson(const Json& json);
     static std::shared_ptr<Texture> FromSvg(std::string text, int width = 0, int height = 0);
     static std::shared_ptr<Texture> White();
+    /// How many textures there are, of every kind: what a screen leaves behind shows here.
+    static int LiveCount() { return Counted::live; }
 
     virtual int Width() const { return Pixels().width; }
     virtual int Height() const { return Pixels().height; }
@@ -47,11 +49,20 @@ public:
 private:
     friend class gl::TextureStorage;
 
+    struct Counted {
+        Counted() { ++live; }
+        Counted(const Counted& /*other*/) { ++live; }
+        Counted& operator=(const Counted& /*other*/) = default;
+        ~Counted() { --live; }
+        static inline int live = 0;
+    };
+
     mutable std::function<Bitmap()> makeBitmap;
     mutable Bitmap bitmap;
     mutable int firstChangedRow = 0;
     mutable int endOfChangedRows = 0;
     GpuCopy<gl::TextureStorage> gpu;
+    Counted counted;
 };
 
 }  // namespace Engine

@@ -1,11 +1,18 @@
 #include "flow/garage/ScreenBallsCollection.h"
 
+#include "engine/assets/Template.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/Text.h"
 #include "engine/canvas/layout/Layout.h"
+#include "flow/garage/BallsCollectionGrid.h"
+#include "flow/garage/BallsCollectionItem.h"
+#include "flow/garage/BallsCollectionSelection.h"
+#include "progress/economy/SphereCatalogue.h"
 #include "ui/buttons/UIButton.h"
+#include "ui/displays/SphereSprites.h"
 #include "ui/text/AmountFormat.h"
 #include "ui/text/Localization.h"
+#include "ui/widgets/TabbedWindow.h"
 
 namespace Vessa {
 
@@ -23,6 +30,8 @@ void ScreenBallsCollection::Describe(Engine::Fields& fields) {
     fields("buttonSocialDiscord", buttonSocialDiscord)("labelTournamentInfo", labelTournamentInfo);
     fields("labelRoadTripInfo", labelRoadTripInfo)("labelWorldsPrizeInfo", labelWorldsPrizeInfo);
     fields("labelUnveilInfo", labelUnveilInfo)("badgeMillion", badgeMillion)("justUnlockedMarker", justUnlockedMarker);
+    fields("ballsCollectionWindow", ballsCollectionWindow)("ballsCollectionGrid", ballsCollectionGrid);
+    fields("ballsCollectionSelection", ballsCollectionSelection)("ballsCollectionTile", ballsCollectionTile);
 }
 
 void ScreenBallsCollection::Listen(const Engine::Ref<UIButton>& button, Engine::Action<> Actions::*action) {
@@ -40,7 +49,52 @@ void ScreenBallsCollection::Init() {
     Listen(buttonSocialTikTok, &Actions::onSocialTikTok);
     Listen(buttonSocialInstagram, &Actions::onSocialInstagram);
     Listen(buttonSocialDiscord, &Actions::onSocialDiscord);
+    GatherTiles();
     UIItem::Init();
+}
+
+void ScreenBallsCollection::GatherTiles() {
+    ballsCollectionItems.clear();
+    if (!ballsCollectionGrid) return;
+    Engine::Transform& grid = ballsCollectionGrid->GetTransform();
+    const auto collect = [&] {
+        for (const Engine::Transform* const child : grid.Children()) {
+            if (const auto item = child->Object().GetComponent<BallsCollectionItem>())
+                ballsCollectionItems.push_back(item);
+        }
+    };
+    collect();
+    if (!ballsCollectionItems.empty() || !ballsCollectionTile) return;
+    for (const SphereOffer& offer : EconomySettings::spheresProgressionCollection) {
+        Engine::SceneObject& tile = ballsCollectionTile->Instantiate(&grid);
+        tile.SetName(Engine::EnumName(offer.model));
+        if (const auto item = tile.GetComponent<BallsCollectionItem>()) item->SetDetails(offer.model, {}, false, false);
+    }
+    // The cursor is drawn over the tiles.
+    if (ballsCollectionSelection && ballsCollectionSelection->GetTransform().Parent() == &grid)
+        ballsCollectionSelection->GetTransform().SetAsLastSibling();
+    collect();
+}
+
+void ScreenBallsCollection::SelectTab(int tier) {
+    if (ballsCollectionWindow) ballsCollectionWindow->SetSelection(tier);
+    for (const auto& item : ballsCollectionItems) {
+        item->Object().SetActive(EconomySettings::GetSphereTier(item->SphereModel()) == tier);
+    }
+    if (ballsCollectionGrid) Engine::Layout::RebuildAll(ballsCollectionGrid->Object());
+}
+
+void ScreenBallsCollection::UpdateTiles(const std::function<bool(VessaSphereModels)>& isOwned,
+                                        VessaSphereModels marked) {
+    for (const auto& item : ballsCollectionItems) {
+        const VessaSphereModels model = item->SphereModel();
+        item->SetDetails(model, SphereSprites::GetSprite(model), isOwned(model), model == marked);
+    }
+}
+
+Engine::Ref<BallsCollectionItem> ScreenBallsCollection::FindTile(VessaSphereModels model) const {
+    const auto found = std::ranges::find(ballsCollectionItems, model, &BallsCollectionItem::SphereModel);
+    return found == ballsCollectionItems.end() ? nullptr : *found;
 }
 
 void ScreenBallsCollection::Show(bool instant) {

@@ -1,18 +1,29 @@
 #pragma once
 
+#include <functional>
+#include <vector>
+
 #include "engine/core/Action.h"
+#include "foundation/game/VessaSphereModels.h"
 #include "ui/framework/UIItem.h"
 
 namespace Engine {
+class Template;
 class Text;
 }  // namespace Engine
 
+class TabbedWindow;
+
 namespace Vessa {
 
+class BallsCollectionGrid;
+class BallsCollectionItem;
+class BallsCollectionSelection;
 class UIButton;
 
 /// The garage's page around the ball on show: the arrows that browse, the button that selects or unlocks the ball,
-/// the labels that tell how a ball is earned, and its badges. The garage state says what is shown.
+/// the labels that tell how a ball is earned, and its badges; below, a tab for each tier of balls with a tile for each
+/// ball of it. The garage state says what is shown.
 class ScreenBallsCollection final : public UIItem {
 public:
     struct Actions {
@@ -44,6 +55,12 @@ public:
     void ShowSocial(bool tikTok, bool instagram, bool discord);
     void SetMillionBadge(bool active);
 
+    /// Opens the tab of that tier: its tiles show, the others' hide.
+    void SelectTab(int tier);
+    /// Each tile shows its ball's picture, bright once the ball is owned, with a mark on `marked`.
+    void UpdateTiles(const std::function<bool(VessaSphereModels)>& isOwned, VessaSphereModels marked);
+    [[nodiscard]] Engine::Ref<BallsCollectionItem> FindTile(VessaSphereModels model) const;
+
     Engine::Ref<UIButton> buttonPrev;
     Engine::Ref<UIButton> buttonNext;
     Engine::Ref<UIButton> buttonExit;
@@ -67,12 +84,19 @@ public:
     Engine::Ref<Engine::SceneObject> labelUnveilInfo;
     Engine::Ref<Engine::SceneObject> badgeMillion;
     Engine::Ref<Engine::SceneObject> justUnlockedMarker;
+    Engine::Ref<TabbedWindow> ballsCollectionWindow;
+    Engine::Ref<BallsCollectionGrid> ballsCollectionGrid;
+    std::vector<Engine::Ref<BallsCollectionItem>> ballsCollectionItems;
+    Engine::Ref<BallsCollectionSelection> ballsCollectionSelection;
+    /// A grid left empty by the page's template gets one of these for each ball of the collection, in its order.
+    Engine::Asset<Engine::Template> ballsCollectionTile;
 
 private:
     static void Activate(const Engine::Ref<Engine::SceneObject>& object) {
         if (object) object->SetActive(true);
     }
     void Listen(const Engine::Ref<UIButton>& button, Engine::Action<> Actions::*action);
+    void GatherTiles();
 
     Actions actions;
 };

@@ -10,6 +10,8 @@
 #include "engine/render/Camera.h"
 #include "flow/analytics/EventAnalyticsController.h"
 #include "flow/analytics/RetiredAnalytics.h"
+#include "flow/garage/BallsCollectionItem.h"
+#include "flow/garage/BallsCollectionSelection.h"
 #include "flow/garage/ScreenBallsCollection.h"
 #include "flow/garage/SphereBrowsing.h"
 #include "flow/home/HomeTabBar.h"
@@ -22,7 +24,9 @@
 #include "foundation/session/SessionManager.h"
 #include "foundation/time/GameTimer.h"
 #include "gameplay/ball/Gameplay.h"
+#include "gameplay/ball/labels/SphereVeil.h"
 #include "gameplay/ball/views/SphereManager.h"
+#include "gameplay/ball/views/SpherePartLoader.h"
 #include "gameplay/ball/views/VisualSphereGarageController.h"
 #include "gameplay/ball/views/VisualSphereView.h"
 #include "gameplay/level/FinishGate.h"
@@ -36,6 +40,7 @@
 #include "ui/displays/CoinsDisplay.h"
 #include "ui/displays/StarsDisplay.h"
 #include "ui/effects/LUTGlassesFX.h"
+#include "ui/widgets/TabbedWindow.h"
 
 namespace Vessa {
 namespace {
@@ -110,10 +115,15 @@ void StateBallsCollection::Enter() {
     currentScreen->Show(false);
     currentSelectedSphere = initialSelectedSphere;
     veiledSphere = none;
+    sphereCollectionItems.clear();
+    for (const auto& tile : currentScreen->ballsCollectionItems) sphereCollectionItems[tile->SphereModel()] = tile;
+    UpdateTiles();
     UpdateCurrentSphereDetails();
-    // TODO(feature): the tier tabs with their tiles and the cursor that glides between them
+    SelectTab(initialSelectedTab);
 
     AddOrRemoveListeners(true);
+    // The tiles are laid out by then.
+    Engine::DelayedCall(*listeners, cursorDelay, [this] { UpdateSelectedCursorState(); });
     // TODO(feature): the rewarded coins' and ticket's buttons, hidden here once they are on home
     ui.homeTabBar->Show(false);
     ui.homeTabBar->Select(HomeTabBar::balls, false);
@@ -129,7 +139,8 @@ void StateBallsCollection::Exit() {
     UI& ui = *shared.ui;
     currentScreen->Hide(false);
     if (ui.lutGlassesFX) ui.lutGlassesFX->Hide();
-    // TODO(feature): the veil over a ball that is still to be earned
+    if (sphereVeil) Engine::Destroy(sphereVeil->Object());
+    sphereVeil = nullptr;
     ReportPlaytime();
 }
 
@@ -163,6 +174,9 @@ void StateBallsCollection::AddOrRemoveListeners(bool add) {
         .onSocialInstagram = {owner, [this] { OnSocialPage(1); }},
         .onSocialDiscord = {owner, [this] { OnSocialPage(2); }},
     });
+    if (currentScreen->ballsCollectionWindow)
+        currentScreen->ballsCollectionWindow->OnTabSelected.Add(owner, [this](int tab) { OnTabSelected(tab); });
+    BallsCollectionItem::OnSelect.Add(owner, [this](VessaSphereModels sphere) { OnTileSelected(sphere); });
     bar.SetActions({owner, [this] { LeaveFor(StateMenu::autoOpenTournaments); }},
                    {owner, [this] { LeaveFor(StateMenu::autoOpenCards); }}, {owner, [this] { OnExit(); }},
                    {owner, [] {}}, {owner, [this] { LeaveFor(StateMenu::autoOpenShop); }});
@@ -233,7 +247,7 @@ void StateBallsCollection::ShowLockedSphere(VessaSphereModels sphere) {
                                  !economy.IsVisitedDiscord());
     }
     if (sphere == veiledSphere) {
-        // TODO(feature): the veil over the ball on show
+        ShowVeil();
         return screen.ShowUnveilInfo();
     }
     if (sphere == shared.worldsManager->GetCurrentPrizeSphere()) return screen.ShowWorldsPrizeInfo();
@@ -290,7 +304,54 @@ void StateBallsCollection::OnPrev() {
 
 void StateBallsCollection::AfterBrowse() {
     UpdateCurrentSphereDetails();
-    currentSelectedTab = EconomySettings::GetSphereTier(currentSelectedSphere);
+    if (const int tab = EconomySettings::GetSphereTier(currentSelectedSphere); tab != currentSelectedTab)
+        SelectTab(tab);
+    UpdateSelectedCursorState();
+}
+
+void StateBallsCollection::OnTileSelected(VessaSphereModels sphere) {
+    if (sphere == currentSelectedSphere) return;
+    UIPublicEvents::FireOnUIButtonClicked();
+    currentSelectedSphere = sphere;
+    ChangeSphere(sphere, Swap::previous);
+    UpdateCurrentSphereDetails();
+    UpdateSelectedCursorState();
+}
+
+void StateBallsCollection::OnTabSelected(int tab) {
+    if (tab == currentSelectedTab) return;
+    UIPublicEvents::FireOnUIButtonClicked();
+    SelectTab(tab);
+    UpdateSelectedCursorState();
+}
+
+void StateBallsCollection::SelectTab(int tab) {
+    currentSelectedTab = tab;
+    currentScreen->SelectTab(tab);
+}
+
+void StateBallsCollection::UpdateTiles() {
+    Economy& economy = *shared.economy;
+    currentScreen->UpdateTiles([&](VessaSphereModels model) { return economy.HasSphere(model); },
+                               economy.GetJustUnlockedSphere());
+}
+
+void StateBallsCollection::UpdateSelectedCursorState() {
+    const Engine::Ref<BallsCollectionSelection> cursor = currentScreen->ballsCollectionSelection;
+    if (!cursor) return;
+    const auto tile = sphereCollectionItems.find(currentSelectedSphere);
+    const bool inProgression = shared.economy->GetSphereIndex(currentSelectedSphere) >= 0;
+    if (!inProgression || tile == sphereCollectionItems.end() || !tile->second->Object().IsActiveInHierarchy()) {
+        cursor->StopMove();
+        return cursor->Hide(true);
+    }
+    cursor->Show(true);
+    cursor->GoTo(*tile->second);
+}
+
+void StateBallsCollection::ShowVeil() {
+    if (!sphereVeil) sphereVeil = ResourceHandler::LoadSphereVeil();
+    if (sphereVeil && shared.currentSphereView) sphereVeil->Activate(shared.currentSphereView);
 }
 
 void StateBallsCollection::OnUnlock() {
@@ -299,6 +360,7 @@ void StateBallsCollection::OnUnlock() {
     if (!shared.AquireSphere(sphere, price, false, false)) return UpdateCurrentSphereDetails();
     UIPublicEvents::FireUISphereUnlocked();
     shared.ui->displayCoins->SetValueAnimated(shared.economy->GetCoins(), 0.0f);
+    UpdateTiles();
     UpdateCurrentSphereDetails();
     if (!StoredMarks::hasSeenGarageHelp.Get()) StoredMarks::hasSeenGarageHelp.Set();
     if (!StoredMarks::hasSeenGarageHelp10.Get() || !StoredMarks::hasSeenGarageHelp20.Get()) {
@@ -380,6 +442,7 @@ void StateBallsCollection::OnSocialPage(int page) {
     if (economy.IsVisitedAllSocialMedia()) {
         shared.AquireSphere(SocialMedia, 0, false, false);
         // TODO(feature): the collect event of the social ball
+        UpdateTiles();
     }
     UpdateCurrentSphereDetails();
     const std::string& address = socialPageAddresses.at(static_cast<size_t>(page));

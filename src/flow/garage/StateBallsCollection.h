@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <optional>
 
 #include "engine/core/Ref.h"
@@ -13,7 +14,9 @@ class GameTimer;
 
 namespace Vessa {
 
+class BallsCollectionItem;
 class ScreenBallsCollection;
+class SphereVeil;
 class VisualSphereGarageController;
 class VisualSphereView;
 
@@ -64,6 +67,13 @@ private:
     void AfterBrowse();
     void OnLUTGlasses();
     void OnSocialPage(int page);
+    void OnTileSelected(VessaSphereModels sphere);
+    void OnTabSelected(int tab);
+    void SelectTab(int tab);
+    void UpdateTiles();
+    /// The cursor marks the tile of the ball on show, or hides when that ball has none.
+    void UpdateSelectedCursorState();
+    void ShowVeil();
     void LeaveFor(bool& homeFlag);
     void ChangeToMenu();
     void ReportPlaytime();
@@ -78,6 +88,9 @@ private:
     int initialSelectedTab = 0;
     int currentSelectedTab = 0;
     bool exiting = false;
+    std::map<VessaSphereModels, Engine::Ref<BallsCollectionItem>> sphereCollectionItems;
+    /// Made on the first veiled ball of a visit, and gone at its end.
+    Engine::Ref<SphereVeil> sphereVeil;
     static inline Engine::Ref<TelvaneX::GameTimer> playtimeTimer;
     /// Owns what is bound while the garage is current.
     std::optional<Engine::Owner> listeners;

@@ -1,7 +1,13 @@
 #include "ui/displays/SphereSprites.h"
 
+#include <algorithm>
+
+#include "engine/assets/Template.h"
 #include "engine/canvas/Sprite.h"
 #include "engine/core/Random.h"
+#include "engine/render/Portrait.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/Renderer.h"
 #include "engine/runtime/PerRun.h"
 
 REGISTER_COMPONENT(SphereSprites);
@@ -134,7 +140,7 @@ Vessa::VessaSphereModels SphereSprites::GetNextSphereModel() {
 }
 
 void SphereSprites::Describe(Engine::Fields& fields) {
-    fields("pathPrefix", pathPrefix);
+    fields("partsPrefix", partsPrefix)("pictureSize", pictureSize);
 }
 
 int SphereSprites::GetSphereSpriteIndex(Vessa::VessaSphereModels sphereModel) {
@@ -145,8 +151,43 @@ int SphereSprites::GetSphereSpriteIndex(Vessa::VessaSphereModels sphereModel) {
     return 0;
 }
 
-// The pictures come with the balls; until a ball has one, its screens show none.
 Engine::Asset<Engine::Sprite> SphereSprites::LoadPicture(int index) {
-    return Engine::Assets::TryLoad<Engine::Sprite>(
-        instance->pathPrefix + Engine::EnumName(spheresSpritesProgression[static_cast<std::size_t>(index)]));
+    Engine::Asset<Engine::Sprite>& picture = instance->pictures.at(static_cast<std::size_t>(index));
+    if (!picture) picture = instance->DrawPicture(spheresSpritesProgression[static_cast<std::size_t>(index)]);
+    return picture;
+}
+
+// The parts are drawn as their templates hold them, asleep: nothing of them wakes, moves or is added to the scene.
+// They are loaded only when the picture is first drawn, so a page of tiles costs only the balls that it shows.
+Engine::Asset<Engine::Sprite> SphereSprites::DrawPicture(Vessa::VessaSphereModels model) const {
+    auto texture = std::make_shared<Engine::RenderTexture>(pictureSize, pictureSize, true);
+    texture->drawOnce = [folder = partsPrefix + Engine::EnumName(model)](const Engine::RenderTexture& target) {
+        static constexpr std::array parts{"/Tire_5", "/Body_5", "/Core_5"};
+        std::vector<Engine::Asset<Engine::Template>> templates;
+        std::vector<Engine::Ref<Engine::Renderer>> renderers;
+        Engine::Bounds bounds;
+        for (const char* const part : parts) {
+            auto loaded = Engine::Assets::TryLoad<Engine::Template>(folder + part);
+            if (!loaded) continue;
+            for (const auto& renderer : loaded->Root().GetComponentsInChildren<Engine::Renderer>()) {
+                if (!renderer->IsEnabled()) continue;
+                bounds.Encapsulate(renderer->WorldBounds());
+                renderers.push_back(renderer);
+            }
+            templates.push_back(std::move(loaded));
+        }
+        if (renderers.empty()) return Engine::Log::Error("[SphereSprites] no parts to draw in {}", folder);
+        const Engine::Portrait portrait{
+            .collect =
+                [&renderers](Engine::DrawList& list) {
+                    for (const auto& renderer : renderers) renderer->Collect(list);
+                },
+            .centre = bounds.Center(),
+            // Round balls fill their picture; what stands out of one may touch its edge.
+            .radius = std::max({bounds.Extents().x, bounds.Extents().y, bounds.Extents().z}) * 1.08f,
+            .angles = Engine::Portrait::usualAngles,
+        };
+        portrait.DrawInto(target);
+    };
+    return Engine::Sprite::FromTexture(std::move(texture));
 }

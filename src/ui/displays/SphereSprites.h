@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "engine/scene/Component.h"
 #include "foundation/game/VessaSphereModels.h"
 
@@ -7,7 +9,8 @@ namespace Engine {
 class Sprite;
 }  // namespace Engine
 
-/// The flat picture of each ball, for every screen that shows one.
+/// The flat picture of each ball, for every screen that shows one. Each is drawn from the ball's own parts the first
+/// time a screen shows it, and kept for as long as the table lives.
 class SphereSprites final : public Engine::Component {
 public:
     static constexpr int picturesCount = 82;
@@ -30,8 +33,12 @@ private:
     /// Where the model's picture lies among the pictures; the first, with an error, for one that has none.
     static int GetSphereSpriteIndex(Vessa::VessaSphereModels sphereModel);
     static Engine::Asset<Engine::Sprite> LoadPicture(int index);
+    [[nodiscard]] Engine::Asset<Engine::Sprite> DrawPicture(Vessa::VessaSphereModels model) const;
 
     static inline Engine::Ref<SphereSprites> instance;
-    /// A picture's path is this and its model's name.
-    std::string pathPrefix;
+    /// The folder of a ball's parts is this and its model's name.
+    std::string partsPrefix;
+    /// Its side in pixels.
+    int pictureSize = 160;
+    std::array<Engine::Asset<Engine::Sprite>, picturesCount> pictures;
 };
