@@ -19,6 +19,13 @@ void PreparedSave::AddOptions(Engine::CommandLine& commandLine) {
                                   if (Engine::EnumName(worlds[index]) == text) world = index;
                               return world.has_value();
                           });
+    commandLine.AddOption(
+        "--road-trips", "N", "Counts the first N road trips as finished",
+        [this](const std::string& text) { return (roadTrips = Engine::ParseNumber<int>(text)) >= 0; });
+    commandLine.AddOption("--ball", "NAME", "Gives the save this ball and selects it", [this](const std::string& text) {
+        ball = Engine::ParseEnum<Vessa::VessaSphereModels>(text);
+        return ball.has_value() && *ball != Vessa::VessaSphereModels::none;
+    });
 }
 
 void PreparedSave::Apply() const {
@@ -32,10 +39,18 @@ void PreparedSave::Apply() const {
         worlds.currentWorld = *world;
         worlds.Save();
     }
-    if (!level && !coins) return;
+    if (!level && !coins && !roadTrips && !ball) return;
     auto inventory = Vessa::UserInventory::CreateInstance();
     inventory.lastUnlockedLevel = level.value_or(inventory.lastUnlockedLevel);
     inventory.coins = coins.value_or(inventory.coins);
+    if (roadTrips) {
+        inventory.roadTripsCompleted.clear();
+        for (int trip = 1; trip <= *roadTrips; ++trip) inventory.roadTripsCompleted.push_back(trip);
+    }
+    if (ball) {
+        if (std::ranges::find(inventory.spheres, *ball) == inventory.spheres.end()) inventory.spheres.push_back(*ball);
+        inventory.selectedSphere = *ball;
+    }
     inventory.Save();
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/device/CommandLine.h"
+#include "foundation/game/VessaSphereModels.h"
 
 namespace Drive {
 
@@ -18,6 +19,8 @@ private:
     std::optional<int> level;
     std::optional<int> coins;
     std::optional<int> world;  // its index in the worlds collection
+    std::optional<int> roadTrips;
+    std::optional<Vessa::VessaSphereModels> ball;
 };
 
 }  // namespace Drive

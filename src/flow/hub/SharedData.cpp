@@ -9,6 +9,8 @@
 #include "gameplay/ball/views/SphereManager.h"
 #include "gameplay/ball/views/VisualSphereGameController.h"
 #include "gameplay/ball/views/VisualSphereView.h"
+#include "gameplay/ball/views/VisualSphereViewRingsMaster.h"
+#include "gameplay/ball/views/VisualSphereViewRoadTrip.h"
 #include "progress/economy/Economy.h"
 #include "progress/economy/SphereCatalogue.h"
 #include "progress/seasons/SeasonDetails.h"
@@ -24,9 +26,12 @@ void SharedData::SetCurrentSphereView(Engine::Ref<VisualSphereView> view) {
     if (view) SetupSphereProgression(*view);
 }
 
-void SharedData::SetupSphereProgression(VisualSphereView& /*view*/) {
+void SharedData::SetupSphereProgression(VisualSphereView& view) {
     if (!economy) return;
-    // TODO(feature): the stickers of the road trips on the road trip's ball, and the rings on the rings master's
+    if (const auto roadTrip = view.Object().GetComponent<VisualSphereViewRoadTrip>())
+        roadTrip->SetStickers(economy->GetCompletedRoadTrips(), false);
+    if (const auto ringsMaster = view.Object().GetComponent<VisualSphereViewRingsMaster>())
+        ringsMaster->SetRingsCount(economy->GetRingsMasterRings());
 }
 
 void SharedData::ShowSelectedSphere() {

@@ -1,4 +1,6 @@
 #include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Scene.h"
 #include "foundation/ball/VessaTarget.h"
 #include "foundation/game/Layers.h"
@@ -6,6 +8,7 @@
 #include "gameplay/ball/labels/SphereVeil.h"
 #include "gameplay/ball/transitions/RewindAnimator.h"
 #include "gameplay/ball/transitions/SkipAnimator.h"
+#include "gameplay/ball/views/SphereCopLights.h"
 #include "gameplay/ball/views/SphereManager.h"
 #include "gameplay/ball/views/SpherePartLoader.h"
 #include "gameplay/ball/views/TicketSpawnpointController.h"
@@ -16,6 +19,7 @@
 #include "gameplay/ball/views/VisualSphereLifeController.h"
 #include "gameplay/ball/views/VisualSphereView.h"
 #include "gameplay/ball/views/VisualSphereViewBling.h"
+#include "gameplay/ball/views/VisualSphereViewRingsMaster.h"
 #include "support/EngineTest.h"
 
 using namespace Vessa;
@@ -292,4 +296,70 @@ TEST_F(SphereViewsTest, TheBlingBallsRingTurnsAgainstItsRollAtHalfThePaceWhichev
         const Quaternion expected = direction > 0 ? Math::Inverse(roll) : roll;
         EXPECT_LT(Math::Angle(ring * ring, expected), 0.01f) << direction;
     }
+}
+
+TEST_F(SphereViewsTest, TheRingsMasterShowsARingForEachRingWonAndItsNumberOnceItsPartsAreIn) {
+    const auto view = manager.GetSphereView(Models::RingsMaster);
+    auto& ringsMaster = *view->Object().GetComponent<VisualSphereViewRingsMaster>();
+    ringsMaster.SetRingsCount(5);
+    RunFrames(2);
+    ASSERT_EQ(view->PartsLoaded(), 3);
+    const Engine::Transform& rings = *view->bodyPart->GetTransform().FindDescendant("Rings");
+    const auto active = [&](std::string_view name) {
+        return view->bodyPart->GetTransform().FindDescendant(name)->Object().IsActiveSelf();
+    };
+    ASSERT_EQ(rings.ChildCount(), 5);
+    EXPECT_NEAR(rings.Children()[4]->LocalScale().x, 0.8f * rings.Children()[0]->LocalScale().x, 1e-5f);
+    EXPECT_TRUE(active("Single"));
+    EXPECT_FALSE(active("Tens"));
+
+    for (const auto& [count, shown, single] : {std::tuple{12, 12, false}, {0, 1, true}, {120, 120, false}}) {
+        ringsMaster.SetRingsCount(count);
+        RunFrames();
+        EXPECT_EQ(rings.ChildCount(), shown) << count;
+        EXPECT_EQ(active("Single"), single) << count;
+        EXPECT_EQ(active("Units"), !single) << count;
+    }
+}
+
+TEST_F(SphereViewsTest, TheCopsLightBarStrobesPausesFlashesAndPausesAgain) {
+    const auto view = manager.GetSphereView(Models::Cop);
+    view->SetActive(true);
+    RunFrames(2);
+    ASSERT_EQ(view->PartsLoaded(), 3);
+    const auto bar =
+        view->tirePart->GetTransform().FindDescendant("LightBar")->Object().GetComponent<Engine::Renderer>();
+    ASSERT_TRUE(bar->Object().GetComponent<SphereCopLights>());
+    // The light shown each frame, as runs of the same light with their lengths in frames.
+    std::vector<std::pair<Engine::Material*, int>> runs;
+    for (int frame = 0; frame < 60 * 20; ++frame) {
+        RunFrames();
+        Engine::Material* const shown = bar->SharedMaterial().get();
+        if (runs.empty() || runs.back().first != shown) runs.emplace_back(shown, 0);
+        ++runs.back().second;
+    }
+    // Pauses are the runs of the off light that last 0.6 s or more; between them strobes and flashes take turns.
+    std::vector<std::vector<Engine::Material*>> phases(1);
+    Engine::Material* const off = runs.front().first;
+    for (const auto& [light, frames] : runs) {
+        if (light == off && frames >= 36) {
+            if (!phases.back().empty()) phases.emplace_back();
+        } else if (light != off) {
+            phases.back().push_back(light);
+        }
+    }
+    ASSERT_GE(phases.size(), 4u);
+    const auto count = [](const std::vector<Engine::Material*>& lights, Engine::Material* light) {
+        return static_cast<int>(std::ranges::count(lights, light));
+    };
+    Engine::Material* const redLight = phases[1].front();
+    Engine::Material* const blueLight = phases[0].back();
+    // A strobe starts one step into its sequence, so its very first red is never shown.
+    EXPECT_EQ(count(phases[0], blueLight), 9) << "the first strobe runs its sequence three times";
+    EXPECT_EQ(count(phases[0], redLight), 8);
+    EXPECT_THAT(count(phases[1], blueLight), testing::AllOf(testing::Ge(6), testing::Le(11))) << "the flash";
+    const int strobes = count(phases[2], blueLight);
+    EXPECT_EQ(strobes % 3, 0);
+    EXPECT_EQ(count(phases[2], redLight), strobes - 1);
+    EXPECT_THAT(strobes / 3, testing::AllOf(testing::Ge(6), testing::Le(11))) << "a later strobe";
 }

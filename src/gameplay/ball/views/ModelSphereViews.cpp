@@ -68,8 +68,6 @@ VESSA_MODEL_VIEW(W_Sphere_Neon, 0);
 VESSA_MODEL_VIEW(W_Sphere_Space, 0);
 VESSA_MODEL_VIEW(W_Sphere_Toilet, 0);
 VESSA_MODEL_VIEW(W_Sphere_Western, 0);
-// TODO(feature): the stickers of the completed road trips on the road trip's ball
-VESSA_MODEL_VIEW(RoadTrip, 0);
 
 // Authored facing away.
 VESSA_MODEL_VIEW(Pixel, 180);
@@ -90,9 +88,6 @@ VESSA_MODEL_VIEW(Turkey, -75);
 VESSA_MODEL_VIEW(Penguin, -75);
 VESSA_MODEL_VIEW(HeartArrow, 30);
 VESSA_MODEL_VIEW(Bumblebee, 30);
-
-// TODO(feature): the rings and the number of rings won on the rings master's ball
-VESSA_MODEL_VIEW(RingsMaster, 0);
 
 #undef VESSA_MODEL_VIEW
 
