@@ -4,11 +4,13 @@
 #include <string>
 
 #include "engine/animation/Tween.h"
+#include "engine/assets/Assets.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/core/Log.h"
 #include "engine/device/Application.h"
 #include "engine/render/Camera.h"
 #include "flow/analytics/EventAnalyticsController.h"
+#include "flow/analytics/Received.h"
 #include "flow/analytics/RetiredAnalytics.h"
 #include "flow/garage/BallsCollectionItem.h"
 #include "flow/garage/BallsCollectionSelection.h"
@@ -56,9 +58,16 @@ constexpr float cursorDelay = 0.1f;  // s
 constexpr float glassesSeconds = 1.0f;
 constexpr float reportedPlaytime = 2.0f;  // s
 
-/// The short-video network, the photo network and the chat community's invite. None is set as shipped; a visit
-/// counts all the same.
-const std::array<std::string, 3> socialPageAddresses{};
+/// The short-video page, the photo page and the chat community's invitation, from the settings. None is set as
+/// shipped; a visit counts all the same.
+struct SocialPages {
+    void Describe(Engine::Fields& fields) { fields("videos", videos)("photos", photos)("chat", chat); }
+    [[nodiscard]] const std::string& Address(int page) const { return page == 0 ? videos : page == 1 ? photos : chat; }
+
+    std::string videos;
+    std::string photos;
+    std::string chat;
+};
 
 int TierOf(int progressionIndex) {
     return progressionIndex < 0 ? 0 : EconomySettings::GetSphereTier(progressionIndex);
@@ -441,11 +450,15 @@ void StateBallsCollection::OnSocialPage(int page) {
     }
     if (economy.IsVisitedAllSocialMedia()) {
         shared.AquireSphere(SocialMedia, 0, false, false);
-        // TODO(feature): the collect event of the social ball
+        if (shared.eventAnalytics) {
+            shared.eventAnalytics->LogCollect(
+                Vocabulary::Source::balls, Vocabulary::Trigger::directWidget, Vocabulary::UserAction::social_join,
+                Vocabulary::OfferNames::socialJoinBall, {.sphere = SocialMedia, .rollingOfferStep = -1});
+        }
         UpdateTiles();
     }
     UpdateCurrentSphereDetails();
-    const std::string& address = socialPageAddresses.at(static_cast<size_t>(page));
+    const std::string& address = Engine::Assets::Load<SocialPages>("Settings/SocialPages")->Address(page);
     if (!address.empty()) Engine::Application::OpenUrl(address);
 }
 

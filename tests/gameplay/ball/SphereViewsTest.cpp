@@ -11,6 +11,7 @@
 #include "gameplay/ball/views/SphereCopLights.h"
 #include "gameplay/ball/views/SphereManager.h"
 #include "gameplay/ball/views/SpherePartLoader.h"
+#include "gameplay/ball/views/SpringBone.h"
 #include "gameplay/ball/views/TicketSpawnpointController.h"
 #include "gameplay/ball/views/TicketView.h"
 #include "gameplay/ball/views/VisualSphereGameController.h"
@@ -362,4 +363,31 @@ TEST_F(SphereViewsTest, TheCopsLightBarStrobesPausesFlashesAndPausesAgain) {
     EXPECT_EQ(strobes % 3, 0);
     EXPECT_EQ(count(phases[2], redLight), strobes - 1);
     EXPECT_THAT(strobes / 3, testing::AllOf(testing::Ge(6), testing::Le(11))) << "a later strobe";
+}
+
+TEST_F(SphereViewsTest, TheBunnysEarsSwingBehindAJerkAndSettleAndStayStillWithTheEffectsOff) {
+    const auto view = manager.GetSphereView(Models::EasterBunny);
+    view->SetActive(true);
+    view->SetFXActive(true);
+    RunFrames(2);
+    ASSERT_EQ(view->PartsLoaded(), 3);
+    Engine::Transform& ear = *view->tirePart->GetTransform().FindDescendant("EarRight");
+    const Quaternion rest = ear.LocalRotation();
+    const auto swing = [&] { return Math::Angle(ear.LocalRotation(), rest); };
+
+    for (int frame = 1; frame <= 6; ++frame) {
+        view->GetTransform().SetPosition({0.1f * frame, 0, 0});
+        RunFrames();
+    }
+    EXPECT_GT(swing(), 5.0f) << "left behind by the jerk";
+    RunSeconds(3);
+    EXPECT_LT(swing(), 0.5f) << "and back at rest";
+
+    view->SetFXActive(false);
+    view->GetTransform().SetPosition({-2, 0, 0});
+    RunFrames(3);
+    EXPECT_LT(swing(), 0.01f);
+    const auto springs = view->tirePart->GetTransform().Children().front()->Object().GetComponents<SpringBone>();
+    ASSERT_EQ(springs.size(), 2u);
+    EXPECT_FALSE(springs.front()->IsEnabled());
 }

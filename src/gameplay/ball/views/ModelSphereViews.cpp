@@ -2,6 +2,7 @@
 // They are made by name, from the ball details table, so none needs a header.
 #include "engine/scene/ComponentType.h"
 #include "gameplay/ball/views/VisualSphereViewModel.h"
+#include "gameplay/ball/views/VisualSphereViewSpringy.h"
 
 namespace Vessa {
 
@@ -79,15 +80,23 @@ VESSA_MODEL_VIEW(W_Sphere_Nature, 180);
 VESSA_MODEL_VIEW(W_Sphere_Pixel, 180);
 VESSA_MODEL_VIEW(W_Sphere_City, 180);
 VESSA_MODEL_VIEW(W_Sphere_Pirate, 180);
-VESSA_MODEL_VIEW(EasterBunny, 180);
 
-// Authored facing sideways, or turned a little so that a face and a flank both show.
+// Authored facing sideways.
 VESSA_MODEL_VIEW(BeachBall, -90);
 VESSA_MODEL_VIEW(PaperBall, -90);
-VESSA_MODEL_VIEW(Turkey, -75);
-VESSA_MODEL_VIEW(Penguin, -75);
-VESSA_MODEL_VIEW(HeartArrow, 30);
-VESSA_MODEL_VIEW(Bumblebee, 30);
+
+#define VESSA_SPRINGY_VIEW(Model, yaw)                                                                      \
+    class VisualSphereView##Model final : public VisualSphereViewSpringy<VessaSphereModels::Model, yaw> {}; \
+    REGISTER_COMPONENT(VisualSphereView##Model)
+
+// With parts that swing as the ball rolls.
+VESSA_SPRINGY_VIEW(EasterBunny, 180);
+VESSA_SPRINGY_VIEW(Turkey, -75);
+VESSA_SPRINGY_VIEW(Penguin, -75);
+VESSA_SPRINGY_VIEW(HeartArrow, 30);
+VESSA_SPRINGY_VIEW(Bumblebee, 30);
+
+#undef VESSA_SPRINGY_VIEW
 
 #undef VESSA_MODEL_VIEW
 

@@ -2,6 +2,7 @@
 
 #include "engine/particles/ParticleSystem.h"
 #include "engine/scene/ComponentType.h"
+#include "gameplay/ball/views/SpringBone.h"
 
 namespace Vessa {
 
@@ -46,6 +47,11 @@ void VisualSphereViewBurst<model, yawOffset>::UpdateAfterLoad() {
 
 Engine::Ref<Engine::SceneObject> VisualSphereViewBomb::FindParticles() const {
     return tirePart && tirePart->GetTransform().ChildCount() == 2 ? ChildOf(tirePart, 1) : nullptr;
+}
+
+void VisualSphereViewOctopus::UpdateAfterLoad() {
+    VisualSphereViewBurst::UpdateAfterLoad();
+    if (PartsLoaded() == 3) SpringBone::EnableAll(ChildOf(tirePart, 0), sfxActive);
 }
 
 Engine::Ref<Engine::SceneObject> VisualSphereViewOctopus::FindParticles() const {

@@ -33,8 +33,12 @@ class VisualSphereViewBomb final : public VisualSphereViewBurst<VessaSphereModel
     [[nodiscard]] Engine::Ref<Engine::SceneObject> FindParticles() const override;
 };
 
-/// The ink: the tire part's second child. Its tentacles would carry spring bones, which the game leaves out.
+/// The ink: the tire part's second child. Its arms swing on spring bones, on the tire part's first child.
 class VisualSphereViewOctopus final : public VisualSphereViewBurst<VessaSphereModels::Octopus, 180> {
+public:
+    void UpdateAfterLoad() override;
+
+private:
     [[nodiscard]] Engine::Ref<Engine::SceneObject> FindParticles() const override;
 };
 
