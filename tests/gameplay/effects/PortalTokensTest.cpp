@@ -1,5 +1,6 @@
 #include "engine/render/Mesh.h"
 #include "engine/scene/SceneObject.h"
+#include "gameplay/effects/BonusLevelPortalController.h"
 #include "gameplay/effects/HollowCircle.h"
 #include "gameplay/effects/PortalParticlesController.h"
 #include "gameplay/effects/PortalTokenAnimation.h"
@@ -89,6 +90,17 @@ TEST_F(PortalTokensTest, AddingToAnInactiveRingStartsItFromClosedWide) {
     rings->Activate(true);
     rings->StartAddTokensAnimation();
     EXPECT_FLOAT_EQ(rings->RingInnerRadius(), 2.0f);
+}
+
+TEST_F(PortalTokensTest, StencilPortalsTakeTheNextReferenceAndTheCountStartsAgainAfterAThousand) {
+    std::vector<int> ids;
+    for (int i = 0; i < 1002; ++i) {
+        ids.push_back(Engine::SceneObject::Create("Portal").AddComponent<BonusLevelPortalController>().StencilId());
+    }
+    EXPECT_EQ(ids[0], 1);
+    EXPECT_EQ(ids[999], 1000);
+    EXPECT_EQ(ids[1000], 1001);
+    EXPECT_EQ(ids[1001], 1);
 }
 
 }  // namespace
