@@ -1,9 +1,8 @@
-// Status fields of the rewards on the way: the clover leaves held and what a coin is worth in this run.
+// Status fields of the rewards on the way: the clover leaves and skip tickets held.
 
 #include "RunningGame.h"
 #include "Status.h"
 #include "flow/hub/SharedData.h"
-#include "flow/hub/SharedGameplayData.h"
 #include "progress/economy/Economy.h"
 
 namespace Drive {
@@ -17,11 +16,10 @@ const bool addedFields = AddStatusFields({
          const Vessa::SharedData* const shared = FindShared();
          return shared && shared->economy ? shared->economy->GetCloverLeaves() : 0;
      }},
-    // The coins of this run, pot included, that the finish pays at ten each; 0 outside a run.
-    {"runCoins",
+    {"rvTickets",
      []() -> Json {
          const Vessa::SharedData* const shared = FindShared();
-         return shared && shared->currGameplayData ? shared->currGameplayData->runCollectedPhysicalCoins : 0;
+         return shared && shared->economy ? shared->economy->GetRVTickets() : 0;
      }},
 });
 

@@ -16,6 +16,7 @@
 #include "gameplay/level/SlotMachine.h"
 #include "gameplay/sound/SoundController.h"
 #include "progress/economy/Economy.h"
+#include "progress/economy/EconomySettings.h"
 
 namespace Vessa {
 
@@ -41,7 +42,7 @@ void SharedData::SetupCurrentLevelSpecialItems() {
     level.SetActiveCloverLeaf(lastLevel >= firstCloverLevel && economy->GetCloverLeaves() < fullClover &&
                               StoredMarks::cloverLeafLevel.Get() != id);
     if (const auto leaf = level.GetActiveCloverLeaf()) leaf->SetLookAt(lookAt);
-    // TODO(feature): the skip ticket on the road, once it has its course object
+    level.SetActiveRVTicket(EconomySettings::isActiveRVTickets && StoredMarks::rvTicketLevel.Get() != lastLevel);
     level.SetActiveCoinPot(economy->GetTimeSinceLastCollectedCoinPot() > coinPotPause);
     // TODO(feature): the worlds collection's card pack, once the collection offers prizes
     level.SetActiveSlotMachines(economy->GetTimeSinceLastCollectedSlotMachine() > slotMachinePause &&

@@ -23,6 +23,7 @@ public:
         gameplay->OnKeyReached.Add(*this, [this](Engine::Collider& c) { OnKeyReached(c); });
         gameplay->OnStarReached.Add(*this, [this](Engine::Collider& c) { OnStarReached(c); });
         gameplay->OnCloverLeafEnter.Add(*this, [this](Engine::Collider& c) { OnCloverLeafEnter(c); });
+        gameplay->OnRVTicketReached.Add(*this, [this](Engine::Collider& c) { OnRVTicketReached(c); });
         gameplay->OnCoinPotEnter.Add(*this, [this](Engine::Collider& c) { OnCoinPotEnter(c); });
         gameplay->OnCoinPotExit.Add(*this, [this](Engine::Collider& c) { OnCoinPotExit(c); });
         gameplay->OnSlotMachineEnter.Add(*this, [this](Engine::Collider& c) { OnSlotMachineEnter(c); });

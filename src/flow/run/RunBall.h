@@ -91,6 +91,7 @@ public:
     TriggerEvent OnKeyReached;
     TriggerEvent OnStarReached;
     TriggerEvent OnCloverLeafEnter;
+    TriggerEvent OnRVTicketReached;
     TriggerEvent OnCoinPotEnter;
     TriggerEvent OnCoinPotExit;
     TriggerEvent OnSlotMachineEnter;

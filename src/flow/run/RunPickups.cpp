@@ -1,8 +1,10 @@
 #include "flow/run/RunPickups.h"
 
 #include "engine/core/Random.h"
+#include "flow/analytics/EventAnalyticsController.h"
 #include "flow/hub/SharedData.h"
 #include "flow/hub/SharedGameplayData.h"
+#include "flow/hub/StoredMarks.h"
 #include "flow/run/RunBall.h"
 #include "flow/run/StateGame.h"
 #include "foundation/device/HapticFeedback.h"
@@ -84,6 +86,24 @@ void RunPickups::Gameplay_OnKeyReached(Engine::Collider& collider) {
     run.Record().runCollectedKeys += 1;
     HapticFeedback::Trigger(HapticFeedback::HapticFeedbackType::ImpactMedium);
     GameEvents::Fire_OnKeyReached(GameType::Normal);
+}
+
+void RunPickups::Gameplay_OnRVTicketReached(Engine::Collider& collider) {
+    if (!run.currentLevel || !run.currentLevel->GetRVTicket(&collider)) return;
+    SharedData& shared = run.Shared();
+    Economy& economy = run.Wallet();
+    using EV = EventVocabulary;
+    StoredMarks::rvTicketLevel.Set(economy.GetLastUnlockedLevel());
+    economy.AddRVTickets(1);
+    if (shared.eventAnalytics) {
+        shared.eventAnalytics->LogCollect(EV::Source::level_normal, EV::Trigger::coreGame, EV::UserAction::collide,
+                                          EV::OfferNames::rvForCoin, {.rvTickets = 1, .rollingOfferStep = -1});
+        shared.eventAnalytics->LogResources(EV::ResCurrency::RVTicket, EV::ResAction::Earn, "InLevelCollectable", 1);
+    }
+    run.Record().collectedRVTickets += 1;
+    run.currentLevel->CollectRVTicket(&collider);
+    run.hud.Notify("+1 SKIP TICKET");
+    HapticFeedback::Trigger(HapticFeedback::HapticFeedbackType::ImpactMedium);
 }
 
 }  // namespace Vessa

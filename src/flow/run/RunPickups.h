@@ -27,6 +27,8 @@ public:
     void Gameplay_OnCollectableReached(Engine::Collider& collider);
     void Gameplay_OnStarReached(Engine::Collider& collider);
     void Gameplay_OnKeyReached(Engine::Collider& collider);
+    /// A skip ticket on the road: it is the player's at once.
+    void Gameplay_OnRVTicketReached(Engine::Collider& collider);
     /// Coins a collected coin adds to the run.
     [[nodiscard]] int CoinWorth() const { return isDoubleCoins ? 2 : 1; }
 

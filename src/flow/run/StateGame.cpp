@@ -325,17 +325,18 @@ void StateGame::SetActiveListeners(bool active) {
         ball->OnBonusLevelReached.Add(*this, [this] { bonusPortal.Gameplay_OnBonusLevelReached(); });
         ball->OnCoinChestTargetReached.Add(
             *this, [this](Engine::Collider& c) { hardSection.Gameplay_OnCoinChestTargetReached(c); });
+        ball->OnRVTicketReached.Add(*this, [this](Engine::Collider& c) { pickups.Gameplay_OnRVTicketReached(c); });
     } else {
         for (auto* event : {&ball->OnSphereStart, &ball->OnSphereDeath, &ball->OnBonusLevelReached})
             event->RemoveAll(*this);
         for (auto* event : {&ball->OnSpawnpointReached, &ball->OnCollectableReached, &ball->OnKeyReached,
-                            &ball->OnStarReached, &ball->OnCoinChestTargetReached}) {
+                            &ball->OnStarReached, &ball->OnCoinChestTargetReached, &ball->OnRVTicketReached}) {
             event->RemoveAll(*this);
         }
     }
     clover.SetActive(active);
     rewardStops.SetActive(active);
-    // TODO(feature): skip tickets, card packs and season items
+    // TODO(feature): card packs and season items
 }
 
 }  // namespace Vessa

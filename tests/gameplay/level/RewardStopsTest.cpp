@@ -6,6 +6,7 @@
 #include "gameplay/authoring/courses/CoursePlanner.h"
 #include "gameplay/level/CoinPot.h"
 #include "gameplay/level/Level.h"
+#include "gameplay/level/RVTicket.h"
 #include "gameplay/level/SlotMachine.h"
 #include "gameplay/level/SlotsBehaviour.h"
 #include "support/EngineTest.h"
@@ -20,8 +21,10 @@ protected:
     /// A course with a pot and a machine, put down turned and away from the origin.
     Level& LoadTurned(const Quaternion& rotation) {
         Courses::CourseCatalogue catalogue = Courses::CourseCatalogue::Shipped();
-        catalogue.Add("999_v01: road 12 | put CoinPot at=4 x=-3 frame=road | put SlotMachine at=9 x=3 frame=road",
-                      "test.courses");
+        catalogue.Add(
+            "999_v01: road 12 | put CoinPot at=4 x=-3 frame=road | put SlotMachine at=9 x=3 frame=road | "
+            "put RVTicket at=6 frame=road",
+            "test.courses");
         Level& level =
             *Courses::BuildCourse(Courses::PlanCourse(catalogue, "999_v01"))->Instantiate().GetComponent<Level>();
         bool isLoaded = false;
@@ -65,6 +68,19 @@ TEST_F(RewardStopsTest, ExtrasAreMadeOnceWhereTheLevelMarksThemAndTurnedWithItOn
     level.SetCoinPotCollected(pot->triggerCollider.Get());
     EXPECT_FALSE(level.HaveActiveCoinPot());
     EXPECT_FALSE(pot->triggerCollider->IsEnabled());
+
+    // A ticket rises away when taken, and is back at its place when shown again.
+    EXPECT_FALSE(level.GetRVTicket(nullptr));
+    level.SetActiveRVTicket(true);
+    const Engine::Ref<RVTicket> ticket = level.rvTicket;
+    ASSERT_TRUE(ticket && level.HaveActiveRVTicket());
+    level.CollectRVTicket(ticket->triggerCollider.Get());
+    EXPECT_FALSE(ticket->triggerCollider->IsEnabled());
+    RunSeconds(0.3f);
+    EXPECT_FALSE(ticket->ticket->IsActiveSelf());
+    ticket->Reset();
+    EXPECT_TRUE(ticket->ticket->IsActiveSelf());
+    EXPECT_THAT(ticket->ticket->GetTransform().LocalPosition(), IsNear(Math::zero, 1e-5f));
 
     level.SetActiveSlotMachines(true);
     const Engine::Ref<SlotMachine> machine = level.GetActiveSlotMachine();

@@ -11,6 +11,7 @@
 #include "gameplay/level/CloverLeaf.h"
 #include "gameplay/level/CoinPot.h"
 #include "gameplay/level/Level.h"
+#include "gameplay/level/RVTicket.h"
 #include "gameplay/level/SlotMachine.h"
 
 namespace Vessa {
@@ -166,6 +167,26 @@ void LevelExtras::ShowBonusLevelPortal(bool state, Engine::Asset<Engine::Texture
     }
 }
 
+void LevelExtras::SetActiveRVTicket(bool state) {
+    if (state && hasRVTicketLocation && !rvTicket) {
+        rvTicket = ResourceHandler::GetRVTicket();
+        PlaceExtra(*rvTicket, rvTicketLocation, "RVTicket - Level ");
+    }
+    if (rvTicket) rvTicket->Object().SetActive(state);
+}
+
+bool LevelExtras::HaveActiveRVTicket() const {
+    return IsShown(rvTicket);
+}
+
+Engine::Ref<RVTicket> LevelExtras::GetRVTicket(const Engine::Collider* collider) const {
+    return ByTrigger(rvTicket, collider);
+}
+
+void LevelExtras::CollectRVTicket(const Engine::Collider* collider) {
+    if (const auto ticket = GetRVTicket(collider)) ticket->Collect(false);
+}
+
 void LevelExtras::DescribeExtras(Engine::Fields& fields) {
     for (const Location& location : locations) {
         fields(location.flagName, this->*location.flag)(location.poseName, this->*location.pose);
@@ -175,7 +196,8 @@ void LevelExtras::DescribeExtras(Engine::Fields& fields) {
 }
 
 void LevelExtras::HideExtras() {
-    // TODO(extras): hide the worlds card pack and the ticket.
+    // TODO(extras): hide the worlds card pack.
+    SetActiveRVTicket(false);
     for (const auto& platform : bonusLevelPortalPlatform) {
         if (platform) platform->SetActive(false);
     }

@@ -18,6 +18,7 @@ class BonusLevelPortal;
 class CloverLeaf;
 class CoinPot;
 class LevelPart;
+class RVTicket;
 class SeasonCollectItem;
 class SeasonCollectPack;
 class SlotMachine;
@@ -25,7 +26,7 @@ class SlotMachine;
 /// The places, in a level's frame, where portals, machines and rewards may stand.
 class LevelExtras : public virtual LevelFrame {
 public:
-    // TODO(extras): the worlds card pack, the ticket and the pick-game cards.
+    // TODO(extras): the worlds card pack and the pick-game cards.
 
     /// Makes a new portal at its place, showing `background` and following `gameCamera`, or takes the portal away.
     /// A season's own portal template may stand in for the usual one.
@@ -55,6 +56,12 @@ public:
     [[nodiscard]] Engine::Ref<CloverLeaf> GetCloverLeaf(const Engine::Collider* collider) const;
     [[nodiscard]] Engine::Ref<CloverLeaf> GetActiveCloverLeaf() const;
 
+    void SetActiveRVTicket(bool state);
+    [[nodiscard]] bool HaveActiveRVTicket() const;
+    [[nodiscard]] Engine::Ref<RVTicket> GetRVTicket(const Engine::Collider* collider) const;
+    /// Lets it rise away.
+    void CollectRVTicket(const Engine::Collider* collider);
+
     bool hasPortalLocation = false;
     OrientedPoint portalLocation;
 
@@ -77,6 +84,7 @@ public:
     Engine::Ref<SlotMachine> slotMachine;
     Engine::Ref<CloverLeaf> cloverLeaf;
     Engine::Ref<BonusLevelPortal> bonusLevelPortal;
+    Engine::Ref<RVTicket> rvTicket;
 
     // The run states place the season's things.
     bool hasSeasonCollectItem = false;
