@@ -1,5 +1,6 @@
 #include "flow/rewards/RunRewardStops.h"
 
+#include "engine/canvas/Canvas.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
@@ -34,8 +35,9 @@ constexpr float coinsFlightSeconds = 1.0f;
 constexpr float coinsHoming = 0.5f;
 constexpr float coinPotLandsAfter = 0.5f;  // s after the coins take off
 constexpr float coinPotCardHeight = 2.0f;  // m above the pot
-constexpr float slotMachineCardHeight = 3.2f;
-constexpr float cardFollowRate = 10.0f;  // a share of the way a second
+constexpr float slotMachineCardHeight = 2.6f;
+constexpr float cardFollowRate = 10.0f;     // a share of the way a second
+constexpr Vector2 cardMargin{0.25f, 0.2f};  // of the view, that a card's middle keeps from its edges
 constexpr int coinValue = 10;
 
 using EV = EventVocabulary;
@@ -46,16 +48,27 @@ Engine::AudioSource* Hum(const Engine::Ref<SlotMachine>& machine) {
     return machine && machine->activeSlots ? machine->activeSlots->audioSourceSlots.Get() : nullptr;
 }
 
-/// Eases a card towards the point above a stop, as the game's camera sees it. It holds still under a finger, so that
-/// a tap on its button lands where it began.
-void Follow(UIItem& card, const Engine::Transform& stop, float height, const Engine::Camera& camera) {
-    if (!Engine::Input::Touches().empty()) return;
-    const Vector3 screen = camera.WorldToScreenPoint(stop.Position() + Math::up * height);
+/// Eases a card towards the point above a stop, as the game's camera sees it, or with `share` 1 puts it there. It holds
+/// still under a finger, so that a tap on its button lands where it began.
+void Follow(UIItem& card, const Engine::Transform& stop, float height, const Engine::Camera& camera, float share) {
+    const auto isOver = [&](const Engine::Touch& touch) { return card.Rect().ContainsScreenPoint(touch.position); };
+    if (std::ranges::any_of(Engine::Input::Touches(), isOver)) return;
+    Vector3 screen = camera.WorldToScreenPoint(stop.Position() + Math::up * height);
     if (screen.z <= 0.0f) return;
+    // A stop at the edge of the view keeps its card whole on the screen.
+    const Engine::Rect view = camera.PixelRect();
+    screen.x =
+        std::clamp(screen.x, view.Min().x + view.Size().x * cardMargin.x, view.Max().x - view.Size().x * cardMargin.x);
+    screen.y =
+        std::clamp(screen.y, view.Min().y + view.Size().y * cardMargin.y, view.Max().y - view.Size().y * cardMargin.y);
     Engine::RectTransform& rect = card.Rect();
-    const Vector2 now = rect.ScreenPoint();
-    const float share = std::clamp(Engine::Time::DeltaTime() * cardFollowRate, 0.0f, 1.0f);
-    rect.MoveToScreenPoint(Math::Lerp(now, Vector2(screen), share));
+    // Moved through its anchored position, which is what the canvas lays out from.
+    const Vector2 pixels = (Vector2(screen) - rect.ScreenPoint()) * share;
+    rect.SetAnchoredPosition(rect.AnchoredPosition() + pixels / Engine::Canvas::ScaleFactor());
+}
+
+float FollowShare() {
+    return std::clamp(Engine::Time::DeltaTime() * cardFollowRate, 0.0f, 1.0f);
 }
 
 }  // namespace
@@ -109,9 +122,15 @@ void RunRewardStops::Update() {
     if (!camera) return;
     UI& ui = *run.Shared().ui;
     if (activeCoinPot && ui.coinPotPopup->isVisible)
-        Follow(*ui.coinPotPopup, activeCoinPot->GetTransform(), coinPotCardHeight, *camera);
+        Follow(*ui.coinPotPopup, activeCoinPot->GetTransform(), coinPotCardHeight, *camera, FollowShare());
     if (activeSlotMachine && ui.slotMachinePopup->isVisible)
-        Follow(*ui.slotMachinePopup, activeSlotMachine->GetTransform(), slotMachineCardHeight, *camera);
+        Follow(*ui.slotMachinePopup, activeSlotMachine->GetTransform(), slotMachineCardHeight, *camera, FollowShare());
+}
+
+void RunRewardStops::PlaceCard(UIItem& card, const Engine::Transform& stop, float height) const {
+    RunBall* const ball = run.Ball();
+    if (const Engine::Ref<Engine::Camera> camera = ball ? ball->GameCamera() : nullptr)
+        Follow(card, stop, height, *camera, 1.0f);
 }
 
 void RunRewardStops::Gameplay_OnCoinPotEnter(Engine::Collider& collider) {
@@ -122,6 +141,7 @@ void RunRewardStops::Gameplay_OnCoinPotEnter(Engine::Collider& collider) {
     popup.SetDetails(coinPotCoins * coinValue);
     popup.SetAction({run, [this] { OnCoinPotClaim(); }});
     popup.Show(false);
+    PlaceCard(popup, activeCoinPot->GetTransform(), coinPotCardHeight);
 }
 
 void RunRewardStops::Gameplay_OnCoinPotExit(Engine::Collider&) {
@@ -187,6 +207,7 @@ void RunRewardStops::Gameplay_OnSlotMachineEnter(Engine::Collider& collider) {
     InGameSlotMachinePopup& popup = *run.Shared().ui->slotMachinePopup;
     popup.SetAction({run, [this] { OnSlotMachineClaim(); }});
     popup.Show(false);
+    PlaceCard(popup, activeSlotMachine->GetTransform(), slotMachineCardHeight);
     UIPublicEvents::FireOnSlotsEnter(Hum(activeSlotMachine));
 }
 

@@ -5,7 +5,8 @@
 
 namespace Engine {
 class Collider;
-}
+class Transform;
+}  // namespace Engine
 
 namespace Vessa {
 
@@ -13,6 +14,7 @@ class CoinPot;
 class MediatorSlotMachine;
 class SlotMachine;
 class StateGame;
+class UIItem;
 
 /// The stops on a campaign level that hold the run for a reward: a pot of gold, whose coins count with the level's
 /// own and so are paid at the finish, and a slot machine, which opens its screen for one spin and then lets the run
@@ -50,6 +52,8 @@ private:
     void OnRewardedSuccess_CoinPotClaim();
     void OnRewardedSuccess_CoinPotClaimLater();
     void OnRewardedSuccess_SlotMachineClaim();
+    /// A card appears right over its stop, and follows it from there.
+    void PlaceCard(UIItem& card, const Engine::Transform& stop, float height) const;
     /// Hides or shows what the run's HUD shows while the machine's screen is up.
     void ShowRunHud(bool state);
 

@@ -86,6 +86,9 @@ void UISlotMachine::SetDetails(Engine::Ref<Engine::Camera> camera, Engine::Ref<S
     if (slots && theCamera) {
         Engine::Transform& transform = slots->GetTransform();
         TelvaneX::Utils::SetLayerWithChildren(transform, Layers::UI3D);
+        // Before the screen it casts no shadow on the world behind the veil.
+        for (const auto& renderer : slots->Object().GetComponentsInChildren<Engine::Renderer>(true))
+            renderer->castShadows = false;
         transform.SetParent(&theCamera->GetTransform(), true);
         slotsStart = {transform.LocalPosition(), transform.LocalRotation(), transform.LocalScale()};
     }

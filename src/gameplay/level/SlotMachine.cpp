@@ -3,6 +3,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/Renderer.h"
 #include "foundation/game/Layers.h"
 #include "foundation/resources/ResourceHandler.h"
 #include "foundation/util/Utils.h"
@@ -69,6 +70,8 @@ void SlotMachine::Restore(SlotsBehaviour& visual, const Pose& pose) {
     transform.SetLocalRotation(pose.rotation);
     transform.SetLocalScale(pose.scale);
     TelvaneX::Utils::SetLayerWithChildren(transform, Layers::Default);
+    for (const auto& renderer : visual.Object().GetComponentsInChildren<Engine::Renderer>(true))
+        renderer->castShadows = true;
 }
 
 }  // namespace Vessa
