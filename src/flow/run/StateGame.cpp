@@ -82,6 +82,7 @@ void StateGame::Enter() {
         run.attempt = economy.AddLastUnlockedLevel_Attempts();
     }
     run.physicalCoinsAvailableOnLevel = currentLevel->GetCollectablesCount(CollectableTypes::coin);
+    run.bonusPortalExists = currentLevel->HasBonusLevelPortal();
 
     lives.CheckLives();
     shared.SetupCurrentLevelSpecialItems();
