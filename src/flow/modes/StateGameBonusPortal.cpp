@@ -6,6 +6,7 @@
 #include "flow/hub/SharedData.h"
 #include "flow/hub/SharedGameplayData.h"
 #include "flow/hub/UI.h"
+#include "flow/rewards/ButtonClover.h"
 #include "flow/run/LevelProgressDisplayTabs.h"
 #include "flow/run/RunBall.h"
 #include "foundation/ball/VessaTarget.h"
@@ -153,16 +154,21 @@ void StateGameBonusPortal::CurrentLevel_OnLoaded() {
     StartStep();
     if (ball) ball->PushForward(pushAtStart);
     isDoubleCoins = Wallet().GetCloverLeaves() == fullClover;
-    if (isDoubleCoins) {
-        // TODO(feature): the clover button and its full animation
-        Engine::DelayedCall(*this, doubleCoinsAfter, [this] { MakeLevelDoubleCoins(); });
-    }
+    if (isDoubleCoins) PlayCloverFull();
     ShowModeHud(true);
     hud.Notify("GO!", goColor);
     startSpawnPoint = currentLevel->GetStartSpawnPoint(Space::World);
     shared.ui->HideTransitionScreen(fade);
     if (currentFinishGate && shared.resumeGameplayData)
         currentFinishGate->SetActivePortal(true, shared.resumeGameplayData->resumeEnvironmentID);
+}
+
+void StateGameBonusPortal::PlayCloverFull() {
+    ButtonClover& clover = *shared.ui->buttonClover;
+    clover.Show(false);
+    clover.SetActiveLeavesCount(Wallet().GetCloverLeaves());
+    clover.AnimateFull(0.0f, false);
+    Engine::DelayedCall(*this, doubleCoinsAfter, [this] { MakeLevelDoubleCoins(); });
 }
 
 void StateGameBonusPortal::MakeLevelDoubleCoins() {
@@ -293,6 +299,7 @@ void StateGameBonusPortal::ShowModeHud(bool state) {
     ui.buttonGamePause->Hide(false);
     ui.levelProgressDisplayTabs->Hide(false);
     ui.levelCoinsDisplay->Hide(false);
+    ui.buttonClover->Hide(false);
 }
 
 void StateGameBonusPortal::Exit() {

@@ -29,6 +29,8 @@ public:
     void ScreenRevive_OnRevive() override;
     void OnRewardedSuccess_Revive() override;
     void ScreenRevive_OnContinue() override;
+    /// A full clover: it swells on the HUD, and a moment later every coin of the level is worth two.
+    void PlayCloverFull();
     void MakeLevelDoubleCoins();
 
     OrientedPoint startSpawnPoint;

@@ -26,10 +26,12 @@ void RunCheckpoints::ResetSpawnpointRewards() {
     ClearSpawnpointRewards();
     Level& level = *run.currentLevel;
     const int count = level.GetSpawnpointsCount(false);
+    // A run taken up again after a bonus level has had the rewards of the checkpoints it reached before.
+    const std::vector<int>& reached = run.Record().resumeActivatedSpawnpoints;
     for (int number = 1, found = 0; found < count && number <= level.GetLastSpawnPointNumber(); ++number) {
         if (!level.IsSpawnpointAvailable(number)) continue;
         ++found;
-        waitingRewards.insert(number);
+        if (std::ranges::find(reached, number) == reached.end()) waitingRewards.insert(number);
     }
     // TODO(feature): a spare ball or a ticket resting on each waiting spawnpoint, once balls have views of their own
     SharedGameplayData& record = run.Record();

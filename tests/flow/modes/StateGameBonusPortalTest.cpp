@@ -15,6 +15,7 @@
 #include "gameplay/level/FinishGate.h"
 #include "gameplay/level/Level.h"
 #include "gameplay/level/LevelManager.h"
+#include "gameplay/level/Spawnpoint.h"
 #include "progress/economy/Economy.h"
 #include "progress/worlds/WorldsCollectionManager.h"
 #include "support/EngineTest.h"
@@ -122,6 +123,9 @@ protected:
 TEST_F(StateGameBonusPortalTest, ThePortalLeadsToItsLevelAndBackToTheSameRunWithTheCoinsStillTaken) {
     Level& campaign = *Run().currentLevel;
     CollectCoins(campaign, 3);
+    const auto firstCheckpoint = campaign.spawnpoints.front()->triggerCollider;
+    shared.gameplay->OnSpawnpointReached(*firstCheckpoint);
+    const int tickets = shared.economy->GetTickets();
     const std::vector<int64_t> taken = shared.currGameplayData->resumeCollectables;
     ASSERT_EQ(taken.size(), 3u);
     const std::string runID = shared.currGameplayData->gameplayID;
@@ -151,8 +155,10 @@ TEST_F(StateGameBonusPortalTest, ThePortalLeadsToItsLevelAndBackToTheSameRunWith
         if (std::ranges::count(taken, collectable->uniqueID) > 0 && collectable->IsCollected()) ++stillTaken;
     }
     EXPECT_EQ(stillTaken, 3);
-    // The portal that was taken stays away.
+    // The portal that was taken stays away, and a checkpoint reached before it pays no second time.
     EXPECT_FALSE(run.currentLevel->HasBonusLevelPortal());
+    shared.gameplay->OnSpawnpointReached(*run.currentLevel->spawnpoints.front()->triggerCollider);
+    EXPECT_EQ(shared.economy->GetTickets(), tickets);
 }
 
 TEST_F(StateGameBonusPortalTest, EveryFallOffersARevivalAndSkippingItGoesBackWithTheCoins) {
@@ -226,6 +232,22 @@ TEST_F(StateGameBonusPortalTest, AModesStartIsTwoMetresAheadOfTheSpawnPointAndTu
     const OrientedPoint start = mode.StartSpawnPoint();
     EXPECT_NEAR(std::abs(glm::dot(start.rotation, spawn.rotation)), 1.0f, 1e-4f);
     EXPECT_THAT(start.position, IsNear(spawn.position + spawn.rotation * Math::forward * 2.0f, 1e-3f));
+}
+
+}  // namespace
+}  // namespace Vessa
+
+namespace Vessa {
+namespace {
+
+TEST_F(StateGameBonusPortalTest, WithAFullCloverEveryBonusCoinCountsTwiceForBothRuns) {
+    for (int leaf = 0; leaf < 4; ++leaf) shared.economy->AddCloverLeaf();
+    EnterThePortal();
+    EXPECT_TRUE(bonus->isDoubleCoins);
+    CollectCoins(*bonus->currentLevel, 3);
+    EXPECT_EQ(shared.currGameplayData->runCollectedPhysicalCoins, 6);
+    EXPECT_EQ(shared.resumeGameplayData->runCollectedPhysicalCoins, 6);
+    EXPECT_EQ(shared.resumeGameplayData->bonusPortalCollectedPhysicalCoins, 6);
 }
 
 }  // namespace
