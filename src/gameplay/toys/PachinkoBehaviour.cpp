@@ -22,8 +22,6 @@ constexpr float fixedStrikeSpeed = PachinkoSoundController::referenceSpeed;
 // The strip's texture slides from empty to full between these offsets.
 constexpr float progressOffsetEmpty = 0.35f;
 constexpr float progressOffsetSpan = 0.42f;
-constexpr float hammerHitOffsetY = 6.0f;
-const Vector3 hammerAwayPosition{1.5f, hammerHitOffsetY, -10.0f};
 }  // namespace
 
 void PachinkoBehaviour::Describe(Engine::Fields& fields) {
@@ -32,6 +30,7 @@ void PachinkoBehaviour::Describe(Engine::Fields& fields) {
     fields("hammerContainer", hammerContainer)("hammer", hammer)("progressRenderer", progressRenderer);
     fields("xLimit", xLimit)("hammerSwingPosBack", hammerSwingPosBack)("hammerSwingPosHit", hammerSwingPosHit);
     fields("hammerSwingAngleBack", hammerSwingAngleBack)("hammerSwingAngleHit", hammerSwingAngleHit);
+    fields("hammerAwayPosition", hammerAwayPosition);
 }
 
 void PachinkoBehaviour::Awake() {

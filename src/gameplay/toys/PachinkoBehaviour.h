@@ -106,6 +106,8 @@ private:
     float hammerSwingAngleBack = 135.0f;
     float hammerSwingAngleHit = -70.0f;
     float currentHammerSwingValue = 0.0f;
+    /// Where the hammer goes once the piggy bank is broken.
+    Vector3 hammerAwayPosition{1.5f, 6.0f, -10.0f};
 };
 
 }  // namespace Vessa
