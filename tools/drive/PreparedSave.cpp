@@ -12,6 +12,8 @@ void PreparedSave::AddOptions(Engine::CommandLine& commandLine) {
                           [this](const std::string& text) { return (level = Engine::ParseNumber<int>(text)) >= 1; });
     commandLine.AddOption("--coins", "N", "Sets the save's coins",
                           [this](const std::string& text) { return (coins = Engine::ParseNumber<int>(text)) >= 0; });
+    commandLine.AddOption("--keys", "N", "Sets the save's keys, of which three open the lockers at the next finish",
+                          [this](const std::string& text) { return (keys = Engine::ParseNumber<int>(text)) >= 0; });
     commandLine.AddOption("--world", "NAME", "Unlocks this world of the collection and makes it the current one",
                           [this](const std::string& text) {
                               const auto& worlds = Vessa::WorldsCollectionSettings::worldProgression;
@@ -39,10 +41,11 @@ void PreparedSave::Apply() const {
         worlds.currentWorld = *world;
         worlds.Save();
     }
-    if (!level && !coins && !roadTrips && !ball) return;
+    if (!level && !coins && !keys && !roadTrips && !ball) return;
     auto inventory = Vessa::UserInventory::CreateInstance();
     inventory.lastUnlockedLevel = level.value_or(inventory.lastUnlockedLevel);
     inventory.coins = coins.value_or(inventory.coins);
+    inventory.keys = keys.value_or(inventory.keys);
     if (roadTrips) {
         inventory.roadTripsCompleted.clear();
         for (int trip = 1; trip <= *roadTrips; ++trip) inventory.roadTripsCompleted.push_back(trip);

@@ -18,6 +18,7 @@ public:
 private:
     std::optional<int> level;
     std::optional<int> coins;
+    std::optional<int> keys;
     std::optional<int> world;  // its index in the worlds collection
     std::optional<int> roadTrips;
     std::optional<Vessa::VessaSphereModels> ball;

@@ -13,6 +13,7 @@ namespace {
 
 /// In the order a player would choose them: a reward before a refusal, a refusal before a close.
 constexpr std::array buttonsToTap{"Claim", "Drop", "Collect", "Continue", "Spin", "Open", "OK", "Close"};
+constexpr int lockersCount = 12;
 constexpr float patience = 60.0f;  // s
 constexpr float settleSeconds = 0.5f;
 constexpr std::string_view homeState = "StateMenu";
@@ -40,6 +41,13 @@ void Proceed(Driver& driver, Arguments& arguments) {
                 driver.Tap(*point);
                 tapped = true;
                 break;
+            }
+        }
+        // A locker is picked as a player would, the first that is still closed.
+        for (int locker = 0; !tapped && locker < lockersCount; ++locker) {
+            if (const auto point = Interface::FindTapPoint({fmt::format("Locker{}", locker), false})) {
+                driver.Tap(*point);
+                tapped = true;
             }
         }
         if (!tapped) driver.Step();

@@ -2,6 +2,7 @@
 
 #include "flow/analytics/AnalyticsFacade.h"
 #include "flow/analytics/EventAnalyticsController.h"
+#include "flow/finish/MediatorMatchThree.h"
 #include "flow/finish/MediatorPachinko.h"
 #include "flow/finish/MiniGameBonusBoxes.h"
 #include "flow/finish/ScreenFinish.h"
@@ -46,6 +47,9 @@ void MediatorGameFinish::Init(int coins, int keys, Engine::Action<> continuation
 
 void MediatorGameFinish::OnDestroyMediator() {
     finishScreenSequence.Kill();
+    if (prewarmedMatchThreeSphereView && shared.sphereManager) {
+        shared.sphereManager->ReleaseSphereView(std::exchange(prewarmedMatchThreeSphereView, nullptr));
+    }
     ReturnBallFromBonusBoxes();
 }
 
@@ -64,18 +68,45 @@ void MediatorGameFinish::OnEconomyRunFinished() {
     rewardCoins = RewardFor(runCollectedCoins);
     rewardMultiplier = 2;
     if (runCollectedCoins * coinValue <= 0) record.freeCoinsAmount = leastReward;
-    // TODO(feature): with three keys, the match-three game comes before the finish screen
-    ShowFinishScreen();
+    keysCount = std::clamp(shared.economy->GetKeys() + runCollectedKeys, 0, MediatorMatchThree::keysPerVisit);
+    if (keysCount == MediatorMatchThree::keysPerVisit) {
+        consumedKeys = true;
+        ShowMatchThree();
+    } else {
+        ShowFinishScreen();
+    }
     shared.ui->levelCoinsDisplay->Hide(false);
     if (shared.eventAnalytics) {
         shared.eventAnalytics->LogLevelFinish(GameType::Normal, levelID, record.runTime, record.cleanRun);
     }
 }
 
+void MediatorGameFinish::ShowMatchThree() {
+    shared.ui->overlay->Hide();
+    matchThreeUserData = MatchThreeUserData::GetInstance();
+    MediatorMatchThree::Create(shared, *matchThreeUserData,
+                               {*this, [this](VessaSphereModels sphere, int coins, int tickets, int rvTickets) {
+                                    MatchThree_Continue(sphere, coins, tickets, rvTickets);
+                                }});
+}
+
+void MediatorGameFinish::MatchThree_Continue(VessaSphereModels sphere, int coins, int tickets, int rvTickets) {
+    matchThreeEarnedSphere = sphere;
+    matchThreeEarnedCoins = coins;
+    matchThreeEarnedTickets = tickets;
+    matchThreeEarnedRVTickets = rvTickets;
+    // The ball's looks are loaded now, so that it is ready when it is given.
+    if (sphere != VessaSphereModels::none && shared.sphereManager) {
+        prewarmedMatchThreeSphereView = shared.sphereManager->GetSphereView(sphere);
+    }
+    shared.ui->overlay->Show(Color::clear);
+    ShowFinishScreen();
+}
+
 void MediatorGameFinish::ShowFinishScreen() {
     UI& ui = *shared.ui;
     ui.displayKeys->SetActive(true);
-    ui.displayKeys->SetNumberOfStars(shared.economy->GetKeys() + runCollectedKeys);
+    ui.displayKeys->SetNumberOfStars(consumedKeys ? 0 : shared.economy->GetKeys() + runCollectedKeys);
     ui.displayCoins->Show(false);
     ui.displayCoins->SetValue(shared.economy->GetCoins());
     screenFinish = ui.screenFinishTabs;
@@ -190,7 +221,14 @@ void MediatorGameFinish::Continue() {
     SharedGameplayData& record = *shared.currGameplayData;
     const int livesCount = economy.GetLives();
     economy.AddCoins(earnedCoins);
+    economy.AddCoins(matchThreeEarnedCoins);
+    economy.AddTickets(matchThreeEarnedTickets, EconomySettings::GetMaxTickets());
+    economy.AddRVTickets(matchThreeEarnedRVTickets);
+    if (matchThreeUserData) matchThreeUserData->Save();
     if (runCollectedKeys >= 1) economy.AddKey();
+    if (matchThreeEarnedSphere != VessaSphereModels::none) {
+        shared.AquireSphere(matchThreeEarnedSphere, 0, !pachinkoUnlockedSphere, false);
+    }
     if (shared.analyticsFacade) {
         const int level = levelID;
         if (earnedCoinsRewarded > 0) {
@@ -201,12 +239,21 @@ void MediatorGameFinish::Continue() {
             shared.analyticsFacade->LogResources(EV::ResCurrency::Coin, EV::ResAction::Earn, "LevelFinish_Collect",
                                                  earnedCoinsCollect, level);
         }
+        const std::pair<EV::ResCurrency, int> matchThree[] = {{EV::ResCurrency::Coin, matchThreeEarnedCoins},
+                                                              {EV::ResCurrency::Ticket, matchThreeEarnedTickets},
+                                                              {EV::ResCurrency::RVTicket, matchThreeEarnedRVTickets}};
+        for (const auto& [currency, amount] : matchThree) {
+            if (amount > 0) {
+                shared.analyticsFacade->LogResources(currency, EV::ResAction::Earn, "LevelFinish_MatchThree", amount,
+                                                     level);
+            }
+        }
     }
     shared.ui->displayCoins->SetValueAnimated(economy.GetCoins(), 0.0f);
-    record.totalEarnedCoinsAmount = earnedCoins;
+    record.totalEarnedCoinsAmount = earnedCoins + matchThreeEarnedCoins;
     record.totalEarnedKeys = runCollectedKeys;
-    record.totalEarnedTickets = record.collectedTickets;
-    record.totalEarnedRVTickets = record.collectedRVTickets;
+    record.totalEarnedTickets = record.collectedTickets + matchThreeEarnedTickets;
+    record.totalEarnedRVTickets = record.collectedRVTickets + matchThreeEarnedRVTickets;
     record.totalEarnedSeason = record.collectedSeason;
     record.totalEarnedRoadTrip = record.collectedRoadTrip;
     if (shared.eventAnalytics) {
@@ -219,10 +266,24 @@ void MediatorGameFinish::Continue() {
             EV::Source::level_normal, EV::Trigger::endOfCoreGame,
             rVCollect ? EV::UserAction::RV_multiplier_collect : EV::UserAction::no_thanks,
             EV::OfferNames::collectAtFinish,
-            {.coins = rVCollect ? earnedCoins + rewardCoins - earnedCoinsRewarded : earnedCoins,
+            {.coins = rVCollect ? earnedCoins + rewardCoins + matchThreeEarnedCoins - earnedCoinsRewarded
+                                : earnedCoins + matchThreeEarnedCoins,
+             .rvTickets = matchThreeEarnedRVTickets,
+             .tickets = matchThreeEarnedTickets,
              .keys = record.totalEarnedKeys,
              .season = record.totalEarnedSeason,
+             .sphere = matchThreeEarnedSphere,
              .items = std::move(items)});
+    }
+    if (consumedKeys) {
+        economy.ConsumeKeys();
+        if (shared.eventAnalytics) {
+            shared.eventAnalytics->LogPurchase(
+                EV::Source::level_normal, EV::Trigger::endOfCoreGame,
+                rVCollect ? EV::UserAction::RV_multiplier_collect : EV::UserAction::no_thanks,
+                EV::OfferNames::matchThree, EV::PurchaseCurrency::soft_C, 3, EV::OfferType::single,
+                {{EV::OfferItems::matchThreeMoves, 1}});
+        }
     }
     economy.SetLivesOnLevelFinish(livesCount);
     economy.ProgressLevel();

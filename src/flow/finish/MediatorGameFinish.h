@@ -1,8 +1,12 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/animation/Tween.h"
 #include "engine/core/Action.h"
 #include "flow/hub/BaseMediator.h"
+#include "foundation/game/VessaSphereModels.h"
+#include "progress/economy/MatchThreeUserData.h"
 
 namespace Vessa {
 
@@ -36,6 +40,8 @@ private:
     void OnDestroyMediator() override;
     void OnEconomyRunPaused();
     void OnEconomyRunFinished();
+    void ShowMatchThree();
+    void MatchThree_Continue(VessaSphereModels sphere, int coins, int tickets, int rvTickets);
     void ShowFinishScreen();
     void ScreenFinish_Continue();
     void ScreenFinish_OnClaim();
@@ -58,6 +64,15 @@ private:
     int rewardCoins = 0;
     int rewardMultiplier = 2;
     bool rVCollect = false;
+    /// Owned and collected keys, at most three; three open the lockers and are spent on them.
+    int keysCount = 0;
+    bool consumedKeys = false;
+    std::optional<MatchThreeUserData> matchThreeUserData;
+    VessaSphereModels matchThreeEarnedSphere = VessaSphereModels::none;
+    int matchThreeEarnedCoins = 0;
+    int matchThreeEarnedTickets = 0;
+    int matchThreeEarnedRVTickets = 0;
+    Engine::Ref<VisualSphereView> prewarmedMatchThreeSphereView;
     /// The pachinko game unlocked a ball, which keeps the selection.
     bool pachinkoUnlockedSphere = false;
     Engine::Ref<ScreenFinish> screenFinish;

@@ -6,6 +6,7 @@
 #include "engine/render/Camera.h"
 #include "flow/finish/MiniGameBonusBoxes.h"
 #include "flow/finish/ScreenFinish.h"
+#include "flow/finish/UIMatchThree.h"
 #include "flow/finish/UIPachinko.h"
 #include "flow/home/ScreenHomeTabs.h"
 #include "flow/home/UIHomeCTARenderer.h"
@@ -49,6 +50,7 @@ void UI::Describe(Engine::Fields& fields) {
     fields("lutGlassesFX", lutGlassesFX)("homeCTARenderer", homeCTARenderer);
     fields("miniGameBonusBoxes", miniGameBonusBoxes)("lifeBoostRenderer", lifeBoostRenderer);
     fields("pachinkoCamera", pachinkoCamera)("pachinkoFrontCamera", pachinkoFrontCamera);
+    fields("matchThreeCabinet", matchThreeCabinet);
 }
 
 void UI::Init() {
@@ -178,6 +180,7 @@ void UI::WireScreens() {
         uiPachinko->theCamera = pachinkoCamera;
         uiPachinko->frontCamera = pachinkoFrontCamera;
     }
+    if (uiMatchThree) uiMatchThree->cabinetRig = matchThreeCabinet;
 }
 
 }  // namespace Vessa

@@ -66,6 +66,8 @@ public:
     /// The pachinko screen's two cameras, which draw the board, and the piggy bank with the hammer in front.
     Engine::Ref<Engine::Camera> pachinkoCamera;
     Engine::Ref<Engine::Camera> pachinkoFrontCamera;
+    /// The lockers' cabinet, with its camera.
+    Engine::Ref<Engine::Transform> matchThreeCabinet;
 
 private:
     Engine::Routine Load();

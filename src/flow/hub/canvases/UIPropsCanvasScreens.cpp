@@ -6,6 +6,7 @@
 #include "flow/finish/ScreenFinishBanana.h"
 #include "flow/finish/ScreenFinishPortals.h"
 #include "flow/finish/ScreenFinishRace.h"
+#include "flow/finish/UIMatchThree.h"
 #include "flow/finish/UIPachinko.h"
 #include "flow/garage/ScreenBallsCollection.h"
 #include "flow/home/HomeTabBar.h"
@@ -53,7 +54,7 @@ void CanvasScreensItems::DescribeItems(Engine::Fields& fields) {
     fields("screenFinishBananaLevel", screenFinishBananaLevel)("screenFinishPortalRunLevel",
                                                                screenFinishPortalRunLevel);
     fields("screenFinishRaceLevel", screenFinishRaceLevel);
-    fields("uiPachinko", uiPachinko);
+    fields("uiMatchThree", uiMatchThree)("uiPachinko", uiPachinko);
 }
 
 }  // namespace Vessa

@@ -26,6 +26,7 @@ class ScreenPlayerName;
 class ScreenRateUs;
 class TicketsDisplay;
 class UIConfettiParticles;
+class UIMatchThree;
 class UIPachinko;
 
 /// Home, popups, finish screens, the top bar and flying rewards.
@@ -70,7 +71,8 @@ struct CanvasScreensItems {
     Engine::Ref<ScreenFinishBanana> screenFinishBananaLevel;
     Engine::Ref<ScreenFinishPortals> screenFinishPortalRunLevel;
     Engine::Ref<ScreenFinishRace> screenFinishRaceLevel;
-    /// The game after every finish.
+    /// The games of the finish: the lockers for three keys, and the pachinko after every level.
+    Engine::Ref<UIMatchThree> uiMatchThree;
     Engine::Ref<UIPachinko> uiPachinko;
 };
 
