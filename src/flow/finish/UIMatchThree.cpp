@@ -48,6 +48,11 @@ void UIMatchThree::Init() {
     }
 }
 
+void UIMatchThree::SetCabinetRig(Engine::Ref<Engine::Transform> rig) {
+    cabinetRig = rig;
+    BuildCabinet();
+}
+
 void UIMatchThree::BuildCabinet() {
     if (built || !cabinetRig) return;
     built = true;

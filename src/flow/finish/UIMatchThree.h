@@ -57,8 +57,8 @@ public:
     [[nodiscard]] Engine::Ref<UIMatchThreePrizeDisplay> PrizeRow(int kind) const;
     [[nodiscard]] bool ButtonTakesPicks(int index) const;
 
-    /// The cabinet's 3D rig, which stands apart from the world with its own camera.
-    Engine::Ref<Engine::Transform> cabinetRig;
+    /// The cabinet's 3D rig, which stands apart from the world with its own camera. Its lockers are made here, once.
+    void SetCabinetRig(Engine::Ref<Engine::Transform> rig);
 
 private:
     void LateUpdate() override;
@@ -69,6 +69,7 @@ private:
     void ShowConfettiParticles(int row);
 
     Engine::Action<int> onItemSelected;
+    Engine::Ref<Engine::Transform> cabinetRig;
     Engine::Ref<Engine::Camera> theCamera;
     Engine::Ref<Engine::Image> background;
     Engine::Ref<Engine::Image> cabinetPicture;

@@ -180,7 +180,7 @@ void UI::WireScreens() {
         uiPachinko->theCamera = pachinkoCamera;
         uiPachinko->frontCamera = pachinkoFrontCamera;
     }
-    if (uiMatchThree) uiMatchThree->cabinetRig = matchThreeCabinet;
+    if (uiMatchThree) uiMatchThree->SetCabinetRig(matchThreeCabinet);
 }
 
 }  // namespace Vessa
