@@ -45,7 +45,7 @@ public:
     // TODO(feature): the worlds collection's own button, with its badge of unopened packs
     Engine::Ref<UIButton> buttonWorldsCollection;
     Engine::Ref<Engine::RectTransform> buttonCloverContainer;
-    // TODO(feature): the clover's own button, with its leaves
+    /// The clover, with its leaves.
     Engine::Ref<UIButton> buttonClover;
     Engine::Ref<Engine::RectTransform> buttonPracticeContainer;
     Engine::Ref<UIButtonShine> buttonPractice;

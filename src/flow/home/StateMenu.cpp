@@ -14,6 +14,7 @@
 #include "flow/hub/SharedData.h"
 #include "flow/hub/SharedGameplayData.h"
 #include "flow/hub/UI.h"
+#include "flow/rewards/ButtonClover.h"
 #include "flow/rewards/MediatorCloverDetails.h"
 #include "flow/run/ScreenHelpBubble.h"
 #include "flow/settings/MediatorSettings.h"
@@ -68,6 +69,7 @@ constexpr int racesTabLevel = 15;
 /// From here the garage's tab tells of a ball that the player can afford.
 constexpr int garageNotificationLevel = 5;
 constexpr int firstCloverButtonLevel = 5;  // the clover shows on home above it
+constexpr float cloverFullDelay = 1.5f;    // s before a full clover bursts on home
 /// Above this the worlds' screens call the cards "trials".
 constexpr int trialsRetest = 3;
 /// The shadow over the tab bar, by the tab that is open.
@@ -252,7 +254,10 @@ void StateMenu::ShowHomeWithTabsButtons() {
     // TODO(feature): the worlds' button above worldsButtonStartLevel
     home.buttonWorldsCollection->Hide(true);
     home.buttonClover->Hide(true);
-    if (shared.economy->GetLastUnlockedLevel() > firstCloverButtonLevel) home.buttonClover->Show(false);
+    if (shared.economy->GetLastUnlockedLevel() > firstCloverButtonLevel) {
+        home.buttonClover->Show(false);
+        RefreshHomeClover();
+    }
     home.buttonPractice->Show(DebugFlags::showPractice, true);
     home.UpdateButtonsLayout(false, false);
 }
@@ -322,7 +327,15 @@ void StateMenu::ScreenHome_OnClover() {
     if (mediatorCloverDetails && mediatorCloverDetails->IsAlive()) return;
     shared.ui->screenHelpBubble->Hide(false);
     ReportHomeAction(Action::Clover);
-    mediatorCloverDetails = MediatorCloverDetails::Create(shared, {});
+    mediatorCloverDetails = MediatorCloverDetails::Create(shared, {*this, [this] { RefreshHomeClover(); }});
+}
+
+void StateMenu::RefreshHomeClover() {
+    const Engine::Ref<ButtonClover> clover = shared.ui->screenHomeTabs->buttonClover->GetComponent<ButtonClover>();
+    if (!clover) return;
+    const int leaves = shared.economy->GetCloverLeaves();
+    clover->SetActiveLeavesCount(leaves);
+    if (leaves >= ButtonClover::leafCount) clover->AnimateFull(cloverFullDelay, false);
 }
 
 void StateMenu::ScreenHome_OnSettings() {
@@ -382,7 +395,9 @@ void StateMenu::OnApplicationResumed() {
     if (session && shared.economy->GetCloverLeaves() > 0 &&
         session->TimeSpentInBackground() > backgroundTimeForCloverReset) {
         shared.economy->ResetCloverLeaves();
-        // TODO(feature): the clover's button, and the leaf on the current level
+        // The leaves are gone: home's clover says so, and the level behind home offers a leaf again.
+        RefreshHomeClover();
+        shared.SetupCurrentLevelSpecialItems();
     }
 }
 

@@ -59,6 +59,8 @@ private:
 
     void ScreenHome_OnSettings();
     void ScreenHome_OnClover();
+    /// The home clover shows the leaves held, and bursts when it is full.
+    void RefreshHomeClover();
     void Settings_OnFinish();
     void ScreenHome_OnRacesTab(bool userInitiated);
     void ScreenHome_OnCardsTab(bool userInitiated);
