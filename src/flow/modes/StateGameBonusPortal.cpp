@@ -230,6 +230,18 @@ void StateGameBonusPortal::OnCoin(const Vector3& /*position*/) {
     hud.Notify(fmt::format("+{}", worth * EconomySettings::perCoinReward));
 }
 
+void StateGameBonusPortal::Gameplay_OnSpawnpointReached(Engine::Collider& collider) {
+    StateGameMode::Gameplay_OnSpawnpointReached(collider);
+    if (!currentLevel->HaveSpawnpoint(&collider)) return;
+    SharedGameplayData& record = Record();
+    record.resumeActivatedSpawnpoints.push_back(record.currentSpawnpointNumber);
+    constexpr int millisecondsPerSecond = 1000;
+    if (shared.eventAnalytics) {
+        shared.eventAnalytics->LogGameModeCheckpoints(record,
+                                                      (record.runTime + Wallet().GetRunTime()) / millisecondsPerSecond);
+    }
+}
+
 void StateGameBonusPortal::OnReviveOffered() {
     Record().runTime = Wallet().GetRunTime();
     LogPortalAction(Action::Fail);

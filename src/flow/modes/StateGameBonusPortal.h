@@ -24,6 +24,7 @@ public:
 
     void CurrentLevel_OnLoaded() override;
     void Reset() override;
+    void Gameplay_OnSpawnpointReached(Engine::Collider& collider) override;
     void FinishGate_OnGateEnter(FinishGate& gate) override;
     void FinishGame(bool completed) override;
     void ScreenRevive_OnRevive() override;

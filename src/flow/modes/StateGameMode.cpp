@@ -240,6 +240,14 @@ void StateGameMode::Gameplay_OnCollectableReached(Engine::Collider& collider) {
     GameEvents::Fire_OnCoinReached(rules.gameType);
 }
 
+void StateGameMode::Gameplay_OnSpawnpointReached(Engine::Collider& collider) {
+    if (!currentLevel || !currentLevel->HaveSpawnpoint(&collider)) return;
+    currentLevel->SetSpawnpointActivated(&collider, true);
+    if (shared.soundController) shared.soundController->OnSpawnPoint();
+    Record().currentSpawnpointNumber = currentLevel->GetSpawnpointNumber(&collider);
+    if (ball) ball->SetSpawnPoint(currentLevel->GetSpawnpoint(&collider, Space::World));
+}
+
 void StateGameMode::OnCoin(const Vector3& /*position*/) {
     SharedGameplayData& record = Record();
     record.runCollectedPhysicalCoins += CoinWorth();
@@ -477,9 +485,11 @@ void StateGameMode::SetActiveListeners(bool active) {
         ball->OnSphereStart.Add(*this, &StateGameMode::Gameplay_OnSphereStart);
         ball->OnSphereDeath.Add(*this, &StateGameMode::Gameplay_OnSphereDeath);
         ball->OnCollectableReached.Add(*this, &StateGameMode::Gameplay_OnCollectableReached);
+        ball->OnSpawnpointReached.Add(*this, &StateGameMode::Gameplay_OnSpawnpointReached);
     } else {
         for (auto* event : {&ball->OnSphereStart, &ball->OnSphereDeath}) event->RemoveAll(*this);
         ball->OnCollectableReached.RemoveAll(*this);
+        ball->OnSpawnpointReached.RemoveAll(*this);
     }
 }
 

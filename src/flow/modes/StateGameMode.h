@@ -36,6 +36,8 @@ public:
     virtual void StartStep();
     void Gameplay_OnSphereStart();
     virtual void Gameplay_OnCollectableReached(Engine::Collider& collider);
+    /// The ball comes back to the last checkpoint reached.
+    virtual void Gameplay_OnSpawnpointReached(Engine::Collider& collider);
     virtual void Gameplay_OnSphereDeath();
     virtual void FinishGate_OnGateEnter(FinishGate& gate);
     virtual void FinishGame(bool completed);

@@ -170,8 +170,13 @@ TEST_F(StateGameBonusPortalTest, EveryFallOffersARevivalAndSkippingItGoesBackWit
     EXPECT_TRUE(revive.isVisible);
     EXPECT_EQ(bonus->Phase(), Phase::runSuspended);
 
+    // A checkpoint reached before the fall is where the revived ball comes back.
+    const auto checkpoint = bonus->currentLevel->spawnpoints.back();
+    shared.gameplay->OnSpawnpointReached(*checkpoint->triggerCollider);
     revive.OnButtonRevive();
     ASSERT_TRUE(RunUntil([&] { return !bonus->waitingForRevive; }, 5.0f));
+    EXPECT_THAT(shared.gameplay->GetSpawnPoint().position,
+                IsNear(bonus->currentLevel->TransformOrientedPoint(checkpoint->spawnPoint).position, 1e-3f));
     EXPECT_EQ(shared.resumeGameplayData->bonusPortalRevives, 1);
     // Revived but not yet steered, the ball falls again: that is another fall of the run, not the end of the ball.
     shared.gameplay->SphereIsFallingForQuiteSomeTime();
