@@ -1,9 +1,10 @@
-# Three keys open the lockers at a finish. The first game's three picks come out as three tickets and win them; the
-# second game's three picks match nothing, and its lockers stay open for the next visit, which goes on from there
+# Two keys held and the one that the level gives make three, which open the lockers at the finish. The first game's
+# three picks come out as three tickets and win them; the second game's three picks match nothing, and its lockers stay open for the next visit, which goes on from there
 # and completes it.
 
-vessa-drive --data-dir data --keys 3 <<'SCRIPT'
+vessa-drive --data-dir data --keys 2 --level 2 <<'SCRIPT'
 until state StateMenu
+expect keys == 2
 play
 pilot
 until visible UIMatchThree 20
@@ -19,7 +20,7 @@ expect lockersGames == 1
 expect tickets >= 31
 SCRIPT
 
-vessa-drive --data-dir data --keys 3 <<'SCRIPT'
+vessa-drive --data-dir data --keys 2 <<'SCRIPT'
 until state StateMenu
 play
 pilot
@@ -34,7 +35,7 @@ expect keys == 0
 expect lockersGames == 1
 SCRIPT
 
-vessa-drive --data-dir data --keys 3 <<'SCRIPT'
+vessa-drive --data-dir data --keys 2 --level 5 <<'SCRIPT'
 until state StateMenu
 play
 pilot

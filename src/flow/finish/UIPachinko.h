@@ -65,6 +65,7 @@ public:
     void FlyCoinsFromTarget(int index, float seconds);
 
     [[nodiscard]] Engine::Ref<UIPachinkoPiggy> Piggy() const { return piggy; }
+    [[nodiscard]] Engine::Ref<PachinkoBehaviour> Board() const { return pachinko; }
     [[nodiscard]] Engine::Ref<UIButton> ButtonDrop() const { return buttonDrop; }
     [[nodiscard]] Engine::Ref<UIButton> ButtonClaimBreak() const { return buttonClaimBreak; }
     [[nodiscard]] float BreakRewardsHeight() const;

@@ -3,6 +3,7 @@
 #include "engine/core/Time.h"
 #include "engine/device/Application.h"
 #include "flow/analytics/MediatorLoadWithConsent.h"
+#include "flow/finish/MediatorPachinko.h"
 #include "flow/finish/ScreenFinish.h"
 #include "flow/finish/UIPachinko.h"
 #include "flow/hub/MediatorManager.h"
@@ -22,6 +23,7 @@
 #include "gameplay/level/Level.h"
 #include "gameplay/level/LevelManager.h"
 #include "gameplay/level/Spawnpoint.h"
+#include "gameplay/toys/PachinkoBehaviour.h"
 #include "progress/economy/Economy.h"
 #include "progress/worlds/WorldsCollectionManager.h"
 #include "support/EngineTest.h"
@@ -82,7 +84,6 @@ protected:
 
     [[nodiscard]] int Lives() const { return shared.economy->GetLives(); }
 
-    /// The first steering, and then the finish gate.
     /// Every finish ends with the pachinko, which waits for its one ball.
     void DropThePachinkoBall() {
         ASSERT_TRUE(RunUntil(
@@ -92,6 +93,7 @@ protected:
         }
     }
 
+    /// The first steering, and then the finish gate.
     void RollToTheFinish() {
         shared.gameplay->OnSphereStart();
         RunFrames(3);
@@ -231,6 +233,33 @@ TEST_F(StateGameTest, TheFinishPaysTenACoinOnceAndUnlocksTheNextLevel) {
     EXPECT_EQ(shared.economy->GetCoins(), coins + 30);
     RunSeconds(1.0f);
     EXPECT_FALSE(shared.ui->screenFinishTabs->isVisible);
+    ExpectHomeAskedFor();
+}
+
+TEST_F(StateGameTest, APachinkoBallThatNeverLandsIsDroppedAgainAndCountsOnce) {
+    Play(1);
+    const int level = shared.economy->GetLastUnlockedLevel();
+    RollToTheFinish();
+    ASSERT_TRUE(RunUntil([&] { return shared.ui->uiPachinko->isVisible; }, 20.0f));
+    const Engine::Ref<PachinkoBehaviour> board = shared.ui->uiPachinko->Board();
+    ASSERT_TRUE(board);
+    // Without its targets the board keeps the ball for ever.
+    for (int target = 0; target < PachinkoUserData::targetsCount; ++target) {
+        board->TargetAt(target)->Object().SetActive(false);
+    }
+    DropThePachinkoBall();
+    RunSeconds(MediatorPachinko::ballLostSeconds - 1.0f);
+    EXPECT_FALSE(TookWarning("never landed"));
+    RunSeconds(1.5f);
+    EXPECT_TRUE(TookWarning("never landed"));
+    EXPECT_EQ(board->Dropping().size(), 1u);
+    for (int target = 0; target < PachinkoUserData::targetsCount; ++target) {
+        board->TargetAt(target)->Object().SetActive(true);
+    }
+    EXPECT_TRUE(RunUntil([&] { return shared.economy->GetLastUnlockedLevel() == level + 1; }, 20.0f));
+    EXPECT_EQ(PachinkoUserData::GetInstance().ballsDropped, 1);
+    EXPECT_EQ(shared.currGameplayData->piggyBallsDropped, 1);
+    RunSeconds(1.0f);
     ExpectHomeAskedFor();
 }
 
