@@ -18,6 +18,7 @@
 #include "progress/economy/Economy.h"
 #include "progress/economy/EconomySettings.h"
 #include "ui/displays/CoinsDisplay.h"
+#include "ui/framework/Overlay.h"
 #include "ui/rewards/HomingParticles.h"
 
 namespace Vessa {
@@ -81,6 +82,7 @@ void RunHardSection::Setup() {
 
 void RunHardSection::Clear() {
     GenericVessaSphereTrigger::OnGenericVessaSphereTriggerEnter.RemoveAll(run);
+    if (std::exchange(isShowingPanorama, false)) run.Shared().ui->overlay->Hide();
     hardsectionTriggerStart = nullptr;
     hardsectionTriggerMiddle = nullptr;
     isCurrentlyInHardSection = false;
@@ -106,6 +108,9 @@ void RunHardSection::Gameplay_OnCoinChestTargetReached(Engine::Collider& collide
     SharedData& shared = run.Shared();
     SharedGameplayData& record = run.Record();
     isCurrentlyInHardSection = false;
+    // Nothing is tapped while the camera looks over the section.
+    shared.ui->overlay->Show(Color::clear);
+    isShowingPanorama = true;
 
     // The coins go to the player at once, whatever becomes of the level.
     const int amount = shared.GetCoinPotCoinsCount() * EconomySettings::perCoinReward;

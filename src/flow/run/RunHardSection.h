@@ -40,6 +40,8 @@ private:
     StateGame& run;
     Engine::Ref<GenericVessaSphereTrigger> hardsectionTriggerStart;
     Engine::Ref<GenericVessaSphereTrigger> hardsectionTriggerMiddle;
+    /// From the chest to the end of the rewind, when the overlay keeps taps off.
+    bool isShowingPanorama = false;
 };
 
 }  // namespace Vessa
