@@ -8,7 +8,7 @@ namespace Vessa {
 REGISTER_COMPONENT(GameStartCountdown);
 
 namespace {
-constexpr float outlineWidth = 0.16f;
+constexpr float outlineWidth = 0.07f;
 }  // namespace
 
 float GameStartCountdown::AlphaAt(float value) {
