@@ -1,15 +1,19 @@
 #include "flow/finish/MediatorGameFinish.h"
 
+#include "engine/canvas/RectTransform.h"
 #include "flow/analytics/AnalyticsFacade.h"
 #include "flow/analytics/EventAnalyticsController.h"
 #include "flow/finish/MediatorMatchThree.h"
 #include "flow/finish/MediatorPachinko.h"
 #include "flow/finish/MiniGameBonusBoxes.h"
 #include "flow/finish/ScreenFinish.h"
+#include "flow/home/LevelIcon.h"
+#include "flow/hub/DebugFlags.h"
 #include "flow/hub/SharedData.h"
 #include "flow/hub/SharedGameplayData.h"
 #include "flow/hub/UI.h"
 #include "foundation/session/SessionManager.h"
+#include "gameplay/ball/Gameplay.h"
 #include "gameplay/ball/views/SphereManager.h"
 #include "gameplay/ball/views/VisualSphereBaseController.h"
 #include "gameplay/ball/views/VisualSphereView.h"
@@ -17,6 +21,7 @@
 #include "progress/economy/Economy.h"
 #include "progress/economy/EconomySettings.h"
 #include "services/account/PlatformAccount.h"
+#include "ui/buttons/UIButton.h"
 #include "ui/displays/CoinsDisplay.h"
 #include "ui/displays/StarsDisplay.h"
 #include "ui/framework/Overlay.h"
@@ -56,6 +61,7 @@ void MediatorGameFinish::OnDestroyMediator() {
 void MediatorGameFinish::OnEconomyRunPaused() {
     shared.currGameplayData->runTime += shared.economy->GetRunTime();
     shared.economy->ResetRun();
+    if (shared.gameplay) shared.gameplay->SetInteractable(false);
     if (shared.soundController) shared.soundController->OnFinishReached();
     Engine::DelayedCall(*this, finishDelay, [this] {
         shared.economy->FinishRun({*this, [this] { OnEconomyRunFinished(); }});
@@ -63,6 +69,8 @@ void MediatorGameFinish::OnEconomyRunPaused() {
 }
 
 void MediatorGameFinish::OnEconomyRunFinished() {
+    // Autoplay shows no reward screens.
+    if (DebugFlags::multipass) return Continue();
     SharedGameplayData& record = *shared.currGameplayData;
     isBonusLevel = EconomySettings::IsBonusLevel(levelID);
     rewardCoins = RewardFor(runCollectedCoins);
@@ -109,14 +117,25 @@ void MediatorGameFinish::ShowFinishScreen() {
     ui.displayKeys->SetNumberOfStars(consumedKeys ? 0 : shared.economy->GetKeys() + runCollectedKeys);
     ui.displayCoins->Show(false);
     ui.displayCoins->SetValue(shared.economy->GetCoins());
+    ui.SetActiveDisplayRVTickets(true, shared.economy->GetRVTickets(), false);
     screenFinish = ui.screenFinishTabs;
+    screenFinish->isActiveRewardMultiplier = false;
     screenFinish->isActiveMiniGameBonusBoxes = isBonusLevel;
+    if (screenFinish->levelIcon) {
+        using Badge = LevelIcon::BadgeType;
+        screenFinish->levelIcon->SetDetails(levelID, isBonusLevel                            ? Badge::Bonus
+                                                     : EconomySettings::IsHardLevel(levelID) ? Badge::Hard
+                                                                                             : Badge::Normal);
+        screenFinish->levelIcon->OnSelected(false);
+    }
     if (!isBonusLevel) {
         screenFinish->Show(false);
         screenFinish->SetActions({*this, [this] { ScreenFinish_OnClaim(); }},
                                  {*this, [this] { ScreenFinish_Continue(); }}, {});
         screenFinish->SetDetails(levelID, rewardCoins, rewardMultiplier);
-        screenFinish->HideButtons();
+        screenFinish->buttonClaim->Hide(true);
+        screenFinish->HideButtonContinue(true);
+        if (screenFinish->starsContainer) screenFinish->starsContainer->Object().SetActive(false);
         Engine::DelayedCall(*this, collectDelay, [this] { ScreenFinish_Continue(); });
         return;
     }
@@ -288,7 +307,8 @@ void MediatorGameFinish::Continue() {
     economy.SetLivesOnLevelFinish(livesCount);
     economy.ProgressLevel();
     economy.Save(false);
-    PlatformAccount::ReportLevel(levelID);
+    // A device that has used the debug menu no longer reports to the leaderboard.
+    if (!DebugFlags::isCheater) PlatformAccount::ReportLevel(levelID);
     if (onContinue) onContinue();
     DestroyMediator();
 }

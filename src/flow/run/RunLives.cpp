@@ -1,9 +1,12 @@
 #include "flow/run/RunLives.h"
 
 #include "flow/analytics/EventAnalyticsController.h"
+#include "flow/hub/DebugFlags.h"
 #include "flow/hub/SharedData.h"
 #include "flow/hub/SharedGameplayData.h"
+#include "flow/hub/UI.h"
 #include "flow/run/RunBall.h"
+#include "flow/run/ScreenHelpBubble.h"
 #include "flow/run/StateGame.h"
 #include "gameplay/sound/SoundController.h"
 #include "progress/GameEvents.h"
@@ -63,14 +66,16 @@ void RunLives::Gameplay_OnSphereDeath() {
                                             fmt::format("{:03}", std::max(record.currentSpawnpointNumber, 0)),
                                             record.currentSpawnpointDeaths);
     }
-    // TODO(feature): the debug menu's override that spends no lives
-
-    if (RespawnWithSpareBall(cameraBackOnRespawn)) {
+    if (DebugFlags::multipass) {
+        // Autoplay spends no lives.
+        if (ball) ball->Respawn(cameraBackOnRespawn);
+    } else if (RespawnWithSpareBall(cameraBackOnRespawn)) {
         run.skip.BlockSkip(skipBlockAfterRespawn);
     } else {
         run.gameState = Phase::runSuspended;
         if (ball) ball->RespawnHalf(0.0f);
         run.Pause(true);
+        shared.ui->screenHelpBubble->Hide(false);
         run.outOfBalls.Open();
     }
     GameEvents::Fire_OnFall(GameType::Normal);

@@ -6,6 +6,7 @@
 #include "flow/finish/MediatorPachinko.h"
 #include "flow/finish/ScreenFinish.h"
 #include "flow/finish/UIPachinko.h"
+#include "flow/hub/DebugFlags.h"
 #include "flow/hub/MediatorManager.h"
 #include "flow/hub/SharedData.h"
 #include "flow/hub/SharedGameplayData.h"
@@ -317,6 +318,37 @@ TEST_F(StateGameTest, WhenTheNextLevelsCannotBeLoadedTheGameStopsWithAClearError
     EXPECT_TRUE(Engine::Application::IsQuitting());
     EXPECT_NE(Engine::Application::ExitCode(), 0);
     EXPECT_FALSE(TookError("State not found"));
+}
+
+}  // namespace
+}  // namespace Vessa
+
+namespace Vessa {
+namespace {
+
+TEST_F(StateGameTest, AutoplaySpendsNoBallsAndSkipsTheRewardScreens) {
+    struct Autoplay {
+        Autoplay() { DebugFlags::multipass = true; }
+        ~Autoplay() { DebugFlags::multipass = false; }
+    } const autoplay;
+    StateGame& run = Play(1);
+    const int coins = shared.economy->GetCoins();
+    Fall(7);
+    EXPECT_EQ(Lives(), 5);
+    EXPECT_FALSE(shared.ui->screenNoSpheres->isVisible);
+    EXPECT_NE(run.Phase(), Phase::runSuspended);
+
+    CollectCoins(run, 2);
+    RollToTheFinish();
+    bool finishShown = false;
+    EXPECT_TRUE(RunUntil([&] {
+        finishShown = finishShown || shared.ui->screenFinishTabs->isVisible;
+        return run.Phase() == Phase::preparing;
+    }));
+    EXPECT_FALSE(finishShown);
+    EXPECT_EQ(shared.economy->GetCoins(), coins);
+    RunSeconds(1.0f);
+    ExpectHomeAskedFor();
 }
 
 }  // namespace
