@@ -223,6 +223,8 @@ void MediatorGameFinish::ReturnBallFromBonusBoxes() {
 
 void MediatorGameFinish::ScreenFinishOver() {
     shared.ui->overlay->Hide();
+    // The tickets are shown for the finish alone; home has its own counters.
+    shared.ui->SetActiveDisplayRVTickets(false, -1, false);
     screenFinish->Hide(false);
     ReturnBallFromBonusBoxes();
     pachinkoUnlockedSphere = false;
