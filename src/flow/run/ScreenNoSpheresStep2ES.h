@@ -4,8 +4,8 @@
 
 #include "engine/animation/Tween.h"
 #include "engine/core/Action.h"
+#include "progress/economy/LivesRewardType.h"
 #include "ui/framework/UIWindow.h"
-#include "ui/rewards/LivesRewardType.h"
 
 namespace Engine {
 class Slider;

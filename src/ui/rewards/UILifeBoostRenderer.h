@@ -5,7 +5,7 @@
 
 #include "engine/render/Texture.h"
 #include "engine/scene/Component.h"
-#include "ui/rewards/LivesRewardType.h"
+#include "progress/economy/LivesRewardType.h"
 
 namespace Engine {
 class Camera;
