@@ -1,6 +1,7 @@
 #include "app/Game.h"
 
 #include "engine/scene/Scene.h"
+#include "gameplay/environment/SkySettings.h"
 
 namespace Vessa {
 namespace {
@@ -27,6 +28,8 @@ void Game::AddOptions(Engine::CommandLine& commandLine) {
 
 void Game::Start() const {
     Engine::Log::SetVerbose(verbose);
+    SkySettings::Reset();
+    SkySettings::PushGlobals();
     Engine::Scene::Load(scene);
 }
 

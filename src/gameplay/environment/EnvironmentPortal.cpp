@@ -7,6 +7,8 @@
 #include "engine/scene/SceneObject.h"
 #include "gameplay/environment/Environment.h"
 #include "gameplay/environment/EnvironmentSetter.h"
+#include "gameplay/environment/SkyInstances.h"
+#include "gameplay/environment/SkySettings.h"
 #include "gameplay/environment/SkyboxManager.h"
 
 namespace Vessa {
@@ -18,7 +20,8 @@ namespace {
 constexpr int smallestTexture = 16;  // pixels on a side
 
 int TextureSide(float pixels) {
-    return std::max(smallestTexture, static_cast<int>(std::nearbyint(pixels * EnvironmentPortal::PortalTextureScale)));
+    const float scale = std::clamp(SkySettings::PortalTextureScale, 0.1f, 1.0f);
+    return std::max(smallestTexture, static_cast<int>(std::nearbyint(pixels * scale)));
 }
 
 float SideOf(const Vector3& point, const Vector3& onPlane, const Vector3& normal) {
@@ -48,17 +51,11 @@ void EnvironmentPortal::Activate(std::string_view id0, std::string_view id1) {
     environmentID1 = std::string(id1);
     environment0 = Resolve(environmentID0);
     environment1 = Resolve(environmentID1);
-    for (HeldSky& held : skies) {
-        const std::string& id = held.environment ? held.environment->ID() : std::string();
-        if (id != environmentID0 && id != environmentID1) {
-            if (held.sky) Engine::Destroy(held.sky->Object());
-            held = {};
-        }
-    }
+    skies.Retain(environmentID0, environmentID1);
     // Both skies are made now, so that a crossing makes nothing. The one that is shown at the start is the main sky.
     const EnvironmentSetter& setter = EnvironmentSetter::instance();
     for (const auto& environment : {environment0, environment1})
-        if (environment && !setter.IsEnvironment(environment->ID())) Hold(environment);
+        if (environment && !setter.IsEnvironment(environment->ID())) skies.Preload(environment);
 
     normal = Math::Normalized(GetTransform().Forward());
     center = GetTransform().Position();
@@ -68,50 +65,18 @@ void EnvironmentPortal::Activate(std::string_view id0, std::string_view id1) {
 
 void EnvironmentPortal::PreloadSky(std::string_view destinationID) {
     preloadedEnvironment = ResourceHandler::LoadEnvironment(destinationID);
-    if (preloadedEnvironment) Hold(preloadedEnvironment);
-}
-
-void EnvironmentPortal::Hold(const Engine::Asset<Environment>& environment) {
-    if (!environment->skyboxManagerTemplate) return;
-    HeldSky* free = nullptr;
-    for (HeldSky& held : skies) {
-        if (held.environment == environment && held.sky) return;
-        if (!held.sky && !free) free = &held;
-    }
-    if (!free) return;
-    Engine::SceneObject& made = environment->skyboxManagerTemplate->Instantiate();
-    made.SetName("Sky " + environment->ID() + " (portal)");
-    free->environment = environment;
-    free->sky = made.GetComponent<SkyboxManager>();
-    if (free->sky) free->sky->SetSourceEnvironment(environment);
-}
-
-Engine::Ref<SkyboxManager> EnvironmentPortal::Take(const Environment* environment) {
-    for (HeldSky& held : skies) {
-        if (held.environment.get() != environment || !held.sky) continue;
-        if (shownSky == held.sky) shownSky = nullptr;
-        return std::exchange(held, {}).sky;
-    }
-    return nullptr;
+    if (preloadedEnvironment) skies.Preload(preloadedEnvironment);
 }
 
 bool EnvironmentPortal::Adopt(const Engine::Ref<SkyboxManager>& sky) {
     const Environment* source = sky->SourceEnvironment();
     if (source != environment0.get() && source != environment1.get()) return false;
-    for (HeldSky& held : skies) {
-        if (held.sky) continue;
-        held = {source == environment0.get() ? environment0 : environment1, sky};
-        return true;
-    }
-    return false;
+    return skies.Adopt(source == environment0.get() ? environment0 : environment1, sky);
 }
 
 void EnvironmentPortal::ReleaseSkies() {
     shownSky = nullptr;
-    for (HeldSky& held : skies) {
-        if (held.sky) Engine::Destroy(held.sky->Object());
-        held = {};
-    }
+    skies.Clear();
     preloadedEnvironment = nullptr;
 }
 
@@ -165,8 +130,8 @@ void EnvironmentPortal::LateUpdate() {
 
 void EnvironmentPortal::UpdateSides(const Vector3& cameraPosition) {
     isOnSide = SideOf(cameraPosition, center, normal) > 0.0f ? 1 : 0;
-    isOnSide0 = SideOf(cameraPosition, center - normal * PortalSwitchDistance, normal) <= 0.0f;
-    isOnSide1 = SideOf(cameraPosition, center + normal * PortalSwitchDistance, normal) > 0.0f;
+    isOnSide0 = SideOf(cameraPosition, center - normal * SkySettings::PortalSwitchDistance, normal) <= 0.0f;
+    isOnSide1 = SideOf(cameraPosition, center + normal * SkySettings::PortalSwitchDistance, normal) > 0.0f;
     if (isOnSide0) commingFrom = 0;
     if (isOnSide1) commingFrom = 1;
 }
@@ -188,8 +153,10 @@ void EnvironmentPortal::Cross(const std::string& id, bool forward) {
     const Engine::Asset<Environment>& environment = id == environmentID1 ? environment1 : environment0;
     if (environment) {
         Engine::Ref<SkyboxManager> returned;
-        setter.SetUpEnvironment(environment, Take(environment.get()), returned);
-        if (returned && !Adopt(returned)) Engine::Destroy(returned->Object());
+        Engine::Ref<SkyboxManager> sky = skies.Take(environment.get());
+        if (shownSky == sky) shownSky = nullptr;
+        setter.SetUpEnvironment(environment, sky, returned);
+        if (returned && !Adopt(returned)) SkyInstances::DiscardLater(*returned);
     } else {
         setter.SetUpEnvironment(id);
     }
@@ -201,13 +168,11 @@ void EnvironmentPortal::UpdateWindow(Engine::Camera& camera) {
     // From before the portal one looks into environment 1, and from beyond it back into environment 0.
     const Engine::Asset<Environment>& shown = isOnSide == 1 ? environment0 : environment1;
     const bool windowShown = shown && !EnvironmentSetter::instance().IsEnvironment(shown->ID());
-    Engine::Ref<SkyboxManager> wanted;
-    if (windowShown)
-        for (const HeldSky& held : skies)
-            if (held.environment == shown) wanted = held.sky;
+    Engine::Ref<SkyboxManager> wanted = windowShown && SkySettings::Allow3DPortals ? skies.Request(shown) : nullptr;
     if (shownSky && shownSky != wanted) shownSky->Unbind();
     shownSky = wanted;
-    if (shownSky) shownSky->BindAsView(camera, portalTexture);
+    // Another portal's window may hold the one view there is; this one waits for it.
+    if (shownSky && !shownSky->BindView(camera, portalTexture)) shownSky = nullptr;
     ShowPlanes(shownSky != nullptr, camera.GetTransform().Position());
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <string>
 #include <string_view>
 
@@ -8,6 +7,7 @@
 #include "engine/core/Event.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Component.h"
+#include "gameplay/environment/SkyInstanceSet.h"
 
 namespace Engine {
 class Material;
@@ -28,10 +28,6 @@ class EnvironmentPortal final : public Engine::Component {
 public:
     /// How far behind a window plane the camera may be for the plane to be drawn.
     static constexpr float BothPlanesDistance = 2.0f;  // m
-    /// The switch happens this far before the portal when going forwards, and this far after it going back.
-    static constexpr float PortalSwitchDistance = 0.5f;  // m
-    /// Of the game camera's picture, on each side.
-    static constexpr float PortalTextureScale = 0.5f;
 
     static inline Engine::Event<EnvironmentPortal&> OnEnvironmentChanged;
     static inline Engine::Event<EnvironmentPortal&> OnEnvironmentChangedBack;
@@ -54,18 +50,11 @@ public:
     [[nodiscard]] int DebugPortalNumber() const { return debug_PortalNumber; }
 
 private:
-    struct HeldSky {
-        Engine::Asset<Environment> environment;
-        Engine::Ref<SkyboxManager> sky;
-    };
-
     void LateUpdate() override;
     void OnDisable() override;
     void OnDestroy() override;
 
     Engine::Asset<Environment> Resolve(const std::string& id) const;
-    void Hold(const Engine::Asset<Environment>& environment);
-    Engine::Ref<SkyboxManager> Take(const Environment* environment);
     bool Adopt(const Engine::Ref<SkyboxManager>& sky);
     void ReleaseSkies();
     void Initialize(Engine::Camera& camera);
@@ -90,7 +79,7 @@ private:
     Engine::Asset<Environment> environment0;
     Engine::Asset<Environment> environment1;
     Engine::Asset<Environment> preloadedEnvironment;
-    std::array<HeldSky, 2> skies;
+    SkyInstanceSet skies;
     Engine::Asset<Engine::RenderTexture> portalTexture;
     Engine::Asset<Engine::Material> window;
     Engine::Ref<SkyboxManager> shownSky;

@@ -15,6 +15,9 @@
 #include "gameplay/environment/FXBubbles.h"
 #include "gameplay/environment/FXSnowing.h"
 #include "gameplay/environment/FXSun.h"
+#include "gameplay/environment/SkyInstances.h"
+#include "gameplay/environment/SkyRenderSwap.h"
+#include "gameplay/environment/SkySettings.h"
 #include "gameplay/environment/SkyboxManager.h"
 
 namespace Vessa {
@@ -24,6 +27,7 @@ REGISTER_COMPONENT(EnvironmentSetter);
 namespace {
 
 constexpr std::string_view mainLightName = "MainLight";
+constexpr std::string_view tintProperty = "_Tint";
 
 Engine::Ref<EnvironmentSetter>& Known() {
     return Engine::PerRun<Engine::Ref<EnvironmentSetter>>();
@@ -61,7 +65,7 @@ void EnvironmentSetter::Describe(Engine::Fields& fields) {
 }
 
 void EnvironmentSetter::OnDestroy() {
-    if (skyboxManager) skyboxManager->Unbind();
+    if (skyboxManager) skyboxManager->ReleaseBinding();
     if (Known().Get() == this) Known() = nullptr;
 }
 
@@ -111,17 +115,19 @@ void EnvironmentSetter::SetUpEnvironment(const Engine::Asset<Environment>& appli
     SetUpEnvironment(applied);
     crossing = false;
     returned = returnedSky ? returnedSky : pendingSky;
-    if (returnedSky && pendingSky) Engine::Destroy(pendingSky->Object());
+    if (returnedSky && pendingSky) pendingSky->Discard();
     pendingSky = nullptr;
     returnedSky = nullptr;
     if (!same) OnEnvironmentChanged(environmentID);
 }
 
 void EnvironmentSetter::SetUpEnvironment(const Engine::Asset<Environment>& applied) {
+    SkyRenderSwap::Close();
     currentEnvironment = applied;
     const Environment& environment = *applied;
     ChooseMainSky(applied);
     if (environment.skybox) ReplaceSkybox(environment.skybox);
+    if (skyboxCopy && skyboxCopy->HasProperty(tintProperty)) skyboxDefaultColor = skyboxCopy->GetColor(tintProperty);
 
     Engine::RenderSettings& settings = Engine::RenderSettings::Current();
     settings.ambientLight = environment.ambientColor;
@@ -138,7 +144,7 @@ void EnvironmentSetter::SetUpEnvironment(const Engine::Asset<Environment>& appli
     SetUpSun(sun);
 
     if (!environment.ID().empty()) environmentID = environment.ID();
-    BindMainSky();
+    UpdateMainSky();
 }
 
 void EnvironmentSetter::ReplaceSkybox(const Engine::Asset<Engine::Material>& material) {
@@ -157,11 +163,57 @@ void EnvironmentSetter::RefreshEnvironmentFX() {
     Weather<FXSnowing>(IsXmassEnvironment(), fxVessaTarget, gameCamera);
     Weather<FXSun>(IsSunEnvironment(), fxVessaTarget, gameCamera);
     Weather<FXBubbles>(IsUnderwaterEnvironment(), fxVessaTarget, gameCamera);
-    BindMainSky();
+    RefreshSkies();
+}
+
+void EnvironmentSetter::RefreshSkies() {
+    if (Engine::Scene::IsPlaying() && gameCamera) RefreshSkyboxManager();
+    RefreshMainSky();
+}
+
+void EnvironmentSetter::SetMainSkyTargetOverride(Engine::Ref<Engine::Camera> camera) {
+    mainSkyTargetOverride = camera;
+    UpdateMainSky();
+}
+
+void EnvironmentSetter::ClearMainSkyTargetOverride() {
+    mainSkyTargetOverride = nullptr;
+    UpdateMainSky();
+}
+
+void EnvironmentSetter::LateUpdate() {
+    if (Engine::Scene::IsPlaying()) SkyInstances::FlushDeferred();
+    if (tintAnimation) SetSkyboxTransition((Engine::Time::Now() - tintAnimationStart) / tintSeconds);
+}
+
+void EnvironmentSetter::UpdateSkyboxColor(int levelID, bool animated, float delay) {
+    const Color tint = skyboxColors[static_cast<std::size_t>(levelID / 10) % skyboxColors.size()];
+    tintAnimation = false;
+    if (!animated) {
+        if (skyboxCopy) skyboxCopy->SetColor(tintProperty, tint);
+        return;
+    }
+    tintAnimationFrom = SkyboxTint();
+    tintAnimationTo = tint;
+    tintAnimationStart = Engine::Time::Now() + delay;
+    tintAnimation = true;
+}
+
+void EnvironmentSetter::SetSkyboxTransition(float value) {
+    const float step = std::clamp(value, 0.0f, 1.0f);
+    const Color tint =
+        step >= 1.0f ? tintAnimationTo : tintAnimationFrom + (tintAnimationTo - tintAnimationFrom) * step;
+    if (skyboxCopy) skyboxCopy->SetColor(tintProperty, tint);
+    if (value >= 1.0f) tintAnimation = false;
+}
+
+Color EnvironmentSetter::SkyboxTint() const {
+    return skyboxCopy && skyboxCopy->HasProperty(tintProperty) ? skyboxCopy->GetColor(tintProperty)
+                                                               : skyboxDefaultColor;
 }
 
 void EnvironmentSetter::ChooseMainSky(const Engine::Asset<Environment>& environment) {
-    const bool wanted = environment->skyboxManagerTemplate != nullptr;
+    const bool wanted = SkySettings::Allow3DMain && environment->skyboxManagerTemplate != nullptr;
     if (pendingSky && wanted) {
         DetachMainSky();
         skyboxManager = std::exchange(pendingSky, nullptr);
@@ -172,25 +224,13 @@ void EnvironmentSetter::ChooseMainSky(const Engine::Asset<Environment>& environm
         if (!crossing) skyboxManager->ResetFollow();
         return;
     }
-    if (crossing && skyboxManager) {
-        DetachMainSky();
-    } else if (skyboxManager) {
-        skyboxManager->Unbind();
-        Engine::Destroy(skyboxManager->Object());
-        skyboxManager = nullptr;
-        skyboxEnvironment = nullptr;
-    }
-    if (!wanted || crossing) return;
-    Engine::SceneObject& sky = environment->skyboxManagerTemplate->Instantiate();
-    sky.SetName("Sky " + environment->ID());
-    skyboxManager = sky.GetComponent<SkyboxManager>();
-    if (!skyboxManager) {
-        Engine::Log::Error("The 3D sky of {} has no SkyboxManager", environment->ID());
-        Engine::Destroy(sky);
-        return;
-    }
-    skyboxManager->SetSourceEnvironment(environment);
-    skyboxEnvironment = environment.get();
+    if (crossing && skyboxManager) return DetachMainSky();
+    DiscardMainSky();
+    // Outside a crossing the new world's sky is made at once; a crossing that brought none leaves it to the next
+    // refresh of the effects.
+    if (!wanted || crossing || !Engine::Scene::IsPlaying()) return;
+    skyboxManager = SkyInstances::InstantiateSync(environment);
+    if (skyboxManager) skyboxEnvironment = environment.get();
 }
 
 // The outgoing sky goes back to the portal that is crossed, which keeps it for the way back.
@@ -201,9 +241,33 @@ void EnvironmentSetter::DetachMainSky() {
     skyboxEnvironment = nullptr;
 }
 
-void EnvironmentSetter::BindMainSky() {
-    if (!skyboxManager || !gameCamera || !Engine::Scene::IsPlaying()) return;
-    skyboxManager->BindAsMain(*gameCamera, light);
+void EnvironmentSetter::DiscardMainSky() {
+    if (skyboxManager) skyboxManager->Discard();
+    skyboxManager = nullptr;
+    skyboxEnvironment = nullptr;
+}
+
+void EnvironmentSetter::RefreshSkyboxManager() {
+    if (skyboxManager && !SkySettings::Allow3DMain) DiscardMainSky();
+    if (skyboxManager && Engine::Time::FrameCount() != lastCrossingFrame) skyboxManager->ResetFollow();
+    if (!SkySettings::Allow3DMain || !currentEnvironment || !currentEnvironment->skyboxManagerTemplate || skyboxManager)
+        return;
+    skyboxManager = SkyInstances::InstantiateSync(currentEnvironment);
+    if (skyboxManager) skyboxEnvironment = currentEnvironment.get();
+}
+
+void EnvironmentSetter::RefreshMainSky() {
+    if (!Engine::Scene::IsPlaying()) return;
+    UpdateMainSky();
+}
+
+// Behind the game camera, or behind the camera that borrows the main sky for a while.
+void EnvironmentSetter::UpdateMainSky() {
+    if (!skyboxManager || !Engine::Scene::IsPlaying()) return;
+    Engine::Camera* target = mainSkyTargetOverride ? mainSkyTargetOverride.Get() : gameCamera.Get();
+    if (!target) return;
+    if (light) skyboxManager->MatchSun(*light);
+    skyboxManager->BindMain(*target, fxVessaTarget ? fxVessaTarget : mainVessaTarget, mainSkyTargetOverride != nullptr);
 }
 
 }  // namespace Vessa

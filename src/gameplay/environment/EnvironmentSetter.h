@@ -1,9 +1,11 @@
 #pragma once
 
+#include <array>
 #include <string>
 #include <string_view>
 
 #include "engine/assets/Assets.h"
+#include "engine/core/Color.h"
 #include "engine/core/Event.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Component.h"
@@ -57,6 +59,11 @@ public:
     /// Makes or removes the weather and binds the 3D sky behind the game camera.
     void RefreshEnvironmentFX(Engine::Ref<Shared::VessaTarget> vessaTarget, Engine::Ref<Engine::Camera> camera);
     void RefreshEnvironmentFX();
+    /// Makes or drops the main 3D sky after the sky switches changed, and binds it again.
+    void RefreshSkies();
+    /// Draws the main sky behind `camera` in place of the game camera, as an overlay, until cleared.
+    void SetMainSkyTargetOverride(Engine::Ref<Engine::Camera> camera);
+    void ClearMainSkyTargetOverride();
 
     [[nodiscard]] bool IsEnvironment(std::string_view id) const { return environmentID == id; }
     [[nodiscard]] bool IsEnvironment(int id) const { return IsEnvironment(std::to_string(id)); }
@@ -69,12 +76,22 @@ public:
     [[nodiscard]] Engine::Camera* GameCamera() const { return gameCamera; }
 
     void ReplaceSkybox(const Engine::Asset<Engine::Material>& material);
+    /// Tints the sky by the level's band of ten, at once or blending over a second after `delay`.
+    void UpdateSkyboxColor(int levelID, bool animated, float delay);
+    void SetSkyboxTransition(float value);
+    [[nodiscard]] Color SkyboxTint() const;
 
 private:
+    static constexpr float tintSeconds = 1.0f;
+
+    void LateUpdate() override;
     void OnDestroy() override;
     void ChooseMainSky(const Engine::Asset<Environment>& environment);
     void DetachMainSky();
-    void BindMainSky();
+    void DiscardMainSky();
+    void RefreshSkyboxManager();
+    void RefreshMainSky();
+    void UpdateMainSky();
 
     Engine::Ref<Engine::Light> light;
     Engine::Asset<Environment> currentEnvironment;
@@ -88,7 +105,16 @@ private:
     Engine::Ref<SkyboxManager> returnedSky;
     bool crossing = false;
     int lastCrossingFrame = -1;
+    Engine::Ref<Engine::Camera> mainSkyTargetOverride;
+    Color skyboxDefaultColor;
     Engine::Asset<Engine::Material> skyboxCopy;
+    // One a band of ten levels, round and round.
+    std::array<Color, 5> skyboxColors{Color::Hex(0x808080), Color::Hex(0x7FA9C0), Color::Hex(0xFF8080),
+                                      Color::Hex(0x8080FF), Color::Hex(0xC588BD)};
+    Color tintAnimationFrom;
+    Color tintAnimationTo;
+    bool tintAnimation = false;
+    float tintAnimationStart = 0.0f;  // s, scaled
 };
 
 }  // namespace Vessa

@@ -1,12 +1,19 @@
 #include "gameplay/environment/SkyboxManager.h"
 
+#include "engine/core/Time.h"
 #include "engine/render/Light.h"
-#include "engine/render/RenderSettings.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Skybox.h"
+#include "engine/runtime/PerRun.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
+#include "foundation/ball/VessaTarget.h"
 #include "foundation/game/Layers.h"
+#include "gameplay/ball/Gameplay.h"
 #include "gameplay/environment/Environment.h"
+#include "gameplay/environment/SkyCameraClaims.h"
+#include "gameplay/environment/SkyInstances.h"
+#include "gameplay/environment/SkyRenderSwap.h"
 
 REGISTER_COMPONENT(SkyboxManager);
 
@@ -15,7 +22,14 @@ namespace {
 /// Below the camera that it is drawn behind, and further below for a texture, which must be ready before the window
 /// that shows it is drawn.
 constexpr float mainDepthOffset = 1.0f;
+constexpr float overlayDepthOffset = 0.5f;
 constexpr float viewDepthOffset = 2.0f;
+/// A sky bound again this soon after it was let go, as at a portal, keeps its height.
+constexpr int rebindFrames = 2;
+
+Engine::Ref<SkyboxManager>& ViewSlot() {
+    return Engine::PerRun<Engine::Ref<SkyboxManager>>();
+}
 
 void SetLayers(Engine::Transform& transform, int layer) {
     transform.Object().SetLayer(layer);
@@ -27,61 +41,90 @@ void SetLayers(Engine::Transform& transform, int layer) {
 void SkyboxManager::Describe(Engine::Fields& fields) {
     fields("SkyboxCamera", SkyboxCamera)("fovOffset", fovOffset)("verticalFollow", verticalFollow);
     fields("minVerticalOffset", minVerticalOffset)("maxVerticalOffset", maxVerticalOffset)("light", light);
+    fields("enableFog", enableFog)("fogStartDistance", fogStartDistance)("fogEndDistance", fogEndDistance);
+    fogStartDistance = std::max(0.0f, fogStartDistance);
+    fogEndDistance = std::max(fogStartDistance, fogEndDistance);
+    maxVerticalOffset = std::max(minVerticalOffset, maxVerticalOffset);
+}
+
+SkyboxManager* SkyboxManager::ViewSlotOwner() {
+    return ViewSlot();
 }
 
 void SkyboxManager::SetSourceEnvironment(Engine::Asset<Vessa::Environment> environment) {
     sourceEnvironment = std::move(environment);
-    // The sky's camera clears to its own world's sky, whatever the scene's is.
-    if (SkyboxCamera && sourceEnvironment && sourceEnvironment->skybox)
-        SkyboxCamera->Object().GetOrAddComponent<Engine::Skybox>().material = sourceEnvironment->skybox;
+    if (!sourceEnvironment) return;
+    // The sky's camera clears to its own world's sky and fogs in its own world's colour, whatever the scene's are.
+    fogColor = sourceEnvironment->fogColor;
+    SetViewSky(sourceEnvironment->skybox, sourceEnvironment->ambientColor);
 }
 
-void SkyboxManager::BindAsMain(Engine::Camera& camera, const Engine::Light* sun) {
-    if (role == BindRole::Main && mainCamera.Get() == &camera) return;
-    Unbind();
+void SkyboxManager::SetViewSky(Engine::Asset<Engine::Material> flatSky, Color ambient) {
+    if (SkyboxCamera && flatSky) SkyboxCamera->Object().GetOrAddComponent<Engine::Skybox>().material = flatSky;
+    viewAmbient = ambient;
+}
+
+void SkyboxManager::SetRendering(bool rendering) {
+    if (SkyboxCamera) SkyboxCamera->SetEnabled(rendering);
+}
+
+void SkyboxManager::MatchSun(const Engine::Light& sun) {
+    if (!light) return;
+    light->GetTransform().SetRotation(sun.GetTransform().Rotation());
+    light->color = sun.color;
+    light->intensity = sun.intensity;
+}
+
+void SkyboxManager::BindMain(Engine::Camera& camera, Engine::Ref<Vessa::Shared::VessaTarget> target, bool overlay) {
     if (!SkyboxCamera) return;
-    claimedClearMode = camera.clearMode;
-    camera.clearMode = Engine::Camera::ClearMode::Depth;
+    if (role == BindRole::Main && mainCamera.Get() == &camera && vessaTarget == target) return;
+    Bind(BindRole::Main, camera, std::move(target));
     SkyboxCamera->targetTexture = nullptr;
-    SkyboxCamera->depth = camera.depth - mainDepthOffset;
-    if (light && sun) {
-        light->GetTransform().SetRotation(sun->GetTransform().Rotation());
-        light->color = sun->color;
-        light->intensity = sun->intensity;
-    }
-    Claim(camera, BindRole::Main, Vessa::Layers::Skybox);
+    SkyboxCamera->depth = camera.depth - (overlay ? overlayDepthOffset : mainDepthOffset);
+    ambientOverride = false;
+    if (IsActiveAndEnabled()) ClaimMainCamera();
 }
 
-void SkyboxManager::BindAsView(Engine::Camera& camera, Engine::Asset<Engine::RenderTexture> output) {
-    if (role == BindRole::View && mainCamera.Get() == &camera && SkyboxCamera && SkyboxCamera->targetTexture == output)
-        return;
-    Unbind();
-    if (!SkyboxCamera || !output) return;
+bool SkyboxManager::BindView(Engine::Camera& camera, Engine::Asset<Engine::RenderTexture> output,
+                             Engine::Ref<Vessa::Shared::VessaTarget> target) {
+    if (!SkyboxCamera || !output) return false;
+    if (SkyboxManager* owner = ViewSlot(); owner && owner != this) return false;
+    if (role == BindRole::View && mainCamera.Get() == &camera && SkyboxCamera->targetTexture == output &&
+        vessaTarget == target)
+        return true;
+    ReleaseClaim();
+    ViewSlot() = this;
+    Bind(BindRole::View, camera, std::move(target));
     SkyboxCamera->targetTexture = std::move(output);
     SkyboxCamera->depth = camera.depth - viewDepthOffset;
-    Claim(camera, BindRole::View, Vessa::Layers::Skybox2);
-    Engine::Camera::OnPreRender.Add(*this, [this](Engine::Camera& drawing) {
-        if (SkyboxCamera.Get() == &drawing) SwapInViewLook();
-    });
-    Engine::Camera::OnPostRender.Add(*this, [this](Engine::Camera& drawing) {
-        if (SkyboxCamera.Get() == &drawing) SwapOutViewLook();
-    });
+    ambientOverride = true;
+    return true;
 }
 
-void SkyboxManager::Claim(Engine::Camera& camera, BindRole newRole, int layer) {
+void SkyboxManager::Bind(BindRole newRole, Engine::Camera& camera, Engine::Ref<Vessa::Shared::VessaTarget> target) {
+    if (newRole != BindRole::Main || claimedCamera.Get() != &camera) ReleaseClaim();
+    if (newRole != BindRole::View && ViewSlot().Get() == this) ViewSlot() = nullptr;
+    const bool wasUnbound = role == BindRole::None;
     role = newRole;
     mainCamera = camera;
-    SetLayerSlot(layer);
+    vessaTarget = std::move(target);
+    SetLayerSlot(newRole == BindRole::Main ? Vessa::Layers::Skybox : Vessa::Layers::Skybox2);
     if (!motionBaseCaptured) {
         motionBasePosition = SkyboxCamera->GetTransform().Position();
         motionBaseCaptured = true;
     }
-    needsFollowReference = true;
+    SkyboxCamera->fieldOfView = camera.fieldOfView + fovOffset;
     SkyboxCamera->SetEnabled(true);
-    // The sky's camera draws first, so it takes the followed camera's view just before it culls.
-    Engine::Camera::OnPreCull.Add(*this, [this](Engine::Camera& culling) {
-        if (SkyboxCamera.Get() == &culling && mainCamera) Follow(*mainCamera);
-    });
+    if (!Engine::Scene::IsPlaying()) return;
+    if (!gameplay) gameplay = Vessa::Gameplay::Instance();
+    Vessa::SkyInstances::Activate(*this);
+    if (!IsActiveAndEnabled()) return;
+    Subscribe();
+    const bool settled = Engine::Time::FrameCount() - lastUnboundFrame < rebindFrames;
+    if (!motionInitialized || (wasUnbound && !settled))
+        ResetFollow();
+    else
+        ApplyOffset();
 }
 
 void SkyboxManager::SetLayerSlot(int layer) {
@@ -95,52 +138,123 @@ void SkyboxManager::SetLayerSlot(int layer) {
 
 void SkyboxManager::Unbind() {
     if (role == BindRole::None) return;
-    Engine::Camera::OnPreCull.RemoveAll(*this);
-    Engine::Camera::OnPreRender.RemoveAll(*this);
-    Engine::Camera::OnPostRender.RemoveAll(*this);
-    SwapOutViewLook();
-    if (role == BindRole::Main && mainCamera) mainCamera->clearMode = claimedClearMode;
+    ReleaseBinding();
+    Vessa::SkyInstances::Park(*this);
+}
+
+void SkyboxManager::ReleaseBinding() {
+    if (role == BindRole::None) return;
+    ReleaseClaim();
     if (SkyboxCamera) {
+        Vessa::SkyRenderSwap::CloseFor(*SkyboxCamera);
         SkyboxCamera->SetEnabled(false);
         SkyboxCamera->targetTexture = nullptr;
     }
+    if (ViewSlot().Get() == this) ViewSlot() = nullptr;
     mainCamera = nullptr;
     role = BindRole::None;
+    lastUnboundFrame = Engine::Time::FrameCount();
+}
+
+void SkyboxManager::Discard() {
+    ReleaseBinding();
+    if (!Vessa::SkyInstances::IsTearingDown()) Object().SetActive(false);
+    Engine::Destroy(Object());
+}
+
+void SkyboxManager::OnEnable() {
+    Vessa::SkyRenderSwap::InstallHandler();
+    AddCameraHooks();
+    if (gameplay) Subscribe();
+    if (role == BindRole::Main) ClaimMainCamera();
+}
+
+void SkyboxManager::OnDisable() {
+    Engine::Camera::OnPreCull.RemoveAll(*this);
+    Engine::Camera::OnPreRender.RemoveAll(*this);
+    Engine::Camera::OnPostRender.RemoveAll(*this);
+    Unsubscribe();
+    if (SkyboxCamera) {
+        Vessa::SkyRenderSwap::CloseFor(*SkyboxCamera);
+        if (motionBaseCaptured) SkyboxCamera->GetTransform().SetPosition(motionBasePosition);
+    }
+    ReleaseClaim();
 }
 
 void SkyboxManager::OnDestroy() {
-    Unbind();
+    ReleaseBinding();
+    if (ViewSlot().Get() == this) ViewSlot() = nullptr;
 }
 
-void SkyboxManager::Follow(Engine::Camera& camera) {
-    const Engine::Transform& followed = camera.GetTransform();
-    const float height = followed.Position().y;
+void SkyboxManager::Subscribe() {
+    Unsubscribe();
+    if (!gameplay) return;
+    gameplay->OnSphereRespawned.Add(*this, [this] { ResetFollow(); });
+    gameplay->OnFinishReached.Add(*this, [this] { ResetFollow(); });
+}
+
+void SkyboxManager::Unsubscribe() {
+    if (!gameplay) return;
+    gameplay->OnSphereRespawned.RemoveAll(*this);
+    gameplay->OnFinishReached.RemoveAll(*this);
+}
+
+// The sky's camera draws first, so it takes the followed camera's view just before it culls, and holds the scene's
+// fog and ambient light only while it draws.
+void SkyboxManager::AddCameraHooks() {
+    Engine::Camera::OnPreCull.Add(*this, [this](Engine::Camera& culling) {
+        if (SkyboxCamera.Get() != &culling || role == BindRole::None || !mainCamera) return;
+        TurnWithCamera();
+        if (ambientOverride) Vessa::SkyRenderSwap::OpenAmbient(culling, viewAmbient);
+    });
+    Engine::Camera::OnPreRender.Add(*this, [this](Engine::Camera& drawing) {
+        if (SkyboxCamera.Get() != &drawing || role == BindRole::None) return;
+        Vessa::SkyRenderSwap::OpenFog(drawing, enableFog, fogColor, fogStartDistance, fogEndDistance);
+    });
+    Engine::Camera::OnPostRender.Add(*this, [this](Engine::Camera& drawing) {
+        if (SkyboxCamera.Get() == &drawing) Vessa::SkyRenderSwap::CloseFor(drawing);
+    });
+}
+
+void SkyboxManager::ResetFollow() {
+    verticalOffset = 0.0f;
+    needsFollowReference = true;
+    motionInitialized = true;
+    ApplyOffset();
+}
+
+void SkyboxManager::LateUpdate() {
+    if (role == BindRole::None || !mainCamera || !SkyboxCamera || !motionBaseCaptured) return;
+    const float height = vessaTarget ? vessaTarget->position.y : mainCamera->GetTransform().Position().y;
     if (needsFollowReference) {
         followReferenceY = height;
         needsFollowReference = false;
     }
-    const float offset = std::clamp((height - followReferenceY) * verticalFollow, minVerticalOffset, maxVerticalOffset);
-    Engine::Transform& own = SkyboxCamera->GetTransform();
-    own.SetPosition(motionBasePosition + Vector3(0.0f, offset, 0.0f));
-    own.SetRotation(followed.Rotation());
-    SkyboxCamera->fieldOfView = camera.fieldOfView + fovOffset;
-    if (role == BindRole::Main) SkyboxCamera->rect = camera.rect;
+    verticalOffset = std::clamp((height - followReferenceY) * verticalFollow, minVerticalOffset, maxVerticalOffset);
+    ApplyOffset();
+    SkyboxCamera->fieldOfView = mainCamera->fieldOfView + fovOffset;
 }
 
-void SkyboxManager::SwapInViewLook() {
-    if (swapOpen || !sourceEnvironment) return;
-    Engine::RenderSettings& settings = Engine::RenderSettings::Current();
-    savedFogColor = settings.fogColor;
-    savedAmbient = settings.ambientLight;
-    settings.fogColor = sourceEnvironment->fogColor;
-    settings.ambientLight = sourceEnvironment->ambientColor;
-    swapOpen = true;
+void SkyboxManager::TurnWithCamera() {
+    SkyboxCamera->GetTransform().SetRotation(mainCamera->GetTransform().Rotation());
+    SkyboxCamera->fieldOfView = mainCamera->fieldOfView + fovOffset;
+    if (role == BindRole::Main) SkyboxCamera->rect = mainCamera->rect;
 }
 
-void SkyboxManager::SwapOutViewLook() {
-    if (!swapOpen) return;
-    Engine::RenderSettings& settings = Engine::RenderSettings::Current();
-    settings.fogColor = savedFogColor;
-    settings.ambientLight = savedAmbient;
-    swapOpen = false;
+void SkyboxManager::ApplyOffset() {
+    if (SkyboxCamera && motionBaseCaptured)
+        SkyboxCamera->GetTransform().SetPosition(motionBasePosition + Vector3(0.0f, verticalOffset, 0.0f));
+}
+
+void SkyboxManager::ClaimMainCamera() {
+    if (role != BindRole::Main || !SkyboxCamera || !mainCamera) return;
+    if (claimedCamera && claimedCamera != mainCamera) ReleaseClaim();
+    claimedCamera = mainCamera;
+    Vessa::SkyCameraClaims::Claim(claimedCamera, this);
+}
+
+void SkyboxManager::ReleaseClaim() {
+    if (!claimedCamera) return;
+    Vessa::SkyCameraClaims::Release(claimedCamera, this);
+    claimedCamera = nullptr;
 }

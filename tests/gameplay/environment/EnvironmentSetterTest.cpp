@@ -8,6 +8,8 @@
 #include "gameplay/environment/FXBubbles.h"
 #include "gameplay/environment/FXSnowing.h"
 #include "gameplay/environment/FXSun.h"
+#include "gameplay/environment/SkyInstances.h"
+#include "gameplay/environment/SkySettings.h"
 #include "gameplay/environment/SkyboxManager.h"
 #include "support/EngineTest.h"
 
@@ -23,6 +25,7 @@ protected:
         setter.SetGameDetails(camera, nullptr);
         EnvironmentSetter::OnEnvironmentChanged.Add(*this, [this](const std::string& id) { changes.push_back(id); });
     }
+    ~EnvironmentSetterTest() override { SkySettings::Reset(); }
 
     EnvironmentSetter& setter = EnvironmentSetter::instance();
     Ref<Camera> camera;
@@ -71,6 +74,92 @@ TEST_F(EnvironmentSetterTest, AWorldGivesItsLookAndItsSkyDrawsBehindTheGameCamer
     EXPECT_EQ(setter.MainSky()->Role(), SkyboxManager::BindRole::Main);
     setter.MainSky()->Unbind();
     EXPECT_EQ(camera->clearMode, Camera::ClearMode::Skybox);
+}
+
+TEST_F(EnvironmentSetterTest, TheSameWorldKeepsItsSkyAndStartsItsFollowAfresh) {
+    setter.SetUpEnvironment("City");
+    setter.RefreshEnvironmentFX(nullptr, camera);
+    RunFrames(1);
+    const Ref<SkyboxManager> sky = setter.MainSky();
+    camera->GetTransform().SetPosition({0, 40, 0});
+    RunFrames(1);
+    EXPECT_NEAR(sky->VerticalOffset(), 40 * sky->verticalFollow, 0.01f);
+
+    setter.SetUpEnvironment("City");
+    EXPECT_EQ(setter.MainSky(), sky.Get());
+    EXPECT_EQ(sky->VerticalOffset(), 0);
+    RunFrames(1);
+    EXPECT_EQ(sky->VerticalOffset(), 0);
+}
+
+TEST_F(EnvironmentSetterTest, ACrossingHandsTheOutgoingSkyBackAndTheNextRefreshMakesOne) {
+    setter.SetUpEnvironment("City");
+    setter.RefreshEnvironmentFX(nullptr, camera);
+    const Ref<SkyboxManager> city = setter.MainSky();
+
+    // Space's sky was not made ahead: the city's goes back, and the main sky waits for the refresh.
+    Ref<SkyboxManager> returned;
+    setter.SetUpEnvironment(ResourceHandler::LoadEnvironment("Space"), nullptr, returned);
+    EXPECT_EQ(returned, city);
+    EXPECT_EQ(city->Role(), SkyboxManager::BindRole::None);
+    EXPECT_FALSE(setter.MainSky());
+    EXPECT_THAT(changes, testing::ElementsAre("City", "Space"));
+    setter.RefreshEnvironmentFX();
+    ASSERT_TRUE(setter.MainSky());
+    EXPECT_EQ(setter.MainSky()->SourceEnvironment()->ID(), "Space");
+
+    // A sky handed in for the world it was made for is taken, and the one it replaces comes back.
+    const Ref<SkyboxManager> space = setter.MainSky();
+    setter.SetUpEnvironment(ResourceHandler::LoadEnvironment("City"), city, returned);
+    EXPECT_EQ(setter.MainSky(), city.Get());
+    EXPECT_EQ(returned, space);
+    EXPECT_EQ(city->Role(), SkyboxManager::BindRole::Main);
+}
+
+TEST_F(EnvironmentSetterTest, WithoutMain3DSkiesTheNextRefreshDropsTheSkyAndMakesNone) {
+    setter.SetUpEnvironment("Pirate");
+    setter.RefreshEnvironmentFX(nullptr, camera);
+    const Ref<SkyboxManager> sky = setter.MainSky();
+    ASSERT_TRUE(sky);
+    SkySettings::Allow3DMain = false;
+    setter.RefreshSkies();
+    EXPECT_FALSE(setter.MainSky());
+    EXPECT_EQ(camera->clearMode, Camera::ClearMode::Skybox);
+    setter.SetUpEnvironment("Neon");
+    setter.RefreshEnvironmentFX();
+    EXPECT_FALSE(setter.MainSky());
+    RunFrames(1);
+    EXPECT_FALSE(sky);
+
+    SkySettings::Allow3DMain = true;
+    setter.RefreshSkies();
+    EXPECT_EQ(setter.MainSky()->SourceEnvironment()->ID(), "Neon");
+}
+
+TEST_F(EnvironmentSetterTest, TheMainSkyMayBeLentToAnotherCameraAndComesBack) {
+    setter.SetUpEnvironment("Toilet");
+    setter.RefreshEnvironmentFX(nullptr, camera);
+    const Ref<Camera> worldCamera = Build(R"({ "Camera": { "depth": 5 } })").GetComponent<Camera>();
+    setter.SetMainSkyTargetOverride(worldCamera);
+    EXPECT_EQ(setter.MainSky()->MainCamera(), worldCamera.Get());
+    EXPECT_EQ(worldCamera->clearMode, Camera::ClearMode::Depth);
+    EXPECT_EQ(camera->clearMode, Camera::ClearMode::Skybox);
+    EXPECT_FLOAT_EQ(setter.MainSky()->SkyboxCamera->depth, 4.5f);
+    setter.ClearMainSkyTargetOverride();
+    EXPECT_EQ(setter.MainSky()->MainCamera(), camera.Get());
+    EXPECT_EQ(worldCamera->clearMode, Camera::ClearMode::Skybox);
+    EXPECT_EQ(camera->clearMode, Camera::ClearMode::Depth);
+}
+
+TEST_F(EnvironmentSetterTest, TheSkyIsTintedByTheLevelsBandAtOnceOrOverASecond) {
+    setter.SetUpEnvironment("Default");
+    setter.UpdateSkyboxColor(23, false, 0);
+    EXPECT_EQ(setter.SkyboxTint(), Color::Hex(0xFF8080));
+    setter.UpdateSkyboxColor(61, true, 0.5f);
+    RunFrames(10);
+    EXPECT_EQ(setter.SkyboxTint(), Color::Hex(0xFF8080));
+    RunSeconds(2);
+    EXPECT_EQ(setter.SkyboxTint(), Color::Hex(0x7FA9C0));
 }
 
 TEST_F(EnvironmentSetterTest, AnUnknownIdIsKeptButChangesNothingAndTheSameIdRaisesNoEvent) {
