@@ -146,7 +146,7 @@ void HoldAtStart(Driver& driver, Vessa::Level& level) {
 /// How many of the ride's movers stand away from where they stood at its start.
 int MoversAway() {
     constexpr float nearEnough = 0.01f;  // m
-    constexpr float closeEnough = 0.5f;  // degrees
+    constexpr float closeEnough = 1.0f;  // degrees: a balance platform lets go within half of one
     int away = 0;
     for (const auto& [mover, pose] : LastRide().startPoses) {
         if (!mover) continue;

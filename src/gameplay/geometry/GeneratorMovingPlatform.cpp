@@ -53,9 +53,7 @@ void GeneratorMovingPlatform::GenerateFace(EditableMesh& mesh, const Face& face)
         {hw - c, -hh + c},  {hw, -hh + c},  {hw, -hh + e},  {hw - e, -hh},  {hw - c, -hh},
         {-hw + c, -hh + c}, {-hw + c, -hh}, {-hw + e, -hh}, {-hw, -hh + e}, {-hw, -hh + c},
     }};
-    const auto at = [&](int i, Vector2 uv) {
-        return Point{face.origin + face.across * k[i].x + face.up * k[i].y, face.normal, uv};
-    };
+    const auto at = [&](int i, Vector2 uv) { return Point{face.At(k[i]), face.normal, uv}; };
 
     // Each patch is a fan; two of them are mirrored, so their fans turn the other way.
     const std::array<Vector2, 5> patch{{{1, 0}, {0, 0}, {0, (c - e) / c}, {e / c, 1}, {1, 1}}};
@@ -89,9 +87,7 @@ void GeneratorMovingPlatform::GenerateFace(EditableMesh& mesh, const Face& face)
 void GeneratorMovingPlatform::GenerateSideMiddle(EditableMesh& mesh, const Face& face) const {
     const float p = (face.extent.x - 2.0f * edgeSize) * 0.5f;
     const float half = face.extent.y * 0.5f;
-    const auto at = [&](float x, float y, Vector2 uv) {
-        return Point{face.origin + face.across * x + face.up * y, face.normal, uv};
-    };
+    const auto at = [&](float x, float y, Vector2 uv) { return Point{face.At({x, y}), face.normal, uv}; };
     const float along = p / 4.0f;
     Rectangle(mesh, sideMiddle, at(p, half, {0, 0.5f + along}), at(p, -half, {1, 0.5f + along}),
               at(-p, half, {0, 0.5f - along}), at(-p, -half, {1, 0.5f - along}));
@@ -99,7 +95,7 @@ void GeneratorMovingPlatform::GenerateSideMiddle(EditableMesh& mesh, const Face&
 
 void GeneratorMovingPlatform::GenerateSideCorner(EditableMesh& mesh, const Face& face) const {
     // The cut at the far end of the face's x, which leans half way round to the next face.
-    const Vector3 inward = glm::cross(face.across, face.up);
+    const Vector3 inward = face.Inward();
     const Vector3 normal = Math::Normalized(face.normal + face.across);
     const Vector3 centre = face.origin + face.across * ((face.extent.x - edgeSize) * 0.5f) + inward * (edgeSize * 0.5f);
     const Vector3 along = glm::cross(Math::up, -normal);

@@ -3,8 +3,8 @@
 // The mesh of a moving platform: a slab whose top lies at the origin, its four upright edges cut off at 45°, with a
 // frame of corner patches and margins round a middle panel on its top and bottom. It collides as a box.
 
-#include "engine/core/Math.h"
 #include "gameplay/geometry/MeshStats.h"
+#include "gameplay/geometry/SlabFace.h"
 
 namespace Engine {
 class Mesh;
@@ -27,14 +27,7 @@ struct GeneratorMovingPlatform {
     float cornerSize = 0.6f;         // of the square patches in the corners of the top and bottom
 
 private:
-    /// A face of the slab: where it lies and which way its two coordinates run. Its third axis looks into the slab.
-    struct Face {
-        Vector3 normal;
-        Vector3 origin;
-        Vector3 across;  // its x
-        Vector3 up;      // its y
-        Vector2 extent;  // along those two
-    };
+    using Face = SlabFace;
 
     Face FaceAt(int index) const;
     void GenerateFace(EditableMesh& mesh, const Face& face) const;

@@ -1,5 +1,6 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
+#include "gameplay/level/BalancePlatform.h"
 #include "gameplay/level/Level.h"
 #include "gameplay/level/MoverPath.h"
 #include "gameplay/level/MovingPlatform.h"
@@ -92,6 +93,17 @@ TEST_F(MoversTest, APlatformRidesItsPathThereAndBackAndAResetPutsItAtItsStart) {
     level.ResetLevel();
     RunSeconds(0.1f);
     EXPECT_THAT(object.GetTransform().Position(), IsNear(Vector3(0.0f, 0.0f, 6.0f), 1e-3f));
+}
+
+TEST(BalancePlatformTest, ATippedPlatformIsDrivenBackTheHarderTheFurtherItTips) {
+    const struct {
+        float angle, targetVelocity, force;
+    } cases[] = {{0.4f, 0, 0}, {-0.5f, 0, 0}, {2, -4, 8}, {-3, 9, 12}, {10, -100, 20}, {-15, 225, 20}};
+    for (const auto& [angle, targetVelocity, force] : cases) {
+        const auto righting = BalancePlatform::RightingAt(angle);
+        EXPECT_FLOAT_EQ(righting.targetVelocity, targetVelocity) << angle;
+        EXPECT_FLOAT_EQ(righting.force, force) << angle;
+    }
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "engine/render/Mesh.h"
+#include "gameplay/geometry/GeneratorBalancePlatform.h"
 #include "gameplay/geometry/GeneratorHammer.h"
 #include "gameplay/geometry/GeneratorMovingPlatform.h"
 #include "gameplay/geometry/GeneratorPropeller.h"
@@ -143,6 +144,31 @@ TEST(RoundGeneratorsTest, AMovingPlatformIsAChamferedSlabFramedOnTopAndBottom) {
         }
     }
     EXPECT_EQ(cutVertices, 6);  // two triangles
+}
+
+TEST(RoundGeneratorsTest, ABalancePlatformIsAFlatToppedSlabOnAKeel) {
+    const GeneratorBalancePlatform platform{.size = {2.0f, 0.5f, 6.0f}, .middleHeight = 1.0f};
+    Engine::Mesh mesh;
+    EXPECT_EQ(platform.GenerateMesh(mesh), (MeshStats{112, 156}));
+    ASSERT_EQ(mesh.submeshes.size(), 2u);
+    EXPECT_EQ(mesh.submeshes[GeneratorBalancePlatform::middle].size(), 3 * 8u);
+    EXPECT_EQ(CountBackwardTriangles(mesh), 0);
+    // Flat on top; underneath, 0.5 thick at the ends and 1 in the middle.
+    EXPECT_THAT(mesh.LocalBounds().min, IsNear(Vector3(-1.0f, -0.5f, -3.0f), 1e-4f));
+    EXPECT_THAT(mesh.LocalBounds().max, IsNear(Vector3(1.0f, 0.5f, 3.0f), 1e-4f));
+    const auto has = [&](const Vector3& point, const Vector3& normal) {
+        for (size_t i = 0; i < mesh.positions.size(); ++i) {
+            if (glm::distance(mesh.positions[i], point) < 1e-4f && glm::distance(mesh.normals[i], normal) < 1e-4f)
+                return true;
+        }
+        return false;
+    };
+    // The long side follows the keel down, from the cut at the end to the middle.
+    EXPECT_TRUE(has({1.0f, 0.5f, 2.75f}, Math::right));
+    EXPECT_TRUE(has({1.0f, -0.041666668f, 2.75f}, Math::right));
+    EXPECT_TRUE(has({1.0f, -0.5f, 0.0f}, Math::right));
+    // The front right corner is cut square to the line from the end's strip to the side.
+    EXPECT_TRUE(has({0.4f, 0.5f, 3.0f}, {0.3846154f, 0.0f, 0.9230769f}));
 }
 
 }  // namespace
