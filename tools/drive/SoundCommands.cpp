@@ -1,6 +1,7 @@
 // The commands that record what the player hears.
 
 #include "Commands.h"
+#include "Status.h"
 #include "engine/audio/Audio.h"
 
 namespace Drive {
@@ -15,6 +16,15 @@ void Listen(Driver& driver, Arguments& arguments) {
     driver.Wait(seconds);
     Audio::WriteWav(file, Audio::EndRecording());
 }
+
+// The names of the clips that sounded in the last recording, in alphabetical order.
+Json Heard() {
+    std::vector<Json> names;
+    for (const auto& [name, loudest] : Audio::RecordedClips()) names.emplace_back(name);
+    return Json::Array(names);
+}
+
+const bool addedFields = AddStatusFields({{"heard", Heard}});
 
 const bool added = AddCommands({
     {"listen", Listen},

@@ -1,5 +1,6 @@
 #include "engine/audio/Audio.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cmath>
@@ -7,6 +8,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioGenerator.h"
 #include "engine/audio/AudioOutput.h"
 #include "engine/audio/AudioSource.h"
@@ -20,6 +22,8 @@ constexpr std::size_t channels = 2;
 
 std::unique_ptr<AudioOutput> output;
 std::vector<std::int16_t> recording;
+bool recordingOn = false;
+std::map<std::string, float, std::less<>> recordedClips;
 std::array<float, 2> busDecibels{};
 double clock = 0;
 
@@ -39,6 +43,8 @@ void OpenDevice() {
 void Reset() {
     output.reset();
     recording.clear();
+    recordingOn = false;
+    recordedClips.clear();
     busDecibels = {};
     clock = 0;
 }
@@ -51,11 +57,18 @@ void BeginRecording() {
     output.reset();
     output = AudioOutput::Open(AudioOutput::Kind::Memory);
     if (!output) throw std::runtime_error("The sound library cannot mix into memory");
+    recordingOn = true;
+    recordedClips.clear();
 }
 
 std::vector<std::int16_t> EndRecording() {
     output.reset();
+    recordingOn = false;
     return std::exchange(recording, {});
+}
+
+const std::map<std::string, float, std::less<>>& RecordedClips() {
+    return recordedClips;
 }
 
 void WriteWav(const std::string& path, const std::vector<std::int16_t>& stereoSamples) {
@@ -102,6 +115,11 @@ void Update(float seconds) {
     AudioSource::AdvanceAll(seconds, audible);
     if (output) {
         const std::size_t frames = Synth::SampleCount(clock + seconds) - Synth::SampleCount(clock);
+        if (recordingOn)
+            for (const Voice& voice : audible) {
+                float& loudest = recordedClips[voice.clip ? voice.clip->Name() : std::string()];
+                loudest = std::max(loudest, voice.gain);
+            }
         output->Play(audible);
         PlayGenerators(frames);
         output->Render(frames, recording);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,8 @@ bool HasOutput();
 /// Sends the mix to memory, in step with the frames, until `EndRecording` returns it as interleaved stereo.
 void BeginRecording();
 std::vector<std::int16_t> EndRecording();
+/// The clips that sounded since the last `BeginRecording`, by name, each with the loudest gain it had in the mix.
+const std::map<std::string, float, std::less<>>& RecordedClips();
 /// Throws when the file cannot be written.
 void WriteWav(const std::string& path, const std::vector<std::int16_t>& stereoSamples);
 

@@ -29,12 +29,16 @@ TEST_F(AudioTest, ASoundIsHeardAtTheVolumeOfItsOwnBus) {
     source.Play();
     const float full = Listen().x;
     EXPECT_GT(full, 0.2f);
+    ASSERT_EQ(Audio::RecordedClips().size(), 1U);
+    EXPECT_FLOAT_EQ(Audio::RecordedClips().begin()->second, 1);
 
     Audio::SetBusVolume(AudioBus::Music, -80);
     Audio::SetBusVolume(AudioBus::SoundFX, -6.02f);
     EXPECT_NEAR(Listen().x, full / 2, 0.01f);
     Audio::SetBusVolume(AudioBus::SoundFX, -80);
     EXPECT_EQ(Listen(), Vector2());
+    // What a silenced bus plays is not heard.
+    EXPECT_TRUE(Audio::RecordedClips().empty());
 }
 
 TEST_F(AudioTest, ManySoundsAtOnceDoNotClip) {
