@@ -3,6 +3,7 @@
 #include "engine/core/Random.h"
 #include "engine/physics/Collider.h"
 #include "flow/analytics/EventAnalyticsController.h"
+#include "flow/analytics/RetiredAnalytics.h"
 #include "flow/hub/SharedData.h"
 #include "flow/hub/SharedGameplayData.h"
 #include "flow/hub/UI.h"
@@ -141,7 +142,9 @@ void StateGameBonusPortal::PlaceGates() {
 
 void StateGameBonusPortal::SetUpEnvironment() {
     // The level brought its own sky and theme.
-    // TODO(feature): the report of the in-game features that were claimed
+    RetiredAnalytics::LogIngameFeaturesAction(RetiredAnalytics::IGFeature::BonusLevelPortal,
+                                              RetiredAnalytics::IGFeatureAction::Claim,
+                                              Wallet().GetLastUnlockedLevel());
 }
 
 void StateGameBonusPortal::CurrentLevel_OnLoaded() {

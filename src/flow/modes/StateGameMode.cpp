@@ -82,7 +82,15 @@ void StateGameMode::Enter() {
     }
     currentLevel->OnLoaded.Add(*this, &StateGameMode::CurrentLevel_OnLoaded);
     currentLevel->OnSoundEmitterCreated.Add(*this, &StateGameMode::Level_OnSoundEmitterCreated);
+    // A course joined from parts fails as it is put together when one of them is missing; it would never load.
+    bool partMissing = false;
+    currentLevel->OnLoadFailed.Add(*this, [&partMissing] { partMissing = true; });
     PrepareLevel(*currentLevel);
+    currentLevel->OnLoadFailed.RemoveAll(*this);
+    if (partMissing) {
+        Engine::Log::Error("{}: the level {} cannot be built", Engine::EnumName(rules.gameType), currentLevelID);
+        return ReturnToSavedRun();
+    }
     PlaceGates();
     SetUpEnvironment();
     if (rules.reportsStartAtEntry && shared.eventAnalytics)

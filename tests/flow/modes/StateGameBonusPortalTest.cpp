@@ -12,8 +12,10 @@
 #include "gameplay/course/Collectable.h"
 #include "gameplay/environment/LevelTheme.h"
 #include "gameplay/level/BonusLevelPortal.h"
+#include "gameplay/level/CompositeLevel.h"
 #include "gameplay/level/FinishGate.h"
 #include "gameplay/level/Level.h"
+#include "gameplay/level/LevelLoading.h"
 #include "gameplay/level/LevelManager.h"
 #include "gameplay/level/Spawnpoint.h"
 #include "progress/economy/Economy.h"
@@ -217,13 +219,30 @@ private:
     Engine::Ref<Level> given;
 };
 
-TEST_F(StateGameBonusPortalTest, AModeThatCannotBuildItsLevelSaysSoAndGoesBack) {
-    machine.AddState(std::make_shared<PlainMode>(machine, shared, nullptr));
-    machine.ChangeState<PlainMode>();
-    RunSeconds(2.0f);
-    EXPECT_TRUE(TookError("cannot be built"));
-    // No saved run: home, which is not among this test's states.
-    EXPECT_TRUE(TookError("State not found"));
+/// A mode that cannot build its level says so and goes back: to the saved run, or home without one.
+class UnbuildableModeTest : public StateGameBonusPortalTest {
+protected:
+    void ExpectItGoesHome(Engine::Ref<Level> level) {
+        machine.AddState(std::make_shared<PlainMode>(machine, shared, std::move(level)));
+        machine.ChangeState<PlainMode>();
+        RunSeconds(2.0f);
+        EXPECT_TRUE(TookError("cannot be built"));
+        // No saved run: home, which is not among this test's states.
+        EXPECT_TRUE(TookError("State not found"));
+    }
+};
+
+TEST_F(UnbuildableModeTest, ItsTemplateIsMissing) {
+    ExpectItGoesHome(nullptr);
+}
+
+TEST_F(UnbuildableModeTest, OneOfItsPartsIsMissing) {
+    // The course of parts fails only as it is put together, after the mode has taken it.
+    CompositeLevel& course = CompositeLevel::Create("Parts");
+    course.AddLevel(ResourceHandler::LoadLevel(1, 1, {}).Get());
+    course.AddLevel(nullptr);
+    ExpectItGoesHome(&course);
+    TookError("can't be put together");
 }
 
 TEST_F(StateGameBonusPortalTest, AModesStartIsTwoMetresAheadOfTheSpawnPointAndTurnedWithTheLevelOnce) {
