@@ -49,6 +49,7 @@ void SharedData::SetupCurrentLevelSpecialItems() {
                                 StoredMarks::slotMachineLevel.Get() != id && id > 1);
     if (const auto machine = level.GetActiveSlotMachine()) machine->SetLookAt(lookAt);
     // TODO(feature): the pick-game cards stay hidden until there are game modes to pick
+    level.SetActivePickGameCards(false, lookAt);
 }
 
 namespace {

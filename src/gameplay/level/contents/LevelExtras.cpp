@@ -196,7 +196,7 @@ void LevelExtras::DescribeExtras(Engine::Fields& fields) {
 }
 
 void LevelExtras::HideExtras() {
-    // TODO(extras): hide the worlds card pack.
+    SetActiveWorldsCardsPack(false);
     SetActiveRVTicket(false);
     for (const auto& platform : bonusLevelPortalPlatform) {
         if (platform) platform->SetActive(false);

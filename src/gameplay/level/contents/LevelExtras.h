@@ -10,6 +10,7 @@ namespace Engine {
 class Camera;
 class Template;
 class Texture;
+class Transform;
 }  // namespace Engine
 
 namespace Vessa {
@@ -26,7 +27,12 @@ class SlotMachine;
 /// The places, in a level's frame, where portals, machines and rewards may stand.
 class LevelExtras : public virtual LevelFrame {
 public:
-    // TODO(extras): the worlds card pack and the pick-game cards.
+    // TODO(feature): the worlds card pack, made at its place once the worlds collection offers prizes; none yet.
+    void SetActiveWorldsCardsPack(bool /*state*/) {}
+    [[nodiscard]] static bool HaveActiveWorldsCardsPack() { return false; }
+    // TODO(feature): the pick-game cards, made at their place once there are game modes to pick; none yet.
+    void SetActivePickGameCards(bool /*state*/, const Engine::Ref<Engine::Transform>& /*lookAt*/) {}
+    [[nodiscard]] static bool HaveActivePickGameCards() { return false; }
 
     /// Makes a new portal at its place, showing `background` and following `gameCamera`, or takes the portal away.
     /// A season's own portal template may stand in for the usual one.
