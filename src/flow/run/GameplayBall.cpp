@@ -80,6 +80,13 @@ public:
         controller->StartSkipDroneAnimator(destination, drone, std::move(onTakeOff), std::move(onComplete));
     }
 
+    void StartRewind(const OrientedPoint& destination) override {
+        const Engine::Ref<VisualSphereGameController> controller = gameplay->GetVisualSphereGameController();
+        if (!controller) return;
+        controller->StopAnimations();
+        controller->StartRewindAnimation(destination);
+    }
+
     void SetHardSectionPanorama(const OrientedPoint& point) override {
         if (const Engine::Ref<CameraOperator> rig = gameplay->GetCameraOperator())
             rig->GetHardSectionFinishCameraPoseProvider().panoramaPoint = point;

@@ -67,6 +67,8 @@ public:
     /// `onComplete` as it lets go. The ball must be out of play meanwhile.
     virtual void StartSkipDroneCarry(const OrientedPoint& destination, Engine::Ref<SkipDrone> drone,
                                      Engine::Action<> onTakeOff, Engine::Action<> onComplete) = 0;
+    /// The ball's view drops onto `destination` from high above, as the ball is taken back there.
+    virtual void StartRewind(const OrientedPoint& destination) = 0;
     /// Where the camera looks over a hard section once the ball has reached its chest.
     virtual void SetHardSectionPanorama(const OrientedPoint& point) = 0;
     /// No new shake starts while one runs.

@@ -164,8 +164,10 @@ void RunHardSection::RewindToLastSpawnpoint() {
     run.sphereStarted = false;
     Level& level = *run.currentLevel;
     if (RunBall* ball = run.Ball()) {
+        const OrientedPoint target = RewindTarget();
         ball->SetCameraMode(CameraMode::game);
-        ball->SetSpawnPoint(RewindTarget());
+        ball->StartRewind(target);
+        ball->SetSpawnPoint(target);
         ball->Respawn(cameraBackOnRewind);
     }
     Clear();
