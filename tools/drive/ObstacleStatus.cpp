@@ -1,10 +1,11 @@
 // Course objects in the status: how many loose things have been moved, how many mines and
-// how much of the skull bridges' planks are left.
+// how much of the skull bridges' planks are left, and the lesson on show.
 #include "Status.h"
 #include "engine/scene/Scene.h"
 #include "gameplay/course/PushObject.h"
 #include "gameplay/level/ExplosiveMine.h"
 #include "gameplay/level/SkullBridgePlank.h"
+#include "gameplay/level/tutorials/UITutorial.h"
 
 namespace Drive {
 namespace {
@@ -37,6 +38,21 @@ const bool addedFields = AddStatusFields({
          float quarters = 0.0f;
          for (const auto& plank : Engine::Scene::FindComponents<Vessa::SkullBridgePlank>()) quarters += plank->Length();
          return Json(quarters);
+     }},
+    // The caption of the lesson on show, its lines joined by a space, and whether its hand shows now.
+    {"lesson",
+     [] {
+         const auto overlay = Engine::Scene::Find("UITutorial");
+         const auto tutorial = overlay ? overlay->GetComponent<Vessa::UITutorial>() : nullptr;
+         std::string text = tutorial ? tutorial->BottomText() : std::string();
+         std::ranges::replace(text, '\n', ' ');
+         return Json(text);
+     }},
+    {"hand",
+     [] {
+         const auto overlay = Engine::Scene::Find("UITutorial");
+         const auto tutorial = overlay ? overlay->GetComponent<Vessa::UITutorial>() : nullptr;
+         return Json(tutorial && tutorial->IsHandVisible());
      }},
 });
 
