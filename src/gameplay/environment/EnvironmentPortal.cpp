@@ -1,12 +1,11 @@
 #include "gameplay/environment/EnvironmentPortal.h"
 
 #include "engine/assets/Template.h"
-#include "engine/render/Material.h"
-#include "engine/render/RenderTexture.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/SceneObject.h"
 #include "gameplay/environment/Environment.h"
 #include "gameplay/environment/EnvironmentSetter.h"
+#include "gameplay/environment/PortalSkyView.h"
 #include "gameplay/environment/SkyInstances.h"
 #include "gameplay/environment/SkySettings.h"
 #include "gameplay/environment/SkyboxManager.h"
@@ -17,18 +16,22 @@ REGISTER_COMPONENT(EnvironmentPortal);
 
 namespace {
 
-constexpr int smallestTexture = 16;  // pixels on a side
-
-int TextureSide(float pixels) {
-    const float scale = std::clamp(SkySettings::PortalTextureScale, 0.1f, 1.0f);
-    return std::max(smallestTexture, static_cast<int>(std::nearbyint(pixels * scale)));
-}
-
 float SideOf(const Vector3& point, const Vector3& onPlane, const Vector3& normal) {
     return glm::dot(point - onPlane, normal);
 }
 
 }  // namespace
+
+EnvironmentPortal::EnvironmentPortal() = default;
+EnvironmentPortal::~EnvironmentPortal() = default;
+
+// Made once the planes are known.
+PortalSkyView& EnvironmentPortal::View() {
+    if (!view)
+        view = std::make_unique<PortalSkyView>("Portal", std::vector{portalRendererFront, portalRendererBack},
+                                               windowMaterial);
+    return *view;
+}
 
 void EnvironmentPortal::Describe(Engine::Fields& fields) {
     fields("portalRendererFront", portalRendererFront)("portalRendererBack", portalRendererBack);
@@ -51,11 +54,11 @@ void EnvironmentPortal::Activate(std::string_view id0, std::string_view id1) {
     environmentID1 = std::string(id1);
     environment0 = Resolve(environmentID0);
     environment1 = Resolve(environmentID1);
-    skies.Retain(environmentID0, environmentID1);
+    View().Skies().Retain(environmentID0, environmentID1);
     // Both skies are made now, so that a crossing makes nothing. The one that is shown at the start is the main sky.
     const EnvironmentSetter& setter = EnvironmentSetter::instance();
     for (const auto& environment : {environment0, environment1})
-        if (environment && !setter.IsEnvironment(environment->ID())) skies.Preload(environment);
+        if (environment && !setter.IsEnvironment(environment->ID())) View().Skies().Preload(environment);
 
     normal = Math::Normalized(GetTransform().Forward());
     center = GetTransform().Position();
@@ -65,18 +68,17 @@ void EnvironmentPortal::Activate(std::string_view id0, std::string_view id1) {
 
 void EnvironmentPortal::PreloadSky(std::string_view destinationID) {
     preloadedEnvironment = ResourceHandler::LoadEnvironment(destinationID);
-    if (preloadedEnvironment) skies.Preload(preloadedEnvironment);
+    if (preloadedEnvironment) View().Skies().Preload(preloadedEnvironment);
 }
 
 bool EnvironmentPortal::Adopt(const Engine::Ref<SkyboxManager>& sky) {
     const Environment* source = sky->SourceEnvironment();
     if (source != environment0.get() && source != environment1.get()) return false;
-    return skies.Adopt(source == environment0.get() ? environment0 : environment1, sky);
+    return View().Skies().Adopt(source == environment0.get() ? environment0 : environment1, sky);
 }
 
 void EnvironmentPortal::ReleaseSkies() {
-    shownSky = nullptr;
-    skies.Clear();
+    if (view) view->Skies().Clear();
     preloadedEnvironment = nullptr;
 }
 
@@ -99,22 +101,12 @@ void EnvironmentPortal::OnDestroy() {
 }
 
 void EnvironmentPortal::Initialize(Engine::Camera& camera) {
-    const Engine::Rect pixels = camera.PixelRect();
-    portalTexture = std::make_shared<Engine::RenderTexture>(TextureSide(pixels.width), TextureSide(pixels.height));
-    window = windowMaterial ? windowMaterial->Copy() : Engine::Material::DefaultUnlit()->Copy();
-    window->SetMainTexture(portalTexture);
-    for (const auto& plane : {portalRendererFront, portalRendererBack})
-        if (plane) plane->SetSharedMaterial(window);
+    View().Begin(camera);
     initialized = true;
 }
 
 void EnvironmentPortal::ReleaseWindow() {
-    if (shownSky) shownSky->Unbind();
-    shownSky = nullptr;
-    for (const auto& plane : {portalRendererFront, portalRendererBack})
-        if (plane) plane->Object().SetActive(false);
-    portalTexture = nullptr;
-    window = nullptr;
+    if (view) view->End();
     initialized = false;
 }
 
@@ -153,8 +145,7 @@ void EnvironmentPortal::Cross(const std::string& id, bool forward) {
     const Engine::Asset<Environment>& environment = id == environmentID1 ? environment1 : environment0;
     if (environment) {
         Engine::Ref<SkyboxManager> returned;
-        Engine::Ref<SkyboxManager> sky = skies.Take(environment.get());
-        if (shownSky == sky) shownSky = nullptr;
+        const Engine::Ref<SkyboxManager> sky = View().TakeSky(environment.get());
         setter.SetUpEnvironment(environment, sky, returned);
         if (returned && !Adopt(returned)) SkyInstances::DiscardLater(*returned);
     } else {
@@ -168,12 +159,8 @@ void EnvironmentPortal::UpdateWindow(Engine::Camera& camera) {
     // From before the portal one looks into environment 1, and from beyond it back into environment 0.
     const Engine::Asset<Environment>& shown = isOnSide == 1 ? environment0 : environment1;
     const bool windowShown = shown && !EnvironmentSetter::instance().IsEnvironment(shown->ID());
-    Engine::Ref<SkyboxManager> wanted = windowShown && SkySettings::Allow3DPortals ? skies.Request(shown) : nullptr;
-    if (shownSky && shownSky != wanted) shownSky->Unbind();
-    shownSky = wanted;
-    // Another portal's window may hold the one view there is; this one waits for it.
-    if (shownSky && !shownSky->BindView(camera, portalTexture)) shownSky = nullptr;
-    ShowPlanes(shownSky != nullptr, camera.GetTransform().Position());
+    const bool shows = View().Tick(shown, windowShown);
+    ShowPlanes(shows, camera.GetTransform().Position());
 }
 
 void EnvironmentPortal::ShowPlanes(bool shown, const Vector3& cameraPosition) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -7,7 +8,6 @@
 #include "engine/core/Event.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Component.h"
-#include "gameplay/environment/SkyInstanceSet.h"
 
 namespace Engine {
 class Material;
@@ -20,6 +20,7 @@ class SkyboxManager;
 namespace Vessa {
 
 class Environment;
+class PortalSkyView;
 
 /// A ring at the seam between two worlds. Its window shows the world on its other side, sky and scenery; when the
 /// camera passes through, the whole scene becomes that world, and passing back brings the first one back. Both worlds'
@@ -32,6 +33,8 @@ public:
     static inline Engine::Event<EnvironmentPortal&> OnEnvironmentChanged;
     static inline Engine::Event<EnvironmentPortal&> OnEnvironmentChangedBack;
 
+    EnvironmentPortal();
+    ~EnvironmentPortal() override;
     void Describe(Engine::Fields& fields) override;
 
     /// Environment 0 lies behind the portal, environment 1 ahead of it along its forward axis.
@@ -53,6 +56,7 @@ private:
     void LateUpdate() override;
     void OnDisable() override;
     void OnDestroy() override;
+    PortalSkyView& View();
 
     Engine::Asset<Environment> Resolve(const std::string& id) const;
     bool Adopt(const Engine::Ref<SkyboxManager>& sky);
@@ -79,10 +83,7 @@ private:
     Engine::Asset<Environment> environment0;
     Engine::Asset<Environment> environment1;
     Engine::Asset<Environment> preloadedEnvironment;
-    SkyInstanceSet skies;
-    Engine::Asset<Engine::RenderTexture> portalTexture;
-    Engine::Asset<Engine::Material> window;
-    Engine::Ref<SkyboxManager> shownSky;
+    std::unique_ptr<PortalSkyView> view;
     Vector3 normal;
     Vector3 center;
     bool isOnSide0 = true;

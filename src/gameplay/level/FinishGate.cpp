@@ -5,12 +5,16 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
+#include "engine/scene/Scene.h"
 #include "foundation/game/Tags.h"
 #include "foundation/pools/PooledObject.h"
 #include "foundation/resources/SharedPools.h"
 #include "gameplay/course/Pipe.h"
 #include "gameplay/course/Terrain.h"
+#include "gameplay/environment/Environment.h"
+#include "gameplay/environment/EnvironmentSetter.h"
 #include "gameplay/environment/LevelTheme.h"
+#include "gameplay/environment/PortalSkyView.h"
 #include "gameplay/level/BallTriggers.h"
 #include "gameplay/level/FinishGateLine.h"
 
@@ -37,6 +41,9 @@ void ForEachIn(Visit visit, const Lists&... lists) {
 }  // namespace
 
 REGISTER_COMPONENT(FinishGate);
+
+FinishGate::FinishGate() = default;
+FinishGate::~FinishGate() = default;
 
 void FinishGate::Describe(Engine::Fields& fields) {
     fields("blockCollider", blockCollider)("triggerCollider", triggerCollider)("line", line)("finishParticles",
@@ -135,12 +142,48 @@ void FinishGate::SetActivePortal(bool state, std::string environmentID) {
     portalGate->SetActive(state);
     normalGate->SetActive(!state);
     gateEnvironmentID = state ? std::move(environmentID) : std::string();
-    // TODO(environments): show that environment's sky on `portalRenderer`, by the sky view or the legacy portal camera
-    // (UseSkyView), follow it after each frame, and suspend the view while the worlds portal is shown.
+    if (isActivePortal && Engine::Scene::IsPlaying())
+        OpenSkyView();
+    else
+        CloseSkyView();
+}
+
+// The window shows the other world's sky and scenery, as an environment portal's does.
+void FinishGate::OpenSkyView() {
+    CloseSkyView();
+    const EnvironmentSetter& setter = EnvironmentSetter::instance();
+    const Environment* current = setter.CurrentEnvironment();
+    gateEnvironment = ResourceHandler::LoadEnvironment(gateEnvironmentID);
+    Engine::Camera* camera = setter.GameCamera() ? setter.GameCamera() : Engine::Camera::Main().Get();
+    if (!portalRenderer || !camera || !gateEnvironment) return;
+    if (!skyView)
+        skyView = std::make_unique<PortalSkyView>("Gate", std::vector{portalRenderer},
+                                                  Engine::Assets::Load<Engine::Material>("Materials/PortalWindow"));
+    // The sky of the world on show is the setter's; a window into it would show nothing new.
+    if (current && current->ID() != gateEnvironmentID) skyView->Skies().Preload(gateEnvironment);
+    skyView->Begin(*camera);
+    LateUpdate();
+}
+
+void FinishGate::CloseSkyView() {
+    if (!skyView) return;
+    skyView->End();
+    skyView->Skies().Clear();
+    gateEnvironment = nullptr;
+    // Without a sky the window keeps its veil.
+    if (portalRenderer && isActivePortal) portalRenderer->Object().SetActive(true);
+}
+
+void FinishGate::LateUpdate() {
+    if (!isActivePortal || !skyView || !skyView->IsBegun()) return;
+    const bool windowShown = !EnvironmentSetter::instance().IsEnvironment(gateEnvironmentID);
+    const bool shows = skyView->Tick(gateEnvironment, windowShown);
+    portalRenderer->Object().SetActive(shows);
 }
 
 void FinishGate::SetActiveWorldsPortal(bool state, Color portalColor) {
     containerWorldPortal->SetActive(state);
+    if (skyView) skyView->SetSuspended(state);
     rendererWorldPortal->OwnMaterial()->SetColor("_Color", portalColor);
     gateFloor->SetActive(!state);
     normalGate->SetActive(!state && !isActivePortal);

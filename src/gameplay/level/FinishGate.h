@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "engine/animation/Tween.h"
@@ -14,7 +15,9 @@ class Renderer;
 
 namespace Vessa {
 
+class Environment;
 class FinishGateLine;
+class PortalSkyView;
 class Level;
 class LevelTheme;
 class Pipe;
@@ -24,6 +27,8 @@ class Terrain;
 /// barrier closes the way back. Gates are pooled, and keep their state from one use to the next.
 class FinishGate : public Engine::Component {
 public:
+    FinishGate();
+    ~FinishGate() override;
     void Describe(Engine::Fields& fields) override;
     void OnTriggerEnter(Engine::Collider& other) override;
     void OnTriggerExit(Engine::Collider& other) override;
@@ -71,6 +76,9 @@ protected:
 private:
     void Awake() override;
     void OnDisable() override;
+    void LateUpdate() override;
+    void OpenSkyView();
+    void CloseSkyView();
     void MoveBarrier(float to, const Engine::Asset<Engine::AudioClip>& sound);
 
     Engine::Ref<Engine::Collider> blockCollider;
@@ -86,6 +94,8 @@ private:
     Engine::Asset<LevelTheme> defaultTheme;
 
     std::string gateEnvironmentID;
+    Engine::Asset<Environment> gateEnvironment;
+    std::unique_ptr<PortalSkyView> skyView;
     Engine::Tween tweenBarrier, aniScaleGate;
     float openedValue = 0.0f;
     bool isLongTerrain = false;
