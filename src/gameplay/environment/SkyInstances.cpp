@@ -38,8 +38,9 @@ bool SkyInstances::IsTearingDown() {
     return Engine::Application::IsQuitting() || !Engine::Scene::IsPlaying();
 }
 
+// The scene's setter, found or made, so that a sky made ahead of the first world's set-up has a home.
 Engine::Transform* SkyInstances::Root() {
-    if (!EnvironmentSetter::Exists()) return nullptr;
+    if (IsTearingDown()) return nullptr;
     return &EnvironmentSetter::instance().GetTransform().Root();
 }
 

@@ -29,7 +29,7 @@ public:
 
     /// While the application quits, or outside play.
     [[nodiscard]] static bool IsTearingDown();
-    /// Made on first use; none while tearing down or when there is no environment setter.
+    /// Made on first use under the environment setter; none while tearing down.
     [[nodiscard]] static Engine::Transform* Parking();
     [[nodiscard]] static Engine::Transform* Root();
     [[nodiscard]] static int DeferredCount();
