@@ -16,10 +16,13 @@
 #include "foundation/storage/UserPrefs.h"
 #include "gameplay/ball/Gameplay.h"
 #include "gameplay/camera/CameraOperator.h"
+#include "gameplay/environment/EnvironmentPortal.h"
 #include "gameplay/environment/EnvironmentSetter.h"
 #include "gameplay/environment/FXBubbles.h"
 #include "gameplay/environment/FXSnowing.h"
 #include "gameplay/environment/FXSun.h"
+#include "gameplay/level/CompositeLevel.h"
+#include "gameplay/level/FinishGate.h"
 #include "gameplay/level/LevelManager.h"
 
 namespace Vessa::LevelShaderWarmup {
@@ -186,13 +189,15 @@ void SetEnabledPref(bool enabled) {
     Engine::SettingsStore::Flush();
 }
 
-void WarmMenu(const LevelManager& levelManager, const Gameplay& gameplay) {
-    if (!Enabled()) return;
+namespace {
+
+const Engine::Camera* GameCameraOf(const Gameplay& gameplay) {
     const auto operatorOfCamera = gameplay.GetCameraOperator();
-    const Engine::Camera* gameCamera = operatorOfCamera ? operatorOfCamera->theCamera.Get() : nullptr;
-    if (!gameCamera) return;
-    std::vector<Engine::Ref<Engine::Transform>> roots;
-    levelManager.CollectWarmupRoots(roots);
+    return operatorOfCamera ? operatorOfCamera->theCamera.Get() : nullptr;
+}
+
+// The ball and the weather, which every warm-up draws after its course.
+void AddExtraRoots(const Gameplay& gameplay, std::vector<Engine::Ref<Engine::Transform>>& roots) {
     if (const auto target = gameplay.GetVessaTarget()) {
         roots.emplace_back(target->GetTransform());
         if (target->visualSphereTransform) roots.push_back(target->visualSphereTransform);
@@ -200,6 +205,31 @@ void WarmMenu(const LevelManager& levelManager, const Gameplay& gameplay) {
     for (Engine::Transform* weather : {FXSnowing::Root(), FXSun::Root(), FXBubbles::Root()})
         if (weather) roots.emplace_back(*weather);
     // TODO(feature): the object pools' roots, once the loader keeps them under roots of their own
+}
+
+}  // namespace
+
+void WarmMenu(const LevelManager& levelManager, const Gameplay& gameplay) {
+    if (!Enabled()) return;
+    const Engine::Camera* gameCamera = GameCameraOf(gameplay);
+    if (!gameCamera) return;
+    std::vector<Engine::Ref<Engine::Transform>> roots;
+    levelManager.CollectWarmupRoots(roots);
+    AddExtraRoots(gameplay, roots);
+    ScanAndDraw(roots, *gameCamera);
+}
+
+void WarmPortalRun(const CompositeLevel& level, const Gameplay& gameplay) {
+    if (!Enabled()) return;
+    const Engine::Camera* gameCamera = GameCameraOf(gameplay);
+    if (!gameCamera) return;
+    std::vector<Engine::Ref<Engine::Transform>> roots{level.GetTransform()};
+    for (const Engine::Component* part : {static_cast<const Engine::Component*>(level.gateStart.Get()),
+                                          static_cast<const Engine::Component*>(level.gateFinish.Get())})
+        if (part) roots.emplace_back(part->GetTransform());
+    for (const auto& portal : level.portals)
+        if (portal) roots.emplace_back(portal->GetTransform());
+    AddExtraRoots(gameplay, roots);
     ScanAndDraw(roots, *gameCamera);
 }
 
