@@ -4,6 +4,7 @@
 #include "gameplay/geometry/GeneratorMovingPlatform.h"
 #include "gameplay/geometry/GeneratorPropeller.h"
 #include "gameplay/geometry/GeneratorRoller.h"
+#include "gameplay/geometry/GeneratorSpeedBump.h"
 #include "support/EngineTest.h"
 
 namespace Vessa::BBCurve {
@@ -169,6 +170,18 @@ TEST(RoundGeneratorsTest, ABalancePlatformIsAFlatToppedSlabOnAKeel) {
     EXPECT_TRUE(has({1.0f, -0.5f, 0.0f}, Math::right));
     // The front right corner is cut square to the line from the end's strip to the side.
     EXPECT_TRUE(has({0.4f, 0.5f, 3.0f}, {0.3846154f, 0.0f, 0.9230769f}));
+}
+
+TEST(RoundGeneratorsTest, ASpeedBumpIsALowArcWithSlopedEnds) {
+    const GeneratorSpeedBump bump;
+    EXPECT_NEAR(bump.ArcAngle(), 125.2258f, 1e-3f);
+    Engine::Mesh mesh;
+    EXPECT_EQ(bump.GenerateMesh(mesh), (MeshStats{160, 180}));
+    ASSERT_EQ(mesh.submeshes.size(), 2u);
+    EXPECT_TRUE(mesh.submeshes[1].empty());
+    // Its crown 0.25 up, its arc going on just below the road, its tips 4 apart.
+    EXPECT_THAT(mesh.LocalBounds().max, IsNear(Vector3(2.0f, 0.4440f, 0.25f), 1e-3f));
+    EXPECT_THAT(mesh.LocalBounds().min, IsNear(Vector3(-2.0f, -0.4440f, -0.02f), 1e-3f));
 }
 
 }  // namespace
