@@ -79,10 +79,21 @@ close_game again
 # dark outline. The clouds drift behind both.
 counters() { pngtopnm "$1" | pamcut -left 100 -top 30 -width 62 -height 28 | ppmtopgm | pgmtopbm -threshold -value 0.9; }
 title() { pngtopnm "$1" | pamcut -left 170 -top 145 -width 200 -height 60 | ppmtopgm | pgmtopbm -threshold -value 0.25; }
-# A stray pixel of a digit's edge may fall either side of the threshold.
-differs() { (($(cmp -l <($1 "$2") <($1 "$3") | wc -l) > 2)); }
+# The grey levels of a part of a picture, one a line.
+levels() { pngtopnm "$1" | pamcut "${@:2}" | ppmtopgm | pnmnoraw | tail -n +4 | tr -s ' ' '\n' | grep .; }
+# Whether a part has changed between two pictures: some pixel lies above HIGH in one and below LOW in the other. The
+# clouds behind shift the edges of the digits and the outline by a few levels, never across the whole band between.
+changed() {
+    local low=$1 high=$2 first=$3 second=$4
+    shift 4
+    paste <(levels "$first" "$@") <(levels "$second" "$@") |
+        awk -v low="$low" -v high="$high" '($1 > high && $2 < low) || ($2 > high && $1 < low) { n++ } END { exit !n }'
+}
+changed 190 230 home-2.png home-again.png -left 100 -top 30 -width 62 -height 28 &&
+    { echo "home's counters changed with the restart" && exit 1; }
+changed 64 100 home-2.png home-again.png -left 170 -top 145 -width 200 -height 60 &&
+    { echo "home's title changed with the restart" && exit 1; }
 for part in counters title; do
-    differs "$part" home-2.png home-again.png && { echo "home's $part changed with the restart" && exit 1; }
     cmp -s <($part home-1.png) <($part home-again.png) && { echo "home's $part are as before level 1" && exit 1; }
 done
 exit 0

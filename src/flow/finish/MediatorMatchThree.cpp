@@ -3,12 +3,17 @@
 #include <cmath>
 
 #include "engine/core/Random.h"
+#include "engine/render/Camera.h"
 #include "flow/analytics/AnalyticsFacade.h"
 #include "flow/finish/UIMatchThree.h"
 #include "flow/hub/SharedData.h"
 #include "flow/hub/SharedGameplayData.h"
 #include "flow/hub/UI.h"
+#include "gameplay/ball/views/SphereManager.h"
+#include "gameplay/ball/views/VisualSphereTurntableController.h"
+#include "gameplay/ball/views/VisualSphereView.h"
 #include "progress/economy/Economy.h"
+#include "services/ads/AdController.h"
 
 namespace Vessa {
 namespace {
@@ -17,6 +22,9 @@ using Action = AnalyticsFacade::MatchThreeAction;
 
 constexpr int seedOffset = 27;
 constexpr int matchedToWin = 3;
+constexpr Vector3 prizeSphereScale{0.92f, 0.85f, 0.92f};
+constexpr float prizeSphereDistance = 8.0f;
+constexpr float prizeSphereShowDelay = 0.4f;
 
 /// `unit` × the nearest whole number of units, halves to the even, in single precision.
 int Rounded(float value, float unit) {
@@ -69,10 +77,12 @@ void MediatorMatchThree::Init(MatchThreeUserData& record, Continuation continuat
     screen->SetInitialDetails(true);
     screen->SetPrizeDetails(currentPrizes, currentPrizesAmounts, userData->prizeSphere);
     screen->SetItemsDetails(userData->currentUnlockedItems, currentProgression);
+    ShowPrizeSphere();
     screen->StartIdleAnimation();
     if (shared.analyticsFacade) {
         shared.analyticsFacade->LogMatchThreeAction(Action::ShowScreen, shared.economy->GetLastUnlockedLevel());
     }
+    Telvane::AdController::Instance().ShowBanner(false);
     SharedGameplayData& run = *shared.currGameplayData;
     run.m3AvailableSlots = lockersCount - userData->GetUnlockedItemsCount();
     run.m3Prizes.assign(currentPrizes.begin(), currentPrizes.end());
@@ -111,6 +121,26 @@ void MediatorMatchThree::SetupPrizes() {
                      ballPrize ? PrizeType::ball : PrizeType::coinBig};
     currentPrizesAmounts = {record.amountCoins, rvTicketsGame ? record.amountRVTickets : record.amountTickets,
                             ballPrize ? 1 : record.amountCoinsBig};
+}
+
+void MediatorMatchThree::ShowPrizeSphere() {
+    const Engine::Ref<Engine::Camera> camera = screen->PrizeBallCamera();
+    if (currentPrizes[2] != PrizeType::ball || !camera) return;
+    // The visit's own view, made for it and gone with it, so that no parked copy outlives the lockers.
+    prizeSphereView = SphereManager::CreateVisualSphere(userData->prizeSphere, {});
+    if (!prizeSphereView) return;
+    prizeSphereView->LoadVisuals();
+    prizeSphereView->SetFXActive(true);
+    prizeSphereView->SetActiveShadows(false);
+    prizeSphereController = SphereManager::PrepareForUI(*prizeSphereView, screen->PrizeBallPoint(), camera,
+                                                        prizeSphereScale, prizeSphereDistance);
+    prizeSphereController->Hide();
+    pendingPrizeSphere = Engine::DelayedCall(*this, prizeSphereShowDelay, [this, camera] {
+        if (!prizeSphereController || !camera) return;
+        // The rows have come down by now; the ball takes its place over the marker where it stands.
+        prizeSphereController->SetDetails(camera, screen->PrizeBallPoint(), prizeSphereScale, prizeSphereDistance);
+        prizeSphereController->Show();
+    });
 }
 
 void MediatorMatchThree::UIMatchThree_OnItemSelected(int itemIndex) {
@@ -186,6 +216,13 @@ void MediatorMatchThree::OnDestroyMediator() {
     if (onContinue) onContinue(earnedSphere, earnedCoins, earnedTickets, earnedRVTickets);
     screen->SetActions({});
     screen->Hide(false);
+    pendingPrizeSphere.Kill();
+    if (prizeSphereView) {
+        SphereManager::ClearControllers(prizeSphereView.Get());
+        prizeSphereView->ReleaseVisual();
+        Engine::Destroy(std::exchange(prizeSphereView, nullptr)->Object());
+    }
+    prizeSphereController = nullptr;
 }
 
 }  // namespace Vessa

@@ -11,6 +11,8 @@
 namespace Vessa {
 
 class UIMatchThree;
+class VisualSphereUIController;
+class VisualSphereView;
 
 /// The lockers game that three keys open at a level's finish. Twelve lockers hide coins, tickets and a ball; each key
 /// opens one, and three of a kind win that kind's prize. Whatever locker is picked, the kinds come out in the order
@@ -55,6 +57,8 @@ private:
     void OnDestroyMediator() override;
     void UIMatchThree_OnItemSelected(int itemIndex);
     void Win(int kind);
+    /// The prize ball turning in 3D over the ball row's marker, from 0.4 s after the opening.
+    void ShowPrizeSphere();
 
     MatchThreeUserData* userData = nullptr;
     Continuation onContinue;
@@ -68,6 +72,9 @@ private:
     int earnedRVTickets = 0;
     Engine::Ref<UIMatchThree> screen;
     Engine::Tween pendingExit;
+    Engine::Ref<VisualSphereView> prizeSphereView;
+    Engine::Ref<VisualSphereUIController> prizeSphereController;
+    Engine::Tween pendingPrizeSphere;
 };
 
 }  // namespace Vessa

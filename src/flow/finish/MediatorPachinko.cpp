@@ -20,6 +20,7 @@
 #include "progress/GameEvents.h"
 #include "progress/economy/Economy.h"
 #include "progress/economy/EconomySettings.h"
+#include "services/ads/AdController.h"
 #include "ui/UIPublicEvents.h"
 #include "ui/buttons/UIButton.h"
 #include "ui/displays/CoinsDisplay.h"
@@ -152,6 +153,7 @@ void MediatorPachinko::Init(Engine::Ref<PachinkoMachine> machine, Engine::Action
         board->OnPrizeHit.Add(*this, &MediatorPachinko::OnPrizeHit);
         board->OnTargetReached.Add(*this, &MediatorPachinko::OnTargetReached);
     }
+    Telvane::AdController::Instance().ShowBanner(false);
     if (shared.analyticsFacade) {
         shared.analyticsFacade->LogPachinkoAction(Action::ShowScreen, shared.economy->GetLastUnlockedLevel());
     }

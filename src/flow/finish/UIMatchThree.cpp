@@ -29,6 +29,7 @@ constexpr float bannerSeconds = 0.5f;
 void UIMatchThree::Describe(Engine::Fields& fields) {
     UIItem::Describe(fields);
     fields("background", background)("cabinetPicture", cabinetPicture)("pictureSize", pictureSize);
+    fields("prizeBallPicture", prizeBallPicture);
     fields("congratulationsContainer", congratulationsContainer)("displayKeys", displayKeys);
     fields("itemsButtonsContainer", itemsButtonsContainer)("itemsSpacing", itemsSpacing);
     fields("cabinetPositionBack", cabinetPositionBack)("cabinetPositionFront", cabinetPositionFront);
@@ -57,6 +58,8 @@ void UIMatchThree::BuildCabinet() {
     if (built || !cabinetRig) return;
     built = true;
     theCamera = cabinetRig->Object().GetComponent<Engine::Camera>();
+    if (const auto front = cabinetRig->FindDescendant("PrizeBallCamera"))
+        prizeBallCamera = front->Object().GetComponent<Engine::Camera>();
     itemsCabinet = cabinetRig->FindDescendant("Cabinet");
     itemsContainer = cabinetRig->FindDescendant("Lockers");
     if (const auto item = cabinetRig->FindDescendant("Item")) itemTemplate = item->Object();
@@ -108,6 +111,7 @@ void UIMatchThree::Hide(bool instant) {
     visualItems.clear();
     if (confettiParticles) confettiParticles->Hide();
     if (theCamera) theCamera->SetEnabled(false);
+    if (prizeBallCamera) prizeBallCamera->SetEnabled(false);
     if (cabinetRig) cabinetRig->Object().SetActive(false);
     UIItem::Hide(instant);
 }
@@ -117,6 +121,19 @@ Vector2 UIMatchThree::CanvasPointOf(const Vector3& world) const {
     const Vector3 viewport = theCamera->WorldToViewportPoint(world);
     const Vector2 size = cabinetPicture->GetComponent<Engine::RectTransform>()->Size();
     return {(viewport.x - 0.5f) * size.x, (viewport.y - 0.5f) * size.y};
+}
+
+Vector3 UIMatchThree::PrizeBallPoint() const {
+    const Engine::Ref<UIMatchThreePrizeDisplay> row = PrizeRow(3);
+    const Engine::Ref<Engine::RectTransform> marker = row ? row->BallMarker() : nullptr;
+    if (!marker || !prizeBallPicture || !prizesContainer) return Math::zero;
+    const auto picture = prizeBallPicture->GetComponent<Engine::RectTransform>();
+    // The rows may still be coming down: the marker is taken where it stands once they are in place.
+    const Vector2 drop = prizesContainer->AnchoredPosition() - prizesContainerPos;
+    const Engine::Rect rect = picture->LocalRect();
+    const Vector2 local = picture->ScreenToLocal(marker->ScreenPoint()) - drop;
+    const Vector2 fraction = (local - rect.Min()) / glm::max(rect.Size(), 1.0f);
+    return {fraction * Vector2(pictureSize), 0.0f};
 }
 
 void UIMatchThree::PlaceButtons() {
@@ -136,6 +153,13 @@ void UIMatchThree::SetInitialDetails(bool animated) {
         theCamera->targetTexture = cabinetTexture;
         theCamera->SetEnabled(true);
         if (cabinetPicture) cabinetPicture->SetTexture(cabinetTexture);
+    }
+    if (prizeBallCamera) {
+        if (!prizeBallTexture)
+            prizeBallTexture = std::make_shared<Engine::RenderTexture>(pictureSize.x, pictureSize.y, true);
+        prizeBallCamera->targetTexture = prizeBallTexture;
+        prizeBallCamera->SetEnabled(true);
+        if (prizeBallPicture) prizeBallPicture->SetTexture(prizeBallTexture);
     }
     if (confettiParticles) confettiParticles->Hide();
     aniCelebrate.Kill();

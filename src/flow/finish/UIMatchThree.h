@@ -60,6 +60,11 @@ public:
     /// The cabinet's 3D rig, which stands apart from the world with its own camera. Its lockers are made here, once.
     void SetCabinetRig(Engine::Ref<Engine::Transform> rig);
 
+    /// The camera that draws the prize ball over the prize rows, and where, in its picture's pixels, the ball row's
+    /// marker stands once the rows have come down.
+    [[nodiscard]] Engine::Ref<Engine::Camera> PrizeBallCamera() const { return prizeBallCamera; }
+    [[nodiscard]] Vector3 PrizeBallPoint() const;
+
 private:
     void LateUpdate() override;
     void BuildCabinet();
@@ -75,6 +80,9 @@ private:
     Engine::Ref<Engine::Image> cabinetPicture;
     Vector2Int pictureSize{720, 1280};
     Engine::Asset<Engine::RenderTexture> cabinetTexture;
+    Engine::Ref<Engine::Camera> prizeBallCamera;
+    Engine::Ref<Engine::Image> prizeBallPicture;
+    Engine::Asset<Engine::RenderTexture> prizeBallTexture;
     Engine::Ref<Engine::RectTransform> congratulationsContainer;
     Engine::Ref<StarsDisplay> displayKeys;
     Engine::Ref<Engine::RectTransform> itemsButtonsContainer;

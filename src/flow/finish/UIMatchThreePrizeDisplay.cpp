@@ -110,4 +110,8 @@ Vector2 UIMatchThreePrizeDisplay::CanvasPoint() const {
     return Rect().AnchoredPosition();
 }
 
+Engine::Ref<Engine::RectTransform> UIMatchThreePrizeDisplay::BallMarker() const {
+    return prizeBall ? prizeBall->GetComponent<Engine::RectTransform>() : nullptr;
+}
+
 }  // namespace Vessa

@@ -9,6 +9,7 @@
 
 namespace Engine {
 class Image;
+class RectTransform;
 class Text;
 }  // namespace Engine
 
@@ -36,6 +37,8 @@ public:
     void SetCompletedValue(float value);
     /// A point of the row, for the confetti.
     [[nodiscard]] Vector2 CanvasPoint() const;
+    /// Where the ball prize stands in the row, which its 3D view covers.
+    [[nodiscard]] Engine::Ref<Engine::RectTransform> BallMarker() const;
 
 private:
     void OnDisable() override;
