@@ -67,3 +67,18 @@ TEST_F(FlightTest, AFlightSetsOffFromWhereItsSourceIsLaidOut) {
     RunFrames();
     EXPECT_THAT(flight.GetTransform().Position(), IsNear(source.WorldCenter(), 0.01f));
 }
+
+TEST_F(FlightTest, ARedirectedFlightLandsWhereItWasSentAndTheNextGoesToItsOwnTarget) {
+    RectTransform& elsewhere = RectTransform::Of(root.GetTransform().FindDescendant("Source")->Object());
+    flight.Redirect(&elsewhere);
+    flight.Show(3);
+    EXPECT_EQ(flight.target.Get(), &elsewhere);
+    RunSeconds(3.0f);
+    EXPECT_FALSE(flight.Object().IsActiveSelf());
+    EXPECT_EQ(flight.target.Get(), &target);
+    // Called off at once, too.
+    flight.Redirect(&elsewhere);
+    flight.Show(3);
+    flight.Hide(true);
+    EXPECT_EQ(flight.target.Get(), &target);
+}

@@ -14,6 +14,8 @@
 #include "progress/economy/Economy.h"
 #include "progress/economy/EconomySettings.h"
 #include "ui/UIPublicEvents.h"
+#include "ui/displays/CoinsDisplay.h"
+#include "ui/displays/TicketsDisplay.h"
 #include "ui/framework/UIItemContainer.h"
 #include "ui/rewards/HomingParticles.h"
 
@@ -82,21 +84,24 @@ void MediatorSlotMachine::OnCollect() {
     UI& ui = *shared.ui;
     using EV = EventVocabulary;
     const std::string resourceContext = "SlotMachine_" + context;
-    // Each kind flies from the middle of the screen to its display.
-    const auto fly = [&](CoinParticles& particles, auto amount) {
+    // Each kind flies from the middle of the screen to its display. On a level the wallet is not shown, so they fly to
+    // the counts that the run shows.
+    const bool onLevel = !ui.displayCoins->isVisible;
+    const auto fly = [&](CoinParticles& particles, auto amount, UIItem* runDisplay = nullptr) {
         particles.source = &ui.genericScreenContainerOnTop->Rect();
+        if (onLevel && runDisplay) particles.Redirect(&runDisplay->Rect());
         particles.Show(amount, particlesHoming);
     };
     if (reward.coins > 0) {
         economy.AddCoins(reward.coins);
-        fly(*ui.coinParticlesBig, particlesSeconds);
+        fly(*ui.coinParticlesBig, particlesSeconds, ui.levelCoinsDisplay.Get());
         if (shared.eventAnalytics)
             shared.eventAnalytics->LogResources(EV::ResCurrency::Coin, EV::ResAction::Earn, resourceContext,
                                                 reward.coins);
     }
     if (reward.tickets > 0) {
         economy.AddTickets(reward.tickets, EconomySettings::GetMaxTickets());
-        fly(*ui.ticketParticlesBig, particlesSeconds);
+        fly(*ui.ticketParticlesBig, particlesSeconds, ui.ingameTickets.Get());
         if (shared.eventAnalytics)
             shared.eventAnalytics->LogResources(EV::ResCurrency::Ticket, EV::ResAction::Earn, resourceContext,
                                                 reward.tickets);

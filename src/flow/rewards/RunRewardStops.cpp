@@ -174,7 +174,7 @@ void RunRewardStops::OnRewardedSuccess_CoinPotClaim() {
     ui.coinPotPopup->SetAction({});
     CoinParticles& coins = *ui.coinParticlesBig;
     coins.source = &ui.coinPotPopup->Rect();
-    coins.target = &ui.levelCoinsDisplay->Rect();
+    coins.Redirect(&ui.levelCoinsDisplay->Rect());
     coins.Show(coinsFlightSeconds, coinsHoming);
     ui.coinPotPopup->Hide(false);
     coinPotLanding.Start(run).Wait(coinPotLandsAfter).Call([this] { OnRewardedSuccess_CoinPotClaimLater(); });

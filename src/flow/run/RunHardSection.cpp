@@ -129,7 +129,7 @@ void RunHardSection::Gameplay_OnCoinChestTargetReached(Engine::Collider& collide
     // They fly to the coins that the player sees in the run.
     if (ui.coinParticlesBig && ui.levelCoinsDisplay) {
         ui.coinParticlesBig->source = ui.screenPause->GetComponent<Engine::RectTransform>();
-        ui.coinParticlesBig->target = ui.levelCoinsDisplay->GetComponent<Engine::RectTransform>();
+        ui.coinParticlesBig->Redirect(ui.levelCoinsDisplay->GetComponent<Engine::RectTransform>());
         ui.coinParticlesBig->Show(coinFlightSeconds);
     }
     run.hud.Notify(fmt::format("+{}", amount), payColor);

@@ -16,7 +16,17 @@ void HomingParticles::Hide(bool instant) {
     Particles().Stop();
     if (!instant) return;
     Particles().Clear();
+    Land();
+}
+
+void HomingParticles::Land() {
+    if (ownTarget) target = *std::exchange(ownTarget, std::nullopt);
     Object().SetActive(false);
+}
+
+void HomingParticles::Redirect(Engine::Ref<Engine::RectTransform> to) {
+    if (!ownTarget) ownTarget = target;
+    target = std::move(to);
 }
 
 void HomingParticles::FlyCount(int number, float homingShare) {
@@ -45,7 +55,7 @@ bool HomingParticles::Begin(float homingShare) {
 
 void HomingParticles::Update() {
     if (std::exchange(placeAgain, false) && source) GetTransform().SetPosition(source->WorldCenter());
-    if (Particles().ParticleCount() == 0 && !Particles().IsEmitting()) return Object().SetActive(false);
+    if (Particles().ParticleCount() == 0 && !Particles().IsEmitting()) return Land();
     EmitDue();
     Steer();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/scene/Component.h"
 
 namespace Engine {
@@ -17,6 +19,8 @@ public:
 
     /// Stops emitting. Unless `instant`, those in the air still land.
     void Hide(bool instant);
+    /// Sends the next flight to `to` instead; once it has landed, flights go to their own target again.
+    void Redirect(Engine::Ref<Engine::RectTransform> to);
 
     Engine::Ref<Engine::RectTransform> source;
     Engine::Ref<Engine::RectTransform> target;
@@ -34,6 +38,8 @@ private:
     bool Begin(float homingShare);
     void EmitDue();
     void Steer();
+    /// The flight is over.
+    void Land();
     [[nodiscard]] Engine::ParticleSystem& Particles() const;
 
     float affectLifetime = 0.5f;
@@ -41,6 +47,7 @@ private:
     float particleDelay = 0.0f;  // s since the last one
     std::optional<float> emissionEnd;
     Vector3 targetWorldPos;
+    std::optional<Engine::Ref<Engine::RectTransform>> ownTarget;  // while redirected
     /// A source on a screen that has just been shown is laid out only at the end of the frame.
     bool placeAgain = false;
 };

@@ -1,4 +1,5 @@
 #include "engine/assets/Template.h"
+#include "engine/canvas/RectTransform.h"
 #include "engine/canvas/controls/Button.h"
 #include "flow/analytics/MediatorLoadWithConsent.h"
 #include "flow/hub/MediatorManager.h"
@@ -25,6 +26,7 @@
 #include "progress/worlds/WorldsCollectionManager.h"
 #include "support/EngineTest.h"
 #include "ui/framework/UIItemContainer.h"
+#include "ui/rewards/HomingParticles.h"
 
 namespace Vessa {
 namespace {
@@ -123,6 +125,8 @@ TEST_F(RewardStopsRunTest, ThePotsCoinsJoinTheLevelsAndArePaidOnlyByTheFinish) {
     const Engine::Ref<CoinPot> pot = run.currentLevel->coinPot;
     ASSERT_TRUE(pot && run.currentLevel->HaveActiveCoinPot());
     const int potCoins = run.rewardStops.coinPotCoins;
+    CoinParticles& flight = *shared.ui->coinParticlesBig;
+    const Engine::Ref<Engine::RectTransform> wallet = flight.target;
     shared.gameplay->OnCoinPotEnter(*pot->triggerCollider);
     EXPECT_TRUE(shared.ui->coinPotPopup->isVisible);
     run.rewardStops.OnCoinPotClaim();
@@ -134,6 +138,10 @@ TEST_F(RewardStopsRunTest, ThePotsCoinsJoinTheLevelsAndArePaidOnlyByTheFinish) {
     EXPECT_FALSE(run.rewardStops.activeCoinPot);
     EXPECT_FALSE(pot->Object().IsActiveSelf());
     EXPECT_EQ(shared.economy->GetCoins(), 10) << "nothing is paid before the finish";
+    // The pot's coins fly to the run's pill; once they have landed, the finish's coins fly to the wallet again.
+    EXPECT_TRUE(RunUntil([&] { return !flight.Object().IsActiveSelf(); }, 5.0f));
+    RunFrames(1);
+    EXPECT_EQ(flight.target.Get(), wallet.Get());
 }
 
 TEST_F(RewardStopsRunTest, TheFourthLeafMakesEveryLaterCoinCountTwice) {
