@@ -18,6 +18,7 @@
 #include "gameplay/level/GatePlacement.h"
 #include "gameplay/level/Level.h"
 #include "gameplay/level/LevelManager.h"
+#include "gameplay/level/MovingBox.h"
 #include "gameplay/level/MovingObject.h"
 #include "progress/economy/EconomySettings.h"
 
@@ -120,7 +121,7 @@ struct RideProps {
     Ref<Vessa::Level> level;
     Ref<Vessa::FinishGate> gates[2];
     /// Where each of its movers stands while the level is held at its start.
-    std::vector<std::pair<Ref<Vessa::MovingObject>, OrientedPoint>> startPoses;
+    std::vector<std::pair<Ref<Transform>, OrientedPoint>> startPoses;
 
     void Clear() {
         if (level) level->Destroy();
@@ -150,7 +151,7 @@ int MoversAway() {
     int away = 0;
     for (const auto& [mover, pose] : LastRide().startPoses) {
         if (!mover) continue;
-        const Transform& now = mover->GetTransform();
+        const Transform& now = *mover;
         const bool moved = glm::distance(now.Position(), pose.position) > nearEnough ||
                            Math::Angle(now.Rotation(), pose.rotation) > closeEnough;
         if (moved) ++away;
@@ -171,7 +172,10 @@ void Ride(Driver& driver, Arguments& arguments) {
     last.level = level;
     HoldAtStart(driver, level);
     for (const auto& mover : level.Object().GetComponentsInChildren<Vessa::MovingObject>(true)) {
-        last.startPoses.emplace_back(mover, OrientedPoint(mover->GetTransform()));
+        last.startPoses.emplace_back(mover->GetTransform(), OrientedPoint(mover->GetTransform()));
+    }
+    for (const auto& box : level.Object().GetComponentsInChildren<Vessa::MovingBox>(true)) {
+        last.startPoses.emplace_back(box->GetTransform(), OrientedPoint(box->GetTransform()));
     }
     level.StartLevel();
     // The start gate carries the ball's first metres, as before the first level.

@@ -1,5 +1,7 @@
 #include "PilotTiming.h"
 
+#include <functional>
+
 #include "engine/core/Time.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
@@ -10,6 +12,8 @@
 #include "engine/scene/Scene.h"
 #include "foundation/game/Layers.h"
 #include "gameplay/level/Hammer.h"
+#include "gameplay/level/MovingBehaviour.h"
+#include "gameplay/level/MovingBox.h"
 #include "gameplay/level/MovingPlatform.h"
 #include "gameplay/level/Propeller.h"
 #include "gameplay/level/Sawblade.h"
@@ -112,14 +116,23 @@ bool GroundAhead(const Vector3& ball, const Vector3& heading) {
     return Engine::Physics::Raycast({ahead, -Math::up}, 1.0f + groundBelow).has_value();
 }
 
-// A saw's blade reaches this far beyond its middle, with the ball and room to spare.
+// A saw's blade or a box reaches this far beyond its edge, with the ball and room to spare.
 constexpr float sawSpare = 0.3f;  // m
 
-/// How far ahead along the heading the ball's line meets the saw's track, and how near the track comes to the line.
-std::pair<float, float> TrackCrossing(const Vessa::Sawblade& saw, const Vector3& ball, const Vector3& heading) {
+/// Something that sweeps to and fro along its path on its schedule, and how near it comes to a ball that it meets.
+struct Sweep {
+    const Vessa::MoverPath& route;
+    Vessa::MovingSchedule schedule;
+    /// Where a move's linear progress puts it along its path.
+    std::function<float(float, int)> progressOf;
+    float reach;
+};
+
+/// How far ahead along the heading the ball's line meets the sweep's path, and how near the path comes to the line.
+std::pair<float, float> TrackCrossing(const Vessa::MoverPath& route, const Vector3& ball, const Vector3& heading) {
     float ahead = 0.0f, nearest = INFINITY;
     for (float progress = 0.0f; progress <= 1.0f; progress += 0.05f) {
-        const auto pose = saw.route.PoseAt(progress);
+        const auto pose = route.PoseAt(progress);
         if (!pose) break;
         const Vector3 toPoint = Math::ProjectOnPlane(pose->position - ball, Math::up);
         const float along = glm::dot(toPoint, heading);
@@ -129,29 +142,45 @@ std::pair<float, float> TrackCrossing(const Vessa::Sawblade& saw, const Vector3&
     return {ahead, nearest};
 }
 
-/// Whether the blade would meet the ball on its way over the track, if the ball went now: the saw's schedule is run
-/// ahead of time on a copy.
-bool SawInTheWay(const Vessa::Sawblade& saw, const Vector3& ball, const Vector3& heading, float reach, float ahead) {
-    Vessa::MovingSchedule schedule = saw.schedule;
-    float progress = saw.PathProgress(schedule.currentT, schedule.currentDirection);
+/// Whether it would meet the ball on its way over the path, if the ball went now: the schedule is run ahead of time
+/// on a copy.
+bool SweepInTheWay(Sweep sweep, const Vector3& ball, const Vector3& heading, float ahead) {
+    Vessa::MovingSchedule& schedule = sweep.schedule;
+    float progress = sweep.progressOf(schedule.currentT, schedule.currentDirection);
     const float now = Engine::Time::Now();
     const float step = Engine::Time::FixedDeltaTime();
-    for (float later = 0.0f; later < (ahead + reach) / passingSpeed; later += step) {
+    for (float later = 0.0f; later < (ahead + sweep.reach) / passingSpeed; later += step) {
         if (const auto moved = schedule.Step(now + later, step))
-            progress = saw.PathProgress(moved->t, moved->direction);
-        const auto pose = saw.route.PoseAt(progress);
+            progress = sweep.progressOf(moved->t, moved->direction);
+        const auto pose = sweep.route.PoseAt(progress);
         if (!pose) return false;
         const Vector3 at = ball + heading * passingSpeed * later;
-        if (glm::length(Math::ProjectOnPlane(pose->position - at, Math::up)) < reach) return true;
+        if (glm::length(Math::ProjectOnPlane(pose->position - at, Math::up)) < sweep.reach) return true;
     }
     return false;
+}
+
+bool BeforeSweep(const Sweep& sweep, const Vector3& ball, const Vector3& heading) {
+    const auto [ahead, aside] = TrackCrossing(sweep.route, ball, heading);
+    const float reach = sweep.reach;
+    return aside < reach && ahead > reach && ahead < reach + holdReach && SweepInTheWay(sweep, ball, heading, ahead);
 }
 
 bool BeforeSaw(const Vessa::Sawblade& saw, const Vector3& ball, const Vector3& heading) {
     if (!saw.theRenderer) return false;
     const float reach = saw.theRenderer->GetTransform().LocalScale().x + ballReach + sawSpare;
-    const auto [ahead, aside] = TrackCrossing(saw, ball, heading);
-    return aside < reach && ahead > reach && ahead < reach + holdReach && SawInTheWay(saw, ball, heading, reach, ahead);
+    const auto progressOf = [&saw](float t, int direction) { return saw.PathProgress(t, direction); };
+    return BeforeSweep({saw.route, saw.schedule, progressOf, reach}, ball, heading);
+}
+
+bool BeforeBox(const Vessa::MovingBox& box, const Vector3& ball, const Vector3& heading) {
+    const Vessa::MovingBehaviour* movement = box.itemMovement.Get();
+    if (!movement) return false;
+    const float reach = std::max(box.size.x, box.size.z) * 0.5f + ballReach + sawSpare;
+    const auto progressOf = [movement](float t, int direction) {
+        return movement->CalculateCurrentT(Math::Clamp(t, 0.0f, 1.0f), direction);
+    };
+    return BeforeSweep({box.route, movement->schedule, progressOf, reach}, ball, heading);
 }
 
 }  // namespace
@@ -159,6 +188,9 @@ bool BeforeSaw(const Vessa::Sawblade& saw, const Vector3& ball, const Vector3& h
 bool ShouldHoldBack(const Vector3& ball, const Vector3& heading) {
     for (const auto& saw : Engine::Scene::FindComponents<Vessa::Sawblade>()) {
         if (BeforeSaw(*saw, ball, heading)) return true;
+    }
+    for (const auto& box : Engine::Scene::FindComponents<Vessa::MovingBox>()) {
+        if (BeforeBox(*box, ball, heading)) return true;
     }
     if (NearPlatform(ball) && !GroundAhead(ball, heading)) return true;
     for (const auto& propeller : Engine::Scene::FindComponents<Vessa::Propeller>()) {
