@@ -4,6 +4,7 @@
 #include "engine/scene/Scene.h"
 #include "gameplay/course/PushObject.h"
 #include "gameplay/level/ExplosiveMine.h"
+#include "gameplay/level/ObjectSpawner.h"
 #include "gameplay/level/SkullBridgePlank.h"
 #include "gameplay/level/tutorials/UITutorial.h"
 
@@ -30,6 +31,13 @@ const bool addedFields = AddStatusFields({
      [] {
          int count = 0;
          for (const auto& mine : Engine::Scene::FindComponents<Vessa::ExplosiveMine>()) count += !mine->IsExploded();
+         return Json(count);
+     }},
+    // How many things the spawners have let out.
+    {"releases",
+     [] {
+         int count = 0;
+         for (const auto& spawner : Engine::Scene::FindComponents<Vessa::ObjectSpawner>()) count += spawner->Releases();
          return Json(count);
      }},
     // The quarters of plank left on the skull bridges: 4 for each whole plank.

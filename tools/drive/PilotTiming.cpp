@@ -15,6 +15,7 @@
 #include "gameplay/level/MovingBehaviour.h"
 #include "gameplay/level/MovingBox.h"
 #include "gameplay/level/MovingPlatform.h"
+#include "gameplay/level/ObjectSpawner.h"
 #include "gameplay/level/Propeller.h"
 #include "gameplay/level/Sawblade.h"
 
@@ -183,9 +184,55 @@ bool BeforeBox(const Vessa::MovingBox& box, const Vector3& ball, const Vector3& 
     return BeforeSweep({box.route, movement->schedule, progressOf, reach}, ball, heading);
 }
 
+// A spawner's things are looked ahead along their flight, and so is the next one it will let out.
+constexpr float spawnedReach = 1.3f;  // m between the middles of the ball and of a thing in its flight
+constexpr float restingSpeed = 0.5f;  // m/s
+
+/// Where a spawner's thing will be that many seconds from now, flying on as it goes now; gravity is left out, as the
+/// pilot only looks a second or so ahead.
+Vector3 FlyingOn(const Vessa::SpawnerObject& thing, float later) {
+    const Vector3 velocity = thing.rigidbody && !thing.rigidbody->IsKinematic()
+                                 ? thing.rigidbody->Velocity()
+                                 : Math::Normalized(thing.finalPosition - thing.spawnPosition) * thing.spawningSpeed;
+    return thing.GetTransform().Position() + velocity * later;
+}
+
+bool SpawnedInTheWay(const Vessa::ObjectSpawner& spawner, const Vector3& ball, const Vector3& heading) {
+    const Vector3 toPortal = Math::ProjectOnPlane(spawner.GetTransform().Position() - ball, Math::up);
+    const float ahead = glm::dot(toPortal, heading);
+    if (ahead < spawnedReach || ahead > spawnedReach + holdReach) return false;
+    const float passed = (ahead + spawnedReach) / passingSpeed;
+    const float now = Engine::Time::Now();
+    const auto& schedule = spawner.Schedule();
+    const float nextRelease = schedule.running ? schedule.lastIntervalTime + schedule.nextDuration - now : INFINITY;
+    const Vector3 out = spawner.GetTransform().Forward();
+    const Vector3 exit = spawner.GetTransform().TransformPoint({0.0f, 0.0f, spawner.objectOffset});
+    const float slide = spawner.spawningSpeed > 0.0f ? 2.0f * spawner.objectOffset / spawner.spawningSpeed : 0.0f;
+    const auto things = spawner.Object().GetComponentsInChildren<Vessa::SpawnerObject>();
+    for (float later = 0.0f; later < passed; later += lookStep) {
+        const Vector3 at = ball + heading * passingSpeed * later;
+        const auto near = [&](const Vector3& where) {
+            return glm::length(Math::ProjectOnPlane(where - at, Math::up)) < spawnedReach;
+        };
+        for (const auto& thing : things) {
+            // What has come to rest on the road is only pushed aside.
+            const bool flying =
+                thing->IsAlive() && thing->rigidbody &&
+                (thing->rigidbody->IsKinematic() || glm::length(thing->rigidbody->Velocity()) > restingSpeed);
+            if (flying && near(FlyingOn(*thing, later))) return true;
+        }
+        const float flown = later - nextRelease - slide;
+        if (flown > 0.0f && near(exit + out * spawner.spawningSpeed * flown)) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 bool ShouldHoldBack(const Vector3& ball, const Vector3& heading) {
+    for (const auto& spawner : Engine::Scene::FindComponents<Vessa::ObjectSpawner>()) {
+        if (SpawnedInTheWay(*spawner, ball, heading)) return true;
+    }
     for (const auto& saw : Engine::Scene::FindComponents<Vessa::Sawblade>()) {
         if (BeforeSaw(*saw, ball, heading)) return true;
     }

@@ -1,0 +1,115 @@
+#include "gameplay/level/ObjectSpawner.h"
+
+#include "engine/assets/Template.h"
+#include "engine/core/Enum.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/Renderer.h"
+#include "gameplay/environment/LevelTheme.h"
+#include "gameplay/level/Level.h"
+#include "gameplay/level/SpawnerBall.h"
+#include "gameplay/level/SpawnerBox.h"
+#include "gameplay/level/SpawnerExplosiveMine.h"
+
+namespace Vessa {
+namespace {
+
+std::string_view TemplateOf(ObjectSpawner::ObjectType type) {
+    switch (type) {
+        case ObjectSpawner::ObjectType::box: return "Prefabs/_Level/SpawnerBox";
+        case ObjectSpawner::ObjectType::explosiveMine: return "Prefabs/_Level/SpawnerExplosiveMine";
+        default: return "Prefabs/_Level/SpawnerBall";
+    }
+}
+
+float Jitter(float variation) {
+    return Engine::Random::Range(-variation, variation);
+}
+
+}  // namespace
+
+REGISTER_COMPONENT(ObjectSpawner);
+
+void ObjectSpawner::Describe(Engine::Fields& fields) {
+    LevelPart::Describe(fields);
+    fields("portal", portal)("rendererPortal", rendererPortal)("rendererInside", rendererInside)("colliders",
+                                                                                                 colliders);
+    fields("delay", delay)("interval", interval)("intervalVariation", intervalVariation)("spawningSpeed",
+                                                                                         spawningSpeed);
+    fields("objectType", objectType)("objectSize", objectSize)("objectRotation", objectRotation)(
+        "objectOffset", objectOffset)("fallDistance", fallDistance);
+}
+
+void ObjectSpawner::OnLevelThemeChanged(const LevelTheme& theme) {
+    if (const auto& set = theme.objectSpawner) {
+        if (rendererPortal) rendererPortal->SetSharedMaterials({set->portal});
+        if (rendererInside) rendererInside->SetSharedMaterials({set->inside});
+    }
+}
+
+Vector4 ObjectSpawner::ClipPlane() const {
+    const Vector3 normal = GetTransform().Forward();
+    return {normal, -glm::dot(normal, GetTransform().Position())};
+}
+
+void ObjectSpawner::OnLevelInit() {
+    spawnedObjectsPool.emplace([this] { return CreateSpawningObject(); });
+    Engine::SceneObject& made = Engine::Instantiate(TemplateOf(objectType), &GetTransform());
+    spawningObject = made.GetComponent<SpawnerObject>();
+    if (!spawningObject) return;
+    if (const auto ball = made.GetComponent<SpawnerBall>()) ball->size = objectSize.z;
+    if (const auto mine = made.GetComponent<SpawnerExplosiveMine>()) mine->size = objectSize.z;
+    if (const auto box = made.GetComponent<SpawnerBox>()) box->size = objectSize;
+    spawningObject->fallDistance = fallDistance;
+    spawningObject->spawningSpeed = spawningSpeed;
+    spawningObject->spawnDuration = spawningSpeed > 0.0f ? 2.0f * objectOffset / spawningSpeed : 0.0f;
+    spawningObject->spawnRotation = objectRotation;
+    spawningObject->spawnPosition = GetTransform().TransformPoint({0.0f, 0.0f, -objectOffset});
+    spawningObject->finalPosition = GetTransform().TransformPoint({0.0f, 0.0f, objectOffset});
+    made.SetActive(false);
+    made.SetName("Original Object");
+    made.GetTransform().SetPosition(spawningObject->spawnPosition);
+}
+
+void ObjectSpawner::OnLevelStart() {
+    schedule.delay = delay;
+    schedule.interval = interval;
+    schedule.intervalVariation = intervalVariation;
+    schedule.Start(Engine::Time::Now());
+    releases = 0;
+}
+
+void ObjectSpawner::OnLevelEnablePhysics(bool state) {
+    for (const auto& collider : colliders) {
+        if (collider) collider->SetEnabled(state);
+    }
+}
+
+void ObjectSpawner::FixedUpdate() {
+    if (schedule.Step(Engine::Time::Now(), Engine::Time::FixedDeltaTime(), Jitter)) Spawn();
+}
+
+Engine::Ref<SpawnerObject> ObjectSpawner::CreateSpawningObject() {
+    Engine::SceneObject& copy = Engine::Instantiate(spawningObject->Object(), &GetTransform());
+    copy.SetName(fmt::format("{} {:.2f}", Engine::EnumName(objectType), Engine::Time::Now()));
+    auto thing = copy.GetComponent<SpawnerObject>();
+    thing->SetLevel(level.Get());
+    thing->Init(*spawnedObjectsPool);
+    thing->SetClipPlane(ClipPlane());
+    return thing;
+}
+
+void ObjectSpawner::Spawn() {
+    if (!spawningObject || !spawnedObjectsPool) {
+        Engine::Log::Error("[ObjectSpawner] cannot spawn object. (spawningObject is null)");
+        return;
+    }
+    const Engine::Ref<SpawnerObject> thing = spawnedObjectsPool->GetObject();
+    if (!thing) return;
+    if (level && level->levelTheme) thing->OnLevelThemeChanged(*level->levelTheme);
+    thing->Spawn();
+    ++releases;
+}
+
+}  // namespace Vessa
