@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/device/Application.h"
 #include "engine/render/Camera.h"
+#include "flow/analytics/AnalyticsFacade.h"
 #include "flow/analytics/EventAnalyticsController.h"
 #include "flow/analytics/Received.h"
 #include "flow/analytics/RetiredAnalytics.h"
@@ -168,7 +169,7 @@ void StateBallsCollection::AddOrRemoveListeners(bool add) {
         playtimeTimer->ResetTimer();
     });
     Telvane::SessionManager::OnApplicationResumed.Add(owner, [this](auto) {
-        shared.AppActivated("StateBallsCollection");
+        shared.AppActivated(typeName);
         playtimeTimer->RestartTimer();
     });
     currentScreen->SetActions({
@@ -376,6 +377,8 @@ void StateBallsCollection::OnUnlock() {
         StoredMarks::hasSeenGarageHelp10.Set();
         StoredMarks::hasSeenGarageHelp20.Set();
     }
+    if (shared.analyticsFacade)
+        shared.analyticsFacade->LogCoins(Vocabulary::ResAction::Spend, "Balls_Buy", price, LastUnlockedLevel());
     RetiredAnalytics::LogGarageAction(sphere, RetiredAnalytics::GarageAction::Unlock, LastUnlockedLevel());
     if (shared.eventAnalytics) {
         shared.eventAnalytics->LogBuySphere(Vocabulary::Source::balls, Vocabulary::Trigger::directWidget,

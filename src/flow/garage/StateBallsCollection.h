@@ -2,6 +2,7 @@
 
 #include <map>
 #include <optional>
+#include <string_view>
 
 #include "engine/core/Ref.h"
 #include "flow/hub/BaseState.h"
@@ -53,6 +54,8 @@ protected:
 
     Engine::Ref<ScreenBallsCollection> currentScreen;
     CameraMode cameraMode = CameraMode::ballsCollection;
+    /// The state's own name, as the app's return to the front reports it.
+    std::string_view typeName = "StateBallsCollection";
 
 private:
     enum class Swap { next, previous, leaving };

@@ -8,6 +8,7 @@ namespace Vessa {
 void StateBallsProgression::SetupViews() {
     currentScreen = shared.ui->screenBallsProgression;
     cameraMode = CameraMode::ballsProgression;
+    typeName = "StateBallsProgression";
 }
 
 }  // namespace Vessa
