@@ -1,3 +1,4 @@
+#include "engine/particles/ParticleSystem.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
@@ -390,4 +391,40 @@ TEST_F(SphereViewsTest, TheBunnysEarsSwingBehindAJerkAndSettleAndStayStillWithTh
     const auto springs = view->tirePart->GetTransform().Children().front()->Object().GetComponents<SpringBone>();
     ASSERT_EQ(springs.size(), 2u);
     EXPECT_FALSE(springs.front()->IsEnabled());
+}
+
+TEST_F(SphereViewsTest, TheBombsSparksFollowTheEffectsAndTheWreckingBallsChainKeepsOutOfTheUICameras) {
+    const auto bomb = manager.GetSphereView(Models::Bomb);
+    bomb->SetActive(true);
+    bomb->SetFXActive(true);
+    RunFrames(2);
+    ASSERT_EQ(bomb->PartsLoaded(), 3);
+    const auto sparks =
+        bomb->tirePart->GetTransform().FindDescendant("Sparks")->Object().GetComponent<Engine::ParticleSystem>();
+    ASSERT_TRUE(sparks);
+    RunSeconds(0.3f);
+    EXPECT_TRUE(sparks->Object().IsActiveSelf());
+    EXPECT_TRUE(sparks->IsEmitting());
+    bomb->SetFXActive(false);
+    EXPECT_FALSE(sparks->Object().IsActiveSelf()) << "at once";
+    bomb->SetFXActive(true);
+    sparks->Stop();
+    RunSeconds(0.1f);
+    EXPECT_FALSE(sparks->IsEmitting()) << "the burst waits";
+    RunSeconds(0.2f);
+    EXPECT_TRUE(sparks->IsEmitting());
+
+    const auto wrecking = manager.GetSphereView(Models::WreckingBall);
+    wrecking->SetActive(true);
+    RunFrames(2);
+    ASSERT_EQ(wrecking->PartsLoaded(), 3);
+    const Engine::SceneObject& chain = wrecking->tirePart->GetTransform().FindDescendant("Chain")->Object();
+    for (const auto& [layer, shown] : {std::pair{Layers::VessaSphereUIFinal, false},
+                                       {Layers::VessaSphere, true},
+                                       {Layers::VessaSphereUITransition, false}}) {
+        wrecking->SetLayer(layer);
+        EXPECT_EQ(chain.IsActiveSelf(), shown) << layer;
+        EXPECT_EQ(chain.Layer(), Layers::SeparatePhysics) << layer;
+        EXPECT_EQ(wrecking->tirePart->Layer(), layer);
+    }
 }
