@@ -158,7 +158,7 @@ Engine::Ref<Engine::RectTransform> ScreenFinish::RewardIcon() const {
     return rewardIcon ? rewardIcon->GetComponent<Engine::RectTransform>() : Engine::Ref<Engine::RectTransform>{};
 }
 
-void ScreenFinish::Update() {
+void ScreenFinish::LateUpdate() {
     if (!UsesArrow() && !UsesBoxes()) return;
     const int multiplier = ActiveMultiplier();
     constexpr float growthPerStep = 0.05f;

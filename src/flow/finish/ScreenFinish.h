@@ -66,7 +66,8 @@ protected:
     static void RebuildRowOf(const Engine::Text& label);
 
 private:
-    void Update() override;
+    /// After the frame's animations, so that the claim shows what the toy points at in the frame it is drawn.
+    void LateUpdate() override;
     void OnButtonClaim();
     void OnButtonContinue();
     [[nodiscard]] bool UsesArrow() const;

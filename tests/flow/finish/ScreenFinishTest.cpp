@@ -59,6 +59,8 @@ TEST_F(ScreenFinishTest, TheArrowSweepsOverTheMultipliersAndTheClaimStopsItWhere
     for (int frame = 0; frame < 120; ++frame) {
         RunFrames();
         seen.insert(arrow.Multiplier());
+        // The claim pays what the arrow points at in the very frame it is drawn, not the frame before.
+        ASSERT_EQ(TextAt(screen, "Claim/Face/Coins/Label"), std::to_string(50 * arrow.Multiplier())) << frame;
     }
     EXPECT_EQ(seen, (std::set<int>{2, 3, 5}));
     RunSeconds(0.27f);
