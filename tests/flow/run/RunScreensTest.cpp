@@ -1,3 +1,4 @@
+#include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/Text.h"
@@ -6,6 +7,9 @@
 #include "flow/run/ButtonSkip.h"
 #include "flow/run/GameStartCountdown.h"
 #include "flow/run/InGameCoinPotPopup.h"
+#include "flow/run/InGameNotificationHardLevel.h"
+#include "flow/run/InGameNotificationLabel.h"
+#include "flow/run/InGameSpheres.h"
 #include "flow/run/InGameWarningLabel.h"
 #include "flow/run/InPickGameCardsPopup.h"
 #include "flow/run/LoadingDotsText.h"
@@ -300,6 +304,72 @@ TEST_F(RunScreensTest, TheHintsHandPointsFromTheBallToTheTargetOnTheScreen) {
     EXPECT_NEAR(ScreenGameplayHelp::HandAlphaAt(0.05f), 0.5f, 1e-5f);
     EXPECT_EQ(ScreenGameplayHelp::HandAlphaAt(0.5f), 1.0f);
     EXPECT_EQ(ScreenGameplayHelp::HandAlphaAt(1.0f), 0.0f);
+}
+
+TEST_F(RunScreensTest, ALaterBallCountCancelsOneStillWaiting) {
+    auto& row = Open<InGameSpheres>("Prefabs/_UI/Run/LivesRow");
+    const auto slots = [&] {
+        std::string marks;
+        for (int i = 0; i < 5; ++i)
+            marks += At(row, fmt::format("Slot{}/Empty", i)).Object().IsActiveSelf() ? 'x' : 'o';
+        return marks;
+    };
+    row.SetOccupiedSlots(3, 0.0f);
+    EXPECT_EQ(slots(), "oooxx");
+    row.SetOccupiedSlots(2, 0.666f);
+    row.SetOccupiedSlots(4, 0.0f);
+    RunSeconds(1.0f);
+    EXPECT_EQ(slots(), "oooox");
+    row.SetOccupiedSlots(1, 0.666f);
+    RunSeconds(0.5f);
+    EXPECT_EQ(slots(), "oooox");
+    RunSeconds(0.3f);
+    EXPECT_EQ(slots(), "oxxxx");
+}
+
+// The run's words and the hard-level banner are timed by overlapping steps; each must end when its last beat does.
+TEST_F(RunScreensTest, TheRunsWordsAndTheHardLevelBannerHideThemselvesAfterTheirLastBeat) {
+    const auto secondsShown = [this](const UIItem& item, const std::function<void()>& eachFrame) {
+        int frames = 0;
+        for (; item.isVisible && frames < 10 * Time::stepsPerSecond; ++frames) {
+            RunFrames();
+            eachFrame();
+        }
+        return static_cast<float>(frames) / static_cast<float>(Time::stepsPerSecond);
+    };
+    constexpr float frame = 1.0f / Time::stepsPerSecond;
+
+    auto& words = Open<InGameNotificationLabel>("Prefabs/_UI/Run/Notification");
+    const Text& label = *At(words, "Label").Object().GetComponent<Text>();
+    for (const bool big : {false, true}) {
+        big ? words.ShowBig() : words.Show(false);
+        const float shown = secondsShown(words, [&] {
+            if (label.color.a <= 0.9f) {
+                EXPECT_EQ(label.outline, 0.0f) << big;
+            }
+        });
+        EXPECT_NEAR(shown, 0.8f, 2 * frame) << big;
+        EXPECT_NEAR(words.GetTransform().LocalScale().x, big ? 5.0f : 1.0f, 0.01f) << big;
+    }
+
+    auto& banner = Open<InGameNotificationHardLevel>("Prefabs/_UI/Run/HardLevelBanner");
+    banner.Show(false);
+    const Text& title = *At(banner, "Plate/Label").Object().GetComponent<Text>();
+    const CanvasGroup& plate = *banner.GetComponent<CanvasGroup>();
+    float elapsed = 0.0f;
+    const float shown = secondsShown(banner, [&] {
+        elapsed += frame;
+        if (std::abs(elapsed - 1.2f) < frame / 2) {
+            EXPECT_NEAR(plate.alpha, 1.0f, 0.01f);
+            EXPECT_NEAR(title.color.a, 1.0f, 0.01f);
+        }
+        // The plate has gone while the words still fade.
+        if (std::abs(elapsed - 1.9f) < frame / 2) {
+            EXPECT_NEAR(plate.alpha, 0.0f, 0.01f);
+            EXPECT_GT(title.color.a, 0.2f);
+        }
+    });
+    EXPECT_NEAR(shown, 1.6f + 0.666f + 1.0f, 2 * frame);
 }
 
 }  // namespace
