@@ -44,7 +44,9 @@ Vessa::Level& LoadCourse(Driver& driver, const std::string& name, const Vector3&
     Vessa::Level& level = *loaded;
     bool isLoaded = false;
     level.OnLoaded.Add(level, [&] { isLoaded = true; });
-    level.SetActiveLevelSetup(Vessa::LevelSetup::Setup_1);
+    // A level past those that are played as themselves has the setup that the game gives it; a course has its first.
+    const bool isRepeatedOddly = levelID && Vessa::EconomySettings::GetActualLevelIDRepeats(*levelID) % 2 == 1;
+    level.SetActiveLevelSetup(isRepeatedOddly ? Vessa::LevelSetup::Setup_2 : Vessa::LevelSetup::Setup_1);
     level.PrepareActiveCollectableGroup(Vessa::CollectableGroups::Group0, Vessa::CollectableTypes::coin);
     level.PrepareActiveCollectableKey(0, 0);
     level.Init(place, Math::identity, true);
