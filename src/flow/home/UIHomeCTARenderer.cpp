@@ -49,8 +49,11 @@ void UIHomeCTARenderer::StartWave() {
     ani = Engine::Tween(*this).Wait(pauseStart);
     for (int index = 2; index >= 0; --index) {
         const auto set = [this, index](float wave) { ApplyWave(index, wave); };
-        ani.At(pauseStart + static_cast<float>(2 - index) * interval)
+        // Each word falls straight after its own rise, while the next one rises.
+        const float rise = pauseStart + static_cast<float>(2 - index) * interval;
+        ani.At(rise)
             .Value(0.0f, 1.0f, durationOn, Engine::Ease::InSine, set)
+            .At(rise + durationOn)
             .Value(1.0f, 0.0f, durationOff, Engine::Ease::OutSine, set);
     }
     ani.Wait(pauseEnd).Loop();
