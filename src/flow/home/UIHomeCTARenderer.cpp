@@ -28,7 +28,7 @@ void UIHomeCTARenderer::Show(Engine::Camera& theCamera, const Shared::VessaTarge
     alphas = {};
     StartWave();
     // The last word comes first, so that the call reads from the ball outwards.
-    aniShow = Engine::Tween(*this).Wait(pauseStart);
+    aniShow.Start(*this).Wait(pauseStart);
     for (int index = 2; index >= 0; --index) {
         aniShow.At(pauseStart + static_cast<float>(2 - index) * interval)
             .Value(0.0f, 1.0f, durationOn, Engine::Ease::InSine, [this, index](float alpha) {
@@ -46,7 +46,7 @@ void UIHomeCTARenderer::Hide() {
 
 void UIHomeCTARenderer::StartWave() {
     for (int index = 0; index < 3; ++index) ApplyWave(index, 0.0f);
-    ani = Engine::Tween(*this).Wait(pauseStart);
+    ani.Start(*this).Wait(pauseStart);
     for (int index = 2; index >= 0; --index) {
         const auto set = [this, index](float wave) { ApplyWave(index, wave); };
         // Each word falls straight after its own rise, while the next one rises.

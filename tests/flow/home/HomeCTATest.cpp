@@ -46,6 +46,13 @@ TEST_F(HomeCTATest, TheWaveTravelsFromWordToWordAndRepeats) {
     RunSeconds(0.4f);
     EXPECT_NEAR(swell("B"), 1.15f, 0.01f);
 
+    // A second call starts again from the beginning, and the first wave does not go on beneath it.
+    call.Show(*root.GetComponentInChildren<Camera>(), ball, 0.0f);
+    RunSeconds(1.0f);
+    call.Show(*root.GetComponentInChildren<Camera>(), ball, 0.0f);
+    RunSeconds(2.02f);
+    EXPECT_LT(swell("B"), 1.001f);
+
     call.Hide();
     EXPECT_FALSE(call.Object().IsActiveSelf());
 }
