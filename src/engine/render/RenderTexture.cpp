@@ -4,8 +4,8 @@
 
 namespace Engine {
 
-RenderTexture::RenderTexture(int width, int height, bool antiAliased)
-    : Texture(Bitmap()), size(glm::max(Vector2Int(width, height), 1)), antiAliased(antiAliased) {}
+RenderTexture::RenderTexture(int width, int height, bool antiAliased, bool withDepth)
+    : Texture(Bitmap()), size(glm::max(Vector2Int(width, height), 1)), antiAliased(antiAliased), withDepth(withDepth) {}
 
 Bitmap RenderTexture::ReadPixels() const {
     if (drawOnce) std::exchange(drawOnce, {})(*this);
@@ -13,7 +13,7 @@ Bitmap RenderTexture::ReadPixels() const {
 }
 
 gl::Target& RenderTexture::Target() const {
-    if (!target.object) target.object = std::make_shared<gl::Target>(size, antiAliased);
+    if (!target.object) target.object = std::make_shared<gl::Target>(size, antiAliased, withDepth);
     return *target.object;
 }
 

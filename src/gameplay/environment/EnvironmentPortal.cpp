@@ -28,14 +28,14 @@ EnvironmentPortal::~EnvironmentPortal() = default;
 // Made once the planes are known.
 PortalSkyView& EnvironmentPortal::View() {
     if (!view)
-        view = std::make_unique<PortalSkyView>("Portal", std::vector{portalRendererFront, portalRendererBack},
-                                               windowMaterial);
+        view = std::make_unique<PortalSkyView>("Portal", &GetTransform(),
+                                               std::vector{portalRendererFront, portalRendererBack});
     return *view;
 }
 
 void EnvironmentPortal::Describe(Engine::Fields& fields) {
     fields("portalRendererFront", portalRendererFront)("portalRendererBack", portalRendererBack);
-    fields("windowMaterial", windowMaterial)("environmentID0", environmentID0)("environmentID1", environmentID1);
+    fields("portalOverlay", portalOverlay)("environmentID0", environmentID0)("environmentID1", environmentID1);
     fields("debug_PortalNumber", debug_PortalNumber);
 }
 
@@ -69,6 +69,7 @@ void EnvironmentPortal::Activate(std::string_view id0, std::string_view id1) {
 void EnvironmentPortal::PreloadSky(std::string_view destinationID) {
     preloadedEnvironment = ResourceHandler::LoadEnvironment(destinationID);
     if (preloadedEnvironment) View().Skies().Preload(preloadedEnvironment);
+    View().Prepare();
 }
 
 bool EnvironmentPortal::Adopt(const Engine::Ref<SkyboxManager>& sky) {
@@ -98,15 +99,18 @@ void EnvironmentPortal::OnDisable() {
 
 void EnvironmentPortal::OnDestroy() {
     OnDisable();
+    if (view) view->Destroy();
 }
 
 void EnvironmentPortal::Initialize(Engine::Camera& camera) {
-    View().Begin(camera);
+    View().Begin(camera, portalOverlay);
     initialized = true;
 }
 
 void EnvironmentPortal::ReleaseWindow() {
     if (view) view->End();
+    for (const auto& plane : {portalRendererFront, portalRendererBack})
+        if (plane) plane->Object().SetActive(false);
     initialized = false;
 }
 
@@ -159,14 +163,15 @@ void EnvironmentPortal::UpdateWindow(Engine::Camera& camera) {
     // From before the portal one looks into environment 1, and from beyond it back into environment 0.
     const Engine::Asset<Environment>& shown = isOnSide == 1 ? environment0 : environment1;
     const bool windowShown = shown && !EnvironmentSetter::instance().IsEnvironment(shown->ID());
-    const bool shows = View().Tick(shown, windowShown);
-    ShowPlanes(shows, camera.GetTransform().Position());
+    View().Tick(shown, windowShown);
+    ShowPlanes(camera.GetTransform().Position());
 }
 
-void EnvironmentPortal::ShowPlanes(bool shown, const Vector3& cameraPosition) {
+// A plane shows while the camera is not more than a little behind it; the view chooses what it wears.
+void EnvironmentPortal::ShowPlanes(const Vector3& cameraPosition) {
     const float ahead = SideOf(cameraPosition, center, normal);
-    if (portalRendererFront) portalRendererFront->Object().SetActive(shown && ahead <= BothPlanesDistance);
-    if (portalRendererBack) portalRendererBack->Object().SetActive(shown && ahead >= -BothPlanesDistance);
+    if (portalRendererFront) portalRendererFront->Object().SetActive(ahead <= BothPlanesDistance);
+    if (portalRendererBack) portalRendererBack->Object().SetActive(ahead >= -BothPlanesDistance);
 }
 
 }  // namespace Vessa

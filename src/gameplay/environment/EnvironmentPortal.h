@@ -10,9 +10,8 @@
 #include "engine/scene/Component.h"
 
 namespace Engine {
-class Material;
 class Renderer;
-class RenderTexture;
+class Texture;
 }  // namespace Engine
 
 class SkyboxManager;
@@ -67,12 +66,13 @@ private:
     void DecideCrossing();
     void Cross(const std::string& id, bool forward);
     void UpdateWindow(Engine::Camera& camera);
-    void ShowPlanes(bool shown, const Vector3& cameraPosition);
+    void ShowPlanes(const Vector3& cameraPosition);
     [[nodiscard]] Engine::Camera* GameCamera() const;
 
     Engine::Ref<Engine::Renderer> portalRendererFront;
     Engine::Ref<Engine::Renderer> portalRendererBack;
-    Engine::Asset<Engine::Material> windowMaterial;
+    /// Laid over the window, or nothing.
+    Engine::Asset<Engine::Texture> portalOverlay;
     std::string environmentID0;
     std::string environmentID1;
     int debug_PortalNumber = 0;

@@ -17,6 +17,7 @@
 #include "gameplay/environment/FXSun.h"
 #include "gameplay/environment/SkyInstances.h"
 #include "gameplay/environment/SkyRenderSwap.h"
+#include "gameplay/environment/SkyRenderer.h"
 #include "gameplay/environment/SkySettings.h"
 #include "gameplay/environment/SkyboxManager.h"
 
@@ -236,12 +237,14 @@ void EnvironmentSetter::ChooseMainSky(const Engine::Asset<Environment>& environm
 // The outgoing sky goes back to the portal that is crossed, which keeps it for the way back.
 void EnvironmentSetter::DetachMainSky() {
     if (!skyboxManager) return;
+    if (mainSky) mainSky->ReleaseInstance(skyboxManager);
     skyboxManager->Unbind();
     returnedSky = std::exchange(skyboxManager, nullptr);
     skyboxEnvironment = nullptr;
 }
 
 void EnvironmentSetter::DiscardMainSky() {
+    if (mainSky && skyboxManager) mainSky->ReleaseInstance(skyboxManager);
     if (skyboxManager) skyboxManager->Discard();
     skyboxManager = nullptr;
     skyboxEnvironment = nullptr;
@@ -258,16 +261,30 @@ void EnvironmentSetter::RefreshSkyboxManager() {
 
 void EnvironmentSetter::RefreshMainSky() {
     if (!Engine::Scene::IsPlaying()) return;
+    MakeMainSkyRenderer();
     UpdateMainSky();
 }
 
-// Behind the game camera, or behind the camera that borrows the main sky for a while.
+void EnvironmentSetter::MakeMainSkyRenderer() {
+    if (!mainSky) mainSky = SkyRenderer::Create("Main", &GetTransform(), true);
+}
+
+// Behind the game camera, or behind the camera that borrows the main sky for a while: the world's 3D sky when there
+// is one, else its flat sky.
 void EnvironmentSetter::UpdateMainSky() {
-    if (!skyboxManager || !Engine::Scene::IsPlaying()) return;
-    Engine::Camera* target = mainSkyTargetOverride ? mainSkyTargetOverride.Get() : gameCamera.Get();
-    if (!target) return;
-    if (light) skyboxManager->MatchSun(*light);
-    skyboxManager->BindMain(*target, fxVessaTarget ? fxVessaTarget : mainVessaTarget, mainSkyTargetOverride != nullptr);
+    if (!Engine::Scene::IsPlaying()) return;
+    // A scene that sets a world up without refreshing its effects still gets its sky.
+    if (!mainSky && gameCamera) MakeMainSkyRenderer();
+    if (!mainSky) return;
+    mainSky->SetAllow3D(SkySettings::Allow3DMain);
+    mainSky->SetExternalSky(false);
+    mainSky->SetAllowFlat(!SkySettings::LegacyPortalCameras);
+    const Engine::Ref<Engine::Camera> target = mainSkyTargetOverride ? mainSkyTargetOverride : gameCamera;
+    mainSky->SetTarget(target);
+    mainSky->SetTarget3D(target, mainSkyTargetOverride != nullptr);
+    mainSky->SetEnvironment(currentEnvironment);
+    if (skyboxManager && light) skyboxManager->MatchSun(*light);
+    mainSky->SetInstance(skyboxManager, fxVessaTarget ? fxVessaTarget : mainVessaTarget);
 }
 
 }  // namespace Vessa

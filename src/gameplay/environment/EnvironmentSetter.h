@@ -20,6 +20,7 @@ class SkyboxManager;
 namespace Vessa {
 
 class Environment;
+class SkyRenderer;
 namespace Shared {
 class VessaTarget;
 }
@@ -73,6 +74,8 @@ public:
     [[nodiscard]] const std::string& EnvironmentID() const { return environmentID; }
     [[nodiscard]] const Environment* CurrentEnvironment() const { return currentEnvironment.get(); }
     [[nodiscard]] SkyboxManager* MainSky() const { return skyboxManager; }
+    /// Draws the main sky, 3D or flat; made on the first refresh while playing.
+    [[nodiscard]] SkyRenderer* MainSkyRenderer() const { return mainSky; }
     [[nodiscard]] Engine::Camera* GameCamera() const { return gameCamera; }
 
     void ReplaceSkybox(const Engine::Asset<Engine::Material>& material);
@@ -92,6 +95,7 @@ private:
     void RefreshSkyboxManager();
     void RefreshMainSky();
     void UpdateMainSky();
+    void MakeMainSkyRenderer();
 
     Engine::Ref<Engine::Light> light;
     Engine::Asset<Environment> currentEnvironment;
@@ -105,6 +109,7 @@ private:
     Engine::Ref<SkyboxManager> returnedSky;
     bool crossing = false;
     int lastCrossingFrame = -1;
+    Engine::Ref<SkyRenderer> mainSky;
     Engine::Ref<Engine::Camera> mainSkyTargetOverride;
     Color skyboxDefaultColor;
     Engine::Asset<Engine::Material> skyboxCopy;

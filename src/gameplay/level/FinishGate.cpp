@@ -156,29 +156,31 @@ void FinishGate::OpenSkyView() {
     gateEnvironment = ResourceHandler::LoadEnvironment(gateEnvironmentID);
     Engine::Camera* camera = setter.GameCamera() ? setter.GameCamera() : Engine::Camera::Main().Get();
     if (!portalRenderer || !camera || !gateEnvironment) return;
-    if (!skyView)
-        skyView = std::make_unique<PortalSkyView>("Gate", std::vector{portalRenderer},
-                                                  Engine::Assets::Load<Engine::Material>("Materials/PortalWindow"));
+    if (!skyView) skyView = std::make_unique<PortalSkyView>("Gate", &GetTransform(), std::vector{portalRenderer});
     // The sky of the world on show is the setter's; a window into it would show nothing new.
     if (current && current->ID() != gateEnvironmentID) skyView->Skies().Preload(gateEnvironment);
+    veilMaterials = portalRenderer->SharedMaterials();
     skyView->Begin(*camera);
+    portalRenderer->Object().SetActive(true);
     LateUpdate();
 }
 
 void FinishGate::CloseSkyView() {
     if (!skyView) return;
+    const bool wasOpen = skyView->IsBegun();
     skyView->End();
     skyView->Skies().Clear();
     gateEnvironment = nullptr;
     // Without a sky the window keeps its veil.
+    if (portalRenderer && wasOpen) portalRenderer->SetSharedMaterials(veilMaterials);
     if (portalRenderer && isActivePortal) portalRenderer->Object().SetActive(true);
 }
 
+// In its own world the window wears only the view's overlay, which shows nothing.
 void FinishGate::LateUpdate() {
     if (!isActivePortal || !skyView || !skyView->IsBegun()) return;
     const bool windowShown = !EnvironmentSetter::instance().IsEnvironment(gateEnvironmentID);
-    const bool shows = skyView->Tick(gateEnvironment, windowShown);
-    portalRenderer->Object().SetActive(shows);
+    skyView->Tick(gateEnvironment, windowShown);
 }
 
 void FinishGate::SetActiveWorldsPortal(bool state, Color portalColor) {

@@ -9,6 +9,7 @@
 namespace Engine {
 class AudioClip;
 class AudioSource;
+class Material;
 class ParticleSystem;
 class Renderer;
 }  // namespace Engine
@@ -96,6 +97,8 @@ private:
     std::string gateEnvironmentID;
     Engine::Asset<Environment> gateEnvironment;
     std::unique_ptr<PortalSkyView> skyView;
+    // What the window wears when it shows no other world.
+    std::vector<Engine::Asset<Engine::Material>> veilMaterials;
     Engine::Tween tweenBarrier, aniScaleGate;
     float openedValue = 0.0f;
     bool isLongTerrain = false;

@@ -9,6 +9,7 @@
 #include "gameplay/environment/FXSnowing.h"
 #include "gameplay/environment/FXSun.h"
 #include "gameplay/environment/SkyInstances.h"
+#include "gameplay/environment/SkyRenderer.h"
 #include "gameplay/environment/SkySettings.h"
 #include "gameplay/environment/SkyboxManager.h"
 #include "support/EngineTest.h"
@@ -124,7 +125,11 @@ TEST_F(EnvironmentSetterTest, WithoutMain3DSkiesTheNextRefreshDropsTheSkyAndMake
     SkySettings::Allow3DMain = false;
     setter.RefreshSkies();
     EXPECT_FALSE(setter.MainSky());
-    EXPECT_EQ(camera->clearMode, Camera::ClearMode::Skybox);
+    // The flat sky draws behind the camera in its place, just under it, with the same view.
+    const SkyRenderer* flat = setter.MainSkyRenderer();
+    ASSERT_TRUE(flat && flat->IsFlat());
+    EXPECT_EQ(flat->FlatCamera()->depth, camera->depth - SkyRenderer::ScreenDepthOffset);
+    EXPECT_EQ(camera->clearMode, Camera::ClearMode::Depth);
     setter.SetUpEnvironment("Neon");
     setter.RefreshEnvironmentFX();
     EXPECT_FALSE(setter.MainSky());
@@ -134,6 +139,8 @@ TEST_F(EnvironmentSetterTest, WithoutMain3DSkiesTheNextRefreshDropsTheSkyAndMake
     SkySettings::Allow3DMain = true;
     setter.RefreshSkies();
     EXPECT_EQ(setter.MainSky()->SourceEnvironment()->ID(), "Neon");
+    EXPECT_FALSE(flat->IsFlat());
+    EXPECT_EQ(setter.MainSky()->MainCamera(), camera.Get());
 }
 
 TEST_F(EnvironmentSetterTest, TheMainSkyMayBeLentToAnotherCameraAndComesBack) {

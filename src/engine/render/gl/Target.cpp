@@ -15,7 +15,7 @@ void AttachStorage(const Object& renderbuffer, GLenum attachment, GLenum format,
 
 }  // namespace
 
-Target::Target(Vector2Int size, bool antiAliased) : size(size) {
+Target::Target(Vector2Int size, bool antiAliased, bool withDepth) : size(size) {
     // A target may first be needed in the middle of a pass that samples it.
     GLint previous = 0;
     glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &previous);
@@ -26,13 +26,14 @@ Target::Target(Vector2Int size, bool antiAliased) : size(size) {
     SetSampling(GL_LINEAR, GL_LINEAR, GL_CLAMP_TO_EDGE);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer.Name());
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, color.Name(), 0);
-    AttachStorage(depth, GL_DEPTH_STENCIL_ATTACHMENT, GL_DEPTH24_STENCIL8, 0, size);
+    if (withDepth) AttachStorage(depth, GL_DEPTH_STENCIL_ATTACHMENT, GL_DEPTH24_STENCIL8, 0, size);
 
     if (antiAliased) {
         multisampled.emplace();
         glBindFramebuffer(GL_FRAMEBUFFER, multisampled->framebuffer.Name());
         AttachStorage(multisampled->color, GL_COLOR_ATTACHMENT0, GL_RGBA8, samplesPerPixel, size);
-        AttachStorage(multisampled->depth, GL_DEPTH_STENCIL_ATTACHMENT, GL_DEPTH24_STENCIL8, samplesPerPixel, size);
+        if (withDepth)
+            AttachStorage(multisampled->depth, GL_DEPTH_STENCIL_ATTACHMENT, GL_DEPTH24_STENCIL8, samplesPerPixel, size);
     }
     glBindFramebuffer(GL_FRAMEBUFFER, previous);
 }

@@ -11,7 +11,7 @@ namespace Engine::gl {
 /// from `BeginMultisampling` until `Resolve`.
 class Target {
 public:
-    Target(Vector2Int size, bool antiAliased);
+    Target(Vector2Int size, bool antiAliased, bool withDepth = true);
 
     Vector2Int Size() const { return size; }
     GLuint ColorTexture() const { return color.Name(); }
