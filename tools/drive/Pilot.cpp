@@ -20,6 +20,7 @@
 #include "gameplay/level/Level.h"
 #include "gameplay/level/LevelManager.h"
 #include "gameplay/level/SubLevel.h"
+#include "gameplay/level/tutorials/UITutorial.h"
 #include "progress/economy/Economy.h"
 
 namespace Drive {
@@ -270,11 +271,21 @@ Vector2 PushFor(const Vector3& wanted, const Vector3& velocity, const Vector3& a
     return {glm::dot(error, right), glm::dot(error, forward)};
 }
 
+bool IsLessonShowing() {
+    const auto overlay = Scene::Find("UITutorial");
+    const auto lesson = overlay ? overlay->GetComponent<Vessa::UITutorial>() : nullptr;
+    return lesson && !lesson->BottomText().empty();
+}
+
 void Fly(Driver& driver, Arguments& arguments) {
     const Detour detour = arguments.Take("portal") ? Detour::portal
                           : arguments.Take("hard") ? Detour::hard
                                                    : Detour::none;
     const float seconds = arguments.NumberOr(0.0f);
+    // "pilot 20 lesson" lets go of the ball as soon as a lesson of the finger controls shows, as a player would stop
+    // to read it, or, when one shows already, as soon as it goes.
+    const bool untilLesson = arguments.Take("lesson");
+    const bool wasLessonShowing = IsLessonShowing();
     // "pilot 20 until Claim" hands the ball back as soon as that can be tapped, as a player would stop to tap it.
     std::optional<Interface::Query> until;
     if (arguments.Take("until")) {
@@ -299,6 +310,7 @@ void Fly(Driver& driver, Arguments& arguments) {
     const auto frame = static_cast<float>(Runtime::frameSeconds);
     for (float time = 0.0f; seconds <= 0.0f || time < seconds; time += frame) {
         if (until && Interface::FindTapPoint(*until)) return;
+        if (untilLesson && IsLessonShowing() != wasLessonShowing) return;
         if (!ball) throw Failure(fmt::format("the ball is gone {}", progress.Where()));
         const Vector3 position = ball->Position();
         if (progress.Follow(position, frame)) ++falls;
