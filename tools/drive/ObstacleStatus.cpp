@@ -1,4 +1,4 @@
-// Course objects in the status: how many loose things have been moved, how many mines and
+// Course objects in the status: how many loose things have been moved or are gone, how many mines and
 // how much of the skull bridges' planks are left, and the lesson on show.
 #include "Status.h"
 #include "engine/scene/Scene.h"
@@ -25,6 +25,13 @@ const bool addedFields = AddStatusFields({
                  glm::distance(thing->GetTransform().Position(), thing->InitialPosition()) > displacedDistance)
                  ++count;
          }
+         return Json(count);
+     }},
+    // Loose things that have fallen so far below their start that they are gone.
+    {"gone",
+     [] {
+         int count = 0;
+         for (const auto& thing : Engine::Scene::FindComponents<Vessa::PushObject>()) count += thing->IsDead();
          return Json(count);
      }},
     {"mines",

@@ -3,6 +3,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "gameplay/authoring/items/LevelMovingBox.h"
 #include "gameplay/geometry/EditableMesh.h"
+#include "gameplay/geometry/StretchedBox.h"
 #include "gameplay/level/Level.h"
 #include "gameplay/level/MovingBehaviour.h"
 #include "gameplay/level/MovingBox.h"
@@ -73,7 +74,7 @@ TEST(MovingBehaviourTest, ItsOwnerIsCalledWithTheEasedProgressTurnedRoundOnBackw
     EXPECT_FLOAT_EQ(got, 0.5f);
 }
 
-TEST(LevelMovingBoxTest, TheResizedBoxKeepsItsBevelsAndStretchesItsTexturesAlongItsFaces) {
+TEST(StretchedBoxTest, TheResizedBoxKeepsItsBevelsAndStretchesItsTexturesAlongItsFaces) {
     // One vertex for each way a texture is stretched: top, side, rims along x, z and up (white), corner.
     EditableMesh box(4);
     const Vector3 at(0.5f, -0.45f, 0.3f);
@@ -90,7 +91,7 @@ TEST(LevelMovingBoxTest, TheResizedBoxKeepsItsBevelsAndStretchesItsTexturesAlong
     box.colors32[rimX] = Color32{255, 200, 200, 255};
     box.colors32[rimZ] = Color32{200, 255, 200, 255};
 
-    LevelMovingBox::Resize(box, {3.0f, 1.0f, 2.0f});
+    StretchedBox::Resize(box, {3.0f, 1.0f, 2.0f});
     EXPECT_THAT(box.GetVertex(top), IsNear(Vector3(1.5f, -0.45f, 0.8f), 1e-5f));
     EXPECT_THAT(box.GetVertex(corner), IsNear(Vector3(-1.4f, 0.45f, -1.0f), 1e-5f));
     // Stretches: 3 along x, 1 up, 8/3 along z; about the texture's middle.

@@ -1,15 +1,13 @@
 #include "gameplay/authoring/items/LevelMovingBox.h"
 
-#include <cmath>
-
 #include "engine/assets/Assets.h"
-#include "engine/core/Color.h"
 #include "engine/core/Log.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/MeshRenderer.h"
 #include "foundation/game/Layers.h"
 #include "gameplay/authoring/ItemMeshes.h"
 #include "gameplay/geometry/EditableMesh.h"
+#include "gameplay/geometry/StretchedBox.h"
 #include "gameplay/level/MovingBehaviour.h"
 #include "gameplay/level/MovingBox.h"
 
@@ -20,16 +18,6 @@ constexpr std::string_view boxName = "Moving Box";
 constexpr std::string_view boxObjectName = "MovingBox";
 constexpr std::string_view physicsName = "MovingBox";
 constexpr std::string_view templateMesh = "Models/Level/Obstacles#MovingBox";
-constexpr int topSubmesh = 0, sideSubmesh = 1, rimSubmesh = 2;
-
-/// A texture coordinate stretched by `r` about the texture's middle.
-float Stretch(float u, float r) {
-    return u * r - (r - 1.0f) * 0.5f;
-}
-
-bool Marks(std::uint8_t channel) {
-    return static_cast<float>(channel) / 255.0f > 0.9f;
-}
 
 }  // namespace
 
@@ -62,35 +50,6 @@ MovingBox* LevelMovingBox::Box() {
     return found ? found->Object().GetComponent<MovingBox>().Get() : nullptr;
 }
 
-void LevelMovingBox::Resize(EditableMesh& box, Vector3 boxSize) {
-    for (int v = 0; v < static_cast<int>(box.vertices.size()); ++v) {
-        const Vector3 o = box.vertices[v];
-        Vector3 p;
-        Vector3 r;
-        for (int c = 0; c < 3; ++c) {
-            p[c] = (o[c] < 0.0f ? -1.0f : 1.0f) * (boxSize[c] * 0.5f - (0.5f - std::abs(o[c])));
-            r[c] = o[c] != 0.0f ? p[c] / o[c] : 1.0f;
-        }
-        box.vertices[v] = p;
-
-        Vector2& uv = box.uvs[v];
-        const auto submeshes = box.GetSubmeshesContainingVertex(v);
-        const auto uses = [&](int submesh) { return std::ranges::find(submeshes, submesh) != submeshes.end(); };
-        if (uses(topSubmesh)) {
-            uv = {Stretch(uv.x, r.x), Stretch(uv.y, r.z)};
-        } else if (uses(sideSubmesh)) {
-            uv = {Stretch(uv.x, r.x), Stretch(uv.y, r.y)};
-        } else if (uses(rimSubmesh) && v < static_cast<int>(box.colors32.size())) {
-            // The rim's colour tells which way its texture runs; a later test wins.
-            const Color32 colour = box.colors32[v];
-            const float u = uv.x;
-            if (Marks(colour.r)) uv.x = Stretch(u, r.x);
-            if (Marks(colour.g)) uv.x = Stretch(u, r.z);
-            if (Marks(colour.b)) uv.x = Stretch(u, r.y);
-        }
-    }
-}
-
 void LevelMovingBox::RefreshShape() {
     LevelObject().GetTransform().SetLocalScale(Math::one);
     if (!originalMesh) originalMesh = Engine::Assets::TryLoad<Engine::Mesh>(templateMesh);
@@ -102,7 +61,7 @@ void LevelMovingBox::RefreshShape() {
         return;
     }
     EditableMesh copy(*originalMesh);
-    Resize(copy, size);
+    StretchedBox::Resize(copy, size);
     auto mesh = ItemMeshes::Create(Name() + "_VisualMesh");
     meshStats = copy.ExportTo(*mesh);
     if (auto filter = box->Object().GetComponent<Engine::MeshRenderer>()) filter->SetMesh(mesh);

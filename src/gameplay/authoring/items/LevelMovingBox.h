@@ -14,7 +14,6 @@ class Mesh;
 
 namespace Vessa {
 
-class EditableMesh;
 class MovingBox;
 
 class LevelMovingBox final : public LevelItem {
@@ -23,10 +22,6 @@ public:
 
     void Describe(Engine::Fields& fields) override;
     int GetSurfacesCount() const override { return 1; }
-
-    /// The template's box resized to `boxSize`: each vertex keeps its distance to the faces, and the texture of the
-    /// top, the sides and the rims is stretched about its middle along the axes that they run on.
-    static void Resize(EditableMesh& box, Vector3 boxSize);
 
     Vector3 size = Math::one;  // m
     BackbonePath path;

@@ -6,6 +6,7 @@
 #include "engine/render/Renderer.h"
 #include "foundation/game/Layers.h"
 #include "gameplay/authoring/ItemMeshes.h"
+#include "gameplay/authoring/items/BoxSurfaces.h"
 #include "gameplay/course/PushObject.h"
 #include "gameplay/environment/LevelTheme.h"
 #include "gameplay/sound/SoundEmitter.h"
@@ -60,7 +61,7 @@ void LevelPushSmallBoxes::RefreshShape() {
     smallBoxesColliders.clear();
     const glm::ivec3 counts = Counts();
     const auto materials = ItemMeshes::Of(Theme().pushSmallBox);
-    const auto physics = ItemMeshes::LoadPhysicsMaterial("PushBox");
+    const auto physics = ItemMeshes::LoadPhysicsMaterial("PushBoxBouncy");
     for (int j = 0; j < count; ++j) {
         Engine::Transform& crate = block.Child(j);
         crate.Object().SetName(fmt::format("box {:03}", j));
@@ -80,25 +81,7 @@ void LevelPushSmallBoxes::RefreshShape() {
 }
 
 OrientedPoint LevelPushSmallBoxes::GetLocalSurfacePoint(int surfaceIndex, Vector2 relativePosition) {
-    const Vector3 e = size * smallBoxSize;
-    const Vector3 half = e * 0.5f;
-    struct Face {
-        Vector3 centre;
-        Quaternion rotation;
-        Vector2 extent;
-    };
-    Face face;
-    switch (surfaceIndex) {
-        case 0: face = {{0, -half.y, 0}, Math::LookRotation(Math::up, -Math::forward), {e.x, e.z}}; break;
-        case 1: face = {{0, half.y, 0}, Math::LookRotation(-Math::up, Math::forward), {e.x, e.z}}; break;
-        case 2: face = {{0, 0, half.z}, Math::LookRotation(-Math::forward), {e.x, e.y}}; break;
-        case 3: face = {{0, 0, -half.z}, Math::LookRotation(Math::forward), {e.x, e.y}}; break;
-        case 4: face = {{half.x, 0, 0}, Math::LookRotation(-Math::right), {e.z, e.y}}; break;
-        case 5: face = {{-half.x, 0, 0}, Math::LookRotation(Math::right), {e.z, e.y}}; break;
-        default: return {};
-    }
-    const Vector2 offset = (relativePosition - Vector2(0.5f)) * face.extent;
-    return {face.centre + face.rotation * Vector3(offset, 0.0f), face.rotation};
+    return BoxSurfaces::At(surfaceIndex, size * smallBoxSize, relativePosition);
 }
 
 void LevelPushSmallBoxes::Bake() {

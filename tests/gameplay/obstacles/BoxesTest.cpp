@@ -1,0 +1,220 @@
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/MeshCollider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/scene/Scene.h"
+#include "foundation/game/Layers.h"
+#include "gameplay/authoring/courses/CourseBuilder.h"
+#include "gameplay/authoring/courses/CourseCatalogue.h"
+#include "gameplay/authoring/courses/CoursePlanner.h"
+#include "gameplay/authoring/items/BoxSurfaces.h"
+#include "gameplay/authoring/items/LevelProtoRamp.h"
+#include "gameplay/course/FixedBox.h"
+#include "gameplay/course/PushObject.h"
+#include "gameplay/geometry/GeneratorProtoBox.h"
+#include "gameplay/geometry/GeneratorProtoRamp.h"
+#include "gameplay/geometry/GeneratorPushBox.h"
+#include "gameplay/level/Level.h"
+#include "gameplay/level/ProtoBox.h"
+#include "gameplay/level/ProtoRamp.h"
+#include "support/EngineTest.h"
+
+namespace Vessa {
+namespace {
+
+using BBCurve::GeneratorProtoBox;
+using BBCurve::GeneratorProtoRamp;
+using BBCurve::GeneratorPushBox;
+
+int CountBackwardTriangles(const Engine::Mesh& mesh) {
+    int count = 0;
+    for (const auto& indices : mesh.submeshes) {
+        for (size_t i = 0; i < indices.size(); i += 3) {
+            const auto a = indices[i], b = indices[i + 1], c = indices[i + 2];
+            const Vector3 facing =
+                glm::cross(mesh.positions[b] - mesh.positions[a], mesh.positions[c] - mesh.positions[a]);
+            count += glm::dot(facing, mesh.normals[a] + mesh.normals[b] + mesh.normals[c]) < -1e-6f;
+        }
+    }
+    return count;
+}
+
+/// The v coordinates of the vertices of `submesh` whose u is `u`.
+std::set<float> VsAtU(const Engine::Mesh& mesh, int submesh, float u) {
+    std::set<float> vs;
+    for (const auto index : mesh.submeshes[submesh]) {
+        if (std::abs(mesh.uvs[index].x - u) < 1e-6f) vs.insert(std::round(mesh.uvs[index].y * 1e5f) / 1e5f);
+    }
+    return vs;
+}
+
+TEST(BoxGeneratorsTest, APushBoxIsAFramedBevelledBoxFacingOutwards) {
+    const struct {
+        float edgeSize;
+        Vector3 size;
+    } settings[] = {{0.1f, {1, 1, 1}}, {0.0f, {1, 1, 1}}, {0.02f, {2, 0.5f, 3}}};
+    for (const auto& [edgeSize, size] : settings) {
+        const GeneratorPushBox generator{.size = size, .edgeSize = edgeSize};
+        Engine::Mesh mesh;
+        EXPECT_EQ(generator.GenerateMesh(mesh), (MeshStats{288, 420})) << edgeSize;
+        ASSERT_EQ(mesh.submeshes.size(), 2u);
+        EXPECT_EQ(mesh.submeshes[GeneratorPushBox::middle].size(), 36u);
+        EXPECT_EQ(CountBackwardTriangles(mesh), 0) << edgeSize;
+        EXPECT_THAT(mesh.LocalBounds().max, IsNear(size * 0.5f, 1e-5f));
+    }
+
+    Engine::Mesh mesh;
+    GeneratorPushBox{}.GenerateMesh(mesh);
+    // The last corner, +x +y +z: its three vertices end the bevels that meet there.
+    const int last = static_cast<int>(mesh.positions.size()) - 3;
+    EXPECT_THAT(mesh.positions[last], IsNear(Vector3(0.4f, 0.5f, 0.4f), 1e-6f));
+    EXPECT_THAT(mesh.positions[last + 1], IsNear(Vector3(0.4f, 0.4f, 0.5f), 1e-6f));
+    EXPECT_THAT(mesh.positions[last + 2], IsNear(Vector3(0.5f, 0.4f, 0.4f), 1e-6f));
+    EXPECT_THAT(mesh.normals[last], IsNear(Vector3(0.57735f), 1e-5f));
+
+    // The top face's upper bevel is the top-front edge.
+    const int topBevel = 44 + 9 * 4;
+    EXPECT_THAT(mesh.positions[topBevel], IsNear(Vector3(-0.4f, 0.4f, 0.5f), 1e-6f));
+    EXPECT_THAT(mesh.positions[topBevel + 1], IsNear(Vector3(0.4f, 0.4f, 0.5f), 1e-6f));
+    EXPECT_THAT(mesh.positions[topBevel + 2], IsNear(Vector3(-0.4f, 0.5f, 0.4f), 1e-6f));
+    EXPECT_THAT(mesh.normals[topBevel], IsNear(Vector3(0.0f, 0.70711f, 0.70711f), 1e-5f));
+
+    // Panels span 0.4 m round each face's middle, a texture unit a metre; margins and bevels keep the frame's scale.
+    for (const auto index : mesh.submeshes[GeneratorPushBox::middle]) {
+        const Vector3 at = glm::abs(mesh.positions[index]);
+        EXPECT_NEAR(at.x + at.y + at.z, 0.9f, 1e-5f) << index;  // 0.5 out, 0.2 across and 0.2 up
+        EXPECT_NEAR(std::abs(mesh.uvs[index].x - 0.5f), 0.2f, 1e-5f);
+        EXPECT_NEAR(std::abs(mesh.uvs[index].y - 0.5f), 0.2f, 1e-5f);
+    }
+    EXPECT_THAT(VsAtU(mesh, GeneratorPushBox::frame, 0.419921875f), testing::ElementsAre(-0.28125f, 1.28125f));
+    EXPECT_THAT(VsAtU(mesh, GeneratorPushBox::frame, 0.830078125f), testing::ElementsAre(-1.96747f, 2.96747f));
+}
+
+TEST(BoxGeneratorsTest, AGreyBoxAndAGreyRampAreTexturedInMetres) {
+    const GeneratorProtoBox box{.size = {2, 1, 3}};
+    Engine::Mesh boxMesh;
+    EXPECT_EQ(box.GenerateMesh(boxMesh), (MeshStats{24, 36}));
+    ASSERT_EQ(boxMesh.submeshes.size(), 1u);
+    EXPECT_EQ(CountBackwardTriangles(boxMesh), 0);
+    // The top is the second face: 2 m across and 3 m along.
+    const std::vector<Vector2> topUVs(boxMesh.uvs.begin() + 4, boxMesh.uvs.begin() + 8);
+    EXPECT_THAT(topUVs, testing::ElementsAre(Vector2(0, 0), Vector2(2, 0), Vector2(0, 3), Vector2(2, 3)));
+
+    const GeneratorProtoRamp ramp{.size = {2, 1, 4}};
+    Engine::Mesh renderer, collider;
+    EXPECT_EQ(ramp.GenerateRenderMesh(renderer), (MeshStats{18, 24}));
+    EXPECT_EQ(ramp.GenerateColliderMesh(collider), (MeshStats{18, 24}));
+    ASSERT_EQ(renderer.submeshes.size(), 1u);
+    ASSERT_EQ(collider.submeshes.size(), 1u);
+    EXPECT_EQ(CountBackwardTriangles(renderer), 0);
+    // The slope, from z 2 at the bottom to z -2 at the top; its texture runs as far as the box's diagonal.
+    EXPECT_THAT(renderer.positions[8], IsNear(Vector3(1, 0.5f, -2), 1e-6f));
+    EXPECT_THAT(renderer.positions[10], IsNear(Vector3(1, -0.5f, 2), 1e-6f));
+    EXPECT_THAT(renderer.normals[8], IsNear(Vector3(0, 0.9701425f, 0.24253562f), 1e-6f));
+    EXPECT_NEAR(renderer.uvs[8].y, std::sqrt(21.0f), 1e-5f);
+    const std::vector<Vector2> leftUVs(renderer.uvs.begin() + 12, renderer.uvs.begin() + 15);
+    EXPECT_THAT(leftUVs, testing::ElementsAre(Vector2(0, 1), Vector2(0, 0), Vector2(4, 0)));
+    EXPECT_EQ(collider.positions, renderer.positions);
+    EXPECT_EQ(collider.normals, renderer.normals);
+    for (const Vector2& uv : collider.uvs) EXPECT_EQ(uv, Vector2(0.0f));
+}
+
+class BoxesTest : public EngineTest {
+protected:
+    Engine::Ref<Level> Build(const std::string& course) {
+        Courses::CourseCatalogue catalogue = Courses::CourseCatalogue::Shipped();
+        catalogue.Add("999_v01: " + course, "test.courses");
+        return Courses::BuildCourse(Courses::PlanCourse(catalogue, "999_v01"))->Instantiate().GetComponent<Level>();
+    }
+
+    void Play(Level& level) {
+        bool isLoaded = false;
+        level.OnLoaded.Add(*this, [&] { isLoaded = true; });
+        level.Init(Math::zero, Math::identity, true);
+        EXPECT_TRUE(RunUntil([&] { return isLoaded; }));
+        level.SetEnablePhysics(true);
+        level.ResetLevel();
+        level.StartLevel();
+    }
+};
+
+TEST_F(BoxesTest, APushBoxBakesIntoAKinematicCrateThatNeverExplodesAndIsFreedByTheLevel) {
+    Level& level = *Build("road 12 width=4 | put PushBox at=5 size=(2,1,3) isExplosive=true explosionPower=300");
+    PushBox& box = *level.Object().GetComponentInChildren<PushBox>();
+    ASSERT_TRUE(box.theRigidbody);
+    EXPECT_FLOAT_EQ(box.theRigidbody->Mass(), 9.0f);
+    EXPECT_FLOAT_EQ(box.theRigidbody->maxAngularVelocity, 20.0f);
+    EXPECT_TRUE(box.theRigidbody->IsKinematic());
+    EXPECT_FALSE(box.isExplosive);
+    EXPECT_FLOAT_EQ(box.explosionPower, 300.0f);
+    EXPECT_TRUE(box.Object().CompareTag("PushBox"));
+    ASSERT_EQ(box.colliders.size(), 1u);
+    EXPECT_FALSE(box.colliders[0]->IsEnabled());
+    EXPECT_THAT(static_cast<Engine::BoxCollider&>(*box.colliders[0]).Size(), IsNear(Vector3(2, 1, 3), 1e-6f));
+    // The theme's margin and middle.
+    EXPECT_EQ(box.renderers[0]->SharedMaterials().size(), 2u);
+
+    Play(level);
+    EXPECT_FALSE(box.theRigidbody->IsKinematic());
+    EXPECT_TRUE(box.colliders[0]->IsEnabled());
+    RunSeconds(0.5f);
+    // It rests on the road, its bottom at the road's top.
+    EXPECT_NEAR(box.GetTransform().Position().y, 0.5f, 0.05f);
+}
+
+TEST_F(BoxesTest, FixedAndGreyPiecesStandWhereTheyArePutAndCollideAsDrawn) {
+    Level& level = *Build(
+        "road 20 width=4 | put FixedBox at=4 size=(3,2,1) | put ProtoBox at=9 size=(2,1,4) | "
+        "put ProtoRamp at=15 size=(2,1,4)");
+    FixedBox& fixed = *level.Object().GetComponentInChildren<FixedBox>();
+    ASSERT_TRUE(fixed.theCollider && fixed.theRenderer);
+    EXPECT_FALSE(fixed.theCollider->IsEnabled());
+    const auto& fixedMesh = static_cast<Engine::MeshRenderer&>(*fixed.theRenderer).GetMesh();
+    EXPECT_THAT(fixedMesh->LocalBounds().max, IsNear(Vector3(1.5f, 1.0f, 0.5f), 1e-5f));
+    EXPECT_THAT(static_cast<Engine::BoxCollider&>(*fixed.theCollider).Size(), IsNear(Vector3(3, 2, 1), 1e-6f));
+
+    for (Engine::Component* piece :
+         std::initializer_list<Engine::Component*>{level.Object().GetComponentInChildren<ProtoBox>().Get(),
+                                                   level.Object().GetComponentInChildren<ProtoRamp>().Get()}) {
+        ASSERT_TRUE(piece);
+        EXPECT_EQ(piece->Object().Layer(), Layers::TerrainStatic);
+        EXPECT_TRUE(piece->Object().IsStatic());
+        const auto collider = piece->Object().GetComponent<Engine::Collider>();
+        ASSERT_TRUE(collider);
+        EXPECT_TRUE(collider->IsEnabled());
+        // A grey piece is drawn, though it is not dressed.
+        const auto renderer = piece->Object().GetComponent<Engine::MeshRenderer>();
+        ASSERT_TRUE(renderer);
+        ASSERT_FALSE(renderer->SharedMaterials().empty());
+        EXPECT_TRUE(renderer->SharedMaterials()[0]);
+    }
+    EXPECT_TRUE(level.Object().GetComponentInChildren<ProtoRamp>()->Object().GetComponent<Engine::MeshCollider>());
+
+    Play(level);
+    EXPECT_TRUE(fixed.theCollider->IsEnabled());
+    EXPECT_EQ(fixed.theRenderer->SharedMaterials().size(), 4u);
+    // Its bottom middle hangs on the road.
+    EXPECT_NEAR(fixed.GetTransform().Position().y, 1.0f, 1e-3f);
+}
+
+TEST_F(BoxesTest, ABoxsFacesAndARampsSidesAreSurfacesThatLookIntoIt) {
+    EXPECT_THAT(BoxSurfaces::At(BoxSurfaces::bottom, {2, 1, 4}, {0, 0}).position, IsNear(Vector3(-1, -0.5f, 2), 1e-6f));
+    const OrientedPoint top = BoxSurfaces::At(BoxSurfaces::top, {2, 1, 4}, {0.5f, 0.5f});
+    EXPECT_THAT(top.rotation * Math::forward, IsNear(-Math::up, 1e-6f));
+
+    const Engine::Scene::ScopedMode editing{true, false};
+    auto& ramp = Engine::SceneObject::Create("ramp").AddComponent<LevelProtoRamp>();
+    ramp.size = {2, 1, 4};
+    EXPECT_EQ(ramp.GetSurfacesCount(), 4);
+    EXPECT_THAT(ramp.GetSurfacePoint(1, {0.5f, 0.5f}, Space::Self).position, IsNear(Vector3(0, 0, -2), 1e-6f));
+    EXPECT_THAT(ramp.GetSurfacePoint(2, {0, 0}, Space::Self).position, IsNear(Vector3(1, -0.5f, -2), 1e-6f));
+    for (const int none : {4, 5, -1}) {
+        const OrientedPoint zero = ramp.GetSurfacePoint(none, {0.5f, 0.5f}, Space::Self);
+        EXPECT_EQ(zero.position, OrientedPoint::zero.position) << none;
+        EXPECT_EQ(zero.rotation, OrientedPoint::zero.rotation) << none;
+    }
+}
+
+}  // namespace
+}  // namespace Vessa
