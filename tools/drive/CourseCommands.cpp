@@ -20,6 +20,7 @@
 #include "gameplay/level/LevelManager.h"
 #include "gameplay/level/MovingBox.h"
 #include "gameplay/level/MovingObject.h"
+#include "gameplay/level/MovingSpike.h"
 #include "progress/economy/EconomySettings.h"
 
 namespace Drive {
@@ -178,6 +179,13 @@ void Ride(Driver& driver, Arguments& arguments) {
     }
     for (const auto& box : level.Object().GetComponentsInChildren<Vessa::MovingBox>(true)) {
         last.startPoses.emplace_back(box->GetTransform(), OrientedPoint(box->GetTransform()));
+    }
+    // A spike has moved when its shaft has; a moving spike also when it has travelled.
+    for (const auto& spike : level.Object().GetComponentsInChildren<Vessa::Spike>(true)) {
+        if (spike->body) last.startPoses.emplace_back(*spike->body, OrientedPoint(*spike->body));
+        if (dynamic_cast<Vessa::MovingSpike*>(spike.Get())) {
+            last.startPoses.emplace_back(spike->GetTransform(), OrientedPoint(spike->GetTransform()));
+        }
     }
     level.StartLevel();
     // The start gate carries the ball's first metres, as before the first level.

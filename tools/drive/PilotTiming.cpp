@@ -15,6 +15,7 @@
 #include "gameplay/level/MovingBehaviour.h"
 #include "gameplay/level/MovingBox.h"
 #include "gameplay/level/MovingPlatform.h"
+#include "gameplay/level/MovingSpike.h"
 #include "gameplay/level/ObjectSpawner.h"
 #include "gameplay/level/Propeller.h"
 #include "gameplay/level/Sawblade.h"
@@ -227,11 +228,64 @@ bool SpawnedInTheWay(const Vessa::ObjectSpawner& spawner, const Vector3& ball, c
     return false;
 }
 
+// A spike counts as out once it stands this far out of its rim, and the ball goes over its rim only while it stays in.
+constexpr float spikeOut = 0.1f;  // of its height
+
+/// Where a movement stands that many seconds from now, run ahead on a copy: its eased value.
+struct LookAhead {
+    explicit LookAhead(const Vessa::MovingBehaviour& movement) : movement(movement), schedule(movement.schedule) {
+        value = Eased(schedule.currentT, schedule.currentDirection);
+    }
+    float Step(float at, float step) {
+        if (const auto moved = schedule.Step(at, step)) value = Eased(moved->t, moved->direction);
+        return value;
+    }
+    float Eased(float t, int direction) const {
+        return movement.CalculateCurrentT(Math::Clamp(t, 0.0f, 1.0f), direction);
+    }
+
+    const Vessa::MovingBehaviour& movement;
+    Vessa::MovingSchedule schedule;
+    float value;
+};
+
+/// Whether a spike ahead will be out when the ball comes over it, if the ball went now.
+bool SpikeInTheWay(const Vessa::Spike& spike, const Vector3& ball, const Vector3& heading) {
+    if (!spike.spikeMovement) return false;
+    const float reach = spike.spikeWidth * 0.5f + ballReach + sawSpare;
+    // A moving spike is looked ahead along its path as well.
+    const auto* moving = dynamic_cast<const Vessa::MovingSpike*>(&spike);
+    const Vector3 toSpike = Math::ProjectOnPlane(spike.GetTransform().Position() - ball, Math::up);
+    auto [ahead, aside] =
+        std::pair(glm::dot(toSpike, heading), glm::length(toSpike - heading * glm::dot(toSpike, heading)));
+    if (moving && !moving->route.path.empty()) std::tie(ahead, aside) = TrackCrossing(moving->route, ball, heading);
+    if (ahead < reach || ahead > reach + holdReach || aside > reach) return false;
+    LookAhead thrust(*spike.spikeMovement);
+    std::optional<LookAhead> travel;
+    if (moving && moving->itemMovement) travel.emplace(*moving->itemMovement);
+    const float now = Engine::Time::Now();
+    const float step = Engine::Time::FixedDeltaTime();
+    for (float later = 0.0f; later < (ahead + reach) / passingSpeed; later += step) {
+        const float out = thrust.Step(now + later, step);
+        Vector3 where = spike.GetTransform().Position();
+        if (travel) {
+            if (const auto pose = moving->route.PoseAt(travel->Step(now + later, step))) where = pose->position;
+        }
+        const Vector3 at = ball + heading * passingSpeed * later;
+        const bool over = glm::length(Math::ProjectOnPlane(where - at, Math::up)) < reach;
+        if (over && out > spikeOut) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 bool ShouldHoldBack(const Vector3& ball, const Vector3& heading) {
     for (const auto& spawner : Engine::Scene::FindComponents<Vessa::ObjectSpawner>()) {
         if (SpawnedInTheWay(*spawner, ball, heading)) return true;
+    }
+    for (const auto& spike : Engine::Scene::FindComponents<Vessa::Spike>()) {
+        if (SpikeInTheWay(*spike, ball, heading)) return true;
     }
     for (const auto& saw : Engine::Scene::FindComponents<Vessa::Sawblade>()) {
         if (BeforeSaw(*saw, ball, heading)) return true;

@@ -6,6 +6,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "foundation/game/Layers.h"
 #include "gameplay/authoring/ItemMeshes.h"
+#include "gameplay/authoring/items/TimingFields.h"
 #include "gameplay/geometry/EditableMesh.h"
 #include "gameplay/geometry/StretchedBox.h"
 #include "gameplay/level/MovingBehaviour.h"
@@ -33,11 +34,7 @@ void LevelMovingBox::Describe(Engine::Fields& fields) {
     LevelItem::Describe(fields);
     fields("size", size);
     path.Describe(fields);
-    fields("startDelayItem", item.startDelay)("startTItem", item.startT)("startDirectionItem", item.startDirection);
-    fields("loopTypeItem", item.loopType)("forwardDurationItem", item.forwardDuration)(
-        "forwardPauseItem", item.forwardPause)("forwardCurveItem", item.forwardCurve);
-    fields("backwardsDurationItem", item.backwardsDuration)("backwardsPauseItem", item.backwardsPause)(
-        "backwardsCurveItem", item.backwardsCurve);
+    TimingFields::DescribeItem(fields, item);
     fields("originalMesh", originalMesh);
 }
 
