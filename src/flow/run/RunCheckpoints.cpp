@@ -7,11 +7,13 @@
 #include "flow/run/RunBall.h"
 #include "flow/run/StateGame.h"
 #include "foundation/device/HapticFeedback.h"
+#include "gameplay/effects/ParticlePools.h"
 #include "gameplay/level/Level.h"
 #include "gameplay/sound/SoundController.h"
 #include "progress/GameEvents.h"
 #include "progress/economy/Economy.h"
 #include "progress/economy/EconomySettings.h"
+#include "progress/seasons/SeasonDetails.h"
 
 namespace Vessa {
 namespace {
@@ -77,8 +79,13 @@ void RunCheckpoints::Gameplay_OnSpawnpointReached(Engine::Collider& collider) {
     if (shared.soundController) shared.soundController->OnSpawnPoint();
     record.currentSpawnpointNumber = number;
     record.resumeActivatedSpawnpoints.push_back(number);
-    if (RunBall* ball = run.Ball()) ball->SetSpawnPoint(level.GetSpawnpoint(&collider, Space::World));
+    const OrientedPoint respawn = level.GetSpawnpoint(&collider, Space::World);
+    if (RunBall* ball = run.Ball()) ball->SetSpawnPoint(respawn);
     GameEvents::Fire_OnSpawnpointReached(GameType::Normal, number, collider);
+    // At Halloween a cloud of bats marks the place the ball will come back to.
+    if (SeasonDetails::IsHalloween())
+        if (const Engine::Ref<Engine::SceneObject> bats = ResourceHandler::LoadParticleBatsCloud())
+            bats->GetTransform().SetPosition(respawn.position);
 
     if (waitingRewards.erase(number) > 0) {
         using EV = EventVocabulary;

@@ -11,12 +11,14 @@
 #include "foundation/resources/SharedPools.h"
 #include "gameplay/course/Pipe.h"
 #include "gameplay/course/Terrain.h"
+#include "gameplay/effects/ParticlePools.h"
 #include "gameplay/environment/Environment.h"
 #include "gameplay/environment/EnvironmentSetter.h"
 #include "gameplay/environment/LevelTheme.h"
 #include "gameplay/environment/PortalSkyView.h"
 #include "gameplay/level/BallTriggers.h"
 #include "gameplay/level/FinishGateLine.h"
+#include "progress/seasons/SeasonDetails.h"
 
 namespace Vessa {
 namespace {
@@ -132,8 +134,12 @@ void FinishGate::PulseGate() {
     aniScaleGate.Start(*this).Scale(normalGate->GetTransform(), 1.0f, pulseSeconds, Engine::Ease::OutSine);
 }
 
+// At Halloween a cloud of bats flies up from the line as well.
 void FinishGate::PlayFinishParticles() {
     finishParticles->Restart();
+    if (!SeasonDetails::IsHalloween()) return;
+    const Engine::Ref<Engine::SceneObject> bats = ResourceHandler::LoadParticleBatsCloud();
+    if (bats && triggerCollider) bats->GetTransform().SetPosition(triggerCollider->GetTransform().Position());
 }
 
 void FinishGate::SetActivePortal(bool state, std::string environmentID) {

@@ -2,6 +2,8 @@
 #include "gameplay/effects/ParticlePools.h"
 #include "gameplay/effects/RocketController.h"
 #include "gameplay/effects/RocketPool.h"
+#include "gameplay/level/FinishGate.h"
+#include "progress/seasons/SeasonDetails.h"
 #include "support/EngineTest.h"
 
 namespace Vessa {
@@ -30,6 +32,27 @@ TEST_F(EffectsTest, EveryEffectPlaysAndLeavesNothingBehind) {
         EXPECT_TRUE(Scene::FindComponents<ParticleSystem>().empty());
         EXPECT_EQ(Scene::ObjectCount(), objects);
     }
+}
+
+TEST_F(EffectsTest, AtHalloweenBatsFlyUpFromTheFinishLine) {
+    const Ref<FinishGate> gate = GetFinishGate();
+    gate->GetTransform().SetPosition({0, 0, 50});
+    // The bats' cloud is the only effect that stands at the root of the scene.
+    const auto clouds = [] {
+        std::vector<Ref<ParticleSystem>> found;
+        for (const auto& system : Scene::FindComponents<ParticleSystem>())
+            if (!system->GetTransform().Parent()) found.push_back(system);
+        return found;
+    };
+    gate->PlayFinishParticles();
+    EXPECT_TRUE(clouds().empty());
+
+    SeasonDetails halloween;
+    halloween.seasonID = SeasonID::Halloween_2024;
+    SeasonDetails::DebugOverride(halloween, SeasonStatus::Open);
+    gate->PlayFinishParticles();
+    ASSERT_EQ(clouds().size(), 1U);
+    EXPECT_GT(clouds().front()->GetTransform().Position().z, 40.0f);
 }
 
 TEST_F(EffectsTest, ScalesAreNeverCompounded) {
