@@ -60,8 +60,11 @@ void SkyboxManager::SetSourceEnvironment(Engine::Asset<Vessa::Environment> envir
 }
 
 void SkyboxManager::SetViewSky(Engine::Asset<Engine::Material> flatSky, Color ambient) {
-    if (SkyboxCamera && flatSky) SkyboxCamera->Object().GetOrAddComponent<Engine::Skybox>().material = flatSky;
     viewAmbient = ambient;
+    if (!SkyboxCamera || !flatSky) return;
+    Engine::Skybox& own = SkyboxCamera->Object().GetOrAddComponent<Engine::Skybox>();
+    own.material = flatSky;
+    own.SetEnabled(role != BindRole::Main);
 }
 
 void SkyboxManager::SetRendering(bool rendering) {
@@ -80,6 +83,8 @@ void SkyboxManager::BindMain(Engine::Camera& camera, Engine::Ref<Vessa::Shared::
     if (role == BindRole::Main && mainCamera.Get() == &camera && vessaTarget == target) return;
     Bind(BindRole::Main, camera, std::move(target));
     SkyboxCamera->targetTexture = nullptr;
+    // Behind the game camera it clears with the scene's sky, tinted as the setter tints it.
+    if (const Engine::Ref<Engine::Skybox> flat = SkyboxCamera->GetComponent<Engine::Skybox>()) flat->SetEnabled(false);
     SkyboxCamera->depth = camera.depth - (overlay ? overlayDepthOffset : mainDepthOffset);
     ambientOverride = false;
     if (IsActiveAndEnabled()) ClaimMainCamera();
@@ -97,6 +102,8 @@ bool SkyboxManager::BindView(Engine::Camera& camera, Engine::Asset<Engine::Rende
     Bind(BindRole::View, camera, std::move(target));
     SkyboxCamera->targetTexture = std::move(output);
     SkyboxCamera->depth = camera.depth - viewDepthOffset;
+    SkyboxCamera->clearMode = Engine::Camera::ClearMode::Skybox;
+    if (const Engine::Ref<Engine::Skybox> flat = SkyboxCamera->GetComponent<Engine::Skybox>()) flat->SetEnabled(true);
     ambientOverride = true;
     return true;
 }

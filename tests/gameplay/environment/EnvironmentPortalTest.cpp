@@ -1,4 +1,5 @@
 #include "engine/render/RenderSettings.h"
+#include "engine/render/Skybox.h"
 #include "engine/scene/Scene.h"
 #include "gameplay/environment/Environment.h"
 #include "gameplay/environment/EnvironmentPortal.h"
@@ -48,6 +49,8 @@ TEST_F(EnvironmentPortalTest, TheWindowShowsTheOtherWorldAndACrossingMakesNothin
     EXPECT_EQ(setter.EnvironmentID(), "Space");
     EXPECT_EQ(setter.MainSky()->Role(), SkyboxManager::BindRole::Main);
     EXPECT_EQ(setter.MainSky()->SourceEnvironment()->ID(), "Space");
+    // The sky that was the window's now clears with the scene's sky, not with the window's own.
+    EXPECT_FALSE(setter.MainSky()->SkyboxCamera->GetComponent<Skybox>()->IsEnabled());
     EXPECT_EQ(RenderSettings::Current().fogColor, ResourceHandler::LoadEnvironment("Space")->fogColor);
     EXPECT_EQ(Scene::ObjectCount(), objects);
     EXPECT_THAT(crossings, testing::ElementsAre(1));
