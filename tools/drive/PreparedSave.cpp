@@ -4,6 +4,7 @@
 #include "progress/economy/UserInventory.h"
 #include "progress/worlds/WorldsCollectionSettings.h"
 #include "progress/worlds/WorldsCollectionUserData.h"
+#include "services/publisher/HalcynController.h"
 
 namespace Drive {
 
@@ -28,9 +29,18 @@ void PreparedSave::AddOptions(Engine::CommandLine& commandLine) {
         ball = Engine::ParseEnum<Vessa::VessaSphereModels>(text);
         return ball.has_value() && *ball != Vessa::VessaSphereModels::none;
     });
+    commandLine.AddOption("--remote", "KEY=N", "Gives a remote setting this value, as the debug menu would",
+                          [this](const std::string& text) {
+                              const auto equals = text.find('=');
+                              if (equals == std::string::npos || equals == 0) return false;
+                              const auto value = Engine::ParseNumber<int>(text.substr(equals + 1));
+                              if (value) remoteValues[text.substr(0, equals)] = *value;
+                              return value.has_value();
+                          });
 }
 
 void PreparedSave::Apply() const {
+    for (const auto& [key, value] : remoteValues) Vessa::HalcynController::DebugSetConfigValue(key, value);
     if (world) {
         Vessa::WorldsCollectionUserData worlds;
         worlds.initialized = true;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <map>
 #include <string>
 
 #include "engine/device/CommandLine.h"
@@ -22,6 +23,7 @@ private:
     std::optional<int> world;  // its index in the worlds collection
     std::optional<int> roadTrips;
     std::optional<Vessa::VessaSphereModels> ball;
+    std::map<std::string, int> remoteValues;  // as the debug menu overrides them
 };
 
 }  // namespace Drive
