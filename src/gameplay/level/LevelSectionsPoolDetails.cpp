@@ -1,5 +1,6 @@
 #include "gameplay/level/LevelSectionsPoolDetails.h"
 
+#include <algorithm>
 #include <map>
 
 #include "engine/runtime/PerRun.h"
@@ -68,32 +69,49 @@ void LevelSectionsPoolDetails::RegisterLevelSection(const LevelMetadata& section
     Engine::Log::Warning("Level metadata replaced in pool '{}' : {}", section.sectionPoolName, section.ToString());
 }
 
+const LevelSectionsPoolDetails::SectionsIndex& LevelSectionsPoolDetails::sectionsByType() const {
+    if (!index) {
+        index.emplace();
+        for (int place = 0; place < std::ssize(sections); ++place) {
+            if (!sections[place].isUnique) (*index)[sections[place].sectionType].push_back(place);
+        }
+    }
+    return *index;
+}
+
 std::vector<LevelMetadata> LevelSectionsPoolDetails::GetAllSectionsByType(LevelSectionType type) const {
     std::vector<LevelMetadata> found;
-    for (const LevelMetadata& section : sections) {
-        if (section.sectionType == type && !section.isUnique) found.push_back(section);
-    }
+    const auto places = sectionsByType().find(type);
+    if (places == sectionsByType().end()) return found;
+    for (const int place : places->second) found.push_back(sections[place]);
     return found;
 }
 
 int LevelSectionsPoolDetails::GetSectionsCount(LevelSectionType type) const {
-    return static_cast<int>(GetAllSectionsByType(type).size());
+    const auto places = sectionsByType().find(type);
+    return places == sectionsByType().end() ? 0 : static_cast<int>(places->second.size());
 }
 
 std::optional<LevelMetadata> LevelSectionsPoolDetails::GetSectionByType(LevelSectionType type, int seed) const {
-    const auto all = GetAllSectionsByType(type);
-    return all.empty() ? std::nullopt : std::optional(*Cyclic(all, seed));
+    const auto places = sectionsByType().find(type);
+    if (places == sectionsByType().end() || places->second.empty()) return std::nullopt;
+    return sections[*Cyclic(places->second, seed)];
 }
 
 std::optional<LevelMetadata> LevelSectionsPoolDetails::GetSectionByType(LevelSectionType type, int level, int seed,
                                                                         int sectionIndex) const {
-    const auto all = GetAllSectionsByType(type);
-    std::vector<LevelMetadata> candidates;
-    for (int k = 0; k < std::ssize(all) / candidateSpacing; ++k)
-        candidates.push_back(*Cyclic(all, level + candidateSpacing * k));
+    const auto found = sectionsByType().find(type);
+    if (found == sectionsByType().end() || found->second.empty()) return std::nullopt;
+    const std::vector<int>& places = found->second;
+    // One in five of the type's sections, from a place that the level decides, are the candidates.
+    std::vector<int> candidates;
+    for (int k = 0; k < std::ssize(places) / candidateSpacing; ++k) {
+        const int place = *Cyclic(places, level + candidateSpacing * k);
+        if (std::ranges::find(candidates, place) == candidates.end()) candidates.push_back(place);
+    }
     for (int taken = 0; taken < sectionIndex && !candidates.empty(); ++taken)
         candidates.erase(Cyclic(candidates, seed));
-    return candidates.empty() ? GetSectionByType(type, seed) : *Cyclic(candidates, seed);
+    return sections[candidates.empty() ? *Cyclic(places, seed) : *Cyclic(candidates, seed)];
 }
 
 void ResourceHandler::PreloadLevelSectionsPoolDetails(const std::string& poolName) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -9,6 +10,9 @@
 /// The catalogue of a pool's sections. Its look-ups pass over the unique ones.
 class LevelSectionsPoolDetails {
 public:
+    /// Places in `sections` by type, unique sections left out.
+    using SectionsIndex = std::map<LevelSectionType, std::vector<int>>;
+
     /// {"pool": name, "sections": [names]}
     static Engine::Asset<LevelSectionsPoolDetails> FromJson(const Engine::Json& json);
 
@@ -24,7 +28,13 @@ public:
     std::optional<LevelMetadata> GetSectionByType(LevelSectionType type, int level, int seed, int sectionIndex) const;
     void LogStats() const {}
 
+    /// Built on the first look-up and kept, so that sections registered after it are not among its places.
+    const SectionsIndex& sectionsByType() const;
+
     std::vector<LevelMetadata> sections;
+
+private:
+    mutable std::optional<SectionsIndex> index;
 };
 
 namespace ResourceHandler {
