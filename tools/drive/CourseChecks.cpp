@@ -1,6 +1,8 @@
 // Checks of a ridden course that a designer would otherwise make by hand, after `ride`:
 // `check-course` fails when the road runs into itself (a level's sections into one another, too) or a coin or key
 // hangs where the ball cannot reach it: not over the road, nor picked up by the pilot if it has driven the course;
+// `check-bombs` fails when a coin lies so near the driving line that a ball on it would touch the coin, as it must not
+// where the coins may turn into bombs;
 // `try-spawnpoints` puts the ball at rest on each spawnpoint in turn, as after a fall, and fails when it is knocked or
 // rolls away while it waits there, or when the pilot cannot go on from it.
 
@@ -100,6 +102,27 @@ void CheckCourse(Driver&, Arguments&) {
     std::fflush(stdout);
 }
 
+void CheckBombs(Driver&, Arguments&) {
+    constexpr float clearance = 1.0f;  // m from the ball's centre: its radius, a coin's and a little room
+    const Vessa::Level& level = RiddenLevel();
+    const DrivingLine::Points line = DrivingLine::Of(level);
+    std::vector<std::string> onTheLine;
+    int coins = 0;
+    for (const auto& container : Scene::FindComponents<Vessa::CollectableContainer>()) {
+        if (!container->collectable) continue;
+        ++coins;
+        const auto [along, off] = NearestOnLine(line, container->GetTransform().Position());
+        if (off < clearance) onTheLine.push_back(fmt::format("{:.0f} m", along));
+    }
+    if (!onTheLine.empty()) {
+        throw Failure(fmt::format(
+            "{} has {} coins on its line, at {}", level.Name(), onTheLine.size(),
+            fmt::join(onTheLine.begin(), onTheLine.begin() + std::min<size_t>(8, onTheLine.size()), ", ")));
+    }
+    fmt::print("check-bombs: all {} coins of {} lie clear of the line\n", coins, level.Name());
+    std::fflush(stdout);
+}
+
 void TrySpawnpoints(Driver& driver, Arguments&) {
     constexpr float restSeconds = 3.0f;
     constexpr float stillEnough = 0.6f;  // m it may settle by
@@ -132,7 +155,8 @@ void TrySpawnpoints(Driver& driver, Arguments&) {
     std::fflush(stdout);
 }
 
-const bool addedCommands = AddCommands({{"check-course", CheckCourse}, {"try-spawnpoints", TrySpawnpoints}});
+const bool addedCommands = AddCommands(
+    {{"check-course", CheckCourse}, {"check-bombs", CheckBombs}, {"try-spawnpoints", TrySpawnpoints}});
 
 }  // namespace
 }  // namespace Drive
