@@ -115,9 +115,9 @@ void CheckBombs(Driver&, Arguments&) {
         if (off < clearance) onTheLine.push_back(fmt::format("{:.0f} m", along));
     }
     if (!onTheLine.empty()) {
-        throw Failure(fmt::format(
-            "{} has {} coins on its line, at {}", level.Name(), onTheLine.size(),
-            fmt::join(onTheLine.begin(), onTheLine.begin() + std::min<size_t>(8, onTheLine.size()), ", ")));
+        throw Failure(
+            fmt::format("{} has {} coins on its line, at {}", level.Name(), onTheLine.size(),
+                        fmt::join(onTheLine.begin(), onTheLine.begin() + std::min<size_t>(8, onTheLine.size()), ", ")));
     }
     fmt::print("check-bombs: all {} coins of {} lie clear of the line\n", coins, level.Name());
     std::fflush(stdout);
@@ -155,8 +155,8 @@ void TrySpawnpoints(Driver& driver, Arguments&) {
     std::fflush(stdout);
 }
 
-const bool addedCommands = AddCommands(
-    {{"check-course", CheckCourse}, {"check-bombs", CheckBombs}, {"try-spawnpoints", TrySpawnpoints}});
+const bool addedCommands =
+    AddCommands({{"check-course", CheckCourse}, {"check-bombs", CheckBombs}, {"try-spawnpoints", TrySpawnpoints}});
 
 }  // namespace
 }  // namespace Drive
