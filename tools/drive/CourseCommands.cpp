@@ -21,6 +21,7 @@
 #include "gameplay/level/MovingBox.h"
 #include "gameplay/level/MovingObject.h"
 #include "gameplay/level/MovingSpike.h"
+#include "gameplay/level/SpringBumper.h"
 #include "progress/economy/EconomySettings.h"
 
 namespace Drive {
@@ -179,6 +180,12 @@ void Ride(Driver& driver, Arguments& arguments) {
     }
     for (const auto& box : level.Object().GetComponentsInChildren<Vessa::MovingBox>(true)) {
         last.startPoses.emplace_back(box->GetTransform(), OrientedPoint(box->GetTransform()));
+    }
+    // A spring bumper has moved when its panel has.
+    for (const auto& bumper : level.Object().GetComponentsInChildren<Vessa::SpringBumper>(true)) {
+        if (bumper->bumperContainer) {
+            last.startPoses.emplace_back(*bumper->bumperContainer, OrientedPoint(*bumper->bumperContainer));
+        }
     }
     // A spike has moved when its shaft has; a moving spike also when it has travelled.
     for (const auto& spike : level.Object().GetComponentsInChildren<Vessa::Spike>(true)) {

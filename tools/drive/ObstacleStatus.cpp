@@ -5,6 +5,7 @@
 #include "gameplay/course/PushObject.h"
 #include "gameplay/level/ExplosiveMine.h"
 #include "gameplay/level/ObjectSpawner.h"
+#include "gameplay/level/ProjectileSpawner.h"
 #include "gameplay/level/SkullBridgePlank.h"
 #include "gameplay/level/tutorials/UITutorial.h"
 
@@ -45,6 +46,9 @@ const bool addedFields = AddStatusFields({
      [] {
          int count = 0;
          for (const auto& spawner : Engine::Scene::FindComponents<Vessa::ObjectSpawner>()) count += spawner->Releases();
+         for (const auto& spawner : Engine::Scene::FindComponents<Vessa::ProjectileSpawner>()) {
+             count += spawner->Releases();
+         }
          return Json(count);
      }},
     // The quarters of plank left on the skull bridges: 4 for each whole plank.

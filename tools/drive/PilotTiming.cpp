@@ -15,10 +15,13 @@
 #include "gameplay/level/MovingBehaviour.h"
 #include "gameplay/level/MovingBox.h"
 #include "gameplay/level/MovingPlatform.h"
+#include "gameplay/level/MovingPushBumper.h"
 #include "gameplay/level/MovingSpike.h"
 #include "gameplay/level/ObjectSpawner.h"
+#include "gameplay/level/ProjectileSpawner.h"
 #include "gameplay/level/Propeller.h"
 #include "gameplay/level/Sawblade.h"
+#include "gameplay/level/SpringBumper.h"
 
 namespace Drive {
 namespace {
@@ -278,11 +281,94 @@ bool SpikeInTheWay(const Vessa::Spike& spike, const Vector3& ball, const Vector3
     return false;
 }
 
+bool BeforeMovingBumper(const Vessa::MovingPushBumper& bumper, const Vector3& ball, const Vector3& heading) {
+    // It kicks what comes within its trigger's reach, a little wider than its body.
+    constexpr float triggerRadius = 0.62f, ballRadius = 0.5f;
+    const float width = bumper.containerTrigger ? bumper.containerTrigger->LocalScale().x : 1.0f;
+    const float reach = triggerRadius * width + ballRadius + sawSpare * 0.5f;
+    const auto progressOf = [&bumper](float t, int direction) { return bumper.schedule.AlongPath(t, direction); };
+    return BeforeSweep({bumper.route, bumper.schedule, progressOf, reach}, ball, heading);
+}
+
+/// Whether a spring bumper's panel will punch into the ball's way as it passes, if the ball went now: its schedule is
+/// run ahead on a copy, and the ball is looked at in the bumper's own frame, where the panel punches along z.
+bool PunchInTheWay(const Vessa::SpringBumper& bumper, const Vector3& ball, const Vector3& heading) {
+    constexpr float ballRadius = 0.5f;  // m, and room to spare
+    const Engine::Transform& housing = bumper.GetTransform();
+    float half = 0.5f;  // m, of the panel's width
+    if (const auto panel =
+            bumper.rendererBumper ? bumper.rendererBumper->GetComponent<Engine::MeshRenderer>() : nullptr) {
+        if (panel->GetMesh()) half = panel->GetMesh()->LocalBounds().max.x;
+    }
+    const Vector3 middle = housing.TransformPoint({0.0f, 0.0f, bumper.extentMax * 0.5f});
+    const float ahead = glm::dot(Math::ProjectOnPlane(middle - ball, Math::up), heading);
+    const float reach = half + ballReach;
+    if (ahead < reach || ahead > reach + holdReach) return false;
+    Vessa::MovingSchedule schedule = bumper.schedule;
+    float out = bumper.currentExtent;
+    const float now = Engine::Time::Now();
+    const float step = Engine::Time::FixedDeltaTime();
+    for (float later = 0.0f; later < (ahead + reach) / passingSpeed; later += step) {
+        if (const auto moved = schedule.Step(now + later, step)) {
+            const float v = schedule.Eased(moved->t, moved->direction);
+            out = moved->direction >= 1 ? v : 1.0f - v;
+        }
+        const float extension = bumper.extentMin + (bumper.extentMax - bumper.extentMin) * Math::Clamp(out, 0.0f, 1.0f);
+        const Vector3 at = housing.InverseTransformPoint(ball + heading * passingSpeed * later);
+        // Drawn back, the panel is only a wall beside the way.
+        const bool punching = extension > bumper.extentMin + sawSpare;
+        if (punching && std::abs(at.x) < reach && at.z < extension + ballRadius + sawSpare) return true;
+    }
+    return false;
+}
+
+// A shot flies straight at its speed; the ball keeps this far from its middle.
+constexpr float shotReach = 1.0f;  // m
+
+bool ShotInTheWay(const Vessa::ProjectileSpawner& spawner, const Vector3& ball, const Vector3& heading) {
+    const Vessa::SpawnerProjectile* shape = spawner.Template();
+    if (!shape) return false;
+    const Vector3 from = shape->spawnPosition, to = shape->finalPosition;
+    const Vector3 toMiddle = Math::ProjectOnPlane((from + to) * 0.5f - ball, Math::up);
+    const float ahead = glm::dot(toMiddle, heading);
+    const float reach = shotReach + shape->size * 0.5f;
+    if (ahead < reach || ahead > reach + holdReach) return false;
+    const Vector3 along = glm::length(to - from) > 0.0f ? Math::Normalized(to - from) : Math::forward;
+    const float flight = glm::length(to - from);
+    const float now = Engine::Time::Now();
+    const auto& schedule = spawner.Schedule();
+    const float nextRelease = schedule.running ? schedule.lastIntervalTime + schedule.nextDuration - now : INFINITY;
+    const auto shots = spawner.Object().GetComponentsInChildren<Vessa::SpawnerProjectile>();
+    for (float later = 0.0f; later < (ahead + reach) / passingSpeed; later += lookStep) {
+        const Vector3 at = ball + heading * passingSpeed * later;
+        const auto near = [&](const Vector3& where) {
+            return glm::length(Math::ProjectOnPlane(where - at, Math::up)) < reach;
+        };
+        for (const auto& shot : shots) {
+            if (shot->IsAlive() && near(shot->GetTransform().Position() + along * spawner.projectileSpeed * later)) {
+                return true;
+            }
+        }
+        const float flown = (later - nextRelease) * spawner.projectileSpeed;
+        if (flown > 0.0f && flown < flight && near(from + along * flown)) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 bool ShouldHoldBack(const Vector3& ball, const Vector3& heading) {
     for (const auto& spawner : Engine::Scene::FindComponents<Vessa::ObjectSpawner>()) {
         if (SpawnedInTheWay(*spawner, ball, heading)) return true;
+    }
+    for (const auto& spawner : Engine::Scene::FindComponents<Vessa::ProjectileSpawner>()) {
+        if (ShotInTheWay(*spawner, ball, heading)) return true;
+    }
+    for (const auto& bumper : Engine::Scene::FindComponents<Vessa::SpringBumper>()) {
+        if (PunchInTheWay(*bumper, ball, heading)) return true;
+    }
+    for (const auto& bumper : Engine::Scene::FindComponents<Vessa::MovingPushBumper>()) {
+        if (BeforeMovingBumper(*bumper, ball, heading)) return true;
     }
     for (const auto& spike : Engine::Scene::FindComponents<Vessa::Spike>()) {
         if (SpikeInTheWay(*spike, ball, heading)) return true;

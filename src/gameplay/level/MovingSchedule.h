@@ -44,6 +44,11 @@ struct MovingSchedule {
     CurveType Curve(int direction) const { return direction >= 1 ? forwardCurve : backwardsCurve; }
     /// The eased share, 0..1, of a move in that direction.
     float Eased(float t, int direction) const;
+    /// How far along its path a move's linear progress puts what travels it: eased, and from the far end on a
+    /// backward move.
+    float AlongPath(float t, int direction) const {
+        return direction >= 1 ? Eased(t, direction) : 1.0f - Eased(t, direction);
+    }
 
     float startDelay = 0.0f;  // s
     int startDirection = 1;

@@ -49,8 +49,7 @@ void ObjectSpawner::OnLevelThemeChanged(const LevelTheme& theme) {
 }
 
 Vector4 ObjectSpawner::ClipPlane() const {
-    const Vector3 normal = GetTransform().Forward();
-    return {normal, -glm::dot(normal, GetTransform().Position())};
+    return SpawnerObject::PlaneOf(GetTransform());
 }
 
 void ObjectSpawner::OnLevelInit() {

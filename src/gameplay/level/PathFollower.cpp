@@ -13,8 +13,7 @@ void PathFollower::Describe(Engine::Fields& fields) {
 }
 
 float PathFollower::PathProgress(float currentT, int currentDirection) const {
-    const float eased = schedule.Eased(currentT, currentDirection);
-    return currentDirection >= 1 ? eased : 1.0f - eased;
+    return schedule.AlongPath(currentT, currentDirection);
 }
 
 void PathFollower::OnLevelInit() {

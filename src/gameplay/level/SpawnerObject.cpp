@@ -86,11 +86,20 @@ void SpawnerObject::OnSpawnFinish() {
 
 void SpawnerObject::SetClipActive(bool state) {
     clipActive = state;
+    Clip(renderer.Get(), state, clipPlane);
+}
+
+void SpawnerObject::Clip(Engine::Renderer* renderer, bool state, const Vector4& plane) {
     if (!renderer) return;
     renderer->castShadows = !state;
     Engine::MaterialProperties& overrides = renderer->Overrides();
-    overrides.SetVector("_ClipPlane", state ? clipPlane : Vector4(0.0f));
+    overrides.SetVector("_ClipPlane", state ? plane : Vector4(0.0f));
     overrides.SetInt("_Clip", state ? 1 : 0);
+}
+
+Vector4 SpawnerObject::PlaneOf(const Engine::Transform& portal) {
+    const Vector3 normal = portal.Forward();
+    return {normal, -glm::dot(normal, portal.Position())};
 }
 
 float SpawnerObject::ScaleAtDrop(float drop) const {

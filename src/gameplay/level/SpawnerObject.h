@@ -26,6 +26,10 @@ public:
     virtual void Spawn();
     void SetClipPlane(const Vector4& plane) { clipPlane = plane; }
     virtual void SetClipActive(bool state);
+    /// Cuts away what lies behind `plane` of what `renderer` draws, or stops doing so; it casts no shadow meanwhile.
+    static void Clip(Engine::Renderer* renderer, bool state, const Vector4& plane);
+    /// The plane of a portal whose z points out of it: what lies behind it is cut away.
+    static Vector4 PlaneOf(const Engine::Transform& portal);
     void Die();
 
     /// One value, 0..1, of the slide out of the portal.

@@ -1,0 +1,104 @@
+#include "gameplay/level/ProjectileSpawner.h"
+
+#include "engine/assets/Template.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/Renderer.h"
+#include "gameplay/environment/LevelTheme.h"
+#include "gameplay/level/Level.h"
+#include "gameplay/level/SpawnerObject.h"
+
+namespace Vessa {
+namespace {
+
+constexpr std::string_view projectileTemplate = "Prefabs/_Level/SpawnerProjectile";
+constexpr float behindPortal = -0.5f;  // of a portal's size: where a shot starts, and where it has vanished
+
+float Jitter(float variation) {
+    return Engine::Random::Range(-variation, variation);
+}
+
+}  // namespace
+
+REGISTER_COMPONENT(ProjectileSpawner);
+
+void ProjectileSpawner::Describe(Engine::Fields& fields) {
+    LevelPart::Describe(fields);
+    fields("portalStart", portalStart)("portalEnd", portalEnd);
+    fields("rendererStartPortal", rendererStartPortal)("rendererStartInside", rendererStartInside)(
+        "rendererEndPortal", rendererEndPortal)("rendererEndInside", rendererEndInside);
+    fields("delay", delay)("interval", interval)("intervalVariation", intervalVariation)(
+        "projectileSpeed", projectileSpeed)("projectileSize", projectileSize)("objectOffset", objectOffset);
+    fields("colliders", colliders);
+}
+
+void ProjectileSpawner::OnLevelThemeChanged(const LevelTheme& theme) {
+    const auto& set = theme.projectileSpawner;
+    if (!set) return;
+    for (const auto& portal : {rendererStartPortal, rendererEndPortal}) {
+        if (portal) portal->SetSharedMaterials({set->portal});
+    }
+    for (const auto& inside : {rendererStartInside, rendererEndInside}) {
+        if (inside) inside->SetSharedMaterials({set->inside});
+    }
+}
+
+void ProjectileSpawner::OnLevelInit() {
+    projectilesPool.emplace([this] { return CreateProjectile(); });
+    if (!portalStart || !portalEnd) return Engine::Log::Error("\"{}\" lacks a portal", Object().Name());
+    Engine::SceneObject& made = Engine::Instantiate(projectileTemplate, &GetTransform());
+    projectileObject = made.GetComponent<SpawnerProjectile>();
+    if (!projectileObject) return;
+    const Engine::Transform& start = portalStart->GetTransform();
+    const Engine::Transform& end = portalEnd->GetTransform();
+    projectileObject->spawnPosition = start.TransformPoint({0.0f, 0.0f, behindPortal});
+    projectileObject->finalPosition = end.TransformPoint({0.0f, 0.0f, behindPortal});
+    projectileObject->size = projectileSize;
+    projectileObject->clipPlaneStart = SpawnerObject::PlaneOf(start);
+    projectileObject->clipPlaneEnd = SpawnerObject::PlaneOf(end);
+    made.SetActive(false);
+    made.SetName("Original Projectile Object");
+}
+
+void ProjectileSpawner::OnLevelStart() {
+    schedule.delay = delay;
+    schedule.interval = interval;
+    schedule.intervalVariation = intervalVariation;
+    schedule.Start(Engine::Time::Now());
+    releases = 0;
+}
+
+void ProjectileSpawner::OnLevelEnablePhysics(bool state) {
+    for (const auto& collider : colliders) {
+        if (collider) collider->SetEnabled(state);
+    }
+}
+
+void ProjectileSpawner::FixedUpdate() {
+    if (schedule.Step(Engine::Time::Now(), Engine::Time::FixedDeltaTime(), Jitter)) Spawn();
+}
+
+Engine::Ref<SpawnerProjectile> ProjectileSpawner::CreateProjectile() {
+    Engine::SceneObject& copy = Engine::Instantiate(projectileObject->Object(), &GetTransform());
+    copy.SetName(fmt::format("Projectile {:.2f}", Engine::Time::Now()));
+    auto shot = copy.GetComponent<SpawnerProjectile>();
+    shot->SetLevel(level.Get());
+    shot->Init(*projectilesPool);
+    return shot;
+}
+
+void ProjectileSpawner::Spawn() {
+    if (!projectileObject || !projectilesPool) {
+        Engine::Log::Error("[ProjectileSpawner] cannot spawn object. (projectileObject is null)");
+        return;
+    }
+    const Engine::Ref<SpawnerProjectile> shot = projectilesPool->GetObject();
+    if (!shot) return;
+    if (level && level->levelTheme) shot->OnLevelThemeChanged(*level->levelTheme);
+    shot->Shot(projectileSpeed);
+    ++releases;
+}
+
+}  // namespace Vessa
