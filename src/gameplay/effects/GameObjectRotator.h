@@ -6,7 +6,7 @@ namespace Vessa {
 
 /// Turns its object by `speed` degrees a second on each axis, or, when not `continuous`, by the whole of `speed` once
 /// every `discreteInterval` seconds. Propellers, fans and signs use it.
-class GameObjectRotator final : public Engine::Component {
+class GameObjectRotator : public Engine::Component {
 public:
     void Describe(Engine::Fields& fields) override;
 
@@ -15,9 +15,10 @@ public:
     bool continuous = true;
     float discreteInterval = 1.0f;
 
-private:
+protected:
     void Update() override;
 
+private:
     float lastTime = 0.0f;
 };
 

@@ -5,6 +5,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/Mesh.h"
 #include "engine/render/Renderer.h"
 #include "gameplay/environment/LevelTheme.h"
 #include "gameplay/level/Level.h"
@@ -38,7 +39,7 @@ void ObjectSpawner::Describe(Engine::Fields& fields) {
     fields("delay", delay)("interval", interval)("intervalVariation", intervalVariation)("spawningSpeed",
                                                                                          spawningSpeed);
     fields("objectType", objectType)("objectSize", objectSize)("objectRotation", objectRotation)(
-        "objectOffset", objectOffset)("fallDistance", fallDistance);
+        "objectOffset", objectOffset)("fallDistance", fallDistance)("boxMesh", boxMesh);
 }
 
 void ObjectSpawner::OnLevelThemeChanged(const LevelTheme& theme) {
@@ -59,7 +60,10 @@ void ObjectSpawner::OnLevelInit() {
     if (!spawningObject) return;
     if (const auto ball = made.GetComponent<SpawnerBall>()) ball->size = objectSize.z;
     if (const auto mine = made.GetComponent<SpawnerExplosiveMine>()) mine->size = objectSize.z;
-    if (const auto box = made.GetComponent<SpawnerBox>()) box->size = objectSize;
+    if (const auto box = made.GetComponent<SpawnerBox>()) {
+        box->size = objectSize;
+        box->mesh = boxMesh;
+    }
     spawningObject->fallDistance = fallDistance;
     spawningObject->spawningSpeed = spawningSpeed;
     spawningObject->spawnDuration = spawningSpeed > 0.0f ? 2.0f * objectOffset / spawningSpeed : 0.0f;

@@ -7,8 +7,9 @@
 #include "gameplay/level/SpawnerObject.h"
 
 namespace Engine {
+class Mesh;
 class Renderer;
-}
+}  // namespace Engine
 
 namespace Vessa {
 
@@ -44,6 +45,8 @@ public:
     Quaternion objectRotation;
     float objectOffset = 0.0f;  // m before and after the portal's plane where a slide starts and ends
     float fallDistance = 200.0f;
+    /// The crates' mesh, made to their size when the level was put together; none for the other things.
+    Engine::Asset<Engine::Mesh> boxMesh;
     std::vector<Engine::Ref<Engine::Collider>> colliders;
 
 private:

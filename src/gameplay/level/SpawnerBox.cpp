@@ -1,7 +1,8 @@
 #include "gameplay/level/SpawnerBox.h"
 
-#include "engine/physics/Collider.h"
-#include "engine/render/Renderer.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
 #include "gameplay/environment/LevelTheme.h"
 
 namespace Vessa {
@@ -10,7 +11,7 @@ REGISTER_COMPONENT(SpawnerBox);
 
 void SpawnerBox::Describe(Engine::Fields& fields) {
     SpawnerObject::Describe(fields);
-    fields("size", size)("theCollider", theCollider);
+    fields("size", size)("mesh", mesh)("theCollider", theCollider);
 }
 
 void SpawnerBox::OnLevelThemeChanged(const LevelTheme& theme) {
@@ -21,13 +22,16 @@ void SpawnerBox::Init(Pool& ownPool) {
     SpawnerObject::Init(ownPool);
     SetBody(size.x * size.y * size.z, density);
     if (!theCollider) theCollider = GetComponent<Engine::Collider>();
+    if (!mesh) return;
+    if (const auto shown = GetComponent<Engine::MeshRenderer>()) shown->SetMesh(mesh);
+    if (const auto box = GetComponent<Engine::BoxCollider>()) box->SetSize(size);
 }
 
 void SpawnerBox::Spawn() {
     SpawnerObject::Spawn();
-    // The template's crate is a unit cube.
-    GetTransform().SetLocalScale(size);
-    initialScale = size;
+    // The template's crate is a unit cube; a made one has its size already.
+    initialScale = mesh ? Math::one : size;
+    GetTransform().SetLocalScale(initialScale);
 }
 
 void SpawnerBox::OnLevelEnablePhysics(bool state) {

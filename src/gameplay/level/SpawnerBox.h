@@ -2,6 +2,10 @@
 
 #include "gameplay/level/SpawnerObject.h"
 
+namespace Engine {
+class Mesh;
+}
+
 namespace Vessa {
 
 /// A crate that a spawner lets out, `size` large.
@@ -15,6 +19,8 @@ public:
     void Spawn() override;
 
     Vector3 size{1.0f};
+    /// A crate made to its size; without one the template's unit crate is scaled.
+    Engine::Asset<Engine::Mesh> mesh;
     Engine::Ref<Engine::Collider> theCollider;
 
 private:

@@ -16,8 +16,10 @@
 #include "gameplay/geometry/GeneratorProtoRamp.h"
 #include "gameplay/geometry/GeneratorPushBox.h"
 #include "gameplay/level/Level.h"
+#include "gameplay/level/ObjectSpawner.h"
 #include "gameplay/level/ProtoBox.h"
 #include "gameplay/level/ProtoRamp.h"
+#include "gameplay/level/SpawnerBox.h"
 #include "support/EngineTest.h"
 
 namespace Vessa {
@@ -196,6 +198,25 @@ TEST_F(BoxesTest, FixedAndGreyPiecesStandWhereTheyArePutAndCollideAsDrawn) {
     EXPECT_EQ(fixed.theRenderer->SharedMaterials().size(), 4u);
     // Its bottom middle hangs on the road.
     EXPECT_NEAR(fixed.GetTransform().Position().y, 1.0f, 1e-3f);
+}
+
+TEST_F(BoxesTest, ASpawnersCratesArePushBoxesMadeToTheirSize) {
+    Level& level = *Build(
+        "road 20 width=4 | put ObjectSpawner at=10 y=2 frame=road interval=0.5 objectType=box "
+        "objectSize=(0.8,0.6,1.2)");
+    Play(level);
+    RunSeconds(1.0f);
+    const auto crates = level.Object().GetComponentsInChildren<SpawnerBox>();
+    const auto out = std::ranges::find_if(crates, [](const auto& crate) { return crate->IsAlive(); });
+    ASSERT_NE(out, crates.end());
+    const SpawnerBox& crate = **out;
+    const auto& mesh = crate.Object().GetComponent<Engine::MeshRenderer>()->GetMesh();
+    ASSERT_TRUE(mesh);
+    EXPECT_EQ(mesh->submeshes.size(), 2u);
+    EXPECT_EQ(mesh->positions.size(), 288u);
+    EXPECT_THAT(mesh->LocalBounds().max, IsNear(Vector3(0.4f, 0.3f, 0.6f), 1e-5f));
+    EXPECT_THAT(crate.GetTransform().LocalScale(), IsNear(Math::one, 1e-6f));
+    EXPECT_THAT(crate.Object().GetComponent<Engine::BoxCollider>()->Size(), IsNear(Vector3(0.8f, 0.6f, 1.2f), 1e-6f));
 }
 
 TEST_F(BoxesTest, ABoxsFacesAndARampsSidesAreSurfacesThatLookIntoIt) {

@@ -1,7 +1,9 @@
 #include "gameplay/authoring/items/LevelObjectSpawner.h"
 
 #include "engine/physics/Collider.h"
+#include "gameplay/authoring/ItemMeshes.h"
 #include "gameplay/environment/LevelTheme.h"
+#include "gameplay/geometry/GeneratorPushBox.h"
 
 namespace Vessa {
 namespace {
@@ -63,6 +65,12 @@ void LevelObjectSpawner::Bake() {
     spawner.objectSize = objectSize;
     spawner.objectRotation = objectRotation;
     spawner.objectOffset = GetObjectOffset();
+    if (objectType == ObjectSpawner::ObjectType::box) {
+        // Its crates are push boxes of their size, with fine bevels and broad corners.
+        const BBCurve::GeneratorPushBox crate{.size = objectSize, .edgeSize = 0.02f, .cornerSize = 0.25f};
+        spawner.boxMesh = ItemMeshes::Create(Name() + "_box");
+        crate.GenerateMesh(*spawner.boxMesh);
+    }
     for (const auto& collider : spawner.colliders) {
         if (collider) collider->SetEnabled(false);
     }

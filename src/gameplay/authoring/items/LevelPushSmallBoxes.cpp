@@ -89,8 +89,9 @@ void LevelPushSmallBoxes::Bake() {
     for (size_t i = 0; i < smallBoxesTransforms.size(); ++i) {
         if (!smallBoxesTransforms[i]) continue;
         Engine::SceneObject& crate = smallBoxesTransforms[i]->Object();
-        const std::string name = crate.Name();
-        HandOver(crate).SetName(name);
+        HandOver(crate).SetName(fmt::format("{} - {:03}", Name(), i));
+        crate.SetTag("PushBox");
+        crate.SetLayer(Layers::Obstacle);
         auto& body = crate.GetOrAddComponent<Engine::Rigidbody>();
         body.SetMass(mass);
         body.maxAngularVelocity = maxSpin;

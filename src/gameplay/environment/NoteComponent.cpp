@@ -1,0 +1,7 @@
+#include "gameplay/environment/NoteComponent.h"
+
+namespace Vessa {
+
+REGISTER_COMPONENT(NoteComponent);
+
+}  // namespace Vessa
