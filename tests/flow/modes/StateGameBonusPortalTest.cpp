@@ -1,16 +1,13 @@
 #include "engine/core/Random.h"
-#include "flow/analytics/MediatorLoadWithConsent.h"
-#include "flow/hub/MediatorManager.h"
 #include "flow/hub/SharedData.h"
 #include "flow/hub/SharedGameplayData.h"
 #include "flow/hub/UI.h"
 #include "flow/modes/StateGameBonusPortal.h"
 #include "flow/run/ScreenRevive.h"
 #include "flow/run/StateGame.h"
-#include "foundation/session/SessionManager.h"
+#include "flow/support/LoadedGameTest.h"
 #include "gameplay/ball/Gameplay.h"
 #include "gameplay/course/Collectable.h"
-#include "gameplay/environment/LevelTheme.h"
 #include "gameplay/level/BonusLevelPortal.h"
 #include "gameplay/level/CompositeLevel.h"
 #include "gameplay/level/FinishGate.h"
@@ -19,8 +16,6 @@
 #include "gameplay/level/LevelManager.h"
 #include "gameplay/level/Spawnpoint.h"
 #include "progress/economy/Economy.h"
-#include "progress/worlds/WorldsCollectionManager.h"
-#include "support/EngineTest.h"
 
 namespace Vessa {
 namespace {
@@ -54,35 +49,10 @@ TEST(BonusPortalCompositionTest, PortalsPlayedDrawTheSamePartsFromRangesThatNeve
 }
 
 /// The game as loading leaves it, with a campaign level that shows a bonus portal, and its run entered.
-class StateGameBonusPortalTest : public EngineTest {
+class StateGameBonusPortalTest : public LoadedGameTest {
 protected:
     StateGameBonusPortalTest() {
-        ResourceHandler::LoadSessionManager();
-        shared.mediatorManager = MediatorManager::Create();
-        shared.economy = shared.Keep(std::make_shared<Economy>());
-        shared.economy->Init(WorldsCollectionManager::Create());
-        shared.economy->RefillLives();
-        bool consented = false;
-        MediatorLoadWithConsent::Create(shared, {*this, [&] { consented = true; }});
-        shared.ui = Engine::Instantiate("Prefabs/UI").GetComponent<UI>();
-        bool uiLoaded = false;
-        shared.ui->OnLoaded.Add(*this, [&] { uiLoaded = true; });
-        shared.ui->Init();
-        Engine::Instantiate("Prefabs/Game");
-        shared.gameplay = Gameplay::Instance();
-        bool gameLoaded = false;
-        shared.gameplay->OnLoaded.Add(*this, [&] { gameLoaded = true; });
-        shared.gameplay->Init();
-        EXPECT_TRUE(RunUntil([&] { return uiLoaded && gameLoaded && consented; }));
-        shared.gameplay->EnableCamera(true);
-        shared.gameplay->ActivateCamera(true);
-
-        shared.levelManager = ResourceHandler::LoadLevelManager();
-        shared.levelManager->Init(nullptr, shared.economy, nullptr, ResourceHandler::LoadLevelTheme(0));
-        shared.levelManager->SetCurrentLevelID(21);
-        bool loaded = false;
-        shared.levelManager->LoadLevels({*this, [&](bool) { loaded = true; }});
-        EXPECT_TRUE(RunUntil([&] { return loaded; }, 20.0f));
+        LoadLevel(21);
         machine.AddState(std::make_shared<StateGame>(machine, shared));
         bonus = std::make_shared<StateGameBonusPortal>(machine, shared);
         machine.AddState(bonus);
@@ -117,8 +87,6 @@ protected:
         RunFrames(2);
     }
 
-    SharedData shared;
-    TelvaneX::StateMachine machine;
     std::shared_ptr<StateGameBonusPortal> bonus;
 };
 

@@ -1,8 +1,6 @@
 #include "engine/assets/Template.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/controls/Button.h"
-#include "flow/analytics/MediatorLoadWithConsent.h"
-#include "flow/hub/MediatorManager.h"
 #include "flow/hub/SharedData.h"
 #include "flow/hub/SharedGameplayData.h"
 #include "flow/hub/UI.h"
@@ -12,10 +10,9 @@
 #include "flow/rewards/UISlotMachine.h"
 #include "flow/run/InGameCoinPotPopup.h"
 #include "flow/run/StateGame.h"
-#include "foundation/session/SessionManager.h"
+#include "flow/support/LoadedGameTest.h"
 #include "gameplay/ball/Gameplay.h"
 #include "gameplay/course/CollectableCoin.h"
-#include "gameplay/environment/LevelTheme.h"
 #include "gameplay/level/CloverLeaf.h"
 #include "gameplay/level/CoinPot.h"
 #include "gameplay/level/FinishGate.h"
@@ -23,8 +20,6 @@
 #include "gameplay/level/LevelManager.h"
 #include "gameplay/level/SlotMachine.h"
 #include "progress/economy/Economy.h"
-#include "progress/worlds/WorldsCollectionManager.h"
-#include "support/EngineTest.h"
 #include "ui/framework/UIItemContainer.h"
 #include "ui/rewards/HomingParticles.h"
 
@@ -32,44 +27,8 @@ namespace Vessa {
 namespace {
 
 /// The game as loading leaves it, and a campaign level run entered from home.
-class RewardStopsRunTest : public EngineTest {
+class RewardStopsRunTest : public LoadedGameTest {
 protected:
-    RewardStopsRunTest() {
-        ResourceHandler::LoadSessionManager();
-        shared.mediatorManager = MediatorManager::Create();
-        shared.economy = shared.Keep(std::make_shared<Economy>());
-        shared.economy->Init(WorldsCollectionManager::Create());
-        shared.economy->RefillLives();
-        bool consented = false;
-        MediatorLoadWithConsent::Create(shared, {*this, [&] { consented = true; }});
-        shared.ui = Engine::Instantiate("Prefabs/UI").GetComponent<UI>();
-        bool uiLoaded = false;
-        shared.ui->OnLoaded.Add(*this, [&] { uiLoaded = true; });
-        shared.ui->Init();
-        Engine::Instantiate("Prefabs/Game");
-        shared.gameplay = Gameplay::Instance();
-        bool gameLoaded = false;
-        shared.gameplay->OnLoaded.Add(*this, [&] { gameLoaded = true; });
-        shared.gameplay->Init();
-        EXPECT_TRUE(RunUntil([&] { return uiLoaded && gameLoaded && consented; }));
-        shared.gameplay->EnableCamera(true);
-        shared.gameplay->ActivateCamera(true);
-    }
-
-    StateGame& Play(int levelID) {
-        shared.levelManager = ResourceHandler::LoadLevelManager();
-        shared.levelManager->Init(nullptr, shared.economy, nullptr, ResourceHandler::LoadLevelTheme(0));
-        shared.levelManager->SetCurrentLevelID(levelID);
-        bool loaded = false;
-        shared.levelManager->LoadLevels({*this, [&](bool) { loaded = true; }});
-        EXPECT_TRUE(RunUntil([&] { return loaded; }, 20.0f));
-        auto state = std::make_shared<StateGame>(machine, shared);
-        machine.AddState(state);
-        machine.ChangeState<StateGame>();
-        RunFrames(2);
-        return *state;
-    }
-
     static void Press(const Engine::SceneObject& screen, std::string_view name) {
         for (const auto& button : screen.GetComponentsInChildren<Engine::Button>(true)) {
             if (button->Object().Name() == name) return button->onClick();
@@ -88,9 +47,6 @@ protected:
     }
 
     void AnswerCloverRestart(bool keepGoing);
-
-    SharedData shared;
-    TelvaneX::StateMachine machine;
 };
 
 TEST_F(RewardStopsRunTest, TheSlotMachinePaysItsSpinOnceHoweverOftenCollectIsTapped) {

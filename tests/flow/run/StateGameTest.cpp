@@ -2,12 +2,10 @@
 #include "engine/canvas/controls/Button.h"
 #include "engine/core/Time.h"
 #include "engine/device/Application.h"
-#include "flow/analytics/MediatorLoadWithConsent.h"
 #include "flow/finish/MediatorPachinko.h"
 #include "flow/finish/ScreenFinish.h"
 #include "flow/finish/UIPachinko.h"
 #include "flow/hub/DebugFlags.h"
-#include "flow/hub/MediatorManager.h"
 #include "flow/hub/SharedData.h"
 #include "flow/hub/SharedGameplayData.h"
 #include "flow/hub/UI.h"
@@ -15,19 +13,16 @@
 #include "flow/run/ScreenNoSpheres.h"
 #include "flow/run/ScreenPause.h"
 #include "flow/run/StateGame.h"
+#include "flow/support/LoadedGameTest.h"
 #include "foundation/device/DeepLinkingHandler.h"
-#include "foundation/session/SessionManager.h"
 #include "gameplay/ball/Gameplay.h"
 #include "gameplay/course/CollectableCoin.h"
-#include "gameplay/environment/LevelTheme.h"
 #include "gameplay/level/FinishGate.h"
 #include "gameplay/level/Level.h"
 #include "gameplay/level/LevelManager.h"
 #include "gameplay/level/Spawnpoint.h"
 #include "gameplay/toys/PachinkoBehaviour.h"
 #include "progress/economy/Economy.h"
-#include "progress/worlds/WorldsCollectionManager.h"
-#include "support/EngineTest.h"
 #include "ui/buttons/UIButton.h"
 
 namespace Vessa {
@@ -36,46 +31,8 @@ namespace {
 using Phase = StateGameBase::GameState;
 
 /// The game as loading leaves it, with a campaign level ready behind home, and the level run entered from there.
-class StateGameTest : public EngineTest {
+class StateGameTest : public LoadedGameTest {
 protected:
-    StateGameTest() {
-        ResourceHandler::LoadSessionManager();
-        shared.mediatorManager = MediatorManager::Create();
-        shared.economy = shared.Keep(std::make_shared<Economy>());
-        shared.economy->Init(WorldsCollectionManager::Create());
-        shared.economy->RefillLives();
-        bool consented = false;
-        MediatorLoadWithConsent::Create(shared, {*this, [&] { consented = true; }});
-
-        shared.ui = Engine::Instantiate("Prefabs/UI").GetComponent<UI>();
-        bool uiLoaded = false;
-        shared.ui->OnLoaded.Add(*this, [&] { uiLoaded = true; });
-        shared.ui->Init();
-
-        Engine::Instantiate("Prefabs/Game");
-        shared.gameplay = Gameplay::Instance();
-        bool gameLoaded = false;
-        shared.gameplay->OnLoaded.Add(*this, [&] { gameLoaded = true; });
-        shared.gameplay->Init();
-        EXPECT_TRUE(RunUntil([&] { return uiLoaded && gameLoaded && consented; }));
-        shared.gameplay->EnableCamera(true);
-        shared.gameplay->ActivateCamera(true);
-    }
-
-    StateGame& Play(int levelID) {
-        shared.levelManager = ResourceHandler::LoadLevelManager();
-        shared.levelManager->Init(nullptr, shared.economy, nullptr, ResourceHandler::LoadLevelTheme(0));
-        shared.levelManager->SetCurrentLevelID(levelID);
-        bool loaded = false;
-        shared.levelManager->LoadLevels({*this, [&](bool) { loaded = true; }});
-        EXPECT_TRUE(RunUntil([&] { return loaded; }, 20.0f));
-        auto state = std::make_shared<StateGame>(machine, shared);
-        machine.AddState(state);
-        machine.ChangeState<StateGame>();
-        RunFrames(2);
-        return *state;
-    }
-
     void Fall(int times = 1) {
         for (int i = 0; i < times; ++i) {
             shared.gameplay->SphereIsFallingForQuiteSomeTime();
@@ -113,9 +70,6 @@ protected:
 
     /// The finish's continuation asks for home, which these tests leave out.
     void ExpectHomeAskedFor() { EXPECT_TRUE(TookError("State not found")); }
-
-    SharedData shared;
-    TelvaneX::StateMachine machine;
 };
 
 TEST_F(StateGameTest, TheSixthFallBringsTheDialogAndARefillLeadsOnFromTheCheckpoint) {

@@ -1,0 +1,58 @@
+#include "flow/support/LoadedGameTest.h"
+
+#include "engine/assets/Template.h"
+#include "flow/analytics/MediatorLoadWithConsent.h"
+#include "flow/hub/MediatorManager.h"
+#include "flow/hub/UI.h"
+#include "foundation/session/SessionManager.h"
+#include "gameplay/ball/Gameplay.h"
+#include "gameplay/environment/LevelTheme.h"
+#include "gameplay/level/LevelManager.h"
+#include "progress/economy/Economy.h"
+#include "progress/worlds/WorldsCollectionManager.h"
+
+namespace Vessa {
+
+LoadedGameTest::LoadedGameTest() {
+    ResourceHandler::LoadSessionManager();
+    shared.mediatorManager = MediatorManager::Create();
+    shared.economy = shared.Keep(std::make_shared<Economy>());
+    shared.economy->Init(WorldsCollectionManager::Create());
+    shared.economy->RefillLives();
+    bool consented = false;
+    MediatorLoadWithConsent::Create(shared, {*this, [&] { consented = true; }});
+
+    shared.ui = Engine::Instantiate("Prefabs/UI").GetComponent<UI>();
+    bool uiLoaded = false;
+    shared.ui->OnLoaded.Add(*this, [&] { uiLoaded = true; });
+    shared.ui->Init();
+
+    Engine::Instantiate("Prefabs/Game");
+    shared.gameplay = Gameplay::Instance();
+    bool gameLoaded = false;
+    shared.gameplay->OnLoaded.Add(*this, [&] { gameLoaded = true; });
+    shared.gameplay->Init();
+    EXPECT_TRUE(RunUntil([&] { return uiLoaded && gameLoaded && consented; }));
+    shared.gameplay->EnableCamera(true);
+    shared.gameplay->ActivateCamera(true);
+}
+
+void LoadedGameTest::LoadLevel(int levelID) {
+    shared.levelManager = ResourceHandler::LoadLevelManager();
+    shared.levelManager->Init(nullptr, shared.economy, nullptr, ResourceHandler::LoadLevelTheme(0));
+    shared.levelManager->SetCurrentLevelID(levelID);
+    bool loaded = false;
+    shared.levelManager->LoadLevels({*this, [&](bool) { loaded = true; }});
+    EXPECT_TRUE(RunUntil([&] { return loaded; }, 20.0f));
+}
+
+StateGame& LoadedGameTest::Play(int levelID) {
+    LoadLevel(levelID);
+    auto state = std::make_shared<StateGame>(machine, shared);
+    machine.AddState(state);
+    machine.ChangeState<StateGame>();
+    RunFrames(2);
+    return *state;
+}
+
+}  // namespace Vessa
