@@ -98,8 +98,8 @@ Asset<T> TryLoad(std::string_view path) {
 /// Derives the assets whose paths begin with `prefix`, such as the entries of a catalogue. The provider is asked before
 /// the files, and answers null for what it does not have. The result lets a static constant do the registering.
 template <class T>
-bool AddProvider(std::string prefix, std::function<Asset<T>(std::string_view path)> provider) {
-    Detail::AddProvider(typeid(T), std::move(prefix), std::move(provider));
+bool AddProvider(std::string_view prefix, std::function<Asset<T>(std::string_view path)> provider) {
+    Detail::AddProvider(typeid(T), std::string(prefix), std::move(provider));
     return true;
 }
 

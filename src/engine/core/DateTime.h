@@ -36,7 +36,7 @@ struct TimeSpan {
 
     TimeSpan operator+(TimeSpan other) const;
     TimeSpan operator-(TimeSpan other) const;
-    auto operator<=>(const TimeSpan&) const = default;
+    auto operator<=>(const TimeSpan&) const = default;  // NOLINT(modernize-use-nullptr): a false alarm of the check
 };
 
 /// A date and time of day, in ticks of 100 ns since 0001-01-01.
@@ -68,7 +68,7 @@ struct DateTime {
     DateTime operator+(TimeSpan span) const { return {(TimeSpan{ticks} + span).ticks}; }
     DateTime operator-(TimeSpan span) const { return {(TimeSpan{ticks} - span).ticks}; }
     TimeSpan operator-(DateTime other) const { return TimeSpan{ticks} - TimeSpan{other.ticks}; }
-    auto operator<=>(const DateTime&) const = default;
+    auto operator<=>(const DateTime&) const = default;  // NOLINT(modernize-use-nullptr): a false alarm of the check
 };
 
 /// The wall clock.

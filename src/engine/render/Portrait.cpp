@@ -23,7 +23,7 @@ struct Recipe {
 
 }  // namespace
 
-std::shared_ptr<RenderTexture> Portrait::Of(std::shared_ptr<Mesh> mesh, int size, Vector2 angles,
+std::shared_ptr<RenderTexture> Portrait::Of(const std::shared_ptr<Mesh>& mesh, int size, Vector2 angles,
                                             std::vector<std::shared_ptr<Material>> materials) {
     materials.resize(mesh->submeshes.size(), Material::Default());
     Portrait portrait{.centre = mesh->LocalBounds().Center(), .radius = 0.0f, .angles = angles};

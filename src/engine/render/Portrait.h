@@ -13,7 +13,7 @@ struct Portrait {
     static constexpr Vector2 usualAngles{18.0f, -25.0f};
 
     /// A texture that shows a model. It is drawn when it is first needed.
-    static std::shared_ptr<RenderTexture> Of(std::shared_ptr<Mesh> mesh, int size, Vector2 angles = usualAngles,
+    static std::shared_ptr<RenderTexture> Of(const std::shared_ptr<Mesh>& mesh, int size, Vector2 angles = usualAngles,
                                              std::vector<std::shared_ptr<Material>> materials = {});
     /// {"model": mesh, "materials": [...], "size": pixels, "angles": [pitch, yaw]}
     static std::shared_ptr<Texture> FromJson(const Json& json);

@@ -17,7 +17,7 @@ void Renderer::SetSharedMaterial(Asset<Material> material, int slot) {
 }
 
 Asset<Material> Renderer::OwnMaterial(int slot) {
-    const Asset<Material> current = SharedMaterial(slot);
+    Asset<Material> current = SharedMaterial(slot);
     if (!current || std::ranges::count(ownCopies, current) > 0) return current;
     std::erase_if(ownCopies, [](const Asset<Material>& copy) { return copy.use_count() == 1; });
     return slots[slot] = ownCopies.emplace_back(current->Copy());

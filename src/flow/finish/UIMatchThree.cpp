@@ -72,8 +72,10 @@ void UIMatchThree::BuildCabinet() {
     for (int i = 1; i < lockersCount; ++i) {
         Engine::SceneObject& copy = Engine::Instantiate(first, itemsContainer);
         copy.SetName(fmt::format("item_{:02}", i));
-        copy.GetTransform().SetLocalPosition(origin + Vector3{itemsSpacing.x * static_cast<float>(i % columns),
-                                                              -itemsSpacing.y * static_cast<float>(i / columns), 0.0f});
+        const int column = i % columns;
+        const int row = i / columns;
+        copy.GetTransform().SetLocalPosition(origin + Vector3{itemsSpacing.x * static_cast<float>(column),
+                                                              -itemsSpacing.y * static_cast<float>(row), 0.0f});
         itemsLockers.push_back(copy.GetComponent<UIMatchThreeLocker>());
     }
 }

@@ -24,7 +24,7 @@ Engine::Ref<UIItem> ScreenHelpBubble::BubbleOf(Bubble bubble) const {
 
 void ScreenHelpBubble::Show(Bubble bubble, Engine::Ref<Engine::RectTransform> follow) {
     UIItem::Show(true);
-    anchor = std::move(follow);
+    anchor = follow;
     if (const Engine::Ref<UIItem> shown = BubbleOf(bubble)) curretBubble = shown;
     if (curretBubble) curretBubble->Show(false);
 }

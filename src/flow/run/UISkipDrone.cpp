@@ -14,7 +14,7 @@ void UISkipDrone::Describe(Engine::Fields& fields) {
 }
 
 void UISkipDrone::PrepareForGame(Engine::Ref<Engine::Camera> camera) {
-    gameCamera = std::move(camera);
+    gameCamera = camera;
     if (canvas) {
         canvas->SetCamera(gameCamera);
         canvas->planeDistance = 1.0f;

@@ -11,11 +11,11 @@ namespace Vessa {
 Engine::Ref<MediatorPlayerNameChange> MediatorPlayerNameChange::Create(SharedData& shared,
                                                                        Engine::Ref<Engine::Text> targetLabel,
                                                                        Engine::Action<> onContinue) {
-    return Open<MediatorPlayerNameChange>(shared, std::move(targetLabel), std::move(onContinue));
+    return Open<MediatorPlayerNameChange>(shared, targetLabel, std::move(onContinue));
 }
 
 void MediatorPlayerNameChange::Init(Engine::Ref<Engine::Text> label, Engine::Action<> onContinue) {
-    targetLabel = std::move(label);
+    targetLabel = label;
     OnContinue = std::move(onContinue);
     ScreenPlayerName& screen = *shared.ui->screenPlayerName;
     screen.Show(false);

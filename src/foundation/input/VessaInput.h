@@ -26,10 +26,10 @@ public:
     Engine::Event<InputPayload> OnTap;
 
 protected:
-    virtual void DispatchTap(InputPayload payload) { OnTap(payload); }
-    virtual void DispatchInputBegin(InputPayload payload) { OnInputBegin(payload); }
-    virtual void DispatchInputMove(InputPayload payload) { OnInputMove(payload); }
-    virtual void DispatchInputEnd(InputPayload payload) { OnInputEnd(payload); }
+    virtual void DispatchTap(const InputPayload& payload) { OnTap(payload); }
+    virtual void DispatchInputBegin(const InputPayload& payload) { OnInputBegin(payload); }
+    virtual void DispatchInputMove(const InputPayload& payload) { OnInputMove(payload); }
+    virtual void DispatchInputEnd(const InputPayload& payload) { OnInputEnd(payload); }
     /// Once a frame.
     virtual void ProcessInput() {}
 

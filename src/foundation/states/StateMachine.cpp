@@ -52,7 +52,8 @@ void StateMachine::Update() {
     if (const auto running = currentState) running->Update();
 }
 
-void StateMachine::InternalChangeState(std::shared_ptr<IState> state) {
+// A copy of its own: leaving the current state may drop the one that the caller holds.
+void StateMachine::InternalChangeState(std::shared_ptr<IState> state) {  // NOLINT(performance-unnecessary-value-param)
     if (const auto leaving = currentState) leaving->Exit();
     previousState = std::exchange(currentState, state);
     state->Enter();

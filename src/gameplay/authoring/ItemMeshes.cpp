@@ -23,9 +23,9 @@ MeshRenderer& Show(SceneObject& object, Asset<Mesh> mesh, Materials materials, b
     return renderer;
 }
 
-MeshCollider& Collide(SceneObject& object, Asset<Mesh> mesh, Asset<PhysicsMaterial> material) {
+MeshCollider& Collide(SceneObject& object, const Asset<Mesh>& mesh, Asset<PhysicsMaterial> material) {
     auto& collider = object.GetOrAddComponent<MeshCollider>();
-    collider.SetSharedMesh(std::move(mesh));
+    collider.SetSharedMesh(mesh);
     collider.SetSharedMaterial(std::move(material));
     return collider;
 }

@@ -29,7 +29,7 @@ Materials Of(const Set& set) {
 Engine::MeshRenderer& Show(Engine::SceneObject& object, Engine::Asset<Engine::Mesh> mesh, Materials materials,
                            bool castShadows = true);
 /// Adds a mesh collider where it is missing.
-Engine::MeshCollider& Collide(Engine::SceneObject& object, Engine::Asset<Engine::Mesh> mesh,
+Engine::MeshCollider& Collide(Engine::SceneObject& object, const Engine::Asset<Engine::Mesh>& mesh,
                               Engine::Asset<Engine::PhysicsMaterial> material);
 
 /// "PhysicsMaterials/" and the name.

@@ -201,8 +201,10 @@ Vector3 GameInputProcessor::DirectionForScreenOffset(const Vector2& offset) cons
     // The camera's up, tilted back by its nominal pitch: a plane facing it lies flat under the nominal view.
     const Vector3 normal =
         Math::Normalized(Math::AngleAxis(-GameConfig::CAMERA_ANGLE_VERTICAL(), view.Right()) * view.Up());
-    const Vector2 centre{static_cast<float>(Engine::Screen::Width() / 2),
-                         static_cast<float>(Engine::Screen::Height() / 2)};
+    // The middle pixel, as whole pixels.
+    const int middleX = Engine::Screen::Width() / 2;
+    const int middleY = Engine::Screen::Height() / 2;
+    const Vector2 centre{static_cast<float>(middleX), static_cast<float>(middleY)};
     const Engine::Ray ray = mainCamera->ScreenPointToRay(centre + offset);
     const float denominator = Math::dot(ray.direction, normal);
     const float t = std::abs(denominator) <= 8.0f * std::numeric_limits<float>::denorm_min()

@@ -90,7 +90,7 @@ Engine::Ref<Vessa::Collectable> ResourceHandler::GetCollectableCoin() {
 
 Engine::Ref<Vessa::Collectable> ResourceHandler::LoadCollectable(Vessa::CollectableTypes type, bool pooled) {
     constexpr std::array names{"", "CollectableCoin", "CollectableBanana", "CollectableBomb", "CollectableWorldToken"};
-    const std::string name = names.at(static_cast<std::size_t>(static_cast<int>(type) + 1));
+    const std::string name = names.at(static_cast<std::size_t>(static_cast<int>(type)) + 1);
     const auto prefab = Engine::Assets::TryLoad<Engine::Template>("Prefabs/_Level/" + name);
     if (!prefab) {
         Engine::Log::Error("Collectable of type {} NOT FOUND in Resources/Prefabs/_Level/!", Engine::EnumName(type));

@@ -51,7 +51,7 @@ struct Key {
     bool receiveShadows = true;
     bool litByMainLight = true;
 
-    auto operator<=>(const Key&) const = default;
+    auto operator<=>(const Key&) const = default;  // NOLINT(modernize-use-nullptr): a false alarm of the check
 };
 
 struct Entry {

@@ -59,7 +59,7 @@ void SkyboxManager::SetSourceEnvironment(Engine::Asset<Vessa::Environment> envir
     SetViewSky(sourceEnvironment->skybox, sourceEnvironment->ambientColor);
 }
 
-void SkyboxManager::SetViewSky(Engine::Asset<Engine::Material> flatSky, Color ambient) {
+void SkyboxManager::SetViewSky(const Engine::Asset<Engine::Material>& flatSky, Color ambient) {
     viewAmbient = ambient;
     if (!SkyboxCamera || !flatSky) return;
     Engine::Skybox& own = SkyboxCamera->Object().GetOrAddComponent<Engine::Skybox>();
@@ -81,7 +81,7 @@ void SkyboxManager::MatchSun(const Engine::Light& sun) {
 void SkyboxManager::BindMain(Engine::Camera& camera, Engine::Ref<Vessa::Shared::VessaTarget> target, bool overlay) {
     if (!SkyboxCamera) return;
     if (role == BindRole::Main && mainCamera.Get() == &camera && vessaTarget == target) return;
-    Bind(BindRole::Main, camera, std::move(target));
+    Bind(BindRole::Main, camera, target);
     SkyboxCamera->targetTexture = nullptr;
     // Behind the game camera it clears with the scene's sky, tinted as the setter tints it.
     if (const Engine::Ref<Engine::Skybox> flat = SkyboxCamera->GetComponent<Engine::Skybox>()) flat->SetEnabled(false);
@@ -99,7 +99,7 @@ bool SkyboxManager::BindView(Engine::Camera& camera, Engine::Asset<Engine::Rende
         return true;
     ReleaseClaim();
     ViewSlot() = this;
-    Bind(BindRole::View, camera, std::move(target));
+    Bind(BindRole::View, camera, target);
     SkyboxCamera->targetTexture = std::move(output);
     SkyboxCamera->depth = camera.depth - viewDepthOffset;
     SkyboxCamera->clearMode = Engine::Camera::ClearMode::Skybox;
@@ -114,7 +114,7 @@ void SkyboxManager::Bind(BindRole newRole, Engine::Camera& camera, Engine::Ref<V
     const bool wasUnbound = role == BindRole::None;
     role = newRole;
     mainCamera = camera;
-    vessaTarget = std::move(target);
+    vessaTarget = target;
     SetLayerSlot(newRole == BindRole::Main ? Vessa::Layers::Skybox : Vessa::Layers::Skybox2);
     if (!motionBaseCaptured) {
         motionBasePosition = SkyboxCamera->GetTransform().Position();

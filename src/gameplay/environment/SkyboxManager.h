@@ -49,7 +49,7 @@ public:
     [[nodiscard]] const Vessa::Environment* SourceEnvironment() const { return sourceEnvironment.get(); }
     void SetSourceEnvironment(Engine::Asset<Vessa::Environment> environment);
     /// As a view, the sky camera also clears to `flatSky` and draws under `ambient`.
-    void SetViewSky(Engine::Asset<Engine::Material> flatSky, Color ambient);
+    void SetViewSky(const Engine::Asset<Engine::Material>& flatSky, Color ambient);
     void SetRendering(bool rendering);
     /// Turns the sky's own sun as the scene's sun is turned.
     void MatchSun(const Engine::Light& sun);

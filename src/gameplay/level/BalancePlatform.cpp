@@ -54,7 +54,7 @@ void BalancePlatform::OnLevelEnablePhysics(bool state) {
 void BalancePlatform::OnLevelReset() {
     EnsureInit();
     if (rigidbody) rigidbody->SetKinematic(automaticMovement);
-    if (automaticMovement) return MovingObject::OnLevelReset();
+    if (automaticMovement) return TurningObject::OnLevelReset();
     SetMotor(false, 0.0f, 0.0f);
     schedule.isActive = false;
     activated = false;

@@ -105,6 +105,7 @@ std::optional<LevelMetadata> LevelSectionsPoolDetails::GetSectionByType(LevelSec
     const std::vector<int>& places = found->second;
     // One in five of the type's sections, from a place that the level decides, are the candidates.
     std::vector<int> candidates;
+    candidates.reserve(places.size() / std::size_t{candidateSpacing});
     for (int k = 0; k < std::ssize(places) / candidateSpacing; ++k) {
         const int place = *Cyclic(places, level + candidateSpacing * k);
         if (std::ranges::find(candidates, place) == candidates.end()) candidates.push_back(place);

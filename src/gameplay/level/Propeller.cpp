@@ -17,7 +17,7 @@ void Propeller::OnLevelThemeChanged(const LevelTheme& theme) {
     const auto& set = theme.propeller;
     if (!set) return;
     // Before the level is put together there is only the first blade, which the others copy.
-    const auto dress = [](const Engine::Ref<Engine::SceneObject>& object, MaterialSet::Materials materials) {
+    const auto dress = [](const Engine::Ref<Engine::SceneObject>& object, const MaterialSet::Materials& materials) {
         if (!object) return;
         if (const auto renderer = object->GetComponent<Engine::Renderer>()) renderer->SetSharedMaterials(materials);
     };

@@ -203,13 +203,13 @@ void SoundController::OnSoundEmitterCreated(Ref<SoundEmitter> emitter) {
 
 void SoundController::ConfigureEmitter(SoundEmitter& emitter) {
     const std::string kind = EnumName(emitter.type);
-    const auto onLoaded = [&emitter,
-                           bus = GetOutputGroup(SoundOutputBus::SoundFx)](Asset<SoundEmitterSoundsHolder> holder) {
-        if (!holder) return;
-        WarmClips(
-            {holder->collisionClip, holder->angularCollisionClip, holder->rollingLoopClip, holder->platformLoopClip});
-        emitter.EnableSoundsOfItsType(holder, bus);
-    };
+    const auto onLoaded =
+        [&emitter, bus = GetOutputGroup(SoundOutputBus::SoundFx)](const Asset<SoundEmitterSoundsHolder>& holder) {
+            if (!holder) return;
+            WarmClips({holder->collisionClip, holder->angularCollisionClip, holder->rollingLoopClip,
+                       holder->platformLoopClip});
+            emitter.EnableSoundsOfItsType(holder, bus);
+        };
     AssetLoadDiagnostics::LoadAssetAsync<SoundEmitterSoundsHolder>("Prefabs/_Sound/SoundEmitterSoundsHolder_" + kind,
                                                                    "SoundController.LoadSoundEmitterSounds:" + kind)
         .OnCompleted({emitter, onLoaded});

@@ -143,7 +143,7 @@ void MeshSplitter::Describe(Engine::Fields& fields) {
     fields("pieceMass", pieceMass);
 }
 
-void MeshSplitter::Split(std::span<const CuttingPlane> worldPlanes, std::function<void(const Pieces&)> onDone) {
+void MeshSplitter::Split(std::span<const CuttingPlane> worldPlanes, const std::function<void(const Pieces&)>& onDone) {
     const Engine::Ref<Engine::MeshRenderer> renderer = GetComponent<Engine::MeshRenderer>();
     Pieces pieces;
     if (!renderer || !renderer->GetMesh()) {

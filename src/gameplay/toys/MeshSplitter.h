@@ -32,7 +32,7 @@ public:
 
     void Describe(Engine::Fields& fields) override;
     /// Planes in world space. The shards are handed to `onDone` before the next frame.
-    void Split(std::span<const CuttingPlane> worldPlanes, std::function<void(const Pieces&)> onDone);
+    void Split(std::span<const CuttingPlane> worldPlanes, const std::function<void(const Pieces&)>& onDone);
 
     float pieceMass = 0.2f;  // kg
 };

@@ -26,7 +26,7 @@ void HomingParticles::Land() {
 
 void HomingParticles::Redirect(Engine::Ref<Engine::RectTransform> to) {
     if (!ownTarget) ownTarget = target;
-    target = std::move(to);
+    target = to;
 }
 
 void HomingParticles::FlyCount(int number, float homingShare) {

@@ -39,8 +39,9 @@ void Fill(GLenum binding, const Object& buffer, std::span<const T> data) {
 
 void Point(GLuint location, Attribute attribute, GLsizei stride) {
     glEnableVertexAttribArray(location);
-    glVertexAttribPointer(location, attribute.floats, GL_FLOAT, GL_FALSE, stride,
-                          reinterpret_cast<const void*>(attribute.offset));
+    // GL takes the attribute's offset in the buffer as a pointer.
+    const auto* offset = reinterpret_cast<const void*>(attribute.offset);  // NOLINT(performance-no-int-to-ptr)
+    glVertexAttribPointer(location, attribute.floats, GL_FLOAT, GL_FALSE, stride, offset);
 }
 
 }  // namespace
@@ -88,9 +89,10 @@ void MeshBuffers::Draw(int submesh, std::span<const Matrix4> instances) const {
     const size_t start = submeshStarts[submesh];
     glBindVertexArray(vertexArray.Name());
     Fill(GL_ARRAY_BUFFER, matrices, instances);
-    glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(submeshStarts[submesh + 1] - start), GL_UNSIGNED_INT,
-                            reinterpret_cast<const void*>(start * sizeof(uint32_t)),
-                            static_cast<GLsizei>(instances.size()));
+    glDrawElementsInstanced(
+        GL_TRIANGLES, static_cast<GLsizei>(submeshStarts[submesh + 1] - start), GL_UNSIGNED_INT,
+        reinterpret_cast<const void*>(start * sizeof(uint32_t)),  // NOLINT(performance-no-int-to-ptr)
+        static_cast<GLsizei>(instances.size()));
     glBindVertexArray(0);
     CountDrawCall();
 }

@@ -18,6 +18,11 @@ std::uint8_t Blend(int alpha, int over, int under) {
     return static_cast<std::uint8_t>((alpha * over + (255 - alpha) * under) >> 8);
 }
 
+/// Where the pixel (x, y) of a picture `width` pixels wide stands in its rows.
+std::size_t PixelAt(int x, int y, int width) {
+    return static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x);
+}
+
 }  // namespace
 
 void ExtractSubregionOptimised(const Pixels& source, int sourceWidth, int startX, int startY, int stickerWidth,
@@ -25,8 +30,8 @@ void ExtractSubregionOptimised(const Pixels& source, int sourceWidth, int startX
     const auto count = static_cast<std::size_t>(stickerWidth) * static_cast<std::size_t>(stickerHeight);
     if (stickerPixels.size() != count) stickerPixels.assign(count, {});
     for (int y = 0; y < stickerHeight; ++y) {
-        const auto from = source.begin() + static_cast<std::ptrdiff_t>((startY + y) * sourceWidth + startX);
-        std::copy(from, from + stickerWidth, stickerPixels.begin() + static_cast<std::ptrdiff_t>(y * stickerWidth));
+        const auto from = source.begin() + static_cast<std::ptrdiff_t>(startY + y) * sourceWidth + startX;
+        std::copy(from, from + stickerWidth, stickerPixels.begin() + static_cast<std::ptrdiff_t>(y) * stickerWidth);
     }
 }
 
@@ -35,8 +40,7 @@ void ExtractSubregion(const Pixels& source, int sourceWidth, int startX, int sta
     stickerPixels.assign(static_cast<std::size_t>(stickerWidth) * static_cast<std::size_t>(stickerHeight), {});
     for (int y = 0; y < stickerHeight; ++y) {
         for (int x = 0; x < stickerWidth; ++x) {
-            stickerPixels[static_cast<std::size_t>(y * stickerWidth + x)] =
-                source.at(static_cast<std::size_t>((startY + y) * sourceWidth + startX + x));
+            stickerPixels[PixelAt(x, y, stickerWidth)] = source.at(PixelAt(startX + x, startY + y, sourceWidth));
         }
     }
 }
@@ -65,8 +69,7 @@ void ApplySticker(const Engine::Rect& stickerRect, const Pixels& stickerAtlas, i
             const double v = j + 1 - half;
             const int sx = static_cast<int>(std::floor(half + u * cos + v * sin)) - (n - w) / 2;
             const int sy = static_cast<int>(std::floor(half - u * sin + v * cos)) - (n - h) / 2;
-            if (sx >= 0 && sx < w && sy >= 0 && sy < h)
-                square[static_cast<std::size_t>(j * n + i)] = sticker[static_cast<std::size_t>(sy * w + sx)];
+            if (sx >= 0 && sx < w && sy >= 0 && sy < h) square[PixelAt(i, j, n)] = sticker[PixelAt(sx, sy, w)];
         }
     }
 
@@ -77,9 +80,9 @@ void ApplySticker(const Engine::Rect& stickerRect, const Pixels& stickerAtlas, i
         if (y < 0 || y >= targetHeight) continue;
         for (int i = 0; i < n; ++i) {
             const int x = px + i;
-            const Color32& s = square[static_cast<std::size_t>(j * n + i)];
+            const Color32& s = square[PixelAt(i, j, n)];
             if (s.a == 0 || x < 0 || x >= targetWidth) continue;
-            Color32& d = targetPixels[static_cast<std::size_t>(y * targetWidth + x)];
+            Color32& d = targetPixels[PixelAt(x, y, targetWidth)];
             d = {Blend(s.a, s.r, d.r), Blend(s.a, s.g, d.g), Blend(s.a, s.b, d.b), Blend(s.a, s.a, d.a)};
         }
     }

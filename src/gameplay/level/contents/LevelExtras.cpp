@@ -153,7 +153,7 @@ void LevelExtras::ShowBonusLevelPortal(bool state, Engine::Asset<Engine::Texture
                                               : ResourceHandler::GetBonusLevelPortal();
         PlaceExtra(*bonusLevelPortal, bonusLevelPortalLocation, "Bonus Portal Level ");
         bonusLevelPortal->SetPortalTexture(std::move(background));
-        bonusLevelPortal->gameCamera = std::move(gameCamera);
+        bonusLevelPortal->gameCamera = gameCamera;
         bonusLevelPortal->SetActiveCollider(true);
     } else if (!state && bonusLevelPortal) {
         const auto pooled = bonusLevelPortal->GetComponent<PooledObject>();

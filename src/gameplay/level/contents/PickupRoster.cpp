@@ -108,7 +108,7 @@ OrientedPoint PickupRoster::RemoveCoinNearest(const Vector3& position) {
     const auto nearest = std::ranges::min_element(currentCollectables, {}, distanceOf);
     if (nearest == currentCollectables.end() || std::isinf(distanceOf(*nearest))) return OrientedPoint::none;
 
-    const OrientedPoint pose((*nearest)->GetTransform());
+    OrientedPoint pose((*nearest)->GetTransform());
     (*nearest)->Object().SetActive(false);
     currentCollectables.erase(nearest);
     return pose;
