@@ -12,13 +12,12 @@ export DISPLAY=:$(<display)
 
 # Positions are the window's pixels from its top left; no window manager moves it from the corner.
 shot() { xwdtopnm screen/Xvfb_screen0 2>/dev/null | pnmtopng >"$1"; }
-# Whether home's Play button is up: its body is green.
-play_is_up() {
-    local rgb
-    read -ra rgb < <(xwdtopnm screen/Xvfb_screen0 2>/dev/null | pamcut -left 150 -top 745 -width 1 -height 1 | pnmnoraw |
-        tail -1)
-    ((rgb[1] > rgb[0] + 60 && rgb[1] > rgb[2] + 40))
-}
+# Whether home is up: both ends of its Play button are green, and the tab bar below is dark blue. One pixel alone is
+# not enough: an island's trees pass through it during a run.
+pixel() { xwdtopnm screen/Xvfb_screen0 2>/dev/null | pamcut -left "$1" -top "$2" -width 1 -height 1 | pnmnoraw | tail -1; }
+green() { local rgb && read -ra rgb < <(pixel "$1" "$2") && ((rgb[1] > rgb[0] + 60 && rgb[1] > rgb[2] + 40)); }
+navy() { local rgb && read -ra rgb < <(pixel "$1" "$2") && ((rgb[2] > rgb[0] + 30 && rgb[0] < 90 && rgb[1] < 90)); }
+play_is_up() { green 150 745 && green 390 745 && navy 80 870; }
 wait_for_home() {
     for _ in $(seq "$1"); do play_is_up && break; sleep 0.2; done
     play_is_up || { shot no-home.png && echo "home did not come: see no-home.png" && exit 1; }
