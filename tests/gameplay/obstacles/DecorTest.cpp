@@ -1,5 +1,7 @@
+#include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderTexture.h"
 #include "gameplay/effects/GameObjectRotator.h"
 #include "gameplay/environment/AlignForwardToWorldUp.h"
 #include "gameplay/environment/DecorBobbingMovement.h"
@@ -7,7 +9,11 @@
 #include "gameplay/environment/DecorMoveUV.h"
 #include "gameplay/environment/DecorRotate.h"
 #include "gameplay/environment/DecorRotateFromAToB.h"
+#include "gameplay/environment/Environment.h"
+#include "gameplay/environment/EnvironmentSetter.h"
 #include "gameplay/environment/GameObjectBobbingRotator.h"
+#include "gameplay/environment/SkyInstanceSet.h"
+#include "gameplay/environment/SkyboxManager.h"
 #include "gameplay/environment/TutorialBump.h"
 #include "gameplay/environment/TutorialBumpLeg.h"
 #include "support/EngineTest.h"
@@ -173,6 +179,26 @@ TEST_F(DecorTest, TheLessonsSpringBumperLaysItselfOutForItsSizeAndSpringsOut) {
     EXPECT_FLOAT_EQ(bump.bumperExtent, 1.0f);
     EXPECT_FLOAT_EQ(bump.bumperShake, 0.0f);
     EXPECT_NEAR(leg.size, 1.0f, 1e-5f);
+}
+
+TEST_F(DecorTest, ScenerySeenOnlyThroughAWindowHoldsStillAndMovesOnBehindTheCourse) {
+    // Moving, it would have the window drawn afresh every frame.
+    const auto camera = Build(R"({ "Camera": {} })").GetComponent<Engine::Camera>();
+    EnvironmentSetter::instance().SetGameDetails(camera, nullptr);
+    SkyInstanceSet set;
+    const Engine::Ref<SkyboxManager> sky = set.Request(ResourceHandler::LoadEnvironment("Space"));
+    ASSERT_TRUE(sky);
+    const auto planets = sky->Object().GetComponentsInChildren<DecorRotate>(true);
+    ASSERT_FALSE(planets.empty());
+    ASSERT_TRUE(sky->BindView(*camera, std::make_shared<Engine::RenderTexture>(16, 16)));
+    const Quaternion before = planets[0]->GetTransform().Rotation();
+    RunSeconds(0.5f);
+    EXPECT_LT(Math::Angle(before, planets[0]->GetTransform().Rotation()), 1e-3f);
+
+    sky->Unbind();
+    sky->BindMain(*camera);
+    RunSeconds(0.5f);
+    EXPECT_GT(Math::Angle(before, planets[0]->GetTransform().Rotation()), 1.0f);
 }
 
 }  // namespace
