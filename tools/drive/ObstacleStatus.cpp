@@ -4,8 +4,7 @@
 #include "engine/scene/Scene.h"
 #include "gameplay/course/PushObject.h"
 #include "gameplay/level/ExplosiveMine.h"
-#include "gameplay/level/ObjectSpawner.h"
-#include "gameplay/level/ProjectileSpawner.h"
+#include "gameplay/level/ScheduledSpawner.h"
 #include "gameplay/level/SkullBridgePlank.h"
 #include "gameplay/level/tutorials/UITutorial.h"
 
@@ -45,8 +44,7 @@ const bool addedFields = AddStatusFields({
     {"releases",
      [] {
          int count = 0;
-         for (const auto& spawner : Engine::Scene::FindComponents<Vessa::ObjectSpawner>()) count += spawner->Releases();
-         for (const auto& spawner : Engine::Scene::FindComponents<Vessa::ProjectileSpawner>()) {
+         for (const auto& spawner : Engine::Scene::FindComponents<Vessa::ScheduledSpawner>()) {
              count += spawner->Releases();
          }
          return Json(count);

@@ -2,9 +2,7 @@
 
 #include "engine/assets/Template.h"
 #include "engine/core/Enum.h"
-#include "engine/core/Random.h"
 #include "engine/core/Time.h"
-#include "engine/physics/Collider.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/Renderer.h"
 #include "gameplay/environment/LevelTheme.h"
@@ -24,20 +22,14 @@ std::string_view TemplateOf(ObjectSpawner::ObjectType type) {
     }
 }
 
-float Jitter(float variation) {
-    return Engine::Random::Range(-variation, variation);
-}
-
 }  // namespace
 
 REGISTER_COMPONENT(ObjectSpawner);
 
 void ObjectSpawner::Describe(Engine::Fields& fields) {
-    LevelPart::Describe(fields);
-    fields("portal", portal)("rendererPortal", rendererPortal)("rendererInside", rendererInside)("colliders",
-                                                                                                 colliders);
-    fields("delay", delay)("interval", interval)("intervalVariation", intervalVariation)("spawningSpeed",
-                                                                                         spawningSpeed);
+    ScheduledSpawner::Describe(fields);
+    fields("portal", portal)("rendererPortal", rendererPortal)("rendererInside", rendererInside)("spawningSpeed",
+                                                                                                 spawningSpeed);
     fields("objectType", objectType)("objectSize", objectSize)("objectRotation", objectRotation)(
         "objectOffset", objectOffset)("fallDistance", fallDistance)("boxMesh", boxMesh);
 }
@@ -75,24 +67,6 @@ void ObjectSpawner::OnLevelInit() {
     made.GetTransform().SetPosition(spawningObject->spawnPosition);
 }
 
-void ObjectSpawner::OnLevelStart() {
-    schedule.delay = delay;
-    schedule.interval = interval;
-    schedule.intervalVariation = intervalVariation;
-    schedule.Start(Engine::Time::Now());
-    releases = 0;
-}
-
-void ObjectSpawner::OnLevelEnablePhysics(bool state) {
-    for (const auto& collider : colliders) {
-        if (collider) collider->SetEnabled(state);
-    }
-}
-
-void ObjectSpawner::FixedUpdate() {
-    if (schedule.Step(Engine::Time::Now(), Engine::Time::FixedDeltaTime(), Jitter)) Spawn();
-}
-
 Engine::Ref<SpawnerObject> ObjectSpawner::CreateSpawningObject() {
     Engine::SceneObject& copy = Engine::Instantiate(spawningObject->Object(), &GetTransform());
     copy.SetName(fmt::format("{} {:.2f}", Engine::EnumName(objectType), Engine::Time::Now()));
@@ -112,7 +86,7 @@ void ObjectSpawner::Spawn() {
     if (!thing) return;
     if (level && level->levelTheme) thing->OnLevelThemeChanged(*level->levelTheme);
     thing->Spawn();
-    ++releases;
+    CountRelease();
 }
 
 }  // namespace Vessa

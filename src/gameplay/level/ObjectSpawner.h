@@ -2,8 +2,7 @@
 
 #include <optional>
 
-#include "gameplay/level/LevelPart.h"
-#include "gameplay/level/SpawnSchedule.h"
+#include "gameplay/level/ScheduledSpawner.h"
 #include "gameplay/level/SpawnerObject.h"
 
 namespace Engine {
@@ -15,7 +14,7 @@ namespace Vessa {
 
 /// A portal on the course that keeps letting balls, crates or mines out while the level runs, on a schedule of its
 /// own. Its own z points out of the portal. What it lets out are copies of a hidden template, kept in a pool.
-class ObjectSpawner final : public LevelPart {
+class ObjectSpawner final : public ScheduledSpawner {
 public:
     enum class ObjectType { ball = 0, box = 1, explosiveMine = 2 };
 
@@ -25,20 +24,13 @@ public:
     void Describe(Engine::Fields& fields) override;
     void OnLevelThemeChanged(const LevelTheme& theme) override;
 
-    /// Lets one out now.
-    void Spawn();
+    void Spawn() override;
     /// The plane of its portal: what lies behind it is cut away.
     [[nodiscard]] Vector4 ClipPlane() const;
-    /// How many it has let out since the level started.
-    [[nodiscard]] int Releases() const { return releases; }
-    [[nodiscard]] const SpawnSchedule& Schedule() const { return schedule; }
 
     Engine::Ref<Engine::SceneObject> portal;
     Engine::Ref<Engine::Renderer> rendererPortal;
     Engine::Ref<Engine::Renderer> rendererInside;
-    float delay = 0.0f;
-    float interval = 1.0f;
-    float intervalVariation = 1.0f;
     float spawningSpeed = 3.0f;
     ObjectType objectType = ObjectType::ball;
     Vector3 objectSize{1.0f};
@@ -47,21 +39,14 @@ public:
     float fallDistance = 200.0f;
     /// The crates' mesh, made to their size when the level was put together; none for the other things.
     Engine::Asset<Engine::Mesh> boxMesh;
-    std::vector<Engine::Ref<Engine::Collider>> colliders;
 
 private:
     void OnLevelInit() override;
-    void OnLevelStart() override;
-    void OnLevelReset() override { schedule.Stop(); }
-    void OnLevelEnablePhysics(bool state) override;
-    void FixedUpdate() override;
 
     Engine::Ref<SpawnerObject> CreateSpawningObject();
 
     Engine::Ref<SpawnerObject> spawningObject;
     std::optional<SpawnerObject::Pool> spawnedObjectsPool;
-    SpawnSchedule schedule;
-    int releases = 0;
 };
 
 }  // namespace Vessa

@@ -2,9 +2,7 @@
 
 #include "engine/assets/Template.h"
 #include "engine/core/Log.h"
-#include "engine/core/Random.h"
 #include "engine/core/Time.h"
-#include "engine/physics/Collider.h"
 #include "engine/render/Renderer.h"
 #include "gameplay/environment/LevelTheme.h"
 #include "gameplay/level/Level.h"
@@ -16,22 +14,16 @@ namespace {
 constexpr std::string_view projectileTemplate = "Prefabs/_Level/SpawnerProjectile";
 constexpr float behindPortal = -0.5f;  // of a portal's size: where a shot starts, and where it has vanished
 
-float Jitter(float variation) {
-    return Engine::Random::Range(-variation, variation);
-}
-
 }  // namespace
 
 REGISTER_COMPONENT(ProjectileSpawner);
 
 void ProjectileSpawner::Describe(Engine::Fields& fields) {
-    LevelPart::Describe(fields);
+    ScheduledSpawner::Describe(fields);
     fields("portalStart", portalStart)("portalEnd", portalEnd);
     fields("rendererStartPortal", rendererStartPortal)("rendererStartInside", rendererStartInside)(
         "rendererEndPortal", rendererEndPortal)("rendererEndInside", rendererEndInside);
-    fields("delay", delay)("interval", interval)("intervalVariation", intervalVariation)(
-        "projectileSpeed", projectileSpeed)("projectileSize", projectileSize)("objectOffset", objectOffset);
-    fields("colliders", colliders);
+    fields("projectileSpeed", projectileSpeed)("projectileSize", projectileSize)("objectOffset", objectOffset);
 }
 
 void ProjectileSpawner::OnLevelThemeChanged(const LevelTheme& theme) {
@@ -62,24 +54,6 @@ void ProjectileSpawner::OnLevelInit() {
     made.SetName("Original Projectile Object");
 }
 
-void ProjectileSpawner::OnLevelStart() {
-    schedule.delay = delay;
-    schedule.interval = interval;
-    schedule.intervalVariation = intervalVariation;
-    schedule.Start(Engine::Time::Now());
-    releases = 0;
-}
-
-void ProjectileSpawner::OnLevelEnablePhysics(bool state) {
-    for (const auto& collider : colliders) {
-        if (collider) collider->SetEnabled(state);
-    }
-}
-
-void ProjectileSpawner::FixedUpdate() {
-    if (schedule.Step(Engine::Time::Now(), Engine::Time::FixedDeltaTime(), Jitter)) Spawn();
-}
-
 Engine::Ref<SpawnerProjectile> ProjectileSpawner::CreateProjectile() {
     Engine::SceneObject& copy = Engine::Instantiate(projectileObject->Object(), &GetTransform());
     copy.SetName(fmt::format("Projectile {:.2f}", Engine::Time::Now()));
@@ -98,7 +72,7 @@ void ProjectileSpawner::Spawn() {
     if (!shot) return;
     if (level && level->levelTheme) shot->OnLevelThemeChanged(*level->levelTheme);
     shot->Shot(projectileSpeed);
-    ++releases;
+    CountRelease();
 }
 
 }  // namespace Vessa
