@@ -11,8 +11,10 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/runtime/PerRun.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "foundation/ball/VessaTarget.h"
+#include "foundation/pools/PoolParent.h"
 #include "foundation/storage/UserPrefs.h"
 #include "gameplay/ball/Gameplay.h"
 #include "gameplay/camera/CameraOperator.h"
@@ -196,6 +198,13 @@ const Engine::Camera* GameCameraOf(const Gameplay& gameplay) {
     return operatorOfCamera ? operatorOfCamera->theCamera.Get() : nullptr;
 }
 
+// What waits in the pools, to be taken out during the run: pieces, effects and finish gates.
+void AddPoolRoots(std::vector<Engine::Ref<Engine::Transform>>& roots) {
+    if (const Engine::Ref<Engine::Transform> pool = ResourceHandler::PoolRoot()) roots.push_back(pool);
+    if (const Engine::Ref<Engine::SceneObject> gates = Engine::Scene::Find(FinishGate::PoolParentName))
+        roots.emplace_back(gates->GetTransform());
+}
+
 // The ball and the weather, which every warm-up draws after its course.
 void AddExtraRoots(const Gameplay& gameplay, std::vector<Engine::Ref<Engine::Transform>>& roots) {
     if (const auto target = gameplay.GetVessaTarget()) {
@@ -204,7 +213,6 @@ void AddExtraRoots(const Gameplay& gameplay, std::vector<Engine::Ref<Engine::Tra
     }
     for (Engine::Transform* weather : {FXSnowing::Root(), FXSun::Root(), FXBubbles::Root()})
         if (weather) roots.emplace_back(*weather);
-    // TODO(feature): the object pools' roots, once the loader keeps them under roots of their own
 }
 
 }  // namespace
@@ -215,6 +223,7 @@ void WarmMenu(const LevelManager& levelManager, const Gameplay& gameplay) {
     if (!gameCamera) return;
     std::vector<Engine::Ref<Engine::Transform>> roots;
     levelManager.CollectWarmupRoots(roots);
+    AddPoolRoots(roots);
     AddExtraRoots(gameplay, roots);
     ScanAndDraw(roots, *gameCamera);
 }
@@ -229,6 +238,7 @@ void WarmPortalRun(const CompositeLevel& level, const Gameplay& gameplay) {
         if (part) roots.emplace_back(part->GetTransform());
     for (const auto& portal : level.portals)
         if (portal) roots.emplace_back(portal->GetTransform());
+    AddPoolRoots(roots);
     AddExtraRoots(gameplay, roots);
     ScanAndDraw(roots, *gameCamera);
 }

@@ -201,7 +201,7 @@ void FinishGate::SetActiveWorldsPortal(bool state, Color portalColor) {
 
 namespace ResourceHandler {
 
-constexpr SharedPool gates{"Prefabs/_Level/FinishGate", 4, 10, "Finish Gates Parent"};
+constexpr SharedPool gates{"Prefabs/_Level/FinishGate", 4, 10, Vessa::FinishGate::PoolParentName};
 
 Engine::Ref<Vessa::FinishGate> GetFinishGate() {
     const auto gate = gates.Get<Vessa::FinishGate>();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "engine/animation/Tween.h"
@@ -28,6 +29,9 @@ class Terrain;
 /// barrier closes the way back. Gates are pooled, and keep their state from one use to the next.
 class FinishGate : public Engine::Component {
 public:
+    /// The object under which the pool keeps idle gates.
+    static constexpr std::string_view PoolParentName = "Finish Gates Parent";
+
     FinishGate();
     ~FinishGate() override;
     void Describe(Engine::Fields& fields) override;

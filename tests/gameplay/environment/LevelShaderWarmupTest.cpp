@@ -1,7 +1,11 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneObject.h"
+#include "foundation/pools/PoolParent.h"
 #include "foundation/storage/UserPrefs.h"
+#include "gameplay/ball/Gameplay.h"
+#include "gameplay/camera/CameraOperator.h"
 #include "gameplay/environment/LevelShaderWarmup.h"
+#include "gameplay/level/LevelManager.h"
 #include "support/EngineTest.h"
 
 namespace Vessa {
@@ -29,6 +33,22 @@ TEST_F(LevelShaderWarmupTest, EachMaterialIsDrawnOnceOffScreenAndNeverAgain) {
     LevelShaderWarmup::ScanAndDraw(roots, *camera);
     EXPECT_EQ(LevelShaderWarmup::WarmedCount(), 2);
     EXPECT_FALSE(LevelShaderWarmup::InFlight());
+}
+
+// What waits in a pool is drawn too, so that the first coin or piece taken out in the run draws without a hitch.
+TEST_F(LevelShaderWarmupTest, HomesWarmUpDrawsWhatWaitsInThePools) {
+    const Ref<Gameplay> gameplay = Instantiate("Prefabs/Game").GetComponent<Gameplay>();
+    ASSERT_TRUE(gameplay->GetCameraOperator() && gameplay->GetCameraOperator()->theCamera);
+    const Ref<LevelManager> levels = ResourceHandler::LoadLevelManager();
+    LevelShaderWarmup::WarmMenu(*levels, *gameplay);
+    const int withoutPool = LevelShaderWarmup::WarmedCount();
+
+    SceneObject& pooled =
+        Build(R"({ "active": false, "MeshRenderer": { "mesh": { "shape": "box" }, "material": "Materials/Beam" } })");
+    pooled.GetTransform().SetParent(&ResourceHandler::PoolParent());
+    ASSERT_TRUE(RunUntil([] { return !LevelShaderWarmup::InFlight(); }, 0.2f));
+    LevelShaderWarmup::WarmMenu(*levels, *gameplay);
+    EXPECT_EQ(LevelShaderWarmup::WarmedCount(), withoutPool + 1);
 }
 
 TEST_F(LevelShaderWarmupTest, TheSwitchCountsFromTheNextStart) {
