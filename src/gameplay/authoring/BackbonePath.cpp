@@ -34,7 +34,7 @@ void BackbonePath::RemovePathSegment(int index) {
     if (index >= 0 && index < std::ssize(backbones)) backbones.erase(backbones.begin() + index);
 }
 
-bool BackbonePath::RefreshPath(std::string_view itemName, std::string_view logPrefix) {
+bool BackbonePath::RefreshPath(std::string_view itemName, std::string_view logPrefix, float spacing) {
     const auto invalid = std::ranges::find_if_not(backbones, &Backbone::IsValid);
     editorWarningInvalidBackbone = invalid != backbones.end();
     if (editorWarningInvalidBackbone) {
@@ -45,7 +45,7 @@ bool BackbonePath::RefreshPath(std::string_view itemName, std::string_view logPr
     allNodes.clear();
     editorNodesBackbones.clear();
     for (int i = 0; i < std::ssize(backbones); ++i) {
-        Chain(allNodes, backbones[i].GetNodes(nodeRezolution));
+        Chain(allNodes, backbones[i].GetNodes(spacing));
         if (i > 0) editorNodesBackbones.pop_back();
         editorNodesBackbones.resize(allNodes.size(), i);
     }

@@ -17,8 +17,9 @@ public:
     void AddPathSegment() { backbones.emplace_back(); }
     void RemovePathSegment(int index);
 
-    /// Samples the path anew. With an invalid segment it logs that, keeps the old frames and returns false.
-    bool RefreshPath(std::string_view itemName, std::string_view logPrefix = {});
+    /// Samples the path anew, its frames at most `spacing` apart. With an invalid segment it logs that, keeps the old
+    /// frames and returns false.
+    bool RefreshPath(std::string_view itemName, std::string_view logPrefix = {}, float spacing = nodeRezolution);
     /// The frames of every segment, each split into this many; segments must be valid.
     std::vector<BBCurve::BackboneNode> SplitEach(int segmentCount) const;
 

@@ -93,6 +93,7 @@ void CompositeLevel::PlaceSections() {
 
 void CompositeLevel::AdoptContents(const Level& section) {
     AdoptExtraLocations(section, levels.front() == &section);
+    AdoptSkinables(section);
     if (!HasHardcoreSectionEntry() && section.HasHardcoreSectionEntry() && !section.hardcoreSectionLocation.IsNone()) {
         hardcoreSectionEntry = section.hardcoreSectionEntry;
         hardcoreSectionLocation = FromFrameOf(section, section.hardcoreSectionLocation);

@@ -209,6 +209,7 @@ void Level::PrepareForGame() {
           collectableContainers);
     clear(seasonCollectItemsLocation, seasonCollectItems, bonusLevelPortalPlatform, hardcoreSectionEntry);
     clear(staticColliders, cameraPaths);
+    ClearSkinables();
     spawnPointStart = spawnPointDebug = OrientedPoint::zero;
 }
 

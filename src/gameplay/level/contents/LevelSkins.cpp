@@ -1,11 +1,68 @@
 #include "gameplay/level/contents/LevelSkins.h"
 
+#include "gameplay/level/skinables/SkinableBarrier.h"
+#include "gameplay/level/skinables/SkinableBox.h"
+#include "gameplay/level/skinables/SkinableCrate.h"
+#include "gameplay/level/skinables/SkinableHammer.h"
+#include "gameplay/level/skinables/SkinablePropeller.h"
+#include "gameplay/level/skinables/SkinableSlider.h"
+#include "gameplay/level/skinables/SkinableSpike.h"
+#include "gameplay/level/skinables/SkinableWall.h"
+
 namespace Vessa {
+namespace {
+
+template <class Part>
+void Dress(const std::vector<Engine::Ref<Part>>& parts, typename Part::SkinType skin) {
+    for (const auto& part : parts) {
+        if (!part) continue;
+        part->skinLocked = false;
+        part->SetSkin(skin);
+    }
+}
+
+template <class Part>
+void Append(std::vector<Engine::Ref<Part>>& to, const std::vector<Engine::Ref<Part>>& from) {
+    to.insert(to.end(), from.begin(), from.end());
+}
+
+}  // namespace
 
 void LevelSkins::DescribeSkins(Engine::Fields& fields) {
     fields("skinBoxes", skinBoxes)("skinCrates", skinCrates)("skinWalls", skinWalls)("skinSpikes", skinSpikes);
     fields("skinSliders", skinSliders)("skinHammers", skinHammers)("skinPropellers", skinPropellers);
-    fields("skinBarriers", skinBarriers);
+    fields("skinBarriers", skinBarriers)("skipSkinablesSetupAtInit", skipSkinablesSetupAtInit);
+    fields("skinableBoxes", skinableBoxes)("skinableCrates", skinableCrates)("skinableWalls", skinableWalls);
+    fields("skinableSpikes", skinableSpikes)("skinableSliders", skinableSliders)("skinableHammers", skinableHammers);
+    fields("skinablePropellers", skinablePropellers)("skinableBarriers", skinableBarriers);
+}
+
+void LevelSkins::SetupSkinables() {
+    Dress(skinableBoxes, skinBoxes);
+    Dress(skinableCrates, skinCrates);
+    Dress(skinableWalls, skinWalls);
+    Dress(skinableSpikes, skinSpikes);
+    Dress(skinableSliders, skinSliders);
+    Dress(skinableHammers, skinHammers);
+    Dress(skinablePropellers, skinPropellers);
+    Dress(skinableBarriers, skinBarriers);
+}
+
+void LevelSkins::AdoptSkinables(const LevelSkins& section) {
+    Append(skinableBoxes, section.skinableBoxes);
+    Append(skinableCrates, section.skinableCrates);
+    Append(skinableWalls, section.skinableWalls);
+    Append(skinableSpikes, section.skinableSpikes);
+    Append(skinableSliders, section.skinableSliders);
+    Append(skinableHammers, section.skinableHammers);
+    Append(skinablePropellers, section.skinablePropellers);
+    Append(skinableBarriers, section.skinableBarriers);
+}
+
+void LevelSkins::ClearSkinables() {
+    const auto clear = [](auto&... lists) { (lists.clear(), ...); };
+    clear(skinableBoxes, skinableCrates, skinableWalls, skinableSpikes, skinableSliders, skinableHammers,
+          skinablePropellers, skinableBarriers);
 }
 
 void LevelSkins::CopySkinsFrom(const LevelSkins& other) {

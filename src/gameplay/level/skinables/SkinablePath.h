@@ -1,0 +1,27 @@
+#pragma once
+
+// The skinned obstacles that travel a path on their schedule: sliders and moving spikes. Their kinematic body is their
+// own, and carries the skin's colliders.
+
+#include "engine/physics/Rigidbody.h"
+#include "gameplay/level/PathFollower.h"
+#include "gameplay/level/skinables/Skinable.h"
+
+namespace Vessa {
+
+template <class Skins>
+class SkinablePath : public Skinable<PathFollower, Skins> {
+public:
+    Engine::Ref<Engine::Rigidbody> rigidbody;
+
+protected:
+    void DescribePath(Engine::Fields& fields) {
+        MovingObject::Describe(fields);
+        fields("rigidbody", rigidbody);
+        this->route.Describe(fields);
+    }
+
+    Engine::Rigidbody* Body() const override { return rigidbody.Get(); }
+};
+
+}  // namespace Vessa
