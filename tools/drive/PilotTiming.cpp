@@ -358,6 +358,7 @@ bool ShotInTheWay(const Vessa::ProjectileSpawner& spawner, const Vector3& ball, 
 }  // namespace
 
 bool ShouldHoldBack(const Vector3& ball, const Vector3& heading) {
+    if (SkinablesInTheWay(ball, heading)) return true;
     for (const auto& spawner : Engine::Scene::FindComponents<Vessa::ObjectSpawner>()) {
         if (SpawnedInTheWay(*spawner, ball, heading)) return true;
     }
