@@ -1,3 +1,5 @@
+#include "engine/canvas/Canvas.h"
+#include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/Camera.h"
@@ -167,6 +169,17 @@ TEST_F(TutorialsTest, AHintShowsInItsZoneWhileTheCameraLooksItsWayAndCountsSwipe
     EXPECT_TRUE(lesson->IsShowing());
     EXPECT_EQ(lesson->Swipes(), 0);
     EXPECT_EQ(overlay.BottomText(), TutorialSwipeDown::firstCaption);
+
+    // Under the pause screen the overlay steps out of sight, and comes back as it was.
+    const auto canvas = overlay.canvas;
+    ASSERT_TRUE(canvas);
+    Engine::Time::SetTimeScale(0.0f);
+    RunFrames(2);
+    EXPECT_FALSE(canvas->IsEnabled());
+    EXPECT_TRUE(lesson->IsShowing());
+    Engine::Time::SetTimeScale(1.0f);
+    RunFrames(2);
+    EXPECT_TRUE(canvas->IsEnabled());
 
     lesson->tutorialZoneTrigger->OnExit();
     RunFrames(2);

@@ -1,9 +1,11 @@
 #include "gameplay/level/tutorials/UITutorial.h"
 
 #include "engine/assets/Template.h"
+#include "engine/canvas/Canvas.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/Text.h"
+#include "engine/core/Time.h"
 #include "engine/scene/Scene.h"
 
 namespace Vessa {
@@ -38,10 +40,16 @@ void UITutorial::Describe(Engine::Fields& fields) {
 }
 
 void UITutorial::Awake() {
+    canvas = GetComponent<Engine::Canvas>();
     SetVignetteAlpha(0.0f);
     SetHandAlpha(0.0f);
     SetActiveLabelTop(false, "");
     SetActiveLabelBottom(false, "", 0.0f);
+}
+
+void UITutorial::LateUpdate() {
+    const bool isStill = Engine::Time::TimeScale() <= 0.0f;
+    if (canvas && canvas->IsEnabled() == isStill) canvas->SetEnabled(!isStill);
 }
 
 void UITutorial::SetHandAtScreenPoint(Vector2 screenPoint) {

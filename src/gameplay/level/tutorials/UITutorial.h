@@ -4,6 +4,7 @@
 #include "engine/scene/Component.h"
 
 namespace Engine {
+class Canvas;
 class Image;
 class RectTransform;
 class Text;
@@ -12,7 +13,8 @@ class Text;
 namespace Vessa {
 
 /// The overlay of the in-level lessons: a hand that shows a swipe on the screen, a caption at the bottom (and one at
-/// the top) and a vignette that darkens the edges. There is one, made on first use and kept while the game runs.
+/// the top) and a vignette that darkens the edges. There is one, made on first use and kept while the game runs. While
+/// the game stands still, as under the pause screen, it steps out of sight, and comes back as it was.
 class UITutorial final : public Engine::Component {
 public:
     /// The scene's "UITutorial", or a new one.
@@ -34,6 +36,7 @@ public:
     [[nodiscard]] std::string BottomText() const;
     [[nodiscard]] float VignetteAlpha() const { return vignetteAlpha; }
 
+    Engine::Ref<Engine::Canvas> canvas;
     Engine::Ref<Engine::RectTransform> hand;
     Engine::Ref<Engine::Image> handImage;
     Engine::Ref<Engine::Image> vignette;
@@ -43,6 +46,7 @@ public:
 
 private:
     void Awake() override;
+    void LateUpdate() override;
     void SetVignetteAlpha(float alpha);
 
     Engine::Tween vignetteAni;
