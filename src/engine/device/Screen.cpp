@@ -1,5 +1,7 @@
 #include "engine/device/Screen.h"
 
+#include <cmath>
+
 namespace Engine::Screen {
 namespace {
 
@@ -12,7 +14,10 @@ Vector2Int Size() {
 }
 
 void SetSize(Vector2Int size) {
-    currentSize = glm::max(size, 1);
+    size = glm::max(size, 1);
+    const double area = double(size.x) * size.y;
+    if (area > largestArea) size = glm::max(Vector2Int(Vector2(size) * float(std::sqrt(largestArea / area))), 1);
+    currentSize = size;
 }
 
 }  // namespace Engine::Screen

@@ -19,7 +19,10 @@ inline float Dpi() {
     return 0.0f;
 }
 
-/// For the window and the runtime. Never less than one pixel each way.
+/// The most pixels the game draws: a larger window gets a picture of its shape, stretched.
+inline constexpr int largestArea = 3840 * 2160;
+
+/// For the window and the runtime. Never less than one pixel each way, nor more than `largestArea` in all.
 void SetSize(Vector2Int size);
 
 }  // namespace Engine::Screen

@@ -68,7 +68,7 @@ void DrawFrame() {
     gl::ScenePass::Shared().EndFrame();
 
     if (!Window::IsOpen()) return glFinish();
-    screen->CopyToWindow();
+    screen->CopyToWindow(Window::Size());
     Window::Present();
 }
 

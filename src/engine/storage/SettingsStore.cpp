@@ -23,6 +23,8 @@ struct Store {
     FileDescriptor directory;
     Values values;
     bool isChanged = false;
+    /// The backup could not be kept at the last flush, which has been said.
+    bool backupFailed = false;
 
     [[nodiscard]] fs::path File() const { return folder / "settings.json"; }
     [[nodiscard]] fs::path Backup() const { return folder / "settings.backup.json"; }
@@ -41,35 +43,52 @@ void Set(std::string_view key, const Json& value) {
     store.isChanged = true;
 }
 
-Values Parse(const fs::path& file) {
+/// The values of the file; those that the store could never have written are left out and named in `leftOut`.
+Values Parse(const fs::path& file, std::vector<std::string>& leftOut) {
     std::ifstream stream(file, std::ios::binary);
     const Json json = Json::Parse(std::string(std::istreambuf_iterator<char>(stream), {}), file.string());
     if (!json.IsObject()) json.Fail("expected an object");
     Values values;
     for (const auto& [key, value] : json.Members()) {
-        if (!value.IsNumber() && !value.IsString()) value.Fail("expected a number or a text");
-        values.emplace(key, value);
+        if (value.IsNumber() || value.IsString()) {
+            values.emplace(key, value);
+        } else {
+            leftOut.push_back(key);
+        }
     }
     return values;
 }
 
-fs::path SetAside(const fs::path& file) {
+/// A free name beside the file for what could not be used of it.
+fs::path AsideName(const fs::path& file) {
     fs::path aside;
     int number = 1;
     do {
         aside = fmt::format("{}.damaged-{}", file.string(), number++);
     } while (fs::exists(aside));
-    fs::rename(file, aside);
     return aside;
 }
 
 bool TryRead(const fs::path& file) {
     if (!fs::exists(file)) return false;
     try {
-        store.values = Parse(file);
+        std::vector<std::string> leftOut;
+        store.values = Parse(file, leftOut);
+        // One wrong value costs only its own key; the file stays as it was beside the store, which goes on.
+        if (!leftOut.empty()) {
+            const fs::path aside = AsideName(file);
+            std::error_code notKept;
+            fs::copy_file(file, aside, notKept);
+            Log::Warning("{}: \"{}\" is neither a number nor a text, and is left out; {}", file.string(),
+                         fmt::join(leftOut, "\", \""),
+                         notKept ? "the file cannot be kept: " + notKept.message()
+                                 : "the file is kept as " + aside.filename().string());
+        }
         return true;
     } catch (const std::runtime_error& error) {
-        Log::Warning("{}; it is kept as {}", error.what(), SetAside(file).filename().string());
+        const fs::path aside = AsideName(file);
+        fs::rename(file, aside);
+        Log::Warning("{}; it is kept as {}", error.what(), aside.filename().string());
         return false;
     }
 }
@@ -136,7 +155,13 @@ bool Flush() {
         const FileDescriptor draft(store.Draft(), O_WRONLY | O_CREAT | O_TRUNC);
         draft.Write(Serialize());
         draft.Sync();
-        if (fs::exists(store.File())) fs::rename(store.File(), store.Backup());
+        // Without a backup the store is still saved whole, as the last rename replaces the file in one step.
+        std::error_code noBackup;
+        if (fs::exists(store.File())) fs::rename(store.File(), store.Backup(), noBackup);
+        if (noBackup && !store.backupFailed) {
+            Log::Warning("Cannot keep {}: {}", store.Backup().string(), noBackup.message());
+        }
+        store.backupFailed = bool(noBackup);
         fs::rename(store.Draft(), store.File());
         store.directory.Sync();
         store.isChanged = false;

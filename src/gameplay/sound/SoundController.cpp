@@ -125,13 +125,16 @@ AudioBus SoundController::GetOutputGroup(SoundOutputBus bus) const {
 
 void SoundController::SetSoundVolume(float volume) {
     persistentSoundData.soundVolume = volume;
+    // Into the store at once, so that the next return home writes it to disk.
     persistentSoundData.MarkForSaving();
+    persistentSoundData.Save();
     ApplyVolumesToMixer();
 }
 
 void SoundController::SetMusicVolume(float volume) {
     persistentSoundData.musicVolume = volume;
     persistentSoundData.MarkForSaving();
+    persistentSoundData.Save();
     ApplyVolumesToMixer();
     UpdateMusicSourcePlaybackForVolume();
 }

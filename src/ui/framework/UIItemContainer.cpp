@@ -17,6 +17,8 @@ template <class Base>
 void ScreenContainer<Base>::Show(bool instant) {
     Base::Show(instant);
     pendingUnload.Kill();
+    // Containers are shared: the screen of the one who showed it before may not have gone yet.
+    if ((isReady || loading) && loadedPath != resourcePath) UnloadInstant();
     if (isReady) {
         OnShown();
     } else if (!loading) {
@@ -54,6 +56,7 @@ void ScreenContainer<Base>::UnloadInstant() {
 
 template <class Base>
 void ScreenContainer<Base>::Load() {
+    loadedPath = resourcePath;
     // Only an item is ready in the same call when there is nothing to load.
     if (resourcePath.empty() && std::same_as<Base, Vessa::UIItem>) return FinishLoading(nullptr);
     const auto finish = [this](const Engine::Asset<Engine::Template>& screen) { FinishLoading(screen.get()); };

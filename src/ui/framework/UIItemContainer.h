@@ -30,7 +30,7 @@ public:
 
     /// Called when the screen is ready, also if it already was; not for a load that ends after a hide.
     Engine::Action<> OnShown;
-    /// A change takes effect at the next load.
+    /// A change takes effect at the next show: a screen of another path, still there while it hides, gives way.
     std::string resourcePath;
     bool unloadOnHide = true;
     Engine::Ref<Engine::SceneObject> resourceInstance;
@@ -42,6 +42,8 @@ private:
     /// Owns the load in flight, which is dropped with it.
     std::optional<Engine::Owner> loading;
     Engine::Tween pendingUnload;
+    /// The path of the screen that is loaded or loading.
+    std::string loadedPath;
     bool isReady = false;
 };
 

@@ -33,6 +33,27 @@ TEST_F(SettingsStoreTest, ADamagedFileIsSetAsideAndTheBackupUsed) {
     EXPECT_EQ(ReadDataFile("settings.json.damaged-1"), R"({"coins": 2)");
 }
 
+TEST_F(SettingsStoreTest, AValueOfTheWrongTypeCostsOnlyItsOwnKey) {
+    const std::string damaged = R"({"coins": 2, "name": null, "lives": [3], "ball": {}})";
+    Restart([&] { WriteDataFile("settings.json", damaged); });
+    EXPECT_TRUE(TookWarning(R"("name", "lives", "ball" is neither a number nor a text)"));
+    EXPECT_EQ(SettingsStore::GetInt("coins"), 2);
+    EXPECT_FALSE(SettingsStore::HasKey("name"));
+    EXPECT_EQ(ReadDataFile("settings.json.damaged-1"), damaged);
+}
+
+TEST_F(SettingsStoreTest, AStoreThatCannotKeepItsBackupIsStillSaved) {
+    std::filesystem::create_directory(DataPath() + "/settings.backup.json");
+    // It is said once, not at every flush.
+    for (const int coins : {1, 2, 3}) {
+        SettingsStore::SetInt("coins", coins);
+        EXPECT_TRUE(SettingsStore::Flush());
+        EXPECT_EQ(TookWarning("Cannot keep"), coins == 2);
+    }
+    Restart();
+    EXPECT_EQ(SettingsStore::GetInt("coins"), 3);
+}
+
 TEST_F(SettingsStoreTest, AFullDiskIsReportedAndLeavesTheOldFileWhole) {
     SettingsStore::SetInt("coins", 1);
     SettingsStore::Flush();

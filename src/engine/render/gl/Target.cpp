@@ -54,8 +54,12 @@ void Target::CopyTo(const Target& other) const {
     Blit(other.framebuffer.Name());
 }
 
-void Target::CopyToWindow() const {
-    Blit(0);
+void Target::CopyToWindow(Vector2Int windowSize) const {
+    if (windowSize == size) return Blit(0);
+    glDisable(GL_SCISSOR_TEST);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, Current());
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, windowSize.x, windowSize.y, GL_COLOR_BUFFER_BIT, GL_LINEAR);
 }
 
 void Target::Blit(GLuint destination) const {

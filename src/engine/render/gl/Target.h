@@ -23,7 +23,8 @@ public:
     void Resolve();
     /// Copies the picture as it stands into another target of the same size.
     void CopyTo(const Target& other) const;
-    void CopyToWindow() const;
+    /// Stretches the picture over the window's pixels, which may be more than the picture's.
+    void CopyToWindow(Vector2Int windowSize) const;
     Bitmap Read() const;
 
 private:
