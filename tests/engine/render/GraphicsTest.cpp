@@ -72,6 +72,18 @@ TEST_F(GraphicsTest, MaterialsLieOverThePictureAsTheySay) {
     }
 }
 
+TEST_F(GraphicsTest, AShaderThatCannotBeReadIsReportedOnceAndItsThingsLeftOut) {
+    const Vector3 place(0, 0, 4);
+    MeshRenderer& sheet = Sheet(place, R"("color": "FF0000")");
+    const auto material = std::make_shared<Material>(*sheet.SharedMaterial());
+    material->shader = "Nowhere";
+    sheet.SetSharedMaterial(material);
+    for (const bool isFirst : {true, false}) {
+        EXPECT_THAT(ColorAt(place), IsNear(blue, tolerance));
+        EXPECT_EQ(TookError("Shaders/Nowhere.glsl: there is no such shader"), isFirst);
+    }
+}
+
 TEST_F(GraphicsTest, CopiesAndOverridesLeaveTheSharedMaterialAlone) {
     MeshRenderer& plain = Sheet({0, 0, 8}, R"("color": "FF0000")");
     const auto cloneAt = [&](float x) {

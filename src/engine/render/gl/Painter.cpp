@@ -98,9 +98,9 @@ void SetState(const DrawItem& item, bool mirrored) {
 }  // namespace
 
 void Painter::Draw(const DrawItem& item, std::span<const Matrix4> instances) {
-    const Program* program = SurfaceShader::Named(item.material->shader).Variant([&](std::string_view name) {
-        return IsSwitchOn(name, item);
-    });
+    SurfaceShader* const shader = SurfaceShader::Named(item.material->shader);
+    const Program* program =
+        shader ? shader->Variant([&](std::string_view name) { return IsSwitchOn(name, item); }) : nullptr;
     if (!program) return;
     program->Use();
     if (std::ranges::count(prepared, program) == 0) {

@@ -31,9 +31,12 @@ std::vector<std::string> SwitchesIn(const std::string& source) {
 
 }  // namespace
 
-SurfaceShader& SurfaceShader::Named(const std::string& name) {
-    static std::map<std::string, SurfaceShader> shaders;
-    return shaders.try_emplace(name, name).first->second;
+SurfaceShader* SurfaceShader::Named(const std::string& name) {
+    // A shader that can't be read stays missing, and is said to be so once.
+    static std::map<std::string, std::unique_ptr<SurfaceShader>> shaders;
+    const auto [shader, isNew] = shaders.try_emplace(name);
+    if (isNew) Guarded([&] { shader->second = std::make_unique<SurfaceShader>(name); });
+    return shader->second.get();
 }
 
 SurfaceShader::SurfaceShader(const std::string& name)

@@ -15,7 +15,8 @@ namespace Engine::gl {
 /// `defined()` is a switch, and each combination of switches that is drawn with is compiled once.
 class SurfaceShader {
 public:
-    static SurfaceShader& Named(const std::string& name);
+    /// Null if its files can't be read, which is logged once.
+    static SurfaceShader* Named(const std::string& name);
 
     explicit SurfaceShader(const std::string& name);
 
