@@ -34,9 +34,10 @@ std::vector<std::string> SwitchesIn(const std::string& source) {
 SurfaceShader* SurfaceShader::Named(const std::string& name) {
     // A shader that can't be read stays missing, and is said to be so once.
     static std::map<std::string, std::unique_ptr<SurfaceShader>> shaders;
-    const auto [shader, isNew] = shaders.try_emplace(name);
-    if (isNew) Guarded([&] { shader->second = std::make_unique<SurfaceShader>(name); });
-    return shader->second.get();
+    if (const auto known = shaders.find(name); known != shaders.end()) return known->second.get();
+    std::unique_ptr<SurfaceShader>& shader = shaders[name];
+    Guarded([&] { shader = std::make_unique<SurfaceShader>(name); });
+    return shader.get();
 }
 
 SurfaceShader::SurfaceShader(const std::string& name)
