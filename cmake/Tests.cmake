@@ -42,3 +42,6 @@ foreach(script ${scripts})
         set_tests_properties(play.${name} PROPERTIES RUN_SERIAL TRUE TIMEOUT 420)
     endif()
 endforeach()
+
+# The benchmarks play one short pass, so that they keep working; what they measure is never judged here.
+add_test(NAME benchmarks.quick COMMAND ${PROJECT_SOURCE_DIR}/tools/benchmarks/run --quick --build ${PROJECT_BINARY_DIR})

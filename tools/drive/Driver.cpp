@@ -16,6 +16,7 @@ int FramesIn(float seconds) {
 
 void Driver::Step(bool draw) {
     runtime.Step(Runtime::frameSeconds, draw || drawEveryFrame);
+    if (afterStep) afterStep();
     if (Log::ErrorCount() > 0) throw Failure("the game logged an error");
     if (Application::IsQuitting()) throw Failure("the game has quit");
 }

@@ -33,6 +33,9 @@ public:
     void Tap(const Vector2& position);
     void Drag(const Vector2& from, const Vector2& to, float seconds);
 
+    /// Runs after every frame, for whoever keeps account of them.
+    std::function<void()> afterStep;
+
 private:
     Engine::Runtime& runtime;
     bool drawEveryFrame;

@@ -8,6 +8,7 @@ namespace {
 constexpr std::uint32_t noSlot = 0;
 std::uint32_t firstFree = noSlot;
 std::uint32_t slotsUsed = 1;
+std::uint32_t live = 0;
 
 }  // namespace
 
@@ -24,6 +25,7 @@ Lifetime Lifetime::Begin() {
         throw std::length_error("Too many live objects");
     }
     lifetime.generation = ++slots[lifetime.index].generation;
+    ++live;
     return lifetime;
 }
 
@@ -32,6 +34,11 @@ void Lifetime::End() const {
     ++slots[index].generation;
     slots[index].nextFree = firstFree;
     firstFree = index;
+    --live;
+}
+
+std::uint32_t Lifetime::LiveCount() {
+    return live;
 }
 
 const Owner& Forever() {

@@ -14,6 +14,9 @@ public:
 
     bool operator==(const Lifetime&) const = default;
 
+    /// How many owners live now, for finding leaks.
+    [[nodiscard]] static std::uint32_t LiveCount();
+
 private:
     friend class Owner;
 

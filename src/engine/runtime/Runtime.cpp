@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <ctime>
 #include <random>
 #include <thread>
 
@@ -29,6 +30,14 @@ namespace Engine {
 namespace {
 
 bool isLooping = false;
+FrameCost lastFrameCost;
+
+using Steady = std::chrono::steady_clock;
+using WallSeconds = std::chrono::duration<double>;
+
+double ProcessorSeconds(std::clock_t ticks) {
+    return static_cast<double>(ticks) / CLOCKS_PER_SEC;
+}
 
 /// A library that gives up exits from under the loop, as the display's does when the display goes away. The engine's
 /// static parts would then die in an order that does not suit them, so the process ends at once instead.
@@ -99,6 +108,9 @@ Runtime::~Runtime() {
 }
 
 void Runtime::Step(double seconds, bool draw) {
+    const auto start = Steady::now();
+    const std::clock_t processorStart = std::clock();
+    lastFrameCost = {};
     Clock::Advance(TimeSpan::FromSeconds(seconds));
     if (Application::IsInBackground()) {
         Audio::Hush();
@@ -123,15 +135,25 @@ void Runtime::Step(double seconds, bool draw) {
     Audio::Update(Time::UnscaledDeltaTime());
 
     Gui::RunFrame();
-    if (draw) Guarded(Graphics::DrawFrame);
+    if (draw) {
+        const auto drawStart = Steady::now();
+        const std::clock_t drawProcessorStart = std::clock();
+        Guarded(Graphics::DrawFrame);
+        lastFrameCost.draw = WallSeconds(Steady::now() - drawStart).count();
+        lastFrameCost.drawProcessor = ProcessorSeconds(std::clock() - drawProcessorStart);
+    }
     Routines::Resume(RoutinePhase::EndOfFrame);
     SceneGraph::EndFrame();
+    lastFrameCost.update = WallSeconds(Steady::now() - start).count() - lastFrameCost.draw;
+    lastFrameCost.updateProcessor = ProcessorSeconds(std::clock() - processorStart) - lastFrameCost.drawProcessor;
+}
+
+FrameCost Runtime::LastFrameCost() {
+    return lastFrameCost;
 }
 
 int Runtime::Run() {
-    using Steady = std::chrono::steady_clock;
-    using Seconds = std::chrono::duration<double>;
-    constexpr auto frame = std::chrono::duration_cast<Steady::duration>(Seconds(frameSeconds));
+    constexpr auto frame = std::chrono::duration_cast<Steady::duration>(WallSeconds(frameSeconds));
 
     // Frames are due on a fixed grid and are timed by it, not by when the thread woke, so that motion is even.
     auto due = Steady::now();
@@ -142,7 +164,7 @@ int Runtime::Run() {
         const auto previous = std::exchange(due, std::max(due + frame, Steady::now()));
         std::this_thread::sleep_until(due);
         DesktopEvents::Poll();
-        Step(due - previous == frame ? frameSeconds : Seconds(due - previous).count(), true);
+        Step(due - previous == frame ? frameSeconds : WallSeconds(due - previous).count(), true);
     }
     return Application::ExitCode();
 }

@@ -24,6 +24,15 @@ struct RuntimeOptions {
     std::optional<DateTime> now;
 };
 
+/// What the last frame cost, in seconds: everything but the drawing, and the drawing, on the clock of the wall; and
+/// the same in processor time of all threads, which a busy machine leaves nearly as it is.
+struct FrameCost {
+    double update = 0.0;
+    double draw = 0.0;
+    double updateProcessor = 0.0;
+    double drawProcessor = 0.0;
+};
+
 /// The engine, from start-up to shutdown, and the order of a frame. There is one at a time.
 class Runtime {
 public:
@@ -38,6 +47,8 @@ public:
 
     /// One frame. In the background only the clocks move.
     void Step(double seconds = frameSeconds, bool draw = false);
+
+    [[nodiscard]] static FrameCost LastFrameCost();
 
     /// Runs and draws frames in real time until the application quits, and gives its exit code.
     int Run();

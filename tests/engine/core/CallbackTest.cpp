@@ -100,3 +100,21 @@ TEST_F(CallbackTest, EverythingKeptIsDroppedWithItsOwner) {
     RunSeconds(2.0f);
     EXPECT_EQ(heard, "");
 }
+
+TEST_F(CallbackTest, EachLiveOwnerCountsOnceWhicheverWayItEnds) {
+    struct EndsEarly : Owner {
+        void End() { EndLifetime(); }
+    };
+    const auto before = Lifetime::LiveCount();
+    {
+        const EndsEarly first;
+        auto second = std::make_unique<EndsEarly>();
+        const EndsEarly copy(*second);
+        EXPECT_EQ(Lifetime::LiveCount(), before + 3);
+        second->End();
+        EXPECT_EQ(Lifetime::LiveCount(), before + 2);
+        second.reset();
+        EXPECT_EQ(Lifetime::LiveCount(), before + 2);
+    }
+    EXPECT_EQ(Lifetime::LiveCount(), before);
+}
