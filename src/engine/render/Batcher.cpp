@@ -55,9 +55,35 @@ size_t Fingerprint(const DrawItem& item) {
     return hash(std::array<size_t, 3>{hash(item.matrix), item.mesh->Revision(), static_cast<size_t>(item.submesh)});
 }
 
+/// Hands `value` the first of its equals in `distinct`, or adds it there, so that what looks the same can share a
+/// draw.
+template <class T>
+void ShareEquals(std::vector<const T*>& distinct, const T*& value) {
+    if (!value) return;
+    const auto same =
+        std::ranges::find_if(distinct, [&](const T* other) { return other == value || *other == *value; });
+    if (same == distinct.end()) {
+        distinct.push_back(value);
+    } else {
+        value = *same;
+    }
+}
+
+/// Copies of a material, and renderers' overrides, that hold the same values as others look the same as those.
+void ShareEqualLooks(std::vector<Entry>& entries) {
+    std::vector<const Material*> materials;
+    std::vector<const MaterialProperties*> overrides;
+    for (Entry& entry : entries) {
+        if (entry.custom) continue;
+        ShareEquals(materials, entry.item.material);
+        ShareEquals(overrides, entry.item.overrides);
+    }
+}
+
 }  // namespace
 
 std::vector<Batch> Batcher::Pack(std::vector<Entry> entries) {
+    ShareEqualLooks(entries);
     const auto blended = std::ranges::stable_partition(
         entries, [](const Entry& entry) { return entry.queue <= RenderQueue::lastOpaque; });
     const std::span opaque(entries.begin(), blended.begin());

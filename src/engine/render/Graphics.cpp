@@ -58,6 +58,8 @@ void DrawFrame() {
     // Multisampling doubles the software renderer's work. It can afford that for a still, but not frame after frame.
     const bool isMoving = std::exchange(lastDrawnFrame, Time::FrameCount()) == Time::FrameCount() - 1;
     gl::SetSparing(gl::IsSoftware() && (isMoving || Window::IsOpen()));
+    // Frame after frame, the software renderer smooths the picture's edges without samples.
+    if (gl::IsSparing()) screen->DropSamples();
     do {
         gl::TakeDrawCallCount();
         DrawCameras();

@@ -54,6 +54,8 @@ public:
     /// Also sets the queue and the depth writes that usually go with it.
     void SetBlend(Blend mode);
 
+    bool operator==(const Material&) const = default;
+
     std::string name;
     std::string shader;
     int queue = RenderQueue::opaque;

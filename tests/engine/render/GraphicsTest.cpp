@@ -96,6 +96,24 @@ TEST_F(GraphicsTest, CopiesAndOverridesLeaveTheSharedMaterialAlone) {
     EXPECT_THAT(ColorAt({3, 0, 8}), IsNear(Math::zero, tolerance));
 }
 
+TEST_F(GraphicsTest, CopiesAndOverridesThatHoldTheSameValuesShareADraw) {
+    MeshRenderer& plain = Sheet({0, 0, 20}, R"("color": "FF0000")");
+    const auto cloneAt = [&](float x, float y) {
+        return Instantiate(plain.Object(), {x, y, 20}, Math::identity).GetComponent<MeshRenderer>();
+    };
+    for (const float x : {-6.0f, -3.0f, 3.0f, 6.0f}) {
+        cloneAt(x, 4)->OwnMaterial()->SetColor("_Color", Color::Hex(0x00FF00));
+        cloneAt(x, -4)->Overrides(0).SetColor("_BaseColor", Color::black);
+    }
+    cloneAt(0, 4)->Overrides(0).SetColor("_BaseColor", Color::Hex(0x0000FF));
+    Graphics::DrawFrame();
+    EXPECT_EQ(Graphics::DrawCalls(), 4);
+    EXPECT_THAT(ColorAt({0, 0, 20}), IsNear(red, tolerance));
+    EXPECT_THAT(ColorAt({6, 4, 20}), IsNear(green, tolerance));
+    EXPECT_THAT(ColorAt({-6, -4, 20}), IsNear(Math::zero, tolerance));
+    EXPECT_THAT(ColorAt({0, 4, 20}), IsNear(blue, tolerance));
+}
+
 TEST_F(GraphicsTest, ManyThingsTakeFewDrawsAndMergedOnesStillMove) {
     MeshRenderer& first = Sheet({0, 0, 10}, R"("color": "FF0000")");
     for (int i = 1; i < 100; ++i) {

@@ -15,7 +15,8 @@ void AttachStorage(const Object& renderbuffer, GLenum attachment, GLenum format,
 
 }  // namespace
 
-Target::Target(Vector2Int size, bool antiAliased, bool withDepth) : size(size) {
+Target::Target(Vector2Int size, bool antiAliased, bool withDepth)
+    : size(size), antiAliased(antiAliased), withDepth(withDepth) {
     // A target may first be needed in the middle of a pass that samples it.
     GLint previous = 0;
     glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &previous);
@@ -27,15 +28,27 @@ Target::Target(Vector2Int size, bool antiAliased, bool withDepth) : size(size) {
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer.Name());
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, color.Name(), 0);
     if (withDepth) AttachStorage(depth, GL_DEPTH_STENCIL_ATTACHMENT, GL_DEPTH24_STENCIL8, 0, size);
+    glBindFramebuffer(GL_FRAMEBUFFER, previous);
+}
 
-    if (antiAliased) {
+void Target::BeginMultisampling() {
+    if (!antiAliased) return;
+    // The samples take four times the memory of the picture, so they are made only once they are wanted.
+    if (!multisampled) {
+        GLint previous = 0;
+        glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &previous);
         multisampled.emplace();
         glBindFramebuffer(GL_FRAMEBUFFER, multisampled->framebuffer.Name());
         AttachStorage(multisampled->color, GL_COLOR_ATTACHMENT0, GL_RGBA8, samplesPerPixel, size);
         if (withDepth)
             AttachStorage(multisampled->depth, GL_DEPTH_STENCIL_ATTACHMENT, GL_DEPTH24_STENCIL8, samplesPerPixel, size);
+        glBindFramebuffer(GL_FRAMEBUFFER, previous);
     }
-    glBindFramebuffer(GL_FRAMEBUFFER, previous);
+    multisampling = true;
+}
+
+void Target::DropSamples() {
+    if (!multisampling) multisampled.reset();
 }
 
 void Target::Bind() const {

@@ -18,7 +18,9 @@ public:
 
     /// Makes this the place that draws go to, all of it.
     void Bind() const;
-    void BeginMultisampling() { multisampling = multisampled.has_value(); }
+    void BeginMultisampling();
+    /// Gives back the memory of the samples, until they are wanted again.
+    void DropSamples();
     /// Averages the samples into the colour texture. Later draws go straight there.
     void Resolve();
     /// Copies the picture as it stands into another target of the same size.
@@ -41,6 +43,8 @@ private:
     Object framebuffer{Kind::Framebuffer};
     Object color{Kind::Texture};
     Object depth{Kind::Renderbuffer};
+    bool antiAliased;
+    bool withDepth;
     std::optional<Multisampled> multisampled;
     bool multisampling = false;
 };
