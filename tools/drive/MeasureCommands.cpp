@@ -98,6 +98,9 @@ void Report(Driver& driver, Arguments& arguments) {
     line.Set("gameSeconds", std::round(gameSeconds * 100.0) / 100.0);
     line.Set("updateSeconds", std::round(updates * 1000.0) / 1000.0);
     line.Set("speed", updates > 0.0 ? std::round(gameSeconds / updates * 10.0) / 10.0 : 0.0);
+    double updateProcessors = 0.0;
+    for (const double update : account.updateProcessors) updateProcessors += update;
+    line.Set("speedProcessor", updateProcessors > 0.0 ? std::round(gameSeconds / updateProcessors * 10.0) / 10.0 : 0.0);
     line.Set("medianUpdateMs", Milliseconds(Median(account.updates)));
     line.Set("longestUpdateMs",
              Milliseconds(account.updates.empty() ? 0.0 : *std::ranges::max_element(account.updates)));

@@ -17,6 +17,7 @@ constexpr int lockersCount = 12;
 constexpr float patience = 60.0f;  // s
 constexpr float settleSeconds = 0.5f;
 constexpr std::string_view homeState = "StateMenu";
+constexpr std::string_view homeTab = "HomeTabBar/Home";
 
 bool IsHomeIdle() {
     return StateName() == homeState && Interface::FindTapPoint({"Play", false}).has_value();
@@ -49,6 +50,11 @@ void Proceed(Driver& driver, Arguments& arguments) {
                 driver.Tap(*point);
                 tapped = true;
             }
+        }
+        // A page of home's own, as the garage that a ball won in the lockers opens, is left by the tab bar.
+        if (const auto home = Interface::FindTapPoint({std::string(homeTab), false}); !tapped && home) {
+            driver.Tap(*home);
+            tapped = true;
         }
         if (!tapped) driver.Step();
     }
