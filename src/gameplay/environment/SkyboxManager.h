@@ -65,7 +65,7 @@ public:
     float maxVerticalOffset = 100.0f;
     bool enableFog = true;
     Color fogColor{0.5f, 0.5f, 0.5f, 1.0f};
-    float fogStartDistance = 60.0f;  // m, for the sky camera only
+    float fogStartDistance = 0.0f;  // m, for the sky camera only
     float fogEndDistance = 300.0f;
 
 private:
