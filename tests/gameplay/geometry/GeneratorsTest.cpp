@@ -6,6 +6,7 @@
 #include "gameplay/geometry/GeneratorTerrainLink.h"
 #include "gameplay/geometry/SupersededGenerators.h"
 #include "support/EngineTest.h"
+#include "support/MeshChecks.h"
 
 namespace Vessa::BBCurve {
 namespace {
@@ -19,20 +20,6 @@ Generator WithLids() {
     Generator generator;
     generator.settings.fadeRear.bottom = generator.settings.fadeFront.bottom = true;
     return generator;
-}
-
-/// A triangle that is wound against its vertices' normals is invisible from the side that it is lit on.
-int CountBackwardTriangles(const Mesh& mesh) {
-    int count = 0;
-    for (const auto& indices : mesh.submeshes) {
-        for (size_t i = 0; i < indices.size(); i += 3) {
-            const auto a = indices[i], b = indices[i + 1], c = indices[i + 2];
-            const Vector3 facing =
-                glm::cross(mesh.positions[b] - mesh.positions[a], mesh.positions[c] - mesh.positions[a]);
-            count += glm::dot(facing, mesh.normals[a] + mesh.normals[b] + mesh.normals[c]) < -1e-4f;
-        }
-    }
-    return count;
 }
 
 TEST(GeneratorsTest, MakeMeshesOfTheRightSizeThatFaceOutwards) {

@@ -21,6 +21,7 @@
 #include "gameplay/level/ProtoRamp.h"
 #include "gameplay/level/SpawnerBox.h"
 #include "support/EngineTest.h"
+#include "support/MeshChecks.h"
 
 namespace Vessa {
 namespace {
@@ -28,19 +29,6 @@ namespace {
 using BBCurve::GeneratorProtoBox;
 using BBCurve::GeneratorProtoRamp;
 using BBCurve::GeneratorPushBox;
-
-int CountBackwardTriangles(const Engine::Mesh& mesh) {
-    int count = 0;
-    for (const auto& indices : mesh.submeshes) {
-        for (size_t i = 0; i < indices.size(); i += 3) {
-            const auto a = indices[i], b = indices[i + 1], c = indices[i + 2];
-            const Vector3 facing =
-                glm::cross(mesh.positions[b] - mesh.positions[a], mesh.positions[c] - mesh.positions[a]);
-            count += glm::dot(facing, mesh.normals[a] + mesh.normals[b] + mesh.normals[c]) < -1e-6f;
-        }
-    }
-    return count;
-}
 
 /// The v coordinates of the vertices of `submesh` whose u is `u`.
 std::set<float> VsAtU(const Engine::Mesh& mesh, int submesh, float u) {
@@ -62,7 +50,7 @@ TEST(BoxGeneratorsTest, APushBoxIsAFramedBevelledBoxFacingOutwards) {
         EXPECT_EQ(generator.GenerateMesh(mesh), (MeshStats{288, 420})) << edgeSize;
         ASSERT_EQ(mesh.submeshes.size(), 2u);
         EXPECT_EQ(mesh.submeshes[GeneratorPushBox::middle].size(), 36u);
-        EXPECT_EQ(CountBackwardTriangles(mesh), 0) << edgeSize;
+        EXPECT_EQ(CountBackwardTriangles(mesh, 1e-6f), 0) << edgeSize;
         EXPECT_THAT(mesh.LocalBounds().max, IsNear(size * 0.5f, 1e-5f));
     }
 
@@ -98,7 +86,7 @@ TEST(BoxGeneratorsTest, AGreyBoxAndAGreyRampAreTexturedInMetres) {
     Engine::Mesh boxMesh;
     EXPECT_EQ(box.GenerateMesh(boxMesh), (MeshStats{24, 36}));
     ASSERT_EQ(boxMesh.submeshes.size(), 1u);
-    EXPECT_EQ(CountBackwardTriangles(boxMesh), 0);
+    EXPECT_EQ(CountBackwardTriangles(boxMesh, 1e-6f), 0);
     // The top is the second face: 2 m across and 3 m along.
     const std::vector<Vector2> topUVs(boxMesh.uvs.begin() + 4, boxMesh.uvs.begin() + 8);
     EXPECT_THAT(topUVs, testing::ElementsAre(Vector2(0, 0), Vector2(2, 0), Vector2(0, 3), Vector2(2, 3)));
@@ -109,7 +97,7 @@ TEST(BoxGeneratorsTest, AGreyBoxAndAGreyRampAreTexturedInMetres) {
     EXPECT_EQ(ramp.GenerateColliderMesh(collider), (MeshStats{18, 24}));
     ASSERT_EQ(renderer.submeshes.size(), 1u);
     ASSERT_EQ(collider.submeshes.size(), 1u);
-    EXPECT_EQ(CountBackwardTriangles(renderer), 0);
+    EXPECT_EQ(CountBackwardTriangles(renderer, 1e-6f), 0);
     // The slope, from z 2 at the bottom to z -2 at the top; its texture runs as far as the box's diagonal.
     EXPECT_THAT(renderer.positions[8], IsNear(Vector3(1, 0.5f, -2), 1e-6f));
     EXPECT_THAT(renderer.positions[10], IsNear(Vector3(1, -0.5f, 2), 1e-6f));

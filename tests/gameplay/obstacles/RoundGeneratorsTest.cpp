@@ -6,22 +6,10 @@
 #include "gameplay/geometry/GeneratorRoller.h"
 #include "gameplay/geometry/GeneratorSpeedBump.h"
 #include "support/EngineTest.h"
+#include "support/MeshChecks.h"
 
 namespace Vessa::BBCurve {
 namespace {
-
-int CountBackwardTriangles(const Engine::Mesh& mesh) {
-    int count = 0;
-    for (const auto& indices : mesh.submeshes) {
-        for (size_t i = 0; i < indices.size(); i += 3) {
-            const auto a = indices[i], b = indices[i + 1], c = indices[i + 2];
-            const Vector3 facing =
-                glm::cross(mesh.positions[b] - mesh.positions[a], mesh.positions[c] - mesh.positions[a]);
-            count += glm::dot(facing, mesh.normals[a] + mesh.normals[b] + mesh.normals[c]) < -1e-4f;
-        }
-    }
-    return count;
-}
 
 TEST(RoundGeneratorsTest, AHammerIsAHeadOnAHandleFacingOutwards) {
     const GeneratorHammer hammer;
