@@ -37,7 +37,8 @@ constexpr Vector3 chaseOffset{0.0f, 3.2f, -5.5f};
 constexpr Color skyColor = Color::Hex(0x8FC8F5);
 
 /// A course of the catalogue by its name, or a level of the campaign by its number, with all its sections.
-Vessa::Level& LoadCourse(Driver& driver, const std::string& name, const Vector3& place, bool showsAll) {
+Vessa::Level& LoadCourse(Driver& driver, const std::string& name, const Vector3& place, bool showsAll,
+                         const Quaternion& turn = Math::identity) {
     const auto levelID = ParseNumber<int>(name);
     const Ref<Vessa::Level> loaded =
         levelID ? Vessa::LevelManager::Debug_LoadLevel(*levelID, Vessa::EconomySettings::GetActualLevelID(*levelID), {})
@@ -51,7 +52,7 @@ Vessa::Level& LoadCourse(Driver& driver, const std::string& name, const Vector3&
     level.SetActiveLevelSetup(isRepeatedOddly ? Vessa::LevelSetup::Setup_2 : Vessa::LevelSetup::Setup_1);
     level.PrepareActiveCollectableGroup(Vessa::CollectableGroups::Group0, Vessa::CollectableTypes::coin);
     level.PrepareActiveCollectableKey(0, 0);
-    level.Init(place, Math::identity, true);
+    level.Init(place, turn, true);
     level.SetTheme(ResourceHandler::LoadLevelTheme(0));
     driver.WaitUntil([&] { return isLoaded; }, Driver::usualPatience, "the course to load");
     level.SetEnablePhysics(true);
@@ -164,7 +165,8 @@ int MoversAway() {
 }
 
 /// Runs one ball from the course's start, in a scene that has the ball and no game around it (`--scene Courses`). After
-/// a fall the ride is over, as a run is when it has no spare ball left.
+/// a fall the ride is over, as a run is when it has no spare ball left. `turned DEGREES` lays the whole course turned
+/// about the world's up, as a section is laid after a course that has turned.
 void Ride(Driver& driver, Arguments& arguments) {
     constexpr float cameraGlide = 5.0f;  // m farther back, as at a level's start
     const Ref<Vessa::Gameplay> gameplay = Vessa::Gameplay::Instance();
@@ -172,7 +174,9 @@ void Ride(Driver& driver, Arguments& arguments) {
     RideProps& last = LastRide();
     last.Clear();
     driver.Step();
-    Vessa::Level& level = LoadCourse(driver, arguments.Word(), Math::zero, false);
+    const std::string name = arguments.Word();
+    const Quaternion turn = arguments.Take("turned") ? Math::AngleAxis(arguments.Number(), Math::up) : Math::identity;
+    Vessa::Level& level = LoadCourse(driver, name, Math::zero, false, turn);
     last.level = level;
     HoldAtStart(driver, level);
     for (const auto& mover : level.Object().GetComponentsInChildren<Vessa::MovingObject>(true)) {
