@@ -26,6 +26,8 @@ public:
     static inline Event<Camera&> OnPostRender;
     /// Lets others add to what this camera draws.
     Event<DrawList&> OnCollect;
+    /// Lets others add to what casts shadows in this camera's picture; only the shadow map sees these.
+    Event<DrawList&> OnCollectCasters;
 
     void Describe(Fields& fields) override;
 

@@ -6,6 +6,7 @@
 #include "engine/render/RenderSettings.h"
 #include "engine/render/gl/CameraPass.h"
 #include "engine/render/gl/ScenePass.h"
+#include "engine/render/gl/SurfaceShader.h"
 #include "engine/render/gl/Target.h"
 #include "engine/render/gl/TextureStorage.h"
 
@@ -87,6 +88,10 @@ Bitmap Screenshot() {
 
 int DrawCalls() {
     return drawCalls;
+}
+
+int ShaderVariantsCompiled() {
+    return gl::SurfaceShader::CompiledCount();
 }
 
 void Reset() {

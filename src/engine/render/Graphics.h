@@ -19,6 +19,8 @@ void DrawToTexture(Camera& camera);
 Bitmap Screenshot();
 /// How many draws the last frame took, shadows included.
 int DrawCalls();
+/// How many shader variants the driver was given to compile so far. Each one that appears during play is a hitch.
+int ShaderVariantsCompiled();
 /// Returns the render settings and the global properties to their defaults.
 void Reset();
 

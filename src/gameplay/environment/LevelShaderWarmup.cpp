@@ -1,8 +1,11 @@
 #include "gameplay/environment/LevelShaderWarmup.h"
 
+#include <optional>
 #include <set>
 #include <tuple>
 
+#include "engine/assets/Assets.h"
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
@@ -44,8 +47,10 @@ namespace {
 
 constexpr int textureSide = 16;          // pixels
 constexpr float aboveCourse = 10000.0f;  // m, where nothing else is
+constexpr float aheadOfCamera = 5.0f;    // m, where the draws stand
 constexpr float depthBelowGame = 50.0f;
 constexpr int maxWaitFrames = 3;
+constexpr int layerCount = 32;
 
 struct Key {
     const Engine::Material* material = nullptr;
@@ -58,8 +63,11 @@ struct Key {
 
 struct Entry {
     Engine::Asset<Engine::Material> material;
+    /// Null for what draws no mesh of its own (particles, sprites, lines), which is drawn on a quad.
     Engine::Asset<Engine::Mesh> mesh;
     int submesh = 0;
+    int layer = 0;
+    bool castShadows = true;
     bool receiveShadows = true;
 };
 
@@ -69,6 +77,10 @@ struct State {
     std::vector<Entry> pending;
     Engine::Ref<Engine::Camera> warmCamera;
     Engine::Ref<Runner> runner;
+    /// Draws only into the shadow map, so that the shadow pass and the shadowed shaders are prepared too.
+    Engine::Asset<Engine::Material> casterMaterial;
+    /// The lowest layer that both the game camera and its light reach; none when they share none.
+    std::optional<int> casterLayer;
     bool inFlight = false;
 };
 
@@ -84,7 +96,51 @@ void EndFlight() {
         state.warmCamera->SetEnabled(false);
         state.warmCamera->targetTexture = nullptr;
     }
-    if (state.runner) state.runner->SetEnabled(false);
+    if (state.runner) {
+        state.runner->rendered = false;
+        state.runner->SetEnabled(false);
+    }
+}
+
+Engine::DrawItem ItemOf(const Entry& entry, const Matrix4& matrix) {
+    const bool ownMesh = entry.mesh && !entry.mesh->submeshes.empty();
+    Engine::DrawItem item;
+    item.mesh = ownMesh ? entry.mesh.get() : Engine::Mesh::Quad().get();
+    item.submesh = ownMesh ? entry.submesh : 0;
+    item.material = entry.material.get();
+    item.matrix = matrix;
+    item.receiveShadows = entry.receiveShadows;
+    return item;
+}
+
+Matrix4 DrawMatrix(const Engine::View& view) {
+    return glm::translate(Matrix4(1.0f), view.position + view.forward * aheadOfCamera);
+}
+
+// Every draw of the engine is instanced, so one draw prepares a material for single and repeated copies alike.
+void CollectPending(Engine::DrawList& list) {
+    const Matrix4 matrix = DrawMatrix(list.GetView());
+    for (const Entry& entry : Current().pending)
+        if (entry.material) list.Add(ItemOf(entry, matrix));
+}
+
+void CollectCasters(Engine::DrawList& list) {
+    State& state = Current();
+    const Matrix4 matrix = DrawMatrix(list.GetView());
+    bool anyReceives = false;
+    for (const Entry& entry : state.pending) {
+        if (!entry.material) continue;
+        anyReceives = anyReceives || entry.receiveShadows;
+        if (entry.castShadows) list.Add(ItemOf(entry, matrix));
+    }
+    if (!anyReceives || !state.casterLayer) return;
+    if (!state.casterMaterial) state.casterMaterial = std::make_shared<Engine::Material>("Standard");
+    Engine::DrawItem caster;
+    caster.mesh = Engine::Mesh::Quad().get();
+    caster.material = state.casterMaterial.get();
+    caster.matrix = matrix;
+    caster.receiveShadows = false;
+    list.Add(caster);
 }
 
 Engine::Camera& WarmCamera() {
@@ -93,22 +149,11 @@ Engine::Camera& WarmCamera() {
     Engine::SceneObject& object = Engine::SceneObject::Create("ShaderWarmup.Cam");
     Engine::Camera& camera = object.AddComponent<Engine::Camera>();
     camera.SetEnabled(false);
-    camera.cullingMask = {};
-    camera.OnCollect.Add(camera, [](Engine::DrawList& list) {
-        const Engine::View& view = list.GetView();
-        const Vector3 centre = view.position + view.forward * 5.0f;
-        for (const Entry& entry : Current().pending) {
-            Engine::DrawItem item;
-            item.mesh = entry.mesh.get();
-            item.submesh = entry.submesh;
-            item.material = entry.material.get();
-            item.matrix = glm::translate(Matrix4(1.0f), centre);
-            item.receiveShadows = entry.receiveShadows;
-            list.Add(item);
-        }
-    });
+    camera.OnCollect.Add(camera, CollectPending);
+    camera.OnCollectCasters.Add(camera, CollectCasters);
     Engine::Camera::OnPostRender.Add(camera, [&camera](Engine::Camera& drawn) {
-        if (&drawn == &camera && Current().runner) Current().runner->rendered = true;
+        const State& current = Current();
+        if (&drawn == &camera && current.inFlight && current.runner) current.runner->rendered = true;
     });
     state.warmCamera = camera;
     state.runner = object.AddComponent<Runner>();
@@ -120,14 +165,15 @@ void DrawPending(const Engine::Camera& gameCamera) {
     State& state = Current();
     Engine::Camera& camera = WarmCamera();
     if (!state.inFlight) {
+        // The game camera's layers, so that the same light and shadows fall on the draws as in the game.
         camera.CopyFrom(gameCamera);
-        camera.cullingMask = {};
-        camera.targetTexture = std::make_shared<Engine::RenderTexture>(textureSide, textureSide);
+        camera.targetTexture = std::make_shared<Engine::RenderTexture>(textureSide, textureSide, false);
         camera.clearMode = Engine::Camera::ClearMode::SolidColor;
         camera.backgroundColor = Color::Hex(0x000000);
         camera.depth = gameCamera.depth - depthBelowGame;
         camera.nearClipPlane = 0.1f;
         camera.farClipPlane = 20.0f;
+        camera.antiAliasing = false;
         camera.rect = {0.0f, 0.0f, 1.0f, 1.0f};
         camera.GetTransform().SetPosition({0.0f, aboveCourse, 0.0f});
         camera.GetTransform().SetRotation(Math::identity);
@@ -139,30 +185,41 @@ void DrawPending(const Engine::Camera& gameCamera) {
     camera.SetEnabled(true);
 }
 
+bool HasShader(const Engine::Material& material) {
+    return !material.shader.empty() && Engine::Assets::FileExists(fmt::format("Shaders/{}.glsl", material.shader));
+}
+
+std::optional<int> LowestCommonLayer(Engine::LayerMask a, Engine::LayerMask b) {
+    for (int layer = 0; layer < layerCount; ++layer)
+        if (a.Contains(layer) && b.Contains(layer)) return layer;
+    return std::nullopt;
+}
+
 void Scan(const std::vector<Engine::Ref<Engine::Transform>>& roots, const Engine::Camera& gameCamera) {
     State& state = Current();
     const Engine::LayerMask cameraMask = gameCamera.cullingMask;
     const Engine::LayerMask lightMask = EnvironmentSetter::Exists()
                                             ? EnvironmentSetter::instance().mainLight().cullingMask
                                             : Engine::LayerMask::Everything();
+    state.casterLayer = LowestCommonLayer(cameraMask, lightMask);
     std::set<Key> scanKeys;
     for (const auto& root : roots) {
         if (!root) continue;
-        for (const auto& renderer : root->Object().GetComponentsInChildren<Engine::MeshRenderer>(true)) {
+        for (const auto& renderer : root->Object().GetComponentsInChildren<Engine::Renderer>(true)) {
             const int layer = renderer->Object().Layer();
             if (!cameraMask.Contains(layer)) continue;
-            const Engine::Asset<Engine::Mesh>& mesh = renderer->GetMesh();
-            if (!mesh) continue;
-            const int submeshes = static_cast<int>(mesh->submeshes.size());
+            const auto* meshRenderer = dynamic_cast<const Engine::MeshRenderer*>(renderer.Get());
+            const Engine::Asset<Engine::Mesh> mesh = meshRenderer ? meshRenderer->GetMesh() : nullptr;
+            const int submeshes = mesh ? static_cast<int>(mesh->submeshes.size()) : 0;
             const Engine::Renderer::Materials& materials = renderer->SharedMaterials();
             for (int slot = 0; slot < std::ssize(materials); ++slot) {
                 const auto& material = materials[static_cast<std::size_t>(slot)];
-                if (!material) continue;
+                if (!material || !HasShader(*material)) continue;
                 const Key key{material.get(), renderer->castShadows, renderer->receiveShadows,
                               lightMask.Contains(layer)};
                 if (state.warmedKeys.contains(key) || !scanKeys.insert(key).second) continue;
-                state.pending.push_back(
-                    {material, mesh, std::clamp(slot, 0, std::max(submeshes - 1, 0)), renderer->receiveShadows});
+                state.pending.push_back({material, mesh, std::clamp(slot, 0, std::max(submeshes - 1, 0)), layer,
+                                         renderer->castShadows, renderer->receiveShadows});
             }
         }
     }
@@ -198,6 +255,17 @@ const Engine::Camera* GameCameraOf(const Gameplay& gameplay) {
     return operatorOfCamera ? operatorOfCamera->theCamera.Get() : nullptr;
 }
 
+// A warm-up only spares hitches: the game goes on without it.
+template <class Work>
+void Safely(const Work& work) {
+    try {
+        work();
+    } catch (...) {
+        Engine::Log::CurrentException();
+        EndFlight();
+    }
+}
+
 // What waits in the pools, to be taken out during the run: pieces, effects and finish gates.
 void AddPoolRoots(std::vector<Engine::Ref<Engine::Transform>>& roots) {
     if (const Engine::Ref<Engine::Transform> pool = ResourceHandler::PoolRoot()) roots.push_back(pool);
@@ -219,34 +287,40 @@ void AddExtraRoots(const Gameplay& gameplay, std::vector<Engine::Ref<Engine::Tra
 
 void WarmMenu(const LevelManager& levelManager, const Gameplay& gameplay) {
     if (!Enabled()) return;
-    const Engine::Camera* gameCamera = GameCameraOf(gameplay);
-    if (!gameCamera) return;
-    std::vector<Engine::Ref<Engine::Transform>> roots;
-    levelManager.CollectWarmupRoots(roots);
-    AddPoolRoots(roots);
-    AddExtraRoots(gameplay, roots);
-    ScanAndDraw(roots, *gameCamera);
+    Safely([&] {
+        const Engine::Camera* gameCamera = GameCameraOf(gameplay);
+        if (!gameCamera) return;
+        std::vector<Engine::Ref<Engine::Transform>> roots;
+        levelManager.CollectWarmupRoots(roots);
+        AddPoolRoots(roots);
+        AddExtraRoots(gameplay, roots);
+        ScanAndDraw(roots, *gameCamera);
+    });
 }
 
 void WarmPortalRun(const CompositeLevel& level, const Gameplay& gameplay) {
     if (!Enabled()) return;
-    const Engine::Camera* gameCamera = GameCameraOf(gameplay);
-    if (!gameCamera) return;
-    std::vector<Engine::Ref<Engine::Transform>> roots{level.GetTransform()};
-    for (const Engine::Component* part : {static_cast<const Engine::Component*>(level.gateStart.Get()),
-                                          static_cast<const Engine::Component*>(level.gateFinish.Get())})
-        if (part) roots.emplace_back(part->GetTransform());
-    for (const auto& portal : level.portals)
-        if (portal) roots.emplace_back(portal->GetTransform());
-    AddPoolRoots(roots);
-    AddExtraRoots(gameplay, roots);
-    ScanAndDraw(roots, *gameCamera);
+    Safely([&] {
+        const Engine::Camera* gameCamera = GameCameraOf(gameplay);
+        if (!gameCamera) return;
+        std::vector<Engine::Ref<Engine::Transform>> roots{level.GetTransform()};
+        for (const Engine::Component* part : {static_cast<const Engine::Component*>(level.gateStart.Get()),
+                                              static_cast<const Engine::Component*>(level.gateFinish.Get())})
+            if (part) roots.emplace_back(part->GetTransform());
+        for (const auto& portal : level.portals)
+            if (portal) roots.emplace_back(portal->GetTransform());
+        AddPoolRoots(roots);
+        AddExtraRoots(gameplay, roots);
+        ScanAndDraw(roots, *gameCamera);
+    });
 }
 
 void ScanAndDraw(const std::vector<Engine::Ref<Engine::Transform>>& roots, const Engine::Camera& gameCamera) {
     if (!Enabled()) return;
-    Scan(roots, gameCamera);
-    if (!Current().pending.empty()) DrawPending(gameCamera);
+    Safely([&] {
+        Scan(roots, gameCamera);
+        if (!Current().pending.empty()) DrawPending(gameCamera);
+    });
 }
 
 int WarmedCount() {

@@ -1,4 +1,5 @@
 #include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
 #include "engine/scene/SceneObject.h"
 #include "foundation/pools/PoolParent.h"
 #include "foundation/storage/UserPrefs.h"
@@ -33,6 +34,32 @@ TEST_F(LevelShaderWarmupTest, EachMaterialIsDrawnOnceOffScreenAndNeverAgain) {
     LevelShaderWarmup::ScanAndDraw(roots, *camera);
     EXPECT_EQ(LevelShaderWarmup::WarmedCount(), 2);
     EXPECT_FALSE(LevelShaderWarmup::InFlight());
+}
+
+// The game camera's first look at a lit and shadowed level, with a spark that draws no mesh of its own, compiles no
+// shader once the warm-up has drawn: neither the shadowed surfaces, nor the shadow map's, nor the spark's.
+TEST_F(LevelShaderWarmupTest, AfterTheWarmUpTheFirstLookCompilesNothing) {
+    Build(R"({ "rotation": [50, 30, 0], "Light": {} })");
+    const Ref<Camera> camera =
+        Build(R"({ "Camera": { "enabled": false, "clearMode": "SolidColor", "antiAliasing": false } })")
+            .GetComponent<Camera>();
+    const std::vector<Ref<Transform>> roots{Build(R"({ "position": [0, 0, 6], "children": [
+      { "name": "Floor", "position": [0, -1, 0],
+        "MeshRenderer": { "mesh": { "shape": "box", "size": [8, 0.2, 8] }, "material": "Materials/Glossy" } },
+      { "name": "Crate", "MeshRenderer": { "mesh": { "shape": "box", "gloss": 0.5 }, "material": "FFB21E" } },
+      { "name": "Spark", "position": [1, 1, 0], "SpriteRenderer": { "material": "Materials/Glow" } } ] })")
+                                                .GetTransform()};
+
+    LevelShaderWarmup::ScanAndDraw(roots, *camera);
+    Graphics::DrawFrame();
+    ASSERT_TRUE(RunUntil([] { return !LevelShaderWarmup::InFlight(); }, 0.2f));
+    const int compiled = Graphics::ShaderVariantsCompiled();
+
+    RunFrames();  // two frames drawn one after the other draw more sparingly, with other shaders
+    camera->SetEnabled(true);
+    Graphics::DrawFrame();
+    EXPECT_GE(Graphics::DrawCalls(), 4);  // the shadow map, the floor, the crate and the spark
+    EXPECT_EQ(Graphics::ShaderVariantsCompiled(), compiled);
 }
 
 // What waits in a pool is drawn too, so that the first coin or piece taken out in the run draws without a hitch.

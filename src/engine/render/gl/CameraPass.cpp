@@ -82,7 +82,11 @@ void DrawCamera(Camera& camera, Target& target) {
                 Guarded([&] { renderer.Collect(list); });
             }
         }
-        if (!castersOnly) camera.OnCollect(list);
+        if (castersOnly) {
+            camera.OnCollectCasters(list);
+        } else {
+            camera.OnCollect(list);
+        }
     };
     using Mode = Camera::ClearMode;
     shot.clearsDepth = camera.clearMode != Mode::Nothing;

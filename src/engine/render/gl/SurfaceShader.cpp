@@ -53,8 +53,15 @@ const Program* SurfaceShader::Variant(const std::function<bool(std::string_view)
     uint64_t bits = 0;
     for (size_t i = 0; i < switches.size(); ++i) bits |= static_cast<uint64_t>(isOn(switches[i])) << i;
     const auto [variant, isNew] = variants.try_emplace(bits);
-    if (isNew) Guarded([&, &program = variant->second] { program = Compile(bits); });
+    if (isNew) {
+        ++compiledCount;
+        Guarded([&, &program = variant->second] { program = Compile(bits); });
+    }
     return variant->second.get();
+}
+
+int SurfaceShader::CompiledCount() {
+    return compiledCount;
 }
 
 std::unique_ptr<Program> SurfaceShader::Compile(uint64_t bits) const {

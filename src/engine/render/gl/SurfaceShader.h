@@ -22,8 +22,12 @@ public:
 
     /// Null if it doesn't compile, which is logged once.
     const Program* Variant(const std::function<bool(std::string_view)>& isOn);
+    /// Variants of all shaders compiled so far, including those that failed.
+    static int CompiledCount();
 
 private:
+    static inline int compiledCount = 0;
+
     std::unique_ptr<Program> Compile(uint64_t bits) const;
 
     std::string file;
