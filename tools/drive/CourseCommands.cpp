@@ -141,11 +141,13 @@ RideProps& LastRide() {
 }
 
 /// Puts the level back to its start and holds it there for a few frames, long enough for its movers to take their
-/// start poses, as a level does between a respawn and the ball's first roll.
-void HoldAtStart(Driver& driver, Vessa::Level& level) {
+/// start poses, as a level does between a respawn and the ball's first roll. `respawn` puts the ball back in the
+/// same frame, as the game does, so that nothing that it rested on takes a step under it.
+void HoldAtStart(Driver& driver, Vessa::Level& level, const std::function<void()>& respawn = {}) {
     constexpr int heldFrames = 3;
     level.SetEnablePhysics(true);
     level.ResetLevel();
+    if (respawn) respawn();
     for (int frame = 0; frame < heldFrames; ++frame) driver.Step();
 }
 
@@ -237,8 +239,7 @@ void ResetRide(Driver& driver, Arguments& arguments) {
     const Ref<Vessa::Level> level = LastRide().level;
     const Ref<Vessa::Gameplay> gameplay = Vessa::Gameplay::Instance();
     if (!level || !gameplay) throw Failure("there is no ride to reset");
-    HoldAtStart(driver, *level);
-    gameplay->Respawn(cameraGlide);
+    HoldAtStart(driver, *level, [&gameplay] { gameplay->Respawn(cameraGlide); });
     gameplay->Activate();
     gameplay->SetInteractable(true);
     driver.Wait(arguments.NumberOr(0.0f));

@@ -68,7 +68,7 @@ void LevelMovingBox::RefreshShape() {
         collider->SetSharedMaterial(ItemMeshes::LoadPhysicsMaterial(physicsName));
     }
 
-    path.RefreshPath(Name(), "MovingBox->RefreshPath: ");
+    path.RefreshPath(Name());
     // It shows where its movement puts it at the start, easing and all.
     if (!GetTransform().Parent()) return;
     box->size = size;
