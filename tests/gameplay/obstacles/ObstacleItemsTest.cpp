@@ -67,5 +67,21 @@ TEST_F(ObstacleItemsTest, ASawsTrackFollowsItsSegmentsAndGoesWithItsBladesSetup)
     EXPECT_TRUE(std::ranges::find(*kept, Engine::Ref<Engine::SceneObject>(bladeObject)) != kept->end());
 }
 
+TEST_F(ObstacleItemsTest, ASawWithNoSegmentsLeftLaysNoTrackAndBakesWithNoPath) {
+    LevelController::ParentLevel();
+    auto& item = Engine::SceneObject::Create("saw").AddComponent<LevelSawblade>();
+    item.path.backbones.clear();
+    item.Refresh();
+    EXPECT_TRUE(TookError("no path to lay the track"));
+    // The track of the segment it had before is gone with it.
+    EXPECT_FALSE(item.LevelObject().GetTransform().Find("VisiblePath"));
+
+    Sawblade& blade = *item.LevelObject().GetComponent<Sawblade>();
+    item.PrepareForGame();
+    RunFrames();
+    EXPECT_TRUE(blade.route.path.empty());
+    EXPECT_TRUE(blade.pathRenderers.empty());
+}
+
 }  // namespace
 }  // namespace Vessa

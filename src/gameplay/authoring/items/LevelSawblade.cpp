@@ -1,5 +1,6 @@
 #include "gameplay/authoring/items/LevelSawblade.h"
 
+#include "engine/core/Log.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/MeshRenderer.h"
@@ -80,7 +81,10 @@ void LevelSawblade::RefreshShape() {
 
 void LevelSawblade::RefreshTrack() {
     auto& levelTransform = LevelObject().GetTransform();
-    if (!visiblePath) {
+    // A path with no segments left has nowhere to lay the track.
+    if (visiblePath && path.allNodes.empty())
+        Engine::Log::Error("Sawblade->RefreshPath: no path to lay the track of '{}' along", Name());
+    if (!visiblePath || path.allNodes.empty()) {
         if (const auto found = levelTransform.Find(containerName)) Engine::DestroyImmediate(found->Object());
         return;
     }
