@@ -121,6 +121,44 @@ bool GroundAhead(const Vector3& ball, const Vector3& heading) {
     return Engine::Physics::Raycast({ahead, -Math::up}, 1.0f + groundBelow).has_value();
 }
 
+// A ferry is boarded only while it will wait at its end for the ball to roll fully on.
+constexpr float boarding = 1.5f;  // s from the edge to the middle of a platform
+
+/// The moving platform under a point, if there is one.
+Vessa::MovingPlatform* PlatformBelow(const Vector3& point) {
+    const auto below = Engine::Physics::Raycast({point, -Math::up}, 1.0f + groundBelow,
+                                                Engine::LayerMask::Of(Vessa::Layers::TerrainDynamic));
+    if (!below || !below->collider) return nullptr;
+    const Engine::Ref<Engine::Rigidbody> body = below->collider->AttachedRigidbody();
+    return body ? body->Object().GetComponent<Vessa::MovingPlatform>().Get() : nullptr;
+}
+
+/// Whether it carries the ball across rather than up: a lift takes a ball that has only just rolled on.
+bool Ferries(const Vessa::MovingPlatform& platform) {
+    const auto from = platform.route.PoseAt(0.0f);
+    const auto to = platform.route.PoseAt(1.0f);
+    if (!from || !to) return false;
+    const Vector3 travel = to->position - from->position;
+    return glm::length(Math::ProjectOnPlane(travel, Math::up)) > std::abs(travel.y);
+}
+
+/// The ball stands off a ferry that lies ahead of it, and the ferry will set off before the ball is on: its schedule
+/// is run ahead of time on a copy.
+bool PlatformLeavesBeforeBoarding(const Vector3& ball, const Vector3& heading) {
+    if (PlatformBelow(ball)) return false;
+    const Vessa::MovingPlatform* platform = PlatformBelow(ball + heading * stride + Math::up);
+    if (!platform || !Ferries(*platform)) return false;
+    Vessa::MovingSchedule schedule = platform->schedule;
+    const float standing = platform->PathProgress(schedule.currentT, schedule.currentDirection);
+    const float now = Engine::Time::Now();
+    const float step = Engine::Time::FixedDeltaTime();
+    for (float later = 0.0f; later < boarding; later += step) {
+        const auto moved = schedule.Step(now + later, step);
+        if (moved && std::abs(platform->PathProgress(moved->t, moved->direction) - standing) > 0.001f) return true;
+    }
+    return false;
+}
+
 // A saw's blade or a box reaches this far beyond its edge, with the ball and room to spare.
 constexpr float sawSpare = 0.3f;  // m
 
@@ -380,7 +418,7 @@ bool ShouldHoldBack(const Vector3& ball, const Vector3& heading) {
     for (const auto& box : Engine::Scene::FindComponents<Vessa::MovingBox>()) {
         if (BeforeBox(*box, ball, heading)) return true;
     }
-    if (NearPlatform(ball) && !GroundAhead(ball, heading)) return true;
+    if (NearPlatform(ball) && (!GroundAhead(ball, heading) || PlatformLeavesBeforeBoarding(ball, heading))) return true;
     for (const auto& propeller : Engine::Scene::FindComponents<Vessa::Propeller>()) {
         if (BeforePropeller(*propeller, ball, heading) && BladeInTheWay(*propeller, ball, heading, passingSpeed)) {
             return true;
