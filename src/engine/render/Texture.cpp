@@ -40,7 +40,7 @@ std::shared_ptr<Texture> FromDrawing(const Json& json) {
 
 }  // namespace
 
-Texture::Texture(Bitmap bitmap) : bitmap(std::move(bitmap)) {}
+Texture::Texture(Bitmap bitmap) : bitmap(std::move(bitmap)), holdsPixels(true) {}
 
 Texture::Texture(std::function<Bitmap()> makeBitmap) : makeBitmap(std::move(makeBitmap)) {}
 
@@ -79,8 +79,21 @@ std::shared_ptr<Texture> Texture::White() {
 }
 
 const Bitmap& Texture::Pixels() const {
-    if (makeBitmap) bitmap = std::exchange(makeBitmap, {})();
+    if (!holdsPixels && makeBitmap) bitmap = makeBitmap();
+    holdsPixels = true;
     return bitmap;
+}
+
+Vector2Int Texture::PixelSize() const {
+    if (!holdsPixels && sizeLetGo != Vector2Int(0)) return sizeLetGo;
+    return {Pixels().width, Pixels().height};
+}
+
+void Texture::LetPixelsGo() const {
+    if (!makeBitmap || !holdsPixels || bitmap.pixels.empty()) return;
+    sizeLetGo = {bitmap.width, bitmap.height};
+    bitmap = {};
+    holdsPixels = false;
 }
 
 Bitmap& Texture::EditPixels() {
@@ -89,6 +102,8 @@ Bitmap& Texture::EditPixels() {
 
 Bitmap& Texture::EditRows(int firstRow, int rowCount) {
     Pixels();
+    // The recipe would undo the change.
+    makeBitmap = {};
     firstChangedRow = firstChangedRow == endOfChangedRows ? firstRow : std::min(firstChangedRow, firstRow);
     endOfChangedRows = std::max(endOfChangedRows, firstRow + rowCount);
     return bitmap;

@@ -15,7 +15,8 @@ namespace gl {
 class TextureStorage;
 }
 
-/// A picture for drawing with. Its pixels are made when they are first needed, and uploaded when first drawn.
+/// A picture for drawing with. Its pixels are made when they are first needed, and uploaded when first drawn. Pixels
+/// that can be made again from the file or recipe are let go once the graphics card has them.
 class Texture {
 public:
     enum class Wrap { Repeat, Clamp };
@@ -33,10 +34,13 @@ public:
     /// How many textures there are, of every kind: what a screen leaves behind shows here.
     static int LiveCount() { return Counted::live; }
 
-    virtual int Width() const { return Pixels().width; }
-    virtual int Height() const { return Pixels().height; }
+    virtual int Width() const { return PixelSize().x; }
+    virtual int Height() const { return PixelSize().y; }
+    /// Made again if they were let go: slow, so look at them before the texture is drawn.
     const Bitmap& Pixels() const;
-    /// The pixels for changing; they are uploaded again before the next draw.
+    /// Whether the pixels are in memory now.
+    bool HoldsPixels() const { return holdsPixels; }
+    /// The pixels for changing; they are uploaded again before the next draw, and kept from then on.
     Bitmap& EditPixels();
     /// The same for a change within some rows, which spares uploading the others.
     Bitmap& EditRows(int firstRow, int rowCount);
@@ -57,8 +61,17 @@ private:
         static inline int live = 0;
     };
 
+    /// The size of the pixels, which need not be in memory for it.
+    Vector2Int PixelSize() const;
+    /// Once uploaded, pixels that the recipe can make again need not stay.
+    void LetPixelsGo() const;
+
+    /// Empty for pixels that were given, or changed since they were made.
     mutable std::function<Bitmap()> makeBitmap;
     mutable Bitmap bitmap;
+    mutable bool holdsPixels = false;
+    /// The size of the pixels that were let go.
+    mutable Vector2Int sizeLetGo{0};
     mutable int firstChangedRow = 0;
     mutable int endOfChangedRows = 0;
     GpuCopy<gl::TextureStorage> gpu;

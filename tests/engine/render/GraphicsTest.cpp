@@ -160,5 +160,37 @@ TEST_F(GraphicsTest, WhatIsDrawnIntoTexturesShowsInTheSameFrame) {
     EXPECT_THAT(ColorAt({2, 0, 6}), IsNear(red, tolerance));
 }
 
+TEST_F(GraphicsTest, PixelsThatCanBeMadeAgainGoOnceUploadedAndTheSkyStillLights) {
+    int made = 0;
+    const auto sky = std::make_shared<Texture>([&made] {
+        ++made;
+        Bitmap bitmap(16, 8, Color32::From(Color::Hex(0xFF0000)));
+        for (int x = 0; x < bitmap.width; ++x) bitmap.At(x, 2) = Color32::From(Color::Hex(0x00FF00));
+        return bitmap;
+    });
+    auto skybox = std::make_shared<Material>();
+    skybox->shader = "Sky";
+    skybox->SetMainTexture(sky);
+    RenderSettings::Current().skybox = skybox;
+    Build(R"({"position": [0, 0, 4], "MeshRenderer": {"mesh": {"shape": "sphere", "radius": 1},
+              "material": {"color": "FFFFFF", "_Gloss": 1}}})");
+    const Vector3 lit = ColorAt({0, -0.5f, 3});
+    EXPECT_EQ(made, 1);
+    EXPECT_FALSE(sky->HoldsPixels());
+    EXPECT_EQ(sky->Width(), 16);
+    // The light from the sky is kept, not made again in every frame.
+    EXPECT_THAT(ColorAt({0, -0.5f, 3}), IsNear(lit, 1e-3f));
+    EXPECT_EQ(made, 1);
+    EXPECT_EQ(sky->Pixels().At(0, 2).g, 255);
+    EXPECT_EQ(made, 2);
+
+    // Changed pixels cannot be made again, so they stay.
+    sky->EditRows(0, 1).At(0, 0) = Color32::From(Color::Hex(0x0000FF));
+    ColorAt({0, 0, 4});
+    EXPECT_TRUE(sky->HoldsPixels());
+    EXPECT_EQ(sky->Pixels().At(0, 0).b, 255);
+    EXPECT_EQ(made, 2);
+}
+
 }  // namespace
 }  // namespace Engine

@@ -34,15 +34,33 @@ const Texture* PanoramaOf(const Lighting& lighting) {
     return lighting.sky ? lighting.sky->MainTexture().get() : nullptr;
 }
 
-/// The panorama's mean colour at a height, 0..1 from its bottom.
-Vector3 SkyColor(const Texture* panorama, float height, Color fallback) {
+/// What a panorama gives the light from above, from the horizon and from below: its mean colours at three heights.
+struct SkyColors {
+    std::weak_ptr<const Texture> panorama;
+    std::array<Vector3, 3> colors;
+};
+
+constexpr std::array skyHeights{0.75f, 0.5f, 0.25f};
+
+/// Kept, as the panorama's pixels go once it is uploaded.
+const std::array<Vector3, 3>& SkyColorsOf(const std::shared_ptr<const Texture>& panorama,
+                                          const std::array<Vector3, 3>& fallback) {
+    static std::vector<SkyColors> known;
+    std::erase_if(known, [](const SkyColors& entry) { return entry.panorama.expired(); });
+    for (const SkyColors& entry : known) {
+        if (entry.panorama.lock() == panorama) return entry.colors;
+    }
     constexpr int samples = 16;
-    if (!panorama || panorama->Pixels().pixels.empty()) return Rgb(fallback);
     const Bitmap& bitmap = panorama->Pixels();
-    const auto row = static_cast<int>(height * static_cast<float>(bitmap.height));
-    Vector3 sum(0.0f);
-    for (int i = 0; i < samples; ++i) sum += Rgb(bitmap.At(i * bitmap.width / samples, row).ToColor());
-    return sum / static_cast<float>(samples);
+    SkyColors& entry = known.emplace_back(SkyColors{panorama, fallback});
+    if (bitmap.pixels.empty()) return entry.colors;
+    for (std::size_t i = 0; i < skyHeights.size(); ++i) {
+        const auto row = static_cast<int>(skyHeights[i] * static_cast<float>(bitmap.height));
+        Vector3 sum(0.0f);
+        for (int x = 0; x < samples; ++x) sum += Rgb(bitmap.At(x * bitmap.width / samples, row).ToColor());
+        entry.colors[i] = sum / static_cast<float>(samples);
+    }
+    return entry.colors;
 }
 
 void SetProperties(const Program& program, const DrawItem& item) {
@@ -155,9 +173,12 @@ void Painter::SetFrameUniforms(const Program& program) const {
     program.Set("fogColor", Rgb(lighting.fogColor));
     program.Set("fogRamp", lighting.fogRamp);
     program.Set("skyMap", SkyUnit);
-    program.Set("skyAbove", SkyColor(PanoramaOf(lighting), 0.75f, Color::Hex(0x8FC1FF)));
-    program.Set("skyHorizon", SkyColor(PanoramaOf(lighting), 0.5f, Color::Hex(0xF0F6FF)));
-    program.Set("skyBelow", SkyColor(PanoramaOf(lighting), 0.25f, Color::Hex(0x9AA6C8)));
+    const std::array fallback{Rgb(Color::Hex(0x8FC1FF)), Rgb(Color::Hex(0xF0F6FF)), Rgb(Color::Hex(0x9AA6C8))};
+    const auto panorama = lighting.sky ? lighting.sky->MainTexture() : nullptr;
+    const std::array<Vector3, 3>& sky = panorama ? SkyColorsOf(panorama, fallback) : fallback;
+    program.Set("skyAbove", sky[0]);
+    program.Set("skyHorizon", sky[1]);
+    program.Set("skyBelow", sky[2]);
     if (!shadowMap) return;
     program.Set("shadowMap", ShadowUnit);
     program.Set("worldToShadow", shadowMap->WorldToMap());

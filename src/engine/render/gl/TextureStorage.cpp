@@ -28,19 +28,20 @@ void UploadRows(const Bitmap& bitmap, int first, int end) {
 }  // namespace
 
 GLuint TextureStorage::UpToDate(const Texture& texture) {
-    const Bitmap& bitmap = texture.Pixels();
     if (!texture.gpu.object) texture.gpu.object = std::make_shared<TextureStorage>();
     TextureStorage& storage = *texture.gpu.object;
-    const bool resized = storage.size != Vector2Int(bitmap.width, bitmap.height);
+    const Vector2Int size = texture.PixelSize();
+    const bool resized = storage.size != size;
     const int first = resized ? 0 : std::max(texture.firstChangedRow, 0);
-    const int end = resized ? bitmap.height : std::min(texture.endOfChangedRows, bitmap.height);
+    const int end = resized ? size.y : std::min(texture.endOfChangedRows, size.y);
     if (first < end) {
         glBindTexture(GL_TEXTURE_2D, storage.object.Name());
         if (resized) storage.Allocate(texture);
-        UploadRows(bitmap, first, end);
+        UploadRows(texture.Pixels(), first, end);
         if (texture.filter == Texture::Filter::Mipmapped) glGenerateMipmap(GL_TEXTURE_2D);
         texture.firstChangedRow = texture.endOfChangedRows = 0;
     }
+    texture.LetPixelsGo();
     return storage.object.Name();
 }
 
