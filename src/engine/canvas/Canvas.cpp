@@ -12,6 +12,9 @@ namespace Engine {
 namespace {
 
 std::vector<Canvas*> enabledCanvases;
+/// Counts the times that a frame is drawn; from the cameras to the overlay, canvases gather their graphics once.
+int drawing = 0;
+bool isDrawingFrame = false;
 
 Vector2 ScreenCenter() {
     return Vector2(Screen::Size()) / 2.0f;
@@ -144,10 +147,22 @@ void Canvas::HookIntoDrawing() {
     static bool isHooked = false;
     if (std::exchange(isHooked, true)) return;
     Camera::OnPreCull.Add(hooks, [](Camera&) { FitAll(); });
+    Graphics::OnCoverScreen().Add(hooks, [](bool& isCovered) {
+        ++drawing;
+        isDrawingFrame = true;
+        // The cameras may not draw, and so not fit the canvases to the window.
+        FitAll();
+        for (Canvas* canvas : enabledCanvases) isCovered = isCovered || canvas->CoversScreen();
+    });
     Graphics::OnOverlay().Add(hooks, [](const View& view) {
-        for (Canvas* canvas : BackToFront()) {
-            if (canvas->IsOnScreen()) canvas->Draw(view);
+        const std::vector<Canvas*> canvases = BackToFront();
+        // Nothing behind a canvas that covers the screen would show.
+        const auto covering = std::ranges::find_if(canvases.rbegin(), canvases.rend(), &Canvas::CoversScreen);
+        for (auto next = covering == canvases.rend() ? canvases.begin() : std::prev(covering.base());
+             next != canvases.end(); ++next) {
+            if ((*next)->IsOnScreen()) (*next)->Draw(view);
         }
+        isDrawingFrame = false;
     });
 }
 
@@ -187,7 +202,18 @@ void Canvas::AddTo(DrawList& list) {
 
 void Canvas::Draw(const View& view) {
     if (!painter) painter = std::make_unique<CanvasPainter>();
-    painter->Draw(CurrentBatch(), view.viewProjection * GetTransform().LocalToWorld(), !IsOnScreen());
+    painter->Draw(DrawnBatch(), view.viewProjection * GetTransform().LocalToWorld(), !IsOnScreen());
+}
+
+CanvasBatch& Canvas::DrawnBatch() {
+    if (!isDrawingFrame) return CurrentBatch();
+    if (batch && gatheredForDrawing == drawing) return *batch;
+    gatheredForDrawing = drawing;
+    return CurrentBatch();
+}
+
+bool Canvas::CoversScreen() {
+    return IsOnScreen() && DrawnBatch().Covers(GetRectTransform().LocalRect());
 }
 
 }  // namespace Engine

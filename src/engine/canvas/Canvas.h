@@ -68,10 +68,15 @@ private:
     void ListenToCamera();
     void AddTo(DrawList& list);
     void Draw(const View& view);
+    /// The batch, gathered once for all that one frame's drawing asks of it.
+    CanvasBatch& DrawnBatch();
+    /// Whether, on the screen, it hides all that lies behind it.
+    bool CoversScreen();
 
     Ref<Camera> camera;
     std::unique_ptr<CanvasBatch> batch;
     std::unique_ptr<CanvasPainter> painter;
+    int gatheredForDrawing = -1;
 };
 
 }  // namespace Engine

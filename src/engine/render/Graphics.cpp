@@ -20,6 +20,9 @@ std::optional<int> lastDrawnFrame;
 void DrawCameras() {
     std::vector<Ref<Camera>> cameras(Camera::All().begin(), Camera::All().end());
     std::ranges::stable_sort(cameras, {}, [](const Ref<Camera>& camera) { return camera->depth; });
+    bool isCovered = false;
+    OnCoverScreen()(isCovered);
+    std::erase_if(cameras, [&](const Ref<Camera>& camera) { return isCovered && camera && !camera->targetTexture; });
     const auto wantsSamples = [](const Ref<Camera>& camera) {
         return camera && camera->antiAliasing && !camera->targetTexture;
     };
@@ -46,6 +49,11 @@ void DrawOver(const Event<const View&>& event) {
 
 Event<const View&>& OnOverlay() {
     static Event<const View&> event;
+    return event;
+}
+
+Event<bool&>& OnCoverScreen() {
+    static Event<bool&> event;
     return event;
 }
 

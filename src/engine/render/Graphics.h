@@ -9,6 +9,9 @@ namespace Engine::Graphics {
 
 /// Raised after all cameras, with the screen bound, for the canvases on it. The view maps pixels to the screen.
 Event<const View&>& OnOverlay();
+/// Raised before the cameras draw. A handler that is about to cover the whole screen with something opaque sets the
+/// flag, and the cameras that draw to the screen are left out, as nothing of theirs would show.
+Event<bool&>& OnCoverScreen();
 /// Raised after that, for the immediate-mode GUI.
 Event<const View&>& OnGui();
 

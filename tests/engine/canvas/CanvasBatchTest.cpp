@@ -1,6 +1,8 @@
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/paint/CanvasBatch.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -32,6 +34,37 @@ TEST_F(CanvasBatchTest, FillsSlicesTilesAndMasksCoverWhatTheyShould) {
         SceneObject& root =
             Build(fmt::format(R"({{"Canvas": {{}}, "children": [{{"RectTransform": {{}}, {}}}]}})", content));
         EXPECT_NEAR(DrawnArea(root.GetComponent<Canvas>()->CurrentBatch()), area, 1.0f) << content;
+    }
+}
+
+TEST_F(CanvasBatchTest, AnOpaqueCanvasOverTheWholeScreenLeavesOutTheCamerasAndCanvasesBehindIt) {
+    Screen::SetSize({64, 96});
+    Build(R"({"name": "Screen", "Camera": {"backgroundColor": "0000FF"}})");
+    const auto picture = Build(R"({"name": "Picture", "Camera": {"depth": -1}})").GetComponent<Camera>();
+    picture->targetTexture = std::make_shared<RenderTexture>(8, 8);
+    Build(R"({"Canvas": {}, "children": [{"RectTransform": {"size": 20}, "Image": {"color": "00FF00"}}]})");
+    std::vector<std::string> drawn;
+    const Owner watcher;
+    Camera::OnPreCull.Add(watcher, [&](Camera& camera) { drawn.push_back(camera.Object().Name()); });
+    const auto draw = [&](std::string_view cover) {
+        SceneObject& canvas = Build(fmt::format(
+            R"({{"Canvas": {{"sortingOrder": 90}}, "children": [{{"RectTransform": {{}}, "Image": {{}}, {}}}]}})",
+            cover));
+        drawn.clear();
+        Graphics::DrawFrame();
+        const int calls = Graphics::DrawCalls();
+        DestroyImmediate(canvas);
+        return std::pair(drawn, calls);
+    };
+
+    const auto [hidden, hiddenCalls] = draw(R"("RectTransform": {"margins": -4})");
+    EXPECT_THAT(hidden, testing::ElementsAre("Picture"));
+    for (const std::string_view cover :
+         {R"("RectTransform": {"margins": 0}, "Image": {"color": "FFFFFF80"})", R"("RectTransform": {"margins": 2})",
+          R"("RectTransform": {"margins": 0}, "rotation": [0, 0, 1])"}) {
+        const auto [cameras, calls] = draw(cover);
+        EXPECT_THAT(cameras, testing::ElementsAre("Picture", "Screen")) << cover;
+        EXPECT_GT(calls, hiddenCalls) << cover;
     }
 }
 

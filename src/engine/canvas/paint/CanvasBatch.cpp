@@ -1,5 +1,9 @@
 #include "engine/canvas/paint/CanvasBatch.h"
 
+#include <limits>
+#include <optional>
+#include <span>
+
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/Graphic.h"
@@ -24,7 +28,31 @@ void ClipToRect(CanvasMesh& mesh, const glm::mat3& toRect, const Rect& rect) {
     }
 }
 
+/// The rectangle that the vertices make, if they are its four corners and all opaque.
+std::optional<Rect> OpaqueRect(std::span<const CanvasBatch::Vertex> corners) {
+    if (corners.size() != 4) return {};
+    Vector2 min(corners[0].position), max(min);
+    for (const CanvasBatch::Vertex& corner : corners) {
+        if (corner.color.a != std::numeric_limits<std::uint8_t>::max()) return {};
+        min = glm::min(min, Vector2(corner.position));
+        max = glm::max(max, Vector2(corner.position));
+    }
+    const auto isCorner = [&](const CanvasBatch::Vertex& corner) {
+        return (corner.position.x == min.x || corner.position.x == max.x) &&
+               (corner.position.y == min.y || corner.position.y == max.y);
+    };
+    if (!std::ranges::all_of(corners, isCorner)) return {};
+    return Rect::Between(min, max);
+}
+
 }  // namespace
+
+bool CanvasBatch::Covers(const Rect& area) const {
+    return std::ranges::any_of(opaqueRects, [&](const Rect& rect) {
+        return rect.x <= area.x && rect.y <= area.y && rect.x + rect.width >= area.x + area.width &&
+               rect.y + rect.height >= area.y + area.height;
+    });
+}
 
 void CanvasBatch::Update(const SceneObject& root, float pixelsPerUnit) {
     // When the atlas starts afresh midway, the meshes gathered before that point into nothing.
@@ -70,6 +98,7 @@ void CanvasBatch::Build() {
     vertices.clear();
     indices.clear();
     runs.clear();
+    opaqueRects.clear();
     for (const Item& item : built.items) AddItem(item);
 }
 
@@ -98,12 +127,15 @@ void CanvasBatch::AddItem(const Item& item) {
     for (const CanvasMesh::Polygon& polygon : mesh.Polygons()) {
         const bool isPlain = polygon.paint == CanvasMesh::Paint::Flat && maskShape.z == 0.0f && !state.isGrey;
         AddTriangles(polygon, isPlain, isPlain && mesh.AreaOf(polygon) >= CanvasMesh::largeArea);
+        const std::size_t first = vertices.size();
         for (const CanvasMesh::Vertex& vertex : mesh.VerticesOf(polygon)) {
             vertices.push_back({Math::MultiplyPoint(state.toCanvas, {vertex.position, 0.0f}), vertex.uv, polygon.shape,
                                 Vector2(toRoundMask * Vector3(vertex.position, 1.0f)), maskShape,
                                 Color32::From(vertex.color * tint), polygon.paint, state.isGrey,
                                 polygon.texture != nullptr});
         }
+        const auto opaque = isPlain ? OpaqueRect(std::span(vertices).subspan(first)) : std::nullopt;
+        if (opaque) opaqueRects.push_back(*opaque);
     }
 }
 

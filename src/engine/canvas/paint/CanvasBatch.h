@@ -37,6 +37,8 @@ public:
     [[nodiscard]] const std::vector<Vertex>& Vertices() const { return vertices; }
     [[nodiscard]] const std::vector<std::uint32_t>& Indices() const { return indices; }
     [[nodiscard]] const std::vector<Run>& Runs() const { return runs; }
+    /// Whether one opaque rectangle of flat colour hides all of that area, in the canvas's space.
+    [[nodiscard]] bool Covers(const Rect& area) const;
     /// How often it has been built.
     [[nodiscard]] int Revision() const { return revision; }
 
@@ -91,6 +93,8 @@ private:
     std::vector<Vertex> vertices;
     std::vector<std::uint32_t> indices;
     std::vector<Run> runs;
+    /// The opaque rectangles of flat colour that lie square in the canvas.
+    std::vector<Rect> opaqueRects;
     int revision = 0;
 };
 
