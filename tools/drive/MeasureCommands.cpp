@@ -15,6 +15,7 @@
 #include "engine/render/Texture.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
+#include "ui/displays/SphereSprites.h"
 
 namespace Drive {
 namespace {
@@ -118,6 +119,7 @@ void Report(Driver& driver, Arguments& arguments) {
     line.Set("objects", Scene::ObjectCount());
     line.Set("owners", Owners());
     line.Set("textures", Textures());
+    line.Set("ballPictures", SphereSprites::PicturesMade());
     fmt::print("{}\n", line.Dump());
     std::fflush(stdout);
     driver.afterStep = nullptr;

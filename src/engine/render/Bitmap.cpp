@@ -63,7 +63,10 @@ Bitmap Bitmap::FromSvg(std::string_view text, int width, int height) {
 }
 
 Bitmap Bitmap::Painted(Vector2Int size, const std::function<Color(Vector2)>& colorAt) {
-    constexpr int rowsPerThread = 128;
+    // About eight bands, so that small pictures are shared out too, but none so thin that a thread is not worth it.
+    constexpr int bands = 8;
+    constexpr int fewestRows = 16;
+    const int rowsPerThread = std::max(fewestRows, (size.y + bands - 1) / bands);
     Bitmap bitmap(size.x, size.y);
     const auto paintRows = [&](int first) {
         for (int y = first; y < std::min(first + rowsPerThread, size.y); ++y) {

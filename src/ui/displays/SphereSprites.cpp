@@ -139,6 +139,12 @@ Vessa::VessaSphereModels SphereSprites::GetNextSphereModel() {
     return spheresSpritesProgression[static_cast<std::size_t>(Engine::PerRun<ModelStride>().Next())];
 }
 
+int SphereSprites::PicturesMade() {
+    return instance ? static_cast<int>(std::ranges::count_if(instance->pictures,
+                                                             [](const auto& picture) { return picture != nullptr; }))
+                    : 0;
+}
+
 void SphereSprites::Describe(Engine::Fields& fields) {
     fields("partsPrefix", partsPrefix)("pictureSize", pictureSize);
 }

@@ -24,6 +24,8 @@ public:
     /// own place and stride for as long as the game runs.
     static Engine::Asset<Engine::Sprite> GetNextSprite();
     static Vessa::VessaSphereModels GetNextSphereModel();
+    /// How many of the pictures have been made so far: at most one for each ball.
+    static int PicturesMade();
 
     void Describe(Engine::Fields& fields) override;
 

@@ -1,5 +1,6 @@
 #include "engine/render/pattern/SkyPattern.h"
 
+#include <thread>
 #include <vector>
 
 #include "engine/render/Noise.h"
@@ -11,10 +12,19 @@ namespace {
 /// summing noise for each of a panorama's two million pixels.
 class CloudField {
 public:
-    CloudField() {
-        for (int y = 0; y < side; ++y) {
-            for (int x = 0; x < side; ++x) table.push_back(Noise::Tiling(Vector2(x, y) / float{side}, 8, 5, 0));
-        }
+    CloudField() : table(static_cast<size_t>(side) * side) {
+        // The first sky to be painted waits for it, so it is filled on several threads.
+        constexpr int rowsPerThread = 64;
+        const auto fillRows = [this](int first) {
+            for (int y = first; y < first + rowsPerThread; ++y) {
+                for (int x = 0; x < side; ++x) {
+                    table[static_cast<size_t>(y) * side + x] = Noise::Tiling(Vector2(x, y) / float{side}, 8, 5, 0);
+                }
+            }
+        };
+        std::vector<std::jthread> threads;
+        for (int first = rowsPerThread; first < side; first += rowsPerThread) threads.emplace_back(fillRows, first);
+        fillRows(0);
     }
 
     float operator()(Vector2 point) const {
