@@ -84,9 +84,10 @@ void ShareEqualLooks(std::vector<Entry>& entries) {
 
 std::vector<Batch> Batcher::Pack(std::vector<Entry> entries) {
     ShareEqualLooks(entries);
-    const auto blended = std::ranges::stable_partition(
-        entries, [](const Entry& entry) { return entry.queue <= RenderQueue::lastOpaque; });
-    const std::span opaque(entries.begin(), blended.begin());
+    const auto firstBlended = std::stable_partition(
+        entries.begin(), entries.end(), [](const Entry& entry) { return entry.queue <= RenderQueue::lastOpaque; });
+    const std::span opaque(entries.begin(), firstBlended);
+    const std::span blended(firstBlended, entries.end());
 
     std::vector<Batch> batches;
     std::ranges::sort(opaque, {}, [](const Entry& entry) {
@@ -130,6 +131,7 @@ Batch Batcher::Merge(std::vector<const Entry*> entries) {
     kept.used = true;
     if (!kept.mesh) {
         std::vector<Mesh::Piece> pieces;
+        pieces.reserve(entries.size());
         for (const Entry* entry : entries)
             pieces.push_back({entry->item.mesh, entry->item.submesh, entry->item.matrix});
         kept.mesh = Mesh::Combine(pieces, true);

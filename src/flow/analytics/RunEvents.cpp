@@ -5,6 +5,7 @@
 #include "flow/analytics/RunParams.h"
 #include "flow/hub/SharedData.h"
 #include "flow/hub/SharedGameplayData.h"
+#include "gameplay/environment/EnvironmentSetter.h"
 #include "progress/economy/Economy.h"
 #include "progress/worlds/WorldsCollectionManager.h"
 
@@ -199,8 +200,8 @@ void EventAnalyticsController::LogGameModeCheckpoints(const Run& run, int runTim
 void EventAnalyticsController::LogGameplayEnd(const Run& run, GETrigger triggeredBy) {
     if (!CanSend()) return;
     Economy& economy = *shared->economy;
-    // TODO(environment): take the id from the environment setter, which a mode may have given another look
-    const std::string environmentID = Economy::GetEnvironmentForWorld(economy.GetSelectedWorld());
+    // The look shown now, which a mode or a bonus level may have changed from the selected world's.
+    const std::string& environmentID = EnvironmentSetter::instance().EnvironmentID();
     Json params = Json::Object({
         {"type", EnumName(run.gameType)},
         {"source", EnumName(run.geSource)},

@@ -2,6 +2,7 @@
 
 #include "flow/analytics/AnalyticsFacade.h"
 #include "flow/analytics/EventAnalyticsController.h"
+#include "flow/analytics/RetiredAnalytics.h"
 #include "flow/hub/SharedData.h"
 #include "flow/hub/SharedGameplayData.h"
 #include "flow/run/RunBall.h"
@@ -69,7 +70,7 @@ void RunCheckpoints::Gameplay_OnSpawnpointReached(Engine::Collider& collider) {
     Economy& economy = run.Wallet();
     const int number = level.GetSpawnpointNumber(&collider);
     if (number != run.lastLoggedSpawnpoint) {
-        // TODO(feature): the report of continuous play between checkpoints, should it be measured again
+        RetiredAnalytics::LogCheckpointContinuousPlay(StateGame::SessionPlayTime() - run.lastRespawnTime);
         run.lastLoggedSpawnpoint = number;
     }
     // TODO(feature): spawnpoints locked while there is no connection

@@ -2,7 +2,10 @@
 
 #include "engine/physics/MeshCollider.h"
 #include "engine/render/MeshRenderer.h"
+#include "gameplay/level/Conveyor.h"
 #include "gameplay/level/FinishPlatform.h"
+#include "gameplay/level/HingePlatform.h"
+#include "gameplay/level/ObjectSpawner.h"
 
 namespace Vessa::BakedObjects {
 namespace {
@@ -18,7 +21,9 @@ enum class Holds {
     Hammer,        // the renderer, and the collider if it has one
     Propeller,     // renderer and collider, of the object and of its first child
     FinishPlatform,
-    PartsOfUnbuiltKinds,
+    HingePlatform,      // the renderer of its plank
+    ConveyorStepFront,  // the renderer, which the conveyor's back step shares
+    ObjectSpawner,      // the crates' mesh, when it spawns crates
 };
 
 struct MeshRule {
@@ -42,12 +47,12 @@ constexpr auto meshRules = std::to_array<MeshRule>({
     {"Roller", Holds::RendererAndCollider},
     {"Propeller", Holds::Propeller, true},
     {"Moving Platform", Holds::Renderer},
-    {"Hinge Platform", Holds::PartsOfUnbuiltKinds},
+    {"Hinge Platform", Holds::HingePlatform},
     {"Balance Platform", Holds::Renderer},
     {"Conveyor Belt", Holds::Renderer},
-    {"Conveyor Step Front", Holds::PartsOfUnbuiltKinds},
+    {"Conveyor Step Front", Holds::ConveyorStepFront},
     {"FinishPlatform", Holds::FinishPlatform},
-    {"Object Spawner", Holds::PartsOfUnbuiltKinds},
+    {"Object Spawner", Holds::ObjectSpawner},
 });
 
 constexpr auto staticWords =
@@ -65,7 +70,6 @@ const Asset<Mesh>& MeshOf(const MeshCollider& collider) {
     return collider.SharedMesh();
 }
 
-// TODO(mesh-pool): while a LevelSharedMeshesPool is current, swap each mesh for the pool's in place of listing it.
 template <class Holder>
 void HandleCustomMesh(const Holder* holder, std::string_view holderName, const SceneObject& object, Meshes& meshes) {
     if (!holder) {
@@ -87,6 +91,25 @@ void HandleRenderer(const SceneObject* object, Meshes& meshes) {
 
 void HandleCollider(const SceneObject& object, Meshes& meshes) {
     HandleCustomMesh(object.GetComponent<MeshCollider>().Get(), "meshCollider", object, meshes);
+}
+
+void HandleConveyorStepFront(const SceneObject& object, Meshes& meshes) {
+    HandleRenderer(&object, meshes);
+    const auto front = object.GetComponent<MeshRenderer>();
+    const Transform* parent = object.GetTransform().Parent();
+    const auto conveyor = parent ? parent->Object().GetComponent<Conveyor>() : nullptr;
+    if (!front || !conveyor || !conveyor->visualStepBack) return;
+    if (const auto back = conveyor->visualStepBack->Object().GetComponent<MeshRenderer>())
+        back->SetMesh(front->GetMesh());
+}
+
+void HandleSpawner(const ObjectSpawner& spawner, Meshes& meshes) {
+    if (spawner.objectType != ObjectSpawner::ObjectType::box) return;
+    if (spawner.boxMesh) {
+        meshes.push_back(spawner.boxMesh);
+    } else {
+        Log::Error("meshFilter.sharedMesh is Null: {}", spawner.Object().Name());
+    }
 }
 
 const SceneObject* ChildOf(const SceneObject* object, int index) {
@@ -123,9 +146,13 @@ void Collect(const SceneObject& object, Meshes& meshes) {
                 }
             }
             break;
-        // TODO(obstacles): the hinge platform's platform, the conveyor's steps (whose back step shares the front
-        // step's mesh) and the box of an object spawner, once those kinds are built.
-        case Holds::PartsOfUnbuiltKinds: break;
+        case Holds::HingePlatform:
+            if (const auto hinge = object.GetComponent<HingePlatform>()) HandleRenderer(hinge->platform.Get(), meshes);
+            break;
+        case Holds::ConveyorStepFront: HandleConveyorStepFront(object, meshes); break;
+        case Holds::ObjectSpawner:
+            if (const auto spawner = object.GetComponent<ObjectSpawner>()) HandleSpawner(*spawner, meshes);
+            break;
     }
 }
 

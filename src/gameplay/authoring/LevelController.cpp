@@ -11,6 +11,7 @@
 #include "gameplay/authoring/items/LevelSpawnpoint.h"
 #include "gameplay/authoring/items/LevelStart.h"
 #include "gameplay/course/CollectableKey.h"
+#include "gameplay/environment/EnvironmentSetter.h"
 #include "gameplay/environment/LevelTheme.h"
 #include "gameplay/level/Level.h"
 #include "gameplay/level/LevelPart.h"
@@ -137,8 +138,9 @@ Engine::Asset<LevelTheme> LevelController::LoadLevelTheme() {
 // Editing
 
 void LevelController::Refresh(bool forcedActivateAllSetups) {
-    RefreshItems(forcedActivateAllSetups);
-    // TODO(environment): if that succeeded, give EnvironmentSetter this level and set its environment up again.
+    if (!RefreshItems(forcedActivateAllSetups)) return;
+    // The level being edited is shown in the environment chosen for it.
+    EnvironmentSetter::instance().SetUpEnvironment();
 }
 
 bool LevelController::RefreshItems(bool forcedActivateAllSetups) {

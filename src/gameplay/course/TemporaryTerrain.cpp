@@ -42,7 +42,7 @@ void TemporaryTerrain::OnLevelInit() {
     } else {
         Engine::Log::Info("TemporaryTerrain: no gameplay instance found");
     }
-    // TODO(ghosts): restore on PhysicalGhost::OnGhostRespawned too.
+    // TODO(ghosts): recorded runs played as balls: restore on PhysicalGhost::OnGhostRespawned too.
 }
 
 void TemporaryTerrain::OnLevelDestroy() {

@@ -56,8 +56,8 @@ public:
     void PulseGate();
     void PlayFinishParticles();
 
-    // TODO(coin-chest): CoinChestSetActive, CoinChestOpen and CoinChestClose, with a chest in the template;
-    // ReleaseFinishGate hides it.
+    // TODO(coin-chest): the portal modes' coin chest: CoinChestSetActive, CoinChestOpen and CoinChestClose, with a
+    // chest in the template; ReleaseFinishGate hides it.
 
     /// Turns the gate into a window on another environment.
     void SetActivePortal(bool state, std::string environmentID);

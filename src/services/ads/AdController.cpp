@@ -29,7 +29,7 @@ SessionManager& Session() {
 
 AdController& AdController::Instance() {
     static Engine::Ref<AdController> instance;
-    // TODO(debug): the ad dashboard goes on this object too
+    // TODO(debug): the debug menu's ad dashboard, which forces ads to show, goes on this object too
     if (!instance) instance = Engine::SceneObject::Create("ADController").AddComponent<AdController>();
     return *instance;
 }
@@ -246,9 +246,10 @@ void AdController::CountCompletion(const std::string& location, int version) {
     }
 }
 
-void AdController::ReportAnomaly(RewardedAnomaly anomaly) {
-    anomaly.startedPlacement = Engine::EnumName(persistentAdData.lastAdPlacementStarted);
-    RewardedAnomalyEvent(anomaly);
+void AdController::ReportAnomaly(const RewardedAnomaly& anomaly) {
+    RewardedAnomaly report = anomaly;
+    report.startedPlacement = Engine::EnumName(persistentAdData.lastAdPlacementStarted);
+    RewardedAnomalyEvent(report);
 }
 
 }  // namespace Telvane

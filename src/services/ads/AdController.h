@@ -103,7 +103,7 @@ private:
     void DispatchResult(AdResult result) override;
     void DispatchResult(AdResult result, const std::string& location, AdFailReason failReason,
                         bool whenActive) override;
-    void ReportAnomaly(RewardedAnomaly anomaly) override;
+    void ReportAnomaly(const RewardedAnomaly& anomaly) override;
     void NotifyBannerShowChange() override { BannerShowChange(); }
     bool ShouldSuppressBanner() const override { return true; }
     bool ScheduleBannerPreloadAfterFailure(std::string_view /*reason*/) override { return true; }

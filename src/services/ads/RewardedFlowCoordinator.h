@@ -20,7 +20,7 @@ public:
     /// With `whenActive`, listeners are to hear of it only once the game is in the foreground again.
     virtual void DispatchResult(AdResult /*result*/, const std::string& /*location*/, AdFailReason /*failReason*/,
                                 bool /*whenActive*/) {}
-    virtual void ReportAnomaly(RewardedAnomaly /*anomaly*/) {}
+    virtual void ReportAnomaly(const RewardedAnomaly& /*anomaly*/) {}
 
 protected:
     ~RewardedFlowCallbacks() = default;

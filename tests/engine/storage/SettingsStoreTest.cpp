@@ -79,7 +79,9 @@ TEST_F(SettingsStoreTest, AKillDuringAFlushLeavesTheOldStoreOrTheNew) {
     for (int attempt = 0; attempt < 25; ++attempt) {
         const int before = SettingsStore::GetInt("round");
         const pid_t writer = fork();
-        for (int round = before + 1; writer == 0; ++round) saveRound(round);
+        if (writer == 0) {
+            for (int round = before + 1;; ++round) saveRound(round);  // until it is killed
+        }
         usleep(static_cast<useconds_t>(2000 + attempt * 370));
         kill(writer, SIGKILL);
         waitpid(writer, nullptr, 0);

@@ -3,6 +3,7 @@
 #include "flow/analytics/EventAnalyticsController.h"
 #include "flow/hub/SharedData.h"
 #include "flow/hub/SharedGameplayData.h"
+#include "gameplay/environment/EnvironmentSetter.h"
 #include "progress/economy/Economy.h"
 #include "progress/seasons/SeasonDetails.h"
 #include "progress/worlds/WorldsCollectionManager.h"
@@ -122,9 +123,16 @@ TEST_F(AnalyticsTest, RunEventsKeepTheirWireFormat) {
         "key_feature_reward_coins key_feature_reward key_feature_rv_claim gameplay_id original_gameplay_id world "
         "offer_items checkpoints checkpoints_after_treatment balls balls_after_treatment " +
             envelope);
+    EXPECT_EQ(LastText("world_skin"), "Environment_Default");
     EXPECT_EQ(LastText("hc_distribution"), R"({"collected":0,"gold_pot":50})");
     EXPECT_EQ(LastText("ad_skip"), R"({"Revive":2,"skip_RV":1})");
     EXPECT_EQ(LastText("piggy_result"), R"({{"type":"low", "coins":100}, {"type":"high", "coins":400}})");
+    EXPECT_TRUE(TookError("failed for target 7"));
+
+    // The look shown, not the selected world: a bonus level may bring its own.
+    EnvironmentSetter::instance().SetUpEnvironment(EnvironmentSetter::sunEnvironment);
+    analytics.LogGameplayEnd(run, Words::GETrigger::finish);
+    EXPECT_EQ(LastText("world_skin"), "Environment_810");
     EXPECT_TRUE(TookError("failed for target 7"));
 }
 

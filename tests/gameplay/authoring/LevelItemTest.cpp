@@ -9,7 +9,11 @@
 #include "gameplay/authoring/items/LevelFinish.h"
 #include "gameplay/authoring/items/LevelStart.h"
 #include "gameplay/authoring/items/LevelTerrain.h"
+#include "gameplay/environment/EnvironmentSetter.h"
+#include "gameplay/level/Conveyor.h"
+#include "gameplay/level/HingePlatform.h"
 #include "gameplay/level/Level.h"
+#include "gameplay/level/ObjectSpawner.h"
 #include "support/EngineTest.h"
 
 namespace Vessa {
@@ -78,8 +82,14 @@ TEST_F(LevelItemTest, TheRefreshRepairsChildListsAndStopsAtALoop) {
     EXPECT_TRUE(second.GetAnchoredChildren().empty());
 
     first.anchorParent = second;
-    EXPECT_FALSE(LevelController::ParentLevel().RefreshItems(false));
+    LevelController::ParentLevel().Refresh(false);
     EXPECT_TRUE(TookError("Children inception detected"));
+    EXPECT_FALSE(EnvironmentSetter::Exists());
+
+    // Once the items are sound again, the level being edited is shown in its environment.
+    first.anchorParent = nullptr;
+    LevelController::ParentLevel().Refresh(false);
+    EXPECT_TRUE(EnvironmentSetter::Exists());
 }
 
 TEST_F(LevelItemTest, AGridKeepsItsCollectablesInRowsAndTakesThemWithIt) {
@@ -134,7 +144,7 @@ TEST_F(LevelItemTest, AFinishPlatformWithoutItsPartsIsReportedAndStillBaked) {
 TEST_F(LevelItemTest, TheBakeFindsMeshesAndStaticCollidersByTheWordsInNames) {
     Engine::SceneObject& root = Engine::SceneObject::Create("LEVEL");
     std::vector<Engine::Asset<Engine::Mesh>> made;
-    const auto add = [&](std::string name, bool renderer, bool collider, Engine::SceneObject* parent = nullptr) {
+    const auto add = [&](const std::string& name, bool renderer, bool collider, Engine::SceneObject* parent = nullptr) {
         Engine::SceneObject& object = Engine::SceneObject::Create(name, &(parent ? *parent : root).GetTransform());
         if (renderer) object.AddComponent<Engine::MeshRenderer>().SetMesh(made.emplace_back(ItemMeshes::Create(name)));
         if (collider) {
@@ -159,6 +169,42 @@ TEST_F(LevelItemTest, TheBakeFindsMeshesAndStaticCollidersByTheWordsInNames) {
     EXPECT_EQ(BakedObjects::PrepareCustomMeshes(root).size(), 4U);
     EXPECT_TRUE(TookError("meshFilter is Null"));
     EXPECT_TRUE(TookError("meshCollider is Null"));
+}
+
+TEST_F(LevelItemTest, TheBakeFindsTheMeshesOfPlanksConveyorStepsAndCrates) {
+    Engine::SceneObject& root = Engine::SceneObject::Create("LEVEL");
+    const auto object = [&](std::string name, Engine::SceneObject& parent) -> Engine::SceneObject& {
+        return Engine::SceneObject::Create(std::move(name), &parent.GetTransform());
+    };
+    const auto shown = [](Engine::SceneObject& holder, std::string name) {
+        auto mesh = ItemMeshes::Create(std::move(name));
+        holder.AddComponent<Engine::MeshRenderer>().SetMesh(mesh);
+        return mesh;
+    };
+
+    Engine::SceneObject& hingeObject = object("Hinge Platform", root);
+    auto& hinge = hingeObject.AddComponent<HingePlatform>();
+    hinge.platform = &object("Plank", hingeObject);
+    const auto plank = shown(*hinge.platform, "plank");
+
+    Engine::SceneObject& conveyorObject = object("Conveyor", root);
+    auto& conveyor = conveyorObject.AddComponent<Conveyor>();
+    const auto step = shown(object("Conveyor Step Front", conveyorObject), "step");
+    Engine::SceneObject& back = object("Back", conveyorObject);
+    shown(back, "back");
+    conveyor.visualStepBack = &back.GetTransform();
+
+    auto& crates = object("Object Spawner", root).AddComponent<ObjectSpawner>();
+    crates.objectType = ObjectSpawner::ObjectType::box;
+    crates.boxMesh = ItemMeshes::Create("crate");
+    object("Object Spawner (balls)", root).AddComponent<ObjectSpawner>().boxMesh = ItemMeshes::Create("unused");
+
+    EXPECT_THAT(BakedObjects::PrepareCustomMeshes(root), testing::ElementsAre(plank, step, crates.boxMesh));
+    EXPECT_EQ(back.GetComponent<Engine::MeshRenderer>()->GetMesh(), step);  // the back step shares the front's
+
+    crates.boxMesh = {};
+    EXPECT_THAT(BakedObjects::PrepareCustomMeshes(root), testing::ElementsAre(plank, step));
+    EXPECT_TRUE(TookError("meshFilter.sharedMesh is Null: Object Spawner"));
 }
 
 }  // namespace

@@ -31,9 +31,12 @@ public:
 
 private:
     struct Multisampled {
-        Object framebuffer{Kind::Framebuffer};
-        Object color{Kind::Renderbuffer};
-        Object depth{Kind::Renderbuffer};
+        // Spelt out, so that the enclosing class can tell it is made from nothing.
+        Multisampled() : framebuffer(Kind::Framebuffer), color(Kind::Renderbuffer), depth(Kind::Renderbuffer) {}
+
+        Object framebuffer;
+        Object color;
+        Object depth;
     };
 
     GLuint Current() const { return multisampling ? multisampled->framebuffer.Name() : framebuffer.Name(); }

@@ -15,7 +15,8 @@ private:
     void Bake() override;
 };
 
-// TODO(bonus-portal): while editing, show a BonusLevelPortal with its debug arrows here.
+/// Where the level shows the portal to its bonus level.
+// TODO(level-editor): while a level is edited, show a BonusLevelPortal here with its debug arrows.
 class LevelBonusLevelPortal final : public PointItem {
 public:
     LevelBonusLevelPortal() : PointItem({.label = "Bonus Level Portal", .canHaveLevelSetup = false}) {}

@@ -43,7 +43,8 @@ void SkinPropeller::SetSize(int bladesCount, float length, float hubSize) {
         transform.SetLocalScale({hubSize, hubSize, length});
         transform.SetLocalPosition(lift);
         // Whole degrees, as the blades were always spread: seven stand 51 degrees apart.
-        transform.SetLocalEulerAngles({0.0f, static_cast<float>(360 * i / count), 0.0f});
+        const int degrees = 360 * i / count;
+        transform.SetLocalEulerAngles({0.0f, static_cast<float>(degrees), 0.0f});
     }
 }
 

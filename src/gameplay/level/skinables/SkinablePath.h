@@ -16,7 +16,8 @@ public:
 
 protected:
     void DescribePath(Engine::Fields& fields) {
-        MovingObject::Describe(fields);
+        // Past the follower's own: its collider is the skin's.
+        MovingObject::Describe(fields);  // NOLINT(bugprone-parent-virtual-call)
         fields("rigidbody", rigidbody);
         this->route.Describe(fields);
     }
