@@ -13,17 +13,15 @@
 #include "gameplay/level/CompositeLevel.h"
 #include "gameplay/level/PointsPath.h"
 #include "gameplay/level/Spawnpoint.h"
-#include "support/EngineTest.h"
+#include "support/CourseTest.h"
 
 namespace Vessa::Courses {
 namespace {
 
-class CourseBuilderTest : public EngineTest {
+class CourseBuilderTest : public CourseTest {
 protected:
     static Level& Load(const std::string& statements, const std::string& name = "999_v01") {
-        CourseCatalogue catalogue = CourseCatalogue::Shipped();
-        catalogue.Add(name + ": " + statements, "test.courses");
-        return *BuildCourse(PlanCourse(catalogue, name))->Instantiate().GetComponent<Level>();
+        return MakeCourse(statements, name);
     }
 
     /// The vertices on the road's top, in the world, with their texture coordinates.

@@ -1,27 +1,18 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/Renderer.h"
-#include "gameplay/authoring/courses/CourseBuilder.h"
-#include "gameplay/authoring/courses/CourseCatalogue.h"
-#include "gameplay/authoring/courses/CoursePlanner.h"
 #include "gameplay/ball/Gameplay.h"
 #include "gameplay/course/TemporaryTerrain.h"
 #include "gameplay/level/Level.h"
-#include "support/EngineTest.h"
+#include "support/CourseTest.h"
 
 namespace Vessa {
 namespace {
 
-class TemporaryTerrainTest : public EngineTest {
+class TemporaryTerrainTest : public CourseTest {
 protected:
     Level& Load() {
-        Courses::CourseCatalogue catalogue = Courses::CourseCatalogue::Shipped();
-        catalogue.Add("999_v01: road 5 | fading 4 fadeTime=0.5", "test.courses");
-        Level& level =
-            *Courses::BuildCourse(Courses::PlanCourse(catalogue, "999_v01"))->Instantiate().GetComponent<Level>();
-        bool isLoaded = false;
-        level.OnLoaded.Add(*this, [&] { isLoaded = true; });
-        level.Init(Math::zero, Math::identity, true);
-        EXPECT_TRUE(RunUntil([&] { return isLoaded; }));
+        Level& level = MakeCourse("road 5 | fading 4 fadeTime=0.5");
+        EXPECT_TRUE(LoadCourse(level));
         level.SetEnablePhysics(true);
         return level;
     }

@@ -1,23 +1,18 @@
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
-#include "gameplay/authoring/courses/CourseBuilder.h"
-#include "gameplay/authoring/courses/CourseCatalogue.h"
-#include "gameplay/authoring/courses/CoursePlanner.h"
 #include "gameplay/course/CollectableCoin.h"
 #include "gameplay/environment/LevelTheme.h"
 #include "gameplay/level/Level.h"
 #include "gameplay/level/Spawnpoint.h"
-#include "support/EngineTest.h"
+#include "support/CourseTest.h"
 
 namespace Vessa {
 namespace {
 
-class ThemeChangeTest : public EngineTest {
+class ThemeChangeTest : public CourseTest {
 protected:
     ThemeChangeTest() {
-        Courses::CourseCatalogue catalogue = Courses::CourseCatalogue::Shipped();
-        catalogue.Add("999_v01: checkpoint | coins 2", "test.courses");
-        level = Courses::BuildCourse(Courses::PlanCourse(catalogue, "999_v01"))->Instantiate().GetComponent<Level>();
+        level = MakeCourse("checkpoint | coins 2");
         bool isLoaded = false;
         level->OnLoaded.Add(*this, [&] { isLoaded = true; });
         level->PrepareActiveCollectableGroup(CollectableGroups::Group0, CollectableTypes::coin);

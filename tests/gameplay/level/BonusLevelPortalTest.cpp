@@ -1,27 +1,18 @@
 #include "engine/physics/Collider.h"
 #include "engine/scene/SceneObject.h"
-#include "gameplay/authoring/courses/CourseBuilder.h"
-#include "gameplay/authoring/courses/CourseCatalogue.h"
-#include "gameplay/authoring/courses/CoursePlanner.h"
 #include "gameplay/level/BonusLevelPortal.h"
 #include "gameplay/level/Level.h"
-#include "support/EngineTest.h"
+#include "support/CourseTest.h"
 
 namespace Vessa {
 namespace {
 
-class BonusLevelPortalTest : public EngineTest {
+class BonusLevelPortalTest : public CourseTest {
 protected:
     /// A course with the portal's lay-by, put down turned and away from the origin.
     Level& LoadTurned(const Quaternion& rotation) {
-        Courses::CourseCatalogue catalogue = Courses::CourseCatalogue::Shipped();
-        catalogue.Add("999_v01: road 10 | portal | road 10", "test.courses");
-        Level& level =
-            *Courses::BuildCourse(Courses::PlanCourse(catalogue, "999_v01"))->Instantiate().GetComponent<Level>();
-        bool isLoaded = false;
-        level.OnLoaded.Add(*this, [&] { isLoaded = true; });
-        level.Init({30.0f, 5.0f, -20.0f}, rotation, false);
-        EXPECT_TRUE(RunUntil([&] { return isLoaded; }));
+        Level& level = MakeCourse("road 10 | portal | road 10");
+        EXPECT_TRUE(LoadCourse(level, {30.0f, 5.0f, -20.0f}, rotation, false));
         return level;
     }
 

@@ -1,36 +1,26 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/Renderer.h"
-#include "gameplay/authoring/courses/CourseBuilder.h"
-#include "gameplay/authoring/courses/CourseCatalogue.h"
-#include "gameplay/authoring/courses/CoursePlanner.h"
 #include "gameplay/level/CoinPot.h"
 #include "gameplay/level/Level.h"
 #include "gameplay/level/RVTicket.h"
 #include "gameplay/level/SlotMachine.h"
 #include "gameplay/level/SlotsBehaviour.h"
-#include "support/EngineTest.h"
+#include "support/CourseTest.h"
 
 namespace Vessa {
 namespace {
 
 using Prize = SlotsPrize;
 
-class RewardStopsTest : public EngineTest {
+class RewardStopsTest : public CourseTest {
 protected:
     /// A course with a pot and a machine, put down turned and away from the origin.
     Level& LoadTurned(const Quaternion& rotation) {
-        Courses::CourseCatalogue catalogue = Courses::CourseCatalogue::Shipped();
-        catalogue.Add(
-            "999_v01: road 12 | put CoinPot at=4 x=-3 frame=road | put SlotMachine at=9 x=3 frame=road | "
-            "put RVTicket at=6 frame=road",
-            "test.courses");
-        Level& level =
-            *Courses::BuildCourse(Courses::PlanCourse(catalogue, "999_v01"))->Instantiate().GetComponent<Level>();
-        bool isLoaded = false;
-        level.OnLoaded.Add(*this, [&] { isLoaded = true; });
-        level.Init({30.0f, 5.0f, -20.0f}, rotation, false);
-        EXPECT_TRUE(RunUntil([&] { return isLoaded; }));
+        Level& level = MakeCourse(
+            "road 12 | put CoinPot at=4 x=-3 frame=road | put SlotMachine at=9 x=3 frame=road | put RVTicket at=6 "
+            "frame=road");
+        EXPECT_TRUE(LoadCourse(level, {30.0f, 5.0f, -20.0f}, rotation, false));
         return level;
     }
 

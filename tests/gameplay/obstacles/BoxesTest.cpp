@@ -5,9 +5,6 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Scene.h"
 #include "foundation/game/Layers.h"
-#include "gameplay/authoring/courses/CourseBuilder.h"
-#include "gameplay/authoring/courses/CourseCatalogue.h"
-#include "gameplay/authoring/courses/CoursePlanner.h"
 #include "gameplay/authoring/items/BoxSurfaces.h"
 #include "gameplay/authoring/items/LevelProtoRamp.h"
 #include "gameplay/course/FixedBox.h"
@@ -20,7 +17,7 @@
 #include "gameplay/level/ProtoBox.h"
 #include "gameplay/level/ProtoRamp.h"
 #include "gameplay/level/SpawnerBox.h"
-#include "support/EngineTest.h"
+#include "support/CourseTest.h"
 #include "support/MeshChecks.h"
 
 namespace Vessa {
@@ -110,23 +107,11 @@ TEST(BoxGeneratorsTest, AGreyBoxAndAGreyRampAreTexturedInMetres) {
     for (const Vector2& uv : collider.uvs) EXPECT_EQ(uv, Vector2(0.0f));
 }
 
-class BoxesTest : public EngineTest {
+class BoxesTest : public CourseTest {
 protected:
-    Engine::Ref<Level> Build(const std::string& course) {
-        Courses::CourseCatalogue catalogue = Courses::CourseCatalogue::Shipped();
-        catalogue.Add("999_v01: " + course, "test.courses");
-        return Courses::BuildCourse(Courses::PlanCourse(catalogue, "999_v01"))->Instantiate().GetComponent<Level>();
-    }
+    static Engine::Ref<Level> Build(std::string_view course) { return MakeCourse(course); }
 
-    void Play(Level& level) {
-        bool isLoaded = false;
-        level.OnLoaded.Add(*this, [&] { isLoaded = true; });
-        level.Init(Math::zero, Math::identity, true);
-        EXPECT_TRUE(RunUntil([&] { return isLoaded; }));
-        level.SetEnablePhysics(true);
-        level.ResetLevel();
-        level.StartLevel();
-    }
+    void Play(Level& level) { EXPECT_TRUE(StartCourse(level)); }
 };
 
 TEST_F(BoxesTest, APushBoxBakesIntoAKinematicCrateThatNeverExplodesAndIsFreedByTheLevel) {

@@ -1,33 +1,21 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/Renderer.h"
-#include "gameplay/authoring/courses/CourseBuilder.h"
-#include "gameplay/authoring/courses/CourseCatalogue.h"
-#include "gameplay/authoring/courses/CoursePlanner.h"
 #include "gameplay/authoring/items/LevelPushSmallBoxes.h"
 #include "gameplay/course/Blast.h"
 #include "gameplay/course/PushObject.h"
 #include "gameplay/level/ExplosiveMine.h"
 #include "gameplay/level/Level.h"
-#include "support/EngineTest.h"
+#include "support/CourseTest.h"
 
 namespace Vessa {
 namespace {
 
-class LooseThingsTest : public EngineTest {
+class LooseThingsTest : public CourseTest {
 protected:
-    Level& Load(const std::string& course) {
-        Courses::CourseCatalogue catalogue = Courses::CourseCatalogue::Shipped();
-        catalogue.Add("999_v01: " + course, "test.courses");
-        Level& level =
-            *Courses::BuildCourse(Courses::PlanCourse(catalogue, "999_v01"))->Instantiate().GetComponent<Level>();
-        bool isLoaded = false;
-        level.OnLoaded.Add(*this, [&] { isLoaded = true; });
-        level.Init(Math::zero, Math::identity, true);
-        EXPECT_TRUE(RunUntil([&] { return isLoaded; }));
-        level.SetEnablePhysics(true);
-        level.ResetLevel();
-        level.StartLevel();
+    Level& Load(std::string_view course) {
+        Level& level = MakeCourse(course);
+        EXPECT_TRUE(StartCourse(level));
         return level;
     }
 

@@ -1,12 +1,9 @@
 #include "engine/core/Random.h"
 #include "engine/physics/Rigidbody.h"
-#include "gameplay/authoring/courses/CourseBuilder.h"
-#include "gameplay/authoring/courses/CourseCatalogue.h"
-#include "gameplay/authoring/courses/CoursePlanner.h"
 #include "gameplay/level/Level.h"
 #include "gameplay/level/ObjectSpawner.h"
 #include "gameplay/level/SpawnSchedule.h"
-#include "support/EngineTest.h"
+#include "support/CourseTest.h"
 
 namespace Vessa {
 namespace {
@@ -24,7 +21,7 @@ std::vector<float> Releases(SpawnSchedule schedule, float seconds, const SpawnSc
     return moments;
 }
 
-class SpawnersTest : public EngineTest {};
+class SpawnersTest : public CourseTest {};
 
 TEST_F(SpawnersTest, ASpawnerKeepsItsRhythmAndItsShiftsDoNotAddUp) {
     const auto steady = Releases({.delay = 2.0f, .interval = 1.0f, .intervalVariation = 0.0f}, 4.5f, {});
@@ -44,18 +41,8 @@ TEST_F(SpawnersTest, ASpawnerKeepsItsRhythmAndItsShiftsDoNotAddUp) {
 }
 
 TEST_F(SpawnersTest, ABallLeavesThePortalAtTheSpawnersSpeedAndAResetTakesItBack) {
-    Courses::CourseCatalogue catalogue = Courses::CourseCatalogue::Shipped();
-    catalogue.Add("999_v01: road 20 | put ObjectSpawner at=10 y=2 frame=road interval=1 spawningSpeed=3",
-                  "test.courses");
-    Level& level =
-        *Courses::BuildCourse(Courses::PlanCourse(catalogue, "999_v01"))->Instantiate().GetComponent<Level>();
-    bool isLoaded = false;
-    level.OnLoaded.Add(*this, [&] { isLoaded = true; });
-    level.Init(Math::zero, Math::identity, true);
-    ASSERT_TRUE(RunUntil([&] { return isLoaded; }));
-    level.SetEnablePhysics(true);
-    level.ResetLevel();
-    level.StartLevel();
+    Level& level = MakeCourse("road 20 | put ObjectSpawner at=10 y=2 frame=road interval=1 spawningSpeed=3");
+    ASSERT_TRUE(StartCourse(level));
 
     ObjectSpawner& spawner = *level.Object().GetComponentInChildren<ObjectSpawner>();
     EXPECT_NEAR(spawner.objectOffset, 0.57f, 1e-4f);

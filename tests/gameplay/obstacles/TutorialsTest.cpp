@@ -4,9 +4,6 @@
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
-#include "gameplay/authoring/courses/CourseBuilder.h"
-#include "gameplay/authoring/courses/CourseCatalogue.h"
-#include "gameplay/authoring/courses/CoursePlanner.h"
 #include "gameplay/course/Collectable.h"
 #include "gameplay/course/CollectableContainer.h"
 #include "gameplay/level/Level.h"
@@ -19,27 +16,18 @@
 #include "gameplay/level/tutorials/TutorialZone.h"
 #include "gameplay/level/tutorials/TutorialZoneTrigger.h"
 #include "gameplay/level/tutorials/UITutorial.h"
-#include "support/EngineTest.h"
+#include "support/CourseTest.h"
 
 namespace Vessa {
 namespace {
 
-class TutorialsTest : public EngineTest {
+class TutorialsTest : public CourseTest {
 protected:
     /// A course of the shipped catalogue and that one, loaded, started and ready to play.
     Level& Play(std::string_view course) {
-        Courses::CourseCatalogue catalogue = Courses::CourseCatalogue::Shipped();
-        catalogue.Add(fmt::format("999_v01: {}", course), "test.courses");
-        Level& level =
-            *Courses::BuildCourse(Courses::PlanCourse(catalogue, "999_v01"))->Instantiate().GetComponent<Level>();
+        Level& level = MakeCourse(course);
         level.activeCollectableGroups[CollectableGroups::Group0] = CollectableTypes::coin;
-        bool isLoaded = false;
-        level.OnLoaded.Add(*this, [&] { isLoaded = true; });
-        level.Init(Math::zero, Math::identity, true);
-        EXPECT_TRUE(RunUntil([&] { return isLoaded; }));
-        level.SetEnablePhysics(true);
-        level.ResetLevel();
-        level.StartLevel();
+        EXPECT_TRUE(StartCourse(level));
         return level;
     }
 };
@@ -108,14 +96,8 @@ TEST_F(TutorialsTest, TheHandFadesInHoldsAndIsGoneByTheLastThirdOfItsGesture) {
 }
 
 TEST_F(TutorialsTest, AZoneHandsItsLevelToItsLessonWhoseVolumeIsArmedOnlyInPlay) {
-    Courses::CourseCatalogue catalogue = Courses::CourseCatalogue::Shipped();
-    catalogue.Add("999_v01: road 12 | put TutorialZone at=4 tutorial=SwipeStart", "test.courses");
-    Level& level =
-        *Courses::BuildCourse(Courses::PlanCourse(catalogue, "999_v01"))->Instantiate().GetComponent<Level>();
-    bool isLoaded = false;
-    level.OnLoaded.Add(*this, [&] { isLoaded = true; });
-    level.Init(Math::zero, Math::identity, true);
-    ASSERT_TRUE(RunUntil([&] { return isLoaded; }));
+    Level& level = MakeCourse("road 12 | put TutorialZone at=4 tutorial=SwipeStart");
+    ASSERT_TRUE(LoadCourse(level));
 
     const auto zone = level.Object().GetComponentInChildren<TutorialZone>(true);
     ASSERT_TRUE(zone && zone->tutorialBehaviour);
