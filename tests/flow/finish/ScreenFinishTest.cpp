@@ -5,7 +5,7 @@
 #include "flow/finish/ScreenFinishRace.h"
 #include "flow/finish/UIRewardMultiplier.h"
 #include "flow/finish/UIRewardMultiplierItem.h"
-#include "support/EngineTest.h"
+#include "support/ScreenTest.h"
 #include "ui/UIPublicEvents.h"
 #include "ui/buttons/UIButton.h"
 
@@ -14,35 +14,23 @@ namespace {
 
 using namespace Engine;
 
-class ScreenFinishTest : public EngineTest {
+class ScreenFinishTest : public ScreenTest {
 protected:
     template <class Screen>
     Screen& Open(std::string_view path) {
-        SceneObject& root = Build(fmt::format(R"({{"Canvas": {{}}, "children": [{{"use": "{}"}}]}})", path));
-        RunFrames();
-        Screen& screen = *root.GetComponentInChildren<Screen>(true);
-        screen.SetActions({*this, [this] { heard.emplace_back("claim"); }},
-                          {*this, [this] { heard.emplace_back("continue"); }}, {});
+        Screen& screen = Place<Screen>(path);
+        screen.SetActions(Hear("claim"), Hear("continue"), {});
         screen.Show(true);
         RunFrames();
         return screen;
     }
-    static Transform& At(const Component& item, std::string_view path) { return *item.GetTransform().Find(path); }
-    static std::string TextAt(const Component& item, std::string_view path) {
-        return At(item, path).Object().GetComponent<Text>()->text;
-    }
-    static void Tap(const Component& item, std::string_view button) {
-        At(item, button).Object().GetComponent<Engine::Button>()->onClick();
-    }
-
-    std::vector<std::string> heard;
 };
 
 TEST_F(ScreenFinishTest, WithoutAToyTheClaimNamesItsMultiplierAndPaysAtOnce) {
     auto& screen = Open<ScreenFinish>("Prefabs/_UI/Finish/ScreenFinish");
     screen.SetDetails(1, 180, 2);
-    EXPECT_EQ(TextAt(screen, "Reward/Amount/Label"), "180");
-    EXPECT_EQ(TextAt(screen, "Claim/Face/Label"), "CLAIM x2");
+    EXPECT_EQ(TextAt(screen, "Reward/Amount/Label").text, "180");
+    EXPECT_EQ(TextAt(screen, "Claim/Face/Label").text, "CLAIM x2");
     EXPECT_FALSE(At(screen, "Claim/Face/Coins").Object().IsActiveSelf());
     EXPECT_EQ(screen.ActiveMultiplier(), 2);
     Tap(screen, "Claim");
@@ -60,7 +48,7 @@ TEST_F(ScreenFinishTest, TheArrowSweepsOverTheMultipliersAndTheClaimStopsItWhere
         RunFrames();
         seen.insert(arrow.Multiplier());
         // The claim pays what the arrow points at in the very frame it is drawn, not the frame before.
-        ASSERT_EQ(TextAt(screen, "Claim/Face/Coins/Label"), std::to_string(50 * arrow.Multiplier())) << frame;
+        ASSERT_EQ(TextAt(screen, "Claim/Face/Coins/Label").text, std::to_string(50 * arrow.Multiplier())) << frame;
     }
     EXPECT_EQ(seen, (std::set<int>{2, 3, 5}));
     RunSeconds(0.27f);
@@ -69,7 +57,7 @@ TEST_F(ScreenFinishTest, TheArrowSweepsOverTheMultipliersAndTheClaimStopsItWhere
     RunSeconds(1.0f);
     EXPECT_EQ(screen.ActiveMultiplier(), stopped);
     // The claim shows what it pays, and is the larger the larger the multiplier.
-    EXPECT_EQ(TextAt(screen, "Claim/Face/Coins/Label"), std::to_string(50 * stopped));
+    EXPECT_EQ(TextAt(screen, "Claim/Face/Coins/Label").text, std::to_string(50 * stopped));
     EXPECT_NEAR(At(screen, "Claim/Face/Coins").LocalScale().x, 1.0f + static_cast<float>(stopped - 2) * 0.05f, 1e-5f);
     EXPECT_FALSE(arrow.IsSweeping());
     EXPECT_EQ(heard, std::vector<std::string>{"claim"});
@@ -105,7 +93,7 @@ TEST_F(ScreenFinishTest, TheCountUpShowsWholeNumbersWithACoinCueEveryTenthAtMost
     std::vector<int> shown;
     for (int frame = 0; frame < 70; ++frame) {
         RunFrames();
-        const std::string text = TextAt(screen, "Reward/Amount/Label");
+        const std::string text = TextAt(screen, "Reward/Amount/Label").text;
         ASSERT_EQ(text.find_first_not_of("0123456789"), std::string::npos) << text;
         shown.push_back(std::stoi(text));
     }
@@ -124,10 +112,10 @@ TEST_F(ScreenFinishTest, ARaceFinishTellsThePlaceAndCrownsOnlyTheFirst) {
 
     auto& race = Open<ScreenFinishRace>("Prefabs/_UI/Finish/ScreenFinishRace");
     race.SetDetails(-1, 100, 2, 1);
-    EXPECT_EQ(TextAt(race, "Reward/Achieved/Place"), "1");
+    EXPECT_EQ(TextAt(race, "Reward/Achieved/Place").text, "1");
     EXPECT_TRUE(At(race, "Reward/Achieved/Crown").Object().IsActiveSelf());
     race.SetDetails(-1, 100, 2, 3);
-    EXPECT_EQ(TextAt(race, "Reward/Achieved/Suffix"), "rd");
+    EXPECT_EQ(TextAt(race, "Reward/Achieved/Suffix").text, "rd");
     EXPECT_FALSE(At(race, "Reward/Achieved/Crown").Object().IsActiveSelf());
 
     auto& portals = Open<ScreenFinishPortals>("Prefabs/_UI/Finish/ScreenFinishPortals");

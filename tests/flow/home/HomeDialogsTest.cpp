@@ -5,39 +5,20 @@
 #include "flow/home/ScreenNoInternet.h"
 #include "flow/home/ScreenNoTickets.h"
 #include "foundation/math/ColorUtils.h"
-#include "support/EngineTest.h"
+#include "support/ScreenTest.h"
 
 using namespace Engine;
 using namespace Vessa;
 
 namespace {
 
-class HomeDialogsTest : public EngineTest {
-protected:
-    template <class Screen>
-    Screen& Open(std::string_view path) {
-        SceneObject& root = Build(fmt::format(R"({{"Canvas": {{}}, "children": [{{"use": "{}"}}]}})", path));
-        RunFrames();
-        Screen& screen = *root.GetComponentInChildren<Screen>(true);
-        screen.Show(true);
-        RunFrames();
-        return screen;
-    }
-    static void Tap(const Component& screen, std::string_view button) {
-        screen.GetTransform().Find(button)->Object().GetComponent<Engine::Button>()->onClick();
-    }
-    static const Text& TextAt(const Component& screen, std::string_view path) {
-        return *screen.GetTransform().Find(path)->Object().GetComponent<Text>();
-    }
-
-    std::vector<std::string> heard;
-};
+class HomeDialogsTest : public ScreenTest {};
 
 }  // namespace
 
 TEST_F(HomeDialogsTest, TheModesPriceReadsRedOnlyWhenThePlayerCannotPayIt) {
     auto& screen = Open<ScreenGameModesHome>("Prefabs/_UI/GameModes/ScreenGameModesHome");
-    screen.SetActions({*this, [this] { heard.emplace_back("play"); }});
+    screen.SetActions(Hear("play"));
     const Text& price = TextAt(screen, "Play/Face/Label");
     screen.SetCoinPrice(0, true);
     EXPECT_EQ(price.text, "0");
@@ -62,9 +43,8 @@ TEST_F(HomeDialogsTest, TheCoinsOfferedReadInGroupsOfThreeFromTenThousandOn) {
 TEST_F(HomeDialogsTest, TheOffersReportTheirButtonsAndTheWayBackShowsWhenTheOpenerSays) {
     auto& coins = Open<ScreenNoCoins>("Prefabs/_UI/GameModes/ScreenNoCoins");
     auto& tickets = Open<ScreenNoTickets>("Prefabs/_UI/Home/ScreenNoTickets");
-    const auto say = [this](std::string word) { return Action<>{*this, [this, word] { heard.push_back(word); }}; };
-    coins.SetActions(say("coins claim"), say("coins back"));
-    tickets.SetActions(say("tickets claim"), say("tickets back"));
+    coins.SetActions(Hear("coins claim"), Hear("coins back"));
+    tickets.SetActions(Hear("tickets claim"), Hear("tickets back"));
     for (const Component* screen : std::initializer_list<const Component*>{&coins, &tickets}) {
         SCOPED_TRACE(screen->Object().Name());
         EXPECT_FALSE(screen->GetTransform().Find("Panel/Back")->Object().IsActiveSelf());

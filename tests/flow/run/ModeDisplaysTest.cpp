@@ -5,25 +5,14 @@
 #include "flow/run/LevelProgressDisplayPortals.h"
 #include "flow/run/LevelProgressDisplayRaces.h"
 #include "flow/run/LevelWorldsProgressDisplay.h"
-#include "support/EngineTest.h"
+#include "support/ScreenTest.h"
 
 namespace Vessa {
 namespace {
 
 using namespace Engine;
 
-class ModeDisplaysTest : public EngineTest {
-protected:
-    template <class Display>
-    Display& Open(std::string_view path) {
-        SceneObject& root = Build(fmt::format(R"({{"Canvas": {{}}, "children": [{{"use": "{}"}}]}})", path));
-        RunFrames();
-        Display& display = *root.GetComponentInChildren<Display>(true);
-        display.Show(true);
-        RunFrames();
-        return display;
-    }
-};
+class ModeDisplaysTest : public ScreenTest {};
 
 TEST_F(ModeDisplaysTest, TheTimedModesTellTheTimeLeftAndDropTheRingAtEachSecondBegun) {
     const struct {

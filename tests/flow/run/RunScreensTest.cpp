@@ -19,7 +19,7 @@
 #include "flow/run/ScreenNoSpheresStep2ES.h"
 #include "flow/run/ScreenPause.h"
 #include "flow/run/ScreenRevive.h"
-#include "support/EngineTest.h"
+#include "support/ScreenTest.h"
 #include "ui/buttons/UIButton.h"
 
 namespace Vessa {
@@ -27,35 +27,13 @@ namespace {
 
 using namespace Engine;
 
-class RunScreensTest : public EngineTest {
+class RunScreensTest : public ScreenTest {
 protected:
-    template <class Item>
-    Item& Open(std::string_view path) {
-        SceneObject& root = Build(fmt::format(R"({{"Canvas": {{}}, "children": [{{"use": "{}"}}]}})", path));
-        RunFrames();
-        Item& item = *root.GetComponentInChildren<Item>(true);
-        item.Show(true);
-        RunFrames();
-        return item;
-    }
-    static Transform& At(const Component& item, std::string_view path) {
-        const Ref<Transform> found = path.find('/') == std::string_view::npos ? item.GetTransform().FindDescendant(path)
-                                                                              : item.GetTransform().Find(path);
-        return *found;
-    }
-    static void Tap(const Component& item, std::string_view button) {
-        At(item, button).Object().GetComponent<Engine::Button>()->onClick();
-    }
     static bool Shown(const Component& item, std::string_view path) {
         const SceneObject& object = At(item, path).Object();
         const auto ui = object.GetComponent<UIItem>();
         return object.IsActiveInHierarchy() && (!ui || ui->isVisible);
     }
-    Action<> Hear(std::string word) {
-        return {*this, [this, word] { heard.push_back(word); }};
-    }
-
-    std::vector<std::string> heard;
 };
 
 TEST_F(RunScreensTest, TheReviveFillEmptiesInFiveSecondsAndThenSkipsOnceUnlessRevivedOrHidden) {
@@ -231,7 +209,7 @@ TEST_F(RunScreensTest, TheSkipShowsFreeForTheFirstSkipAndAWobblingCardForAHeldOn
 
 TEST_F(RunScreensTest, TheWarningBlinksThreeTimesAndHidesItselfAfterThreeAndAHalfSeconds) {
     auto& warning = Open<InGameWarningLabel>("Prefabs/_UI/Run/WarningLabel");
-    warning.SetLabel("NO INTERNET\nCONNECTION", Color(1.0f, 0.0f, 0.0f, 1.0f));
+    warning.SetLabel("NO INTERNET\nCONNECTION", Color{1.0f, 0.0f, 0.0f, 1.0f});
     warning.Show(false);
     const Text& label = *At(warning, "Label").Object().GetComponent<Text>();
     std::vector<float> turns{label.color.a};
