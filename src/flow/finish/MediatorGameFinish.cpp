@@ -21,6 +21,7 @@
 #include "progress/economy/Economy.h"
 #include "progress/economy/EconomySettings.h"
 #include "services/account/PlatformAccount.h"
+#include "services/publisher/HalcynController.h"
 #include "ui/buttons/UIButton.h"
 #include "ui/displays/CoinsDisplay.h"
 #include "ui/displays/StarsDisplay.h"
@@ -87,6 +88,7 @@ void MediatorGameFinish::OnEconomyRunFinished() {
     if (shared.eventAnalytics) {
         shared.eventAnalytics->LogLevelFinish(GameType::Normal, levelID, record.runTime, record.cleanRun);
     }
+    if (shared.halcynController) HalcynController::NotifyLevelCompleted(levelID);
 }
 
 void MediatorGameFinish::ShowMatchThree() {

@@ -13,6 +13,7 @@
 #include "gameplay/level/Level.h"
 #include "gameplay/level/LevelManager.h"
 #include "progress/economy/Economy.h"
+#include "services/publisher/HalcynController.h"
 #include "ui/UIPublicEvents.h"
 
 namespace Vessa {
@@ -29,7 +30,7 @@ void RunOutOfBalls::Open() {
     ScreenNoSpheres& screen = *run.Shared().ui->screenNoSpheres;
     screen.SetActions({run, [this] { NoSpheres_OnRefill(); }}, {run, [this] { NoSpheres_OnRestart(); }});
     screen.Show(false);
-    // TODO(feature): the publisher's notice of a failed level
+    if (run.Shared().halcynController) HalcynController::NotifyLevelFailed(run.Record().levelID);
 }
 
 void RunOutOfBalls::Hide(bool instant) {

@@ -24,6 +24,7 @@
 #include "progress/GameEvents.h"
 #include "progress/economy/Economy.h"
 #include "progress/economy/EconomySettings.h"
+#include "services/publisher/HalcynController.h"
 #include "ui/buttons/UIButton.h"
 
 namespace Vessa {
@@ -33,6 +34,7 @@ class StateMenu;
 namespace {
 constexpr float startPush = 400.0f;            // m/s² for one step, so that the ball rolls off the start
 constexpr float levelStartReportDelay = 0.1f;  // s
+constexpr float levelStartNoticeDelay = 0.2f;  // s, before the publisher hears of it
 constexpr float quitFadeSeconds = 0.3f;
 constexpr float cameraBackOnEntry = 5.0f;  // m
 }  // namespace
@@ -183,7 +185,8 @@ void StateGame::StartRun() {
 }
 
 void StateGame::LogLevelStart() {
-    // TODO(feature): the publisher's notice of a level begun
+    if (shared.halcynController)
+        shared.halcynController->NotifyLevelStartedDelayed(levelStartNoticeDelay, Record().levelID);
     if (shared.eventAnalytics) shared.eventAnalytics->LogLevelStart(GameType::Normal, Record().levelID);
 }
 

@@ -1,5 +1,8 @@
+#include <sstream>
+
 #include "engine/assets/Template.h"
 #include "engine/canvas/controls/Button.h"
+#include "engine/core/Json.h"
 #include "engine/core/Time.h"
 #include "engine/device/Application.h"
 #include "flow/finish/MediatorPachinko.h"
@@ -70,6 +73,18 @@ protected:
 
     /// The finish's continuation asks for home, which these tests leave out.
     void ExpectHomeAskedFor() { EXPECT_TRUE(TookError("State not found")); }
+
+    /// What the publisher has been told of levels so far, as "status level".
+    [[nodiscard]] std::vector<std::string> PublisherNotices() const {
+        std::vector<std::string> notices;
+        std::istringstream lines(ReadDataFile("analytics.jsonl"));
+        for (std::string line; std::getline(lines, line);) {
+            const Engine::Json event = Engine::Json::Parse(line);
+            if (event["event"].AsString() != "publisher_level") continue;
+            notices.push_back(event["params"]["status"].AsString() + " " + event["params"]["level"].Dump());
+        }
+        return notices;
+    }
 };
 
 TEST_F(StateGameTest, TheSixthFallBringsTheDialogAndARefillLeadsOnFromTheCheckpoint) {
@@ -83,6 +98,7 @@ TEST_F(StateGameTest, TheSixthFallBringsTheDialogAndARefillLeadsOnFromTheCheckpo
     Fall();
     EXPECT_EQ(run.Phase(), Phase::runSuspended);
     EXPECT_TRUE(shared.ui->screenNoSpheres->isVisible);
+    EXPECT_THAT(PublisherNotices(), testing::ElementsAre("Failed 1"));
     EXPECT_EQ(Engine::Time::TimeScale(), 0.0f);
 
     run.outOfBalls.NoSpheres_OnRefill();
@@ -112,10 +128,15 @@ TEST_F(StateGameTest, ARestartPlaysTheLevelAgainWithoutRefillingTheBalls) {
     EXPECT_EQ(shared.currGameplayData->attempt, attempt + 1);
     EXPECT_EQ(shared.currGameplayData->levelID, 1);
     EXPECT_EQ(Lives(), 0);
+    // The publisher hears of the level begun again a moment later.
+    EXPECT_THAT(PublisherNotices(), testing::ElementsAre("Failed 1"));
+    RunSeconds(0.5f);
+    EXPECT_THAT(PublisherNotices(), testing::ElementsAre("Failed 1", "Started 1"));
 
     Fall();
     EXPECT_EQ(run.Phase(), Phase::runSuspended);
     EXPECT_TRUE(shared.ui->screenNoSpheres->isVisible);
+    EXPECT_THAT(PublisherNotices(), testing::ElementsAre("Failed 1", "Started 1", "Failed 1"));
 }
 
 TEST_F(StateGameTest, ACheckpointGivesABallWhileOneIsMissingAndElseATicket) {
@@ -186,6 +207,7 @@ TEST_F(StateGameTest, TheFinishPaysTenACoinOnceAndUnlocksTheNextLevel) {
     DropThePachinkoBall();
     EXPECT_TRUE(RunUntil([&] { return shared.economy->GetLastUnlockedLevel() == level + 1; }, 20.0f));
     EXPECT_EQ(shared.economy->GetCoins(), coins + 30);
+    EXPECT_THAT(PublisherNotices(), testing::ElementsAre("Completed 1"));
     RunSeconds(1.0f);
     EXPECT_FALSE(shared.ui->screenFinishTabs->isVisible);
     ExpectHomeAskedFor();

@@ -10,6 +10,7 @@
 #include "gameplay/level/LevelManager.h"
 #include "progress/economy/Economy.h"
 #include "progress/worlds/WorldsCollectionManager.h"
+#include "services/publisher/HalcynController.h"
 
 namespace Vessa {
 
@@ -19,6 +20,10 @@ LoadedGameTest::LoadedGameTest() {
     shared.economy = shared.Keep(std::make_shared<Economy>());
     shared.economy->Init(WorldsCollectionManager::Create());
     shared.economy->RefillLives();
+    // As loading does: the publisher's controller first, then the player's consent.
+    shared.halcynController = Build(R"({"HalcynController": {}})").GetComponent<HalcynController>();
+    shared.halcynController->Init({});
+    EXPECT_TRUE(RunUntil(HalcynController::IsReady));
     bool consented = false;
     MediatorLoadWithConsent::Create(shared, {*this, [&] { consented = true; }});
 
