@@ -110,7 +110,8 @@ TEST_F(CourseBuilderTest, ABrokenItemIsNamedAndLeavesNothingBehind) {
         {"road 5 | put Pipe backbone={xWave=CircleCos}", "test.courses:1: Pipe in 999_v01: its backbone is not valid"},
     };
     for (const auto& [text, message] : cases) {
-        EXPECT_THAT([&] { Load(text); }, testing::ThrowsMessage<CourseError>(testing::HasSubstr(message)));
+        EXPECT_THAT([&statements = text] { Load(statements); },
+                    testing::ThrowsMessage<CourseError>(testing::HasSubstr(message)));
         EXPECT_TRUE(Engine::Scene::Roots().empty());
         EXPECT_FALSE(Engine::Scene::IsAuthoring());
     }

@@ -37,6 +37,7 @@ TEST_F(LooseThingsTest, AMineThrowsTheCratesAroundItAndAResetPutsBothBack) {
     ASSERT_EQ(crates.size(), 8u);
     RunSeconds(0.5f);  // they settle
     std::vector<Vector3> settled;
+    settled.reserve(crates.size());
     for (const auto& crate : crates) settled.push_back(crate->GetTransform().Position());
 
     SetOff(mine);
