@@ -181,7 +181,7 @@ void DrawLayers(Driver& driver, Arguments& arguments) {
         renderer.SetMesh(Quad(half.x, half.y));
         auto material = std::make_shared<Material>();
         material->SetMainTexture(texture);
-        material->SetMainColor(Color(1.0f, 1.0f, 1.0f, 0.6f));
+        material->SetMainColor(Color{1.0f, 1.0f, 1.0f, 0.6f});
         material->SetBlend(Material::Blend::Alpha);
         renderer.SetSharedMaterial(material);
     }
