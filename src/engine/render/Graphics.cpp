@@ -17,22 +17,40 @@ std::unique_ptr<gl::Target> screen;
 int drawCalls = 0;
 std::optional<int> lastDrawnFrame;
 
+/// Whether a camera paints every pixel of the screen before it draws, so that nothing drawn earlier shows.
+bool PaintsWholeScreen(const Camera& camera) {
+    using enum Camera::ClearMode;
+    return camera.IsActiveAndEnabled() && !camera.targetTexture && camera.rect == Rect{0.0f, 0.0f, 1.0f, 1.0f} &&
+           (camera.clearMode == SolidColor || camera.clearMode == Skybox);
+}
+
+bool DrawsOnlyItsClear(const Camera& camera) {
+    return camera.cullingMask.bits == 0 && !camera.OnCollect.HasHandlers();
+}
+
 void DrawCameras() {
     std::vector<Ref<Camera>> cameras(Camera::All().begin(), Camera::All().end());
     std::ranges::stable_sort(cameras, {}, [](const Ref<Camera>& camera) { return camera->depth; });
-    bool isCovered = false;
-    OnCoverScreen()(isCovered);
-    std::erase_if(cameras, [&](const Ref<Camera>& camera) { return isCovered && camera && !camera->targetTexture; });
     const auto wantsSamples = [](const Ref<Camera>& camera) {
         return camera && camera->antiAliasing && !camera->targetTexture;
     };
+    // The cameras that draw to the screen are all left out when something opaque will cover it, and those that only
+    // clear it, before the last that paints all of it.
+    bool isCovered = false;
+    OnCoverScreen()(isCovered);
+    const auto painter = std::ranges::find_if(cameras.rbegin(), cameras.rend(), [](const Ref<Camera>& camera) {
+        return camera && PaintsWholeScreen(*camera);
+    });
+    const auto firstShown = painter == cameras.rend() ? cameras.begin() : painter.base() - 1;
 
     if (!gl::IsSparing() && std::ranges::any_of(cameras, wantsSamples)) screen->BeginMultisampling();
     screen->Bind();
     gl::Clear(Color::black);
     for (auto next = cameras.begin(); next != cameras.end();) {
+        const bool isHidden =
+            *next && !(*next)->targetTexture && (isCovered || (next < firstShown && DrawsOnlyItsClear(**next)));
         // A hook of an earlier camera may have switched this one off.
-        if (const Ref<Camera> camera = *next++; camera && camera->IsActiveAndEnabled()) {
+        if (const Ref<Camera> camera = *next++; camera && camera->IsActiveAndEnabled() && !isHidden) {
             Guarded([&] { camera->targetTexture ? DrawToTexture(*camera) : gl::DrawCamera(*camera, *screen); });
         }
         if (std::none_of(next, cameras.end(), wantsSamples)) screen->Resolve();

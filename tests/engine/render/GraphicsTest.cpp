@@ -160,6 +160,25 @@ TEST_F(GraphicsTest, WhatIsDrawnIntoTexturesShowsInTheSameFrame) {
     EXPECT_THAT(ColorAt({2, 0, 6}), IsNear(red, tolerance));
 }
 
+TEST_F(GraphicsTest, ACameraThatOnlyClearsIsLeftOutWhenALaterOnePaintsTheWholeScreen) {
+    Build(R"({"name": "Backdrop", "Camera": {"depth": -5, "cullingMask": [], "clearMode": "SolidColor"}})");
+    const auto sky = Build(R"({"name": "Sky", "Camera": {"depth": -2, "cullingMask": []}})").GetComponent<Camera>();
+    camera->clearMode = Camera::ClearMode::Depth;
+    std::vector<std::string> drawn;
+    const Owner watcher;
+    Camera::OnPreCull.Add(watcher, [&](Camera& culling) { drawn.push_back(culling.Object().Name()); });
+    const std::pair<Rect, std::vector<std::string>> cases[]{
+        {{0, 0, 1, 1}, {"Sky", ""}},
+        {{0, 0, 1, 0.5f}, {"Backdrop", "Sky", ""}},
+    };
+    for (const auto& [rect, cameras] : cases) {
+        sky->rect = rect;
+        drawn.clear();
+        Graphics::DrawFrame();
+        EXPECT_EQ(drawn, cameras);
+    }
+}
+
 TEST_F(GraphicsTest, PixelsThatCanBeMadeAgainGoOnceUploadedAndTheSkyStillLights) {
     int made = 0;
     const auto sky = std::make_shared<Texture>([&made] {
