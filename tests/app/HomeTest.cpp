@@ -3,8 +3,10 @@
 #include "app/MainController.h"
 #include "app/SplashScreen.h"
 #include "engine/assets/Template.h"
+#include "engine/canvas/RectTransform.h"
 #include "engine/canvas/controls/Button.h"
 #include "engine/device/Application.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
 #include "flow/garage/StateBallsProgression.h"
 #include "flow/home/HomeTabBar.h"
@@ -18,6 +20,9 @@
 #include "flow/settings/MediatorSettings.h"
 #include "flow/settings/ScreenSettings.h"
 #include "foundation/storage/UserPrefs.h"
+#include "gameplay/ball/Gameplay.h"
+#include "gameplay/ball/views/VisualSphereTurntableController.h"
+#include "gameplay/ball/views/VisualSphereView.h"
 #include "gameplay/sound/SoundController.h"
 #include "progress/economy/Economy.h"
 #include "support/EngineTest.h"
@@ -163,6 +168,40 @@ TEST_F(HomeTest, TheCrossLeavesTheSettingsAsContinueDoes) {
         EXPECT_TRUE(Shared().mediatorManager->DebugGetMediators().empty()) << wayOut;
         EXPECT_FALSE(container.Object().IsActiveSelf() && container.isVisible) << wayOut;
     }
+}
+
+TEST_F(HomeTest, ThePlayersBallComesUpInItsSpotAndGoesWhenTheSettingsClose) {
+    ASSERT_TRUE(RunUntil(AtHome));
+    UIItemContainer& container = *Shared().ui->genericScreenContainerOnTop;
+    Camera& camera = *Shared().gameplay->GetFinalCamera();
+    const auto shownBall = [] {
+        const auto controller = Scene::FindComponent<VisualSphereUIController>(true);
+        return controller && controller->Object().IsActiveInHierarchy() ? controller : nullptr;
+    };
+    // Closed at once, the window leaves no ball behind it, though its ball was still to come.
+    for (const float openFor : {0.5f, 0.0f}) {
+        MediatorSettings::Create(Shared(), {});
+        ASSERT_TRUE(RunUntil([&] { return container.IsReady() && container.resourceInstance; }));
+        EXPECT_TRUE(camera.IsEnabled());
+        EXPECT_EQ(shownBall(), nullptr);
+        if (openFor > 0.0f) {
+            RunSeconds(openFor);
+            const auto ball = shownBall();
+            ASSERT_NE(ball, nullptr);
+            EXPECT_EQ(ball->view->GetSphereModel(), Shared().economy->GetSelectedSphere());
+            const Vector3 seen = camera.WorldToScreenPoint(ball->GetTransform().Position());
+            const Vector2 spot =
+                container.resourceInstance->GetComponent<ScreenSettings>()->playerSphereTarget->ScreenPoint();
+            EXPECT_NEAR(seen.x, spot.x, 2.0f);
+            EXPECT_NEAR(seen.y, spot.y, 2.0f);
+        }
+        Click(*container.resourceInstance, "Panel/Continue");
+        RunSeconds(0.5f);
+        EXPECT_EQ(Scene::FindComponent<VisualSphereUIController>(true), nullptr) << openFor;
+        EXPECT_FALSE(camera.IsEnabled()) << openFor;
+    }
+    // The ball that rolls at home is still the one in play.
+    EXPECT_TRUE(Shared().currentSphereView->Object().IsActiveInHierarchy());
 }
 
 TEST_F(HomeTest, EveryWayHomeWritesTheSettingsStoreToDisk) {

@@ -20,6 +20,7 @@
 #include "foundation/time/TimeUtils.h"
 #include "gameplay/course/Blast.h"
 #include "progress/economy/Economy.h"
+#include "services/ads/AdController.h"
 
 namespace Vessa {
 namespace {
@@ -65,7 +66,7 @@ void StateGameBase::Enter() {
     Record().levelID = -1;
     PlaytimeTimer().ResetTimer();
     PlaytimeTimer().StartTimer();
-    // TODO(feature): banners, once the ad layer shows any
+    ShowBanner(true);
 }
 
 void StateGameBase::Exit() {
@@ -116,6 +117,11 @@ void StateGameBase::Quit() {
     ui.buttonSkip->Hide(true);
     ui.buttonSkipActivateDrone->Hide(true);
     ui.buttonSkipUseDrone->Hide(true);
+}
+
+void StateGameBase::ShowBanner(bool state) {
+    Telvane::AdController& ads = Telvane::AdController::Instance();
+    ads.ShowBanner(state && ads.CanShowBanners());
 }
 
 void StateGameBase::Pause(bool state) {

@@ -55,6 +55,8 @@ public:
     virtual void PauseContinue(bool state);
     /// Leaves the run at once: the buttons of the run go away.
     virtual void Quit();
+    /// Asks for the ad banner, which shows only when asked for and the ads allow one; otherwise hides it.
+    static void ShowBanner(bool state);
 
     void DeepLinkingHandler_OnDeepLinkActivated(DeepLinkingHandler::Param param);
     virtual void SessionManager_OnApplicationEnteredBackground(Telvane::GameSessionStatus status);

@@ -1,12 +1,18 @@
 #include "flow/settings/MediatorSettings.h"
 
+#include "engine/canvas/RectTransform.h"
 #include "engine/device/Application.h"
+#include "engine/render/Camera.h"
 #include "flow/analytics/EventAnalyticsController.h"
 #include "flow/analytics/Received.h"
 #include "flow/hub/SharedData.h"
 #include "flow/hub/UI.h"
 #include "flow/settings/ScreenSettings.h"
 #include "foundation/device/HapticFeedback.h"
+#include "gameplay/ball/Gameplay.h"
+#include "gameplay/ball/views/SphereManager.h"
+#include "gameplay/ball/views/VisualSphereTurntableController.h"
+#include "gameplay/ball/views/VisualSphereView.h"
 #include "gameplay/sound/SoundController.h"
 #include "progress/economy/Economy.h"
 #include "services/ads/AdController.h"
@@ -20,9 +26,16 @@ namespace {
 /// Volumes above this count as on.
 constexpr float halfVolume = 0.5f;
 constexpr auto socialMediaBall = VessaSphereModels::SocialMedia;
+constexpr float playerSphereScale = 0.05f;
+constexpr float playerSphereDistance = 0.55f;
+constexpr float playerSphereShowDelay = 0.1f;  // s of real time, once the window has come up
 
 float Switched(float volume) {
     return volume > halfVolume ? 0.0f : 1.0f;
+}
+
+Vector3 ScreenPointOf(const Engine::RectTransform& target) {
+    return {target.ScreenPoint(), 0.0f};
 }
 
 }  // namespace
@@ -75,7 +88,39 @@ void MediatorSettings::ScreenSettings_OnShown() {
         shared.eventAnalytics->LogHomeScreenAction(EventVocabulary::HomeScreenAction::Settings,
                                                    shared.economy->GetLastUnlockedLevel());
     }
-    // TODO(feature): the player's ball, shown by the sphere manager at playerSphereTarget
+    PreparePlayerSphere();
+}
+
+void MediatorSettings::PreparePlayerSphere() {
+    const Engine::Ref<Engine::Camera> camera = shared.gameplay ? shared.gameplay->GetFinalCamera() : nullptr;
+    if (!camera || !shared.sphereManager || !screenSettings->playerSphereTarget) return;
+    camera->SetEnabled(true);
+    playerSphereView = shared.sphereManager->GetSphereView(shared.economy->GetSelectedSphere());
+    if (!playerSphereView) return;
+    playerSphereView->SetFXActive(true);
+    playerSphereController =
+        SphereManager::PrepareForUI(*playerSphereView, ScreenPointOf(*screenSettings->playerSphereTarget), camera,
+                                    playerSphereScale, playerSphereDistance);
+    playerSphereController->Hide();
+    pendingPlayerSphere = Engine::DelayedCall(*this, playerSphereShowDelay, [this] { ShowPlayerSphere(); });
+}
+
+void MediatorSettings::ShowPlayerSphere() {
+    if (!playerSphereController || !screenSettings) return;
+    // Placed again where its spot stands now that the window is up, as the window may have moved meanwhile.
+    playerSphereController->SetDetails(shared.gameplay->GetFinalCamera(),
+                                       ScreenPointOf(*screenSettings->playerSphereTarget), playerSphereScale,
+                                       playerSphereDistance);
+    playerSphereController->Show();
+}
+
+void MediatorSettings::ReleasePlayerSphere() {
+    pendingPlayerSphere.Kill();
+    playerSphereController = nullptr;
+    if (playerSphereView) shared.sphereManager->ReleaseSphereView(std::exchange(playerSphereView, nullptr));
+    if (shared.gameplay) {
+        if (const Engine::Ref<Engine::Camera> camera = shared.gameplay->GetFinalCamera()) camera->SetEnabled(false);
+    }
 }
 
 void MediatorSettings::ShowToggles() {
@@ -121,6 +166,7 @@ void MediatorSettings::OnDestroyMediator() {
     UIItemContainer& container = *shared.ui->genericScreenContainerOnTop;
     container.OnShown = {};
     container.Hide(false);
+    ReleasePlayerSphere();
     // The social pages' ball is given once, and only then reported.
     if (shared.economy->IsVisitedAllSocialMedia() && shared.AquireSphere(socialMediaBall, 0, true, false)) {
         if (shared.eventAnalytics) {

@@ -1,14 +1,17 @@
 #pragma once
 
+#include "engine/animation/Tween.h"
 #include "engine/core/Action.h"
 #include "flow/hub/BaseMediator.h"
 
 namespace Vessa {
 
 class ScreenSettings;
+class VisualSphereUIController;
+class VisualSphereView;
 
 /// Opens the settings window from home and carries out what the player changes there. A player who has visited
-/// the game's three social pages is given their ball when the window closes.
+/// the game's three social pages is given their ball when the window closes. The window shows the player's ball.
 class MediatorSettings final : public BaseMediator {
 public:
     static constexpr std::string_view screenPath = "Prefabs/_UI/Settings/ScreenSettings";
@@ -31,10 +34,16 @@ private:
     void Settings_OnSocial(void (*markVisited)(SharedData&), std::string_view page);
     void Settings_OnContinue();
     void ShowToggles();
+    void PreparePlayerSphere();
+    void ShowPlayerSphere();
+    void ReleasePlayerSphere();
 
     Engine::Action<> OnFinish;
     std::string previousPlayerName;
     Engine::Ref<ScreenSettings> screenSettings;
+    Engine::Ref<VisualSphereView> playerSphereView;
+    Engine::Ref<VisualSphereUIController> playerSphereController;
+    Engine::Tween pendingPlayerSphere;
 };
 
 }  // namespace Vessa
