@@ -107,14 +107,14 @@ void StateGameBonusPortal::PrepareLevel(Level& level) {
     const int environment = seasonOpen ? season->prizeEnvironmentID
                                        : EconomySettings::GetRealisticEnvironment(portalsPlayed + environmentStep);
     level.environmentID = std::to_string(environment);
-    level.skinBoxes = EconomySettings::GetSkinBox(portalsPlayed);
-    level.skinCrates = EconomySettings::GetSkinCrate(portalsPlayed);
-    level.skinWalls = EconomySettings::GetSkinWall(portalsPlayed);
-    level.skinSpikes = EconomySettings::GetSkinSpike(portalsPlayed);
-    level.skinSliders = EconomySettings::GetSkinSlider(portalsPlayed);
-    level.skinHammers = EconomySettings::GetSkinHammer(portalsPlayed);
-    level.skinPropellers = EconomySettings::GetSkinPropeller(portalsPlayed);
-    level.skinBarriers = EconomySettings::GetSkinBarrier(portalsPlayed);
+    level.skins.skinBoxes = EconomySettings::GetSkinBox(portalsPlayed);
+    level.skins.skinCrates = EconomySettings::GetSkinCrate(portalsPlayed);
+    level.skins.skinWalls = EconomySettings::GetSkinWall(portalsPlayed);
+    level.skins.skinSpikes = EconomySettings::GetSkinSpike(portalsPlayed);
+    level.skins.skinSliders = EconomySettings::GetSkinSlider(portalsPlayed);
+    level.skins.skinHammers = EconomySettings::GetSkinHammer(portalsPlayed);
+    level.skins.skinPropellers = EconomySettings::GetSkinPropeller(portalsPlayed);
+    level.skins.skinBarriers = EconomySettings::GetSkinBarrier(portalsPlayed);
     level.PrepareActiveCollectableGroup(CollectableGroups::Group0, CollectableTypes::coin);
     // The bonus level starts at the origin.
     level.Init(Vector3(0.0f), Math::identity, true);

@@ -78,7 +78,7 @@ void CompositeLevel::PlaceSections() {
             fmt::format("{} Section {} -> {}", Name(), ++number, WithoutCloneMarks(section->Name())));
         section->GetTransform().SetAsLastSibling();
         section->OnSoundEmitterCreated.Add(*this, &Level::FireOnSoundEmitterCreated);
-        section->CopySkinsFrom(*this);
+        section->skins = skins;
         section->Init(seam.position, seam.rotation, true);
         seam = section->GetPointFinish(Space::World);
         if (initPortals && number < std::ssize(levels)) {

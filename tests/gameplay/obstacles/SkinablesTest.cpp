@@ -63,7 +63,7 @@ TEST_F(SkinablesTest, TheLevelDressesEveryPieceInItsSkinUnlessItIsToldToLeaveThe
         box->SetLevel(&level);
         level.skinableBoxes.emplace_back(*box);
     }
-    level.skinBoxes = SkinsBox::Safebox;
+    level.skins.skinBoxes = SkinsBox::Safebox;
     level.skipSkinablesSetupAtInit = true;
     level.OnLevelInit(level);
     ASSERT_TRUE(locked.Handler().loadedSkin);
@@ -199,7 +199,7 @@ TEST_F(SkinablesTest, ASpikeTakesItsClipPlaneAtLevelInitEvenWhenItsSkinComesLate
     SkinableSpike& spike = *root.GetComponentInChildren<SkinableSpike>();
     spike.SetLevel(&level);
     level.skinableSpikes.emplace_back(spike);
-    level.skinSpikes = SkinsSpike::Roadcone;
+    level.skins.skinSpikes = SkinsSpike::Roadcone;
     level.OnLevelInit(level);
     // Through the path's first point, (1, 2, 5) in the world, facing along the path, which is the world's up.
     EXPECT_THAT(spike.clipPlane, IsNear(Vector4(0.0f, 1.0f, 0.0f, -2.0f), 1e-5f));

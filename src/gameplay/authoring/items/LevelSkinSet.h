@@ -4,7 +4,7 @@
 // and only the pieces that keep their own (`skinLocked`) wear one. Put it anywhere in the course.
 
 #include "gameplay/authoring/PointItem.h"
-#include "gameplay/level/contents/LevelSkins.h"
+#include "gameplay/level/contents/SkinSet.h"
 
 namespace Vessa {
 
@@ -13,14 +13,7 @@ public:
     LevelSkinSet() : PointItem({.label = "Skin Set"}) {}
     void Describe(Engine::Fields& fields) override;
 
-    SkinsBox skinBoxes{};
-    SkinsCrate skinCrates{};
-    SkinsWall skinWalls{};
-    SkinsSpike skinSpikes{};
-    SkinsSlider skinSliders{};
-    SkinsHammer skinHammers{};
-    SkinsPropeller skinPropellers{};
-    SkinsBarrier skinBarriers{};
+    SkinSet skins;
     bool skipSkinablesSetupAtInit = false;
 
 private:

@@ -29,23 +29,22 @@ void Append(std::vector<Engine::Ref<Part>>& to, const std::vector<Engine::Ref<Pa
 }  // namespace
 
 void LevelSkins::DescribeSkins(Engine::Fields& fields) {
-    fields("skinBoxes", skinBoxes)("skinCrates", skinCrates)("skinWalls", skinWalls)("skinSpikes", skinSpikes);
-    fields("skinSliders", skinSliders)("skinHammers", skinHammers)("skinPropellers", skinPropellers);
-    fields("skinBarriers", skinBarriers)("skipSkinablesSetupAtInit", skipSkinablesSetupAtInit);
+    skins.Describe(fields);
+    fields("skipSkinablesSetupAtInit", skipSkinablesSetupAtInit);
     fields("skinableBoxes", skinableBoxes)("skinableCrates", skinableCrates)("skinableWalls", skinableWalls);
     fields("skinableSpikes", skinableSpikes)("skinableSliders", skinableSliders)("skinableHammers", skinableHammers);
     fields("skinablePropellers", skinablePropellers)("skinableBarriers", skinableBarriers);
 }
 
 void LevelSkins::SetupSkinables() {
-    Dress(skinableBoxes, skinBoxes);
-    Dress(skinableCrates, skinCrates);
-    Dress(skinableWalls, skinWalls);
-    Dress(skinableSpikes, skinSpikes);
-    Dress(skinableSliders, skinSliders);
-    Dress(skinableHammers, skinHammers);
-    Dress(skinablePropellers, skinPropellers);
-    Dress(skinableBarriers, skinBarriers);
+    Dress(skinableBoxes, skins.skinBoxes);
+    Dress(skinableCrates, skins.skinCrates);
+    Dress(skinableWalls, skins.skinWalls);
+    Dress(skinableSpikes, skins.skinSpikes);
+    Dress(skinableSliders, skins.skinSliders);
+    Dress(skinableHammers, skins.skinHammers);
+    Dress(skinablePropellers, skins.skinPropellers);
+    Dress(skinableBarriers, skins.skinBarriers);
 }
 
 void LevelSkins::AdoptSkinables(const LevelSkins& section) {
@@ -63,17 +62,6 @@ void LevelSkins::ClearSkinables() {
     const auto clear = [](auto&... lists) { (lists.clear(), ...); };
     clear(skinableBoxes, skinableCrates, skinableWalls, skinableSpikes, skinableSliders, skinableHammers,
           skinablePropellers, skinableBarriers);
-}
-
-void LevelSkins::CopySkinsFrom(const LevelSkins& other) {
-    skinBoxes = other.skinBoxes;
-    skinCrates = other.skinCrates;
-    skinWalls = other.skinWalls;
-    skinSpikes = other.skinSpikes;
-    skinSliders = other.skinSliders;
-    skinHammers = other.skinHammers;
-    skinPropellers = other.skinPropellers;
-    skinBarriers = other.skinBarriers;
 }
 
 }  // namespace Vessa

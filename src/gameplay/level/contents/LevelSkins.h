@@ -4,7 +4,7 @@
 
 #include "engine/core/Fields.h"
 #include "engine/scene/Component.h"
-#include "progress/economy/Skins.h"
+#include "gameplay/level/contents/SkinSet.h"
 
 namespace Vessa {
 
@@ -17,17 +17,10 @@ class SkinableSlider;
 class SkinableSpike;
 class SkinableWall;
 
-/// The skin that a level gives to every skinned piece of each kind.
+/// A level's skinned pieces, kind by kind, and the skin it gives each kind.
 class LevelSkins {
 public:
-    SkinsBox skinBoxes{};
-    SkinsCrate skinCrates{};
-    SkinsWall skinWalls{};
-    SkinsSpike skinSpikes{};
-    SkinsSlider skinSliders{};
-    SkinsHammer skinHammers{};
-    SkinsPropeller skinPropellers{};
-    SkinsBarrier skinBarriers{};
+    SkinSet skins;
 
     /// Leaves every skinned piece as it is: only those that keep their own skin show one.
     bool skipSkinablesSetupAtInit = false;
@@ -43,7 +36,6 @@ public:
 
     /// Gives every skinned piece the level's skin for its kind, over the one it keeps.
     void SetupSkinables();
-    void CopySkinsFrom(const LevelSkins& other);
     /// Takes a section's pieces into the lists.
     void AdoptSkinables(const LevelSkins& section);
     void ClearSkinables();
