@@ -85,7 +85,7 @@ StateBallsCollection::StateBallsCollection(TelvaneX::StateMachine& stateMachine,
 }
 
 void StateBallsCollection::SetupViews() {
-    // TODO(feature): the collection's own page; until it comes, both garages use the progression's
+    // Only the progression's garage is ever entered; were this one entered, it would show the progression's page.
     currentScreen = shared.ui->screenBallsProgression;
     cameraMode = CameraMode::ballsCollection;
 }
@@ -134,7 +134,6 @@ void StateBallsCollection::Enter() {
     AddOrRemoveListeners(true);
     // The tiles are laid out by then.
     Engine::DelayedCall(*listeners, cursorDelay, [this] { UpdateSelectedCursorState(); });
-    // TODO(feature): the rewarded coins' and ticket's buttons, hidden here once they are on home
     ui.homeTabBar->Show(false);
     ui.homeTabBar->Select(HomeTabBar::balls, false);
     RetiredAnalytics::LogGarageAction(initialSelectedSphere, RetiredAnalytics::GarageAction::Enter,

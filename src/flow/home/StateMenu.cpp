@@ -132,7 +132,7 @@ void StateMenu::Enter() {
     const int level = economy.GetLastUnlockedLevel();
     levelsGroup.SetCurrentLevel(level, false, EconomySettings::IsBonusLevel(level), false);
     levelsGroup.Show(false);
-    // TODO(feature): the rewarded buttons at the top right
+    // No rewarded coins' or ticket's button stands at the top right: nothing in the game ever shows them.
     ui.buttonGamePause->Hide(true);
     ui.buttonStart->Show(false);
     ShowHomeWithTabs();
