@@ -1,4 +1,5 @@
-# A run leaves its events in analytics.jsonl: its start, a fall, a checkpoint, its finish and its end.
+# A run leaves its events in analytics.jsonl: its start, a fall, a checkpoint with the frame rate measured on the way
+# to it, its finish and its end.
 
 vessa-drive --data-dir data <<'SCRIPT'
 until state StateMenu
@@ -16,3 +17,5 @@ SCRIPT
 for event in LevelStart LevelFall checkpoints LevelFinish game_end gameplay_end collect; do
     grep -q "\"$event\"" data/analytics.jsonl || { echo "no $event in analytics.jsonl"; exit 1; }
 done
+grep -q '"featureName":"FPS","featureAction":"","featureSource":"Spawnpoint"' data/analytics.jsonl ||
+    { echo "no frame rate in analytics.jsonl"; exit 1; }

@@ -1,10 +1,16 @@
-// Status fields of a level run: how far along the course the ball is, its last checkpoint, and whether time runs.
+// Status fields of a level run: how far along the course the ball is, its last checkpoint, the spare balls in the
+// HUD's row and what waits on the checkpoints ahead, and whether time runs.
 
 #include "RunningGame.h"
 #include "Status.h"
 #include "engine/core/Time.h"
 #include "flow/hub/SharedData.h"
 #include "flow/hub/SharedGameplayData.h"
+#include "flow/hub/UI.h"
+#include "flow/run/InGameSpheres.h"
+#include "gameplay/ball/views/TicketView.h"
+#include "gameplay/ball/views/VisualSphereTurntableController.h"
+#include "gameplay/level/Level.h"
 
 namespace Drive {
 namespace {
@@ -18,10 +24,26 @@ Json FromRun() {
     return shared && shared->currGameplayData ? (*shared->currGameplayData).*field : 0;
 }
 
+/// How many of these are shown on the current level.
+template <class Shown>
+Json OnLevel() {
+    const Vessa::SharedData* const shared = FindShared();
+    if (!shared || !shared->currentLevel) return 0;
+    return shared->currentLevel->Object().GetComponentsInChildren<Shown>().size();
+}
+
 const bool addedFields = AddStatusFields({
     {"progress", FromRun<&Vessa::SharedGameplayData::levelProgressPercent>},
     {"checkpoint", FromRun<&Vessa::SharedGameplayData::currentSpawnpointNumber>},
     {"skips", FromRun<&Vessa::SharedGameplayData::skips>},
+    {"livesRow",
+     []() -> Json {
+         const Vessa::SharedData* const shared = FindShared();
+         return shared && shared->ui && shared->ui->buttonGameSpheres ? shared->ui->buttonGameSpheres->OccupiedSlots()
+                                                                      : 0;
+     }},
+    {"checkpointBalls", OnLevel<Vessa::VisualSphereSpawnpointController>},
+    {"checkpointTickets", OnLevel<Vessa::TicketView>},
     {"timeScale", []() -> Json { return Engine::Time::TimeScale(); }},
 });
 

@@ -257,7 +257,7 @@ void RunRewardStops::OnRewardedSuccess_SlotMachineClaim() {
 void RunRewardStops::OnSlotMachineContinue() {
     if (run.currentLevel) StoredMarks::slotMachineLevel.Set(run.currentLevel->GetId());
     ShowRunHud(true);
-    run.checkpoints.UpdateRewardsLook();
+    run.checkpoints.UpdateSpawnpointSpheresStates(true);
     if (activeSlotMachine) activeSlotMachine->ResetSlotsLocation();
     activeSlotMachine = nullptr;
     activeSlotMachineClaiming = false;

@@ -108,6 +108,8 @@ public:
         return gameplay->GetTransitionCamera();
     }
 
+    [[nodiscard]] Engine::Ref<Engine::Camera> FinalCamera() const override { return gameplay->GetFinalCamera(); }
+
     [[nodiscard]] Engine::Ref<Shared::VessaTarget> Target() const override { return gameplay->GetVessaTarget(); }
 
     [[nodiscard]] Engine::Ref<Engine::Transform> View() const override {

@@ -79,6 +79,8 @@ public:
     [[nodiscard]] virtual Engine::Ref<Engine::Camera> GameCamera() const = 0;
     /// Draws what flies from the scene into the interface.
     [[nodiscard]] virtual Engine::Ref<Engine::Camera> TransitionCamera() const = 0;
+    /// Draws what has come to rest in the interface.
+    [[nodiscard]] virtual Engine::Ref<Engine::Camera> FinalCamera() const = 0;
     /// What the ball is doing, as the camera and the visible ball read it.
     [[nodiscard]] virtual Engine::Ref<Shared::VessaTarget> Target() const = 0;
     /// What collected things fly towards.

@@ -40,7 +40,7 @@ bool RunLives::RespawnWithSpareBall(float cameraStartDistanceOffset) {
     if (RunBall* ball = run.Ball()) ball->Respawn(run.hud.SlotScreenPoint(slot), cameraStartDistanceOffset);
     run.hud.SetLives(economy.GetLives(), 0.0f);
     run.skip.RefreshButtons();
-    run.checkpoints.UpdateRewardsLook();
+    run.checkpoints.UpdateSpawnpointSpheresStates(true);
     return true;
 }
 

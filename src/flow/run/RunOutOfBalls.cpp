@@ -162,7 +162,7 @@ void RunOutOfBalls::Reset() {
     run.Levels().StartLevels();
     run.lives.CheckLives();
     shared.SetupCurrentLevelDifficulty();
-    run.checkpoints.ResetSpawnpointRewards();
+    run.checkpoints.ResetSpawnpointSpheres();
     if (RunBall* ball = run.Ball()) {
         ball->Deactivate();
         ball->SetInteractable(false);

@@ -39,7 +39,7 @@ void RunPause::GameUI_OnPause() {
 void RunPause::ScreenPause_OnResume() {
     SharedData& shared = run.Shared();
     run.hud.ShowPlayButtons(true);
-    run.checkpoints.UpdateRewardsLook();
+    run.checkpoints.UpdateSpawnpointSpheresStates(true);
     shared.ui->screenPause->Hide(false);
     if (shared.soundController) shared.soundController->OnResume();
     run.Pause(false);

@@ -95,7 +95,7 @@ void StateGame::Enter() {
     hardSection.Setup();
     shared.SetupCurrentLevelDifficulty();
     shared.SetUpEnvironment();
-    checkpoints.ResetSpawnpointRewards();
+    checkpoints.ResetSpawnpointSpheres();
     PrepareBall(resumed);
     skip.PrepareDroneElement();
     Start();
@@ -107,6 +107,7 @@ void StateGame::Enter() {
     if (shared.soundController) shared.soundController->OnSphereStartMoving();
     checkpoints.UpdateGameplayDataSpawnpoints();
     skip.RefreshButtons();
+    checkpoints.StartFrameRateMeter(run.levelID);
     if (fromMenu) Engine::DelayedCall(*this, levelStartReportDelay, [this] { LogLevelStart(); });
 }
 
@@ -247,9 +248,10 @@ void StateGame::OnNextLevelsLoaded(bool loaded) {
 }
 
 void StateGame::Exit() {
+    checkpoints.StopFrameRateMeter();
     SetActiveListeners(false);
     Wallet().Save(false);
-    checkpoints.ClearSpawnpointRewards();
+    checkpoints.ClearSpawnpointSpheres();
     hardSection.Clear();
     hud.HideRun(true);
     skip.DestroySkipDrone();

@@ -18,7 +18,14 @@
 #include "flow/run/StateGame.h"
 #include "flow/support/LoadedGameTest.h"
 #include "foundation/device/DeepLinkingHandler.h"
+#include "foundation/scene/FPSCounter.h"
+#include "foundation/storage/UserPrefs.h"
 #include "gameplay/ball/Gameplay.h"
+#include "gameplay/ball/views/TicketSpawnpointController.h"
+#include "gameplay/ball/views/TicketView.h"
+#include "gameplay/ball/views/VisualSphereLifeController.h"
+#include "gameplay/ball/views/VisualSphereTurntableController.h"
+#include "gameplay/ball/views/VisualSphereView.h"
 #include "gameplay/course/CollectableCoin.h"
 #include "gameplay/level/FinishGate.h"
 #include "gameplay/level/Level.h"
@@ -44,6 +51,14 @@ protected:
     }
 
     [[nodiscard]] int Lives() const { return shared.economy->GetLives(); }
+
+    [[nodiscard]] static std::vector<Engine::Ref<Spawnpoint>> ActiveSpawnpoints(const StateGame& run) {
+        std::vector<Engine::Ref<Spawnpoint>> spawnpoints;
+        for (const auto& spawnpoint : run.currentLevel->Object().GetComponentsInChildren<Spawnpoint>()) {
+            if (spawnpoint->Object().IsActiveInHierarchy()) spawnpoints.push_back(spawnpoint);
+        }
+        return spawnpoints;
+    }
 
     /// Every finish ends with the pachinko, which waits for its one ball.
     void DropThePachinkoBall() {
@@ -141,28 +156,89 @@ TEST_F(StateGameTest, ARestartPlaysTheLevelAgainWithoutRefillingTheBalls) {
 
 TEST_F(StateGameTest, ACheckpointGivesABallWhileOneIsMissingAndElseATicket) {
     StateGame& run = Play(2);
-    std::vector<Engine::Ref<Spawnpoint>> spawnpoints;
-    for (const auto& spawnpoint : run.currentLevel->Object().GetComponentsInChildren<Spawnpoint>()) {
-        if (spawnpoint->Object().IsActiveInHierarchy()) spawnpoints.push_back(spawnpoint);
-    }
+    const std::vector<Engine::Ref<Spawnpoint>> spawnpoints = ActiveSpawnpoints(run);
     ASSERT_GE(spawnpoints.size(), 2u);
+    const RunCheckpoints& checkpoints = run.checkpoints;
+    const auto shown = [](const auto& waiting) {
+        std::vector<int> numbers;
+        for (const auto& [number, controller] : waiting) {
+            if (controller && controller->Object().IsActiveInHierarchy()) numbers.push_back(number);
+        }
+        return numbers;
+    };
+    std::vector<int> numbers;
+    for (const auto& spawnpoint : spawnpoints) numbers.push_back(spawnpoint->spawnpointNumber);
+    // A full row: tickets wait on every checkpoint, the balls beside them are out of sight.
+    EXPECT_EQ(shown(checkpoints.WaitingTickets()), numbers);
+    EXPECT_EQ(checkpoints.WaitingBalls().size(), numbers.size());
+    EXPECT_TRUE(shown(checkpoints.WaitingBalls()).empty());
+
     const int tickets = shared.economy->GetTickets();
+    const Engine::Ref<TicketView> ticket = checkpoints.WaitingTickets().begin()->second->View();
     shared.gameplay->OnSpawnpointReached(*spawnpoints[0]->triggerCollider);
     EXPECT_EQ(shared.economy->GetTickets(), tickets + 1);
     EXPECT_EQ(Lives(), 5);
-    EXPECT_EQ(shared.currGameplayData->currentSpawnpointNumber, spawnpoints[0]->spawnpointNumber);
+    EXPECT_EQ(shared.currGameplayData->currentSpawnpointNumber, numbers[0]);
+    EXPECT_EQ(shared.currGameplayData->resumeActivatedSpawnpoints, std::vector{numbers[0]});
+    EXPECT_FALSE(checkpoints.WaitingTickets().contains(numbers[0]));
+    EXPECT_FALSE(checkpoints.WaitingBalls().contains(numbers[0]));
+    // It flies to the HUD and goes back to its pool, with the ticket under its view again.
+    RunSeconds(0.5f);
+    ASSERT_TRUE(ticket);
+    EXPECT_FALSE(ticket->Object().IsActiveSelf());
+    EXPECT_EQ(ticket->ticketObject->GetTransform().Parent(), &ticket->GetTransform());
 
+    // A fall leaves room in the row: the balls come back and the tickets hide.
     Fall();
     EXPECT_EQ(Lives(), 4);
+    EXPECT_TRUE(shown(checkpoints.WaitingTickets()).empty());
+    EXPECT_EQ(shown(checkpoints.WaitingBalls()), std::vector(numbers.begin() + 1, numbers.end()));
+    const Engine::Ref<VisualSphereView> ball = checkpoints.WaitingBalls().at(numbers[1])->view;
+    // Beside it on the spawnpoint, a glow marks it as a thing to pick up.
+    const Engine::Ref<Engine::SceneObject> glow = checkpoints.WaitingBalls().at(numbers[1])->Glow();
+    ASSERT_TRUE(glow);
+    EXPECT_TRUE(glow->IsActiveInHierarchy());
     shared.gameplay->OnSpawnpointReached(*spawnpoints[1]->triggerCollider);
     EXPECT_EQ(Lives(), 5);
     EXPECT_EQ(shared.economy->GetTickets(), tickets + 1);
     EXPECT_EQ(shared.currGameplayData->totalLivesCollect, 1);
+    // It flies to its slot, and the row shows it as it lands; the view goes back to the sphere manager.
+    ASSERT_TRUE(ball);
+    EXPECT_TRUE(ball->Object().GetComponent<VisualSphereLifeController>());
+    RunSeconds(0.8f);
+    EXPECT_EQ(shared.ui->buttonGameSpheres->OccupiedSlots(), 5);
+    ASSERT_TRUE(ball);
+    EXPECT_FALSE(ball->Object().IsActiveInHierarchy());
+    EXPECT_FALSE(ball->Object().GetComponent<VisualSphereLifeController>());
 
     // A checkpoint pays once.
     Fall();
     shared.gameplay->OnSpawnpointReached(*spawnpoints[1]->triggerCollider);
     EXPECT_EQ(Lives(), 4);
+
+    // Leaving the run puts every waiting view back.
+    std::vector<Engine::Ref<VisualSphereSpawnpointController>> balls;
+    for (const auto& [number, waiting] : checkpoints.WaitingBalls()) balls.push_back(waiting);
+    run.Exit();
+    EXPECT_TRUE(checkpoints.WaitingBalls().empty() && checkpoints.WaitingTickets().empty());
+    RunFrames(1);
+    for (const auto& waiting : balls) EXPECT_FALSE(waiting);
+}
+
+TEST_F(StateGameTest, OnlyTheFirstCheckpointWithAMeasuredFrameRateStoresIt) {
+    StateGame& run = Play(2);
+    const std::vector<Engine::Ref<Spawnpoint>> spawnpoints = ActiveSpawnpoints(run);
+    ASSERT_GE(spawnpoints.size(), 2u);
+    // Nothing is measured yet a moment after the start.
+    shared.gameplay->OnSpawnpointReached(*spawnpoints[0]->triggerCollider);
+    EXPECT_EQ(UserPrefs::GetInt("sfps"), 0);
+    // The engine's clock runs steps of a sixtieth of a second here.
+    RunSeconds(3.5f);
+    shared.gameplay->OnSpawnpointReached(*spawnpoints[1]->triggerCollider);
+    EXPECT_EQ(UserPrefs::GetInt("sfps"), 60);
+    // Reported once a level: the meter is off until the next level starts.
+    RunSeconds(3.5f);
+    EXPECT_FALSE(FPSCounter::Instance().HasFps());
 }
 
 TEST_F(StateGameTest, PauseStopsTimeAndTheCampaignsPauseOffersNoWayOut) {

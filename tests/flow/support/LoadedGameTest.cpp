@@ -6,6 +6,7 @@
 #include "flow/hub/UI.h"
 #include "foundation/session/SessionManager.h"
 #include "gameplay/ball/Gameplay.h"
+#include "gameplay/ball/views/SphereManager.h"
 #include "gameplay/environment/LevelTheme.h"
 #include "gameplay/level/LevelManager.h"
 #include "progress/economy/Economy.h"
@@ -20,6 +21,9 @@ LoadedGameTest::LoadedGameTest() {
     shared.economy = shared.Keep(std::make_shared<Economy>());
     shared.economy->Init(WorldsCollectionManager::Create());
     shared.economy->RefillLives();
+    SphereManager& spheres = shared.Keep(std::make_shared<SphereManager>());
+    spheres.Init();
+    shared.sphereManager = spheres;
     // As loading does: the publisher's controller first, then the player's consent.
     shared.halcynController = Build(R"({"HalcynController": {}})").GetComponent<HalcynController>();
     shared.halcynController->Init({});

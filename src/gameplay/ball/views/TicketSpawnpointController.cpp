@@ -40,6 +40,7 @@ void TicketSpawnpointController::Update() {
 
 void TicketSpawnpointController::StartCollectAnimation(Engine::Ref<Engine::Camera> camera, const Vector3& screenPos) {
     rotating = false;
+    view->LeavePlace();
     parentCamera = camera;
     parentCamera->SetEnabled(true);
     TelvaneX::ChangeLayerInChildren_(view->Object(), parentCamera->Object().Layer());

@@ -15,6 +15,7 @@ class TicketView;
 class TicketSpawnpointController final : public Engine::Component {
 public:
     void SetView(Engine::Ref<TicketView> ticketView) { view = ticketView; }
+    [[nodiscard]] Engine::Ref<TicketView> View() const { return view; }
     void Show();
     virtual void Hide();
     void SetOnSpawnpoint(Engine::Transform& spawnpoint);

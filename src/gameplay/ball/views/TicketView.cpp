@@ -16,7 +16,7 @@ Engine::Ref<Telvane::GameObjectsPool>& Pool() {
 REGISTER_COMPONENT(TicketView);
 
 void TicketView::Describe(Engine::Fields& fields) {
-    fields("shadowCaster", shadowCaster)("ticketObject", ticketObject)("particles", particles);
+    fields("shadowCaster", shadowCaster)("ticketObject", ticketObject)("particles", particles)("pad", pad);
 }
 
 void TicketView::Awake() {
@@ -40,7 +40,14 @@ void TicketView::ReleaseTicketView(TicketView& ticketView) {
     if (Pool()) Pool()->Release(&ticketView.Object());
 }
 
+void TicketView::LeavePlace() {
+    if (pad) pad->SetActive(false);
+    if (particles) particles->Stop();
+}
+
 void TicketView::ResetTicketLocation() {
+    // The glints start again as the ticket is next shown.
+    if (pad) pad->SetActive(true);
     if (!ticketObject) return;
     Engine::Transform& ticket = ticketObject->GetTransform();
     ticket.SetParent(&GetTransform(), false);

@@ -20,10 +20,14 @@ public:
     void SetActive(bool active) { Object().SetActive(active); }
     /// The ticket back under its view, as it was made.
     void ResetTicketLocation();
+    /// Its place on the spawnpoint is left: the glints and the pad go out.
+    void LeavePlace();
 
     Engine::Ref<Engine::SceneObject> shadowCaster;
     Engine::Ref<Engine::SceneObject> ticketObject;
     Engine::Ref<Engine::ParticleSystem> particles;
+    /// What marks the place of a waiting ticket; it stays behind, unseen, while the ticket flies.
+    Engine::Ref<Engine::SceneObject> pad;
 
 private:
     void Awake() override;

@@ -1,5 +1,6 @@
 #include "gameplay/ball/views/VisualSphereTurntableController.h"
 
+#include "engine/assets/Template.h"
 #include "engine/render/Camera.h"
 #include "gameplay/ball/views/VisualSphereView.h"
 
@@ -29,6 +30,26 @@ void VisualSphereTurntableController::MoveUnder(Engine::Camera& camera) {
 
 void VisualSphereTurntableController::Update() {
     GetTransform().Rotate({0.0f, rotationSpeed * Engine::Time::DeltaTime(), 0.0f});
+}
+
+void VisualSphereSpawnpointController::Start() {
+    // By now the view rests on its spawnpoint.
+    Engine::Transform* const spawnpoint = GetTransform().Parent();
+    if (!spawnpoint) return;
+    glow = Engine::Instantiate("Prefabs/_Level/SpareBallGlow", spawnpoint);
+    glow->SetName("[SpareBallGlow] " + spawnpoint->Object().Name());
+}
+
+void VisualSphereSpawnpointController::OnEnable() {
+    if (glow) glow->SetActive(true);
+}
+
+void VisualSphereSpawnpointController::OnDisable() {
+    if (glow) glow->SetActive(false);
+}
+
+void VisualSphereSpawnpointController::OnDestroy() {
+    if (glow) Engine::Destroy(*glow);
 }
 
 void VisualSphereUIController::SetDetails(Engine::Ref<Engine::Camera> camera, const Vector3& screenPosition,

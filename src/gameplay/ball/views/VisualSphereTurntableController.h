@@ -26,10 +26,21 @@ private:
     void Update() override;
 };
 
-/// A copy of the player's ball on a spawnpoint of the course: a spare ball to collect.
+/// A copy of the player's ball on a spawnpoint of the course: a spare ball to collect. A glow beside it on the
+/// spawnpoint tells it from the obstacles; it is seen while the ball is, and goes with this controller.
 class VisualSphereSpawnpointController final : public VisualSphereTurntableController {
 public:
     VisualSphereSpawnpointController() : VisualSphereTurntableController(90.0f) {}
+
+    [[nodiscard]] Engine::Ref<Engine::SceneObject> Glow() const { return glow; }
+
+private:
+    void Start() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+
+    Engine::Ref<Engine::SceneObject> glow;
 };
 
 /// A ball on a screen, drawn by one of the cameras over the interface.
