@@ -1,5 +1,6 @@
-# Five levels played, piloted and proceeded from level 1 leave home with as many live objects as two played from
-# level 4: nothing a round makes, such as a parked view of the ball, is left behind.
+# Five levels played, piloted and proceeded from level 1 leave home with as many live objects as three played from
+# level 3: nothing a round makes, such as a parked view of the ball, is left behind. What waits on checkpoints comes
+# from pools that keep as many as the level with the most checkpoints needed, level 3 among these.
 
 homeAfterRounds() {  # homeAfterRounds FIRST_LEVEL ROUNDS: the status at home once the rounds are done
     {
@@ -13,6 +14,6 @@ homeAfterRounds() {  # homeAfterRounds FIRST_LEVEL ROUNDS: the status at home on
 objectsOf() { sed -n 's/.*"objects":\([0-9]*\).*/\1/p' <<<"$1"; }
 
 many=$(objectsOf "$(homeAfterRounds 1 5)")
-two=$(objectsOf "$(homeAfterRounds 4 2)")
-echo "live objects at home: $many after five rounds, $two after two"
-[[ -n $many && $many == "$two" ]] || { echo "the live objects grew over the rounds"; exit 1; }
+three=$(objectsOf "$(homeAfterRounds 3 3)")
+echo "live objects at home: $many after five rounds, $three after three"
+[[ -n $many && $many == "$three" ]] || { echo "the live objects grew over the rounds"; exit 1; }

@@ -30,6 +30,7 @@
 #include "progress/economy/EconomySettings.h"
 #include "progress/seasons/SeasonDetails.h"
 #include "ui/displays/TicketsDisplay.h"
+#include "ui/text/Localization.h"
 
 namespace Vessa {
 namespace {
@@ -155,7 +156,7 @@ void RunCheckpoints::CollectBall(int number) {
         shared.eventAnalytics->LogCollect(EV::Source::level_normal, EV::Trigger::coreGame, EV::UserAction::checkpoint,
                                           EV::OfferNames::pickUpLives, {.lives = 1});
     }
-    run.hud.Notify("1 BALL");
+    run.hud.Notify(Localization::Get(&Localization::txt1Ball, "1 BALL"));
 }
 
 bool RunCheckpoints::CollectTicket(int number) {

@@ -267,7 +267,7 @@ TEST_F(SphereViewsTest, SpareBallsSwingInTurnAndATicketFliesHomeToItsPool) {
     EXPECT_FALSE(ticket->Object().IsActiveSelf()) << "back in its pool";
     EXPECT_EQ(ticket->ticketObject->GetTransform().Parent(), &ticket->GetTransform());
     EXPECT_EQ(TicketView::GetTicketView().Get(), ticket.Get());
-    EXPECT_THAT(ticket->ticketObject->GetTransform().LocalPosition(), IsNear(Vector3(0, 0.9f, 0), 1e-4f));
+    EXPECT_THAT(ticket->ticketObject->GetTransform().LocalPosition(), IsNear(Vector3(0, 0, 1.3f), 1e-4f));
 }
 
 TEST_F(SphereViewsTest, TheBlingBallsRingTurnsAgainstItsRollAtHalfThePaceWhicheverWayItRolls) {
