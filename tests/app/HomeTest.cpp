@@ -6,6 +6,7 @@
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/controls/Button.h"
 #include "engine/device/Application.h"
+#include "engine/device/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
 #include "flow/garage/StateBallsProgression.h"
@@ -170,7 +171,7 @@ TEST_F(HomeTest, TheCrossLeavesTheSettingsAsContinueDoes) {
     }
 }
 
-TEST_F(HomeTest, ThePlayersBallComesUpInItsSpotAndGoesWhenTheSettingsClose) {
+TEST_F(HomeTest, ThePlayersBallComesUpInItsSocketAndGoesWhenTheSettingsClose) {
     ASSERT_TRUE(RunUntil(AtHome));
     UIItemContainer& container = *Shared().ui->genericScreenContainerOnTop;
     Camera& camera = *Shared().gameplay->GetFinalCamera();
@@ -178,8 +179,12 @@ TEST_F(HomeTest, ThePlayersBallComesUpInItsSpotAndGoesWhenTheSettingsClose) {
         const auto controller = Scene::FindComponent<VisualSphereUIController>(true);
         return controller && controller->Object().IsActiveInHierarchy() ? controller : nullptr;
     };
-    // Closed at once, the window leaves no ball behind it, though its ball was still to come.
-    for (const float openFor : {0.5f, 0.0f}) {
+    // On the design's screen and on a taller one; the last window is closed at once, while its ball is still to
+    // come, and leaves none behind it either.
+    float fill = 0.0f;
+    for (const auto& [size, openFor] :
+         {std::pair{Vector2Int{540, 960}, 0.5f}, {Vector2Int{540, 1200}, 0.5f}, {Vector2Int{540, 960}, 0.0f}}) {
+        Screen::SetSize(size);
         MediatorSettings::Create(Shared(), {});
         ASSERT_TRUE(RunUntil([&] { return container.IsReady() && container.resourceInstance; }));
         EXPECT_TRUE(camera.IsEnabled());
@@ -189,11 +194,21 @@ TEST_F(HomeTest, ThePlayersBallComesUpInItsSpotAndGoesWhenTheSettingsClose) {
             const auto ball = shownBall();
             ASSERT_NE(ball, nullptr);
             EXPECT_EQ(ball->view->GetSphereModel(), Shared().economy->GetSelectedSphere());
+            const RectTransform& socket =
+                *container.resourceInstance->GetComponent<ScreenSettings>()->playerSphereTarget;
+            const Vector2 centre = socket.ScreenPoint();
             const Vector3 seen = camera.WorldToScreenPoint(ball->GetTransform().Position());
-            const Vector2 spot =
-                container.resourceInstance->GetComponent<ScreenSettings>()->playerSphereTarget->ScreenPoint();
-            EXPECT_NEAR(seen.x, spot.x, 2.0f);
-            EXPECT_NEAR(seen.y, spot.y, 2.0f);
+            EXPECT_NEAR(seen.x, centre.x, 2.0f) << size.y;
+            EXPECT_NEAR(seen.y, centre.y, 2.0f) << size.y;
+            // The ball's model is a unit across.
+            const Vector3 top = ball->GetTransform().Position() +
+                                camera.GetTransform().Up() * 0.5f * ball->GetTransform().LossyScale().y;
+            const float radius = camera.WorldToScreenPoint(top).y - seen.y;
+            const float socketRadius = socket.ScreenPoint({0.5f, 1.0f}).y - centre.y;
+            // It fills its socket alike on every screen, with a margin.
+            if (fill == 0.0f) fill = radius / socketRadius;
+            EXPECT_NEAR(radius / socketRadius, fill, 0.02f) << size.y;
+            EXPECT_LT(fill, 0.9f);
         }
         Click(*container.resourceInstance, "Panel/Continue");
         RunSeconds(0.5f);

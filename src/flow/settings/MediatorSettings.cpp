@@ -1,7 +1,11 @@
 #include "flow/settings/MediatorSettings.h"
 
+#include <algorithm>
+
+#include "engine/canvas/Canvas.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/device/Application.h"
+#include "engine/device/Screen.h"
 #include "engine/render/Camera.h"
 #include "flow/analytics/EventAnalyticsController.h"
 #include "flow/analytics/Received.h"
@@ -36,6 +40,14 @@ float Switched(float volume) {
 
 Vector3 ScreenPointOf(const Engine::RectTransform& target) {
     return {target.ScreenPoint(), 0.0f};
+}
+
+/// The ball's size follows the screen's height, the window's the narrower of the screen's two sides against the
+/// design: on a screen taller than the design the window shrinks with its width, and the ball with it, to stay in
+/// its socket.
+float PlayerSphereScale() {
+    const float byHeight = static_cast<float>(Engine::Screen::Height()) / Engine::Canvas::designSize.y;
+    return playerSphereScale * std::min(1.0f, Engine::Canvas::ScaleFactor() / byHeight);
 }
 
 }  // namespace
@@ -100,7 +112,7 @@ void MediatorSettings::PreparePlayerSphere() {
     playerSphereView->SetFXActive(true);
     playerSphereController =
         SphereManager::PrepareForUI(*playerSphereView, ScreenPointOf(*screenSettings->playerSphereTarget), camera,
-                                    playerSphereScale, playerSphereDistance);
+                                    PlayerSphereScale(), playerSphereDistance);
     playerSphereController->Hide();
     pendingPlayerSphere = Engine::DelayedCall(*this, playerSphereShowDelay, [this] { ShowPlayerSphere(); });
 }
@@ -109,7 +121,7 @@ void MediatorSettings::ShowPlayerSphere() {
     if (!playerSphereController || !screenSettings) return;
     // Placed again where its spot stands now that the window is up, as the window may have moved meanwhile.
     playerSphereController->SetDetails(shared.gameplay->GetFinalCamera(),
-                                       ScreenPointOf(*screenSettings->playerSphereTarget), playerSphereScale,
+                                       ScreenPointOf(*screenSettings->playerSphereTarget), PlayerSphereScale(),
                                        playerSphereDistance);
     playerSphereController->Show();
 }
