@@ -167,6 +167,7 @@ TEST_F(StateGameTest, ACheckpointGivesABallWhileOneIsMissingAndElseATicket) {
         return numbers;
     };
     std::vector<int> numbers;
+    numbers.reserve(spawnpoints.size());
     for (const auto& spawnpoint : spawnpoints) numbers.push_back(spawnpoint->spawnpointNumber);
     // A full row: tickets wait on every checkpoint, the balls beside them are out of sight.
     EXPECT_EQ(shown(checkpoints.WaitingTickets()), numbers);
