@@ -12,7 +12,8 @@ void InGameSpheres::Describe(Engine::Fields& fields) {
 }
 
 void InGameSpheres::Hide(bool instant) {
-    tween.Kill();
+    // A hidden row still has to show what it was about to show when it comes back, as after a pause.
+    tween.Complete();
     UIItem::Hide(instant);
 }
 

@@ -67,7 +67,7 @@ void CloverLeaf::Collect(Engine::Ref<Engine::Camera> camera, Engine::Ref<Engine:
     EnablePhysics(false);
     if (particleSystem) particleSystem->Object().SetActive(false);
     if (!parentCamera || !leafContainer) return SetCollected(true);
-    parentCamera->SetEnabled(true);
+    cameraUse = CameraUse(parentCamera);
     Engine::Transform& leaf = leafContainer->GetTransform();
     TelvaneX::Utils::SetLayerWithChildren(leaf, parentCamera->Object().Layer());
     leaf.SetParent(&parentCamera->GetTransform(), true);
@@ -91,7 +91,7 @@ void CloverLeaf::Collect(Engine::Ref<Engine::Camera> camera, Engine::Ref<Engine:
                       leafRef->SetLocalScale(Math::Lerp(Vector3(1.0f), sideScale, v));
                   })
         .Call([this] {
-            if (parentCamera) parentCamera->SetEnabled(false);
+            cameraUse.Release();
             SetCollected(true);
         });
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/animation/Tween.h"
+#include "foundation/scene/CameraUse.h"
 #include "gameplay/level/LevelPart.h"
 
 namespace Engine {
@@ -53,6 +54,7 @@ private:
 
     Engine::Tween collectAni;
     Engine::Ref<Engine::Camera> parentCamera;
+    CameraUse cameraUse;
     Engine::Ref<Engine::RectTransform> uiLeaf;
     Engine::Ref<Engine::Camera> uiCamera;
     Vector3 startPos;

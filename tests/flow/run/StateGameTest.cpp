@@ -5,6 +5,7 @@
 #include "engine/core/Json.h"
 #include "engine/core/Time.h"
 #include "engine/device/Application.h"
+#include "engine/render/Camera.h"
 #include "flow/finish/MediatorPachinko.h"
 #include "flow/finish/ScreenFinish.h"
 #include "flow/finish/UIPachinko.h"
@@ -224,6 +225,27 @@ TEST_F(StateGameTest, ACheckpointGivesABallWhileOneIsMissingAndElseATicket) {
     EXPECT_TRUE(checkpoints.WaitingBalls().empty() && checkpoints.WaitingTickets().empty());
     RunFrames(1);
     for (const auto& waiting : balls) EXPECT_FALSE(waiting);
+}
+
+TEST_F(StateGameTest, ABallThatFallsAsItReachesACheckpointComesBackThereAndTheWonBallStillFliesInSight) {
+    StateGame& run = Play(2);
+    const std::vector<Engine::Ref<Spawnpoint>> spawnpoints = ActiveSpawnpoints(run);
+    ASSERT_GE(spawnpoints.size(), 1u);
+    Fall();
+    ASSERT_EQ(Lives(), 4);
+    const Engine::Ref<Engine::Camera> flights = shared.gameplay->GetTransitionCamera();
+    ASSERT_TRUE(flights);
+    // In one frame the checkpoint's spare ball starts for the row and the ball in play falls: it arrives back
+    // through the same camera, and sooner than the spare ball lands.
+    shared.gameplay->OnSpawnpointReached(*spawnpoints[0]->triggerCollider);
+    shared.gameplay->SphereIsFallingForQuiteSomeTime();
+    RunSeconds(0.58f);
+    EXPECT_TRUE(flights->IsEnabled()) << "the ball has arrived, the spare ball still flies";
+    RunSeconds(0.3f);
+    EXPECT_FALSE(flights->IsEnabled());
+    EXPECT_EQ(Lives(), 4);
+    EXPECT_EQ(shared.ui->buttonGameSpheres->OccupiedSlots(), 4);
+    EXPECT_EQ(shared.currGameplayData->currentSpawnpointNumber, spawnpoints[0]->spawnpointNumber);
 }
 
 TEST_F(StateGameTest, OnlyTheFirstCheckpointWithAMeasuredFrameRateStoresIt) {

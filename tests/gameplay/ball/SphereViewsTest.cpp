@@ -156,6 +156,47 @@ TEST_F(SphereViewsTest, AnArrivalStoppedHalfwayLeavesTheBallOnItsOwnLayerAndTheC
     EXPECT_TRUE(view->Object().IsActiveSelf());
 }
 
+TEST_F(SphereViewsTest, TheFlightsCameraStaysOnUntilTheLastFlightThatUsesItEnds) {
+    // A spare ball flies to the row as the ball that fell arrives back, and then a ticket flies to the HUD: whichever
+    // ends first leaves the camera to the others.
+    auto& cameraObject =
+        Build(R"({"position": [0, 0, -10], "layer": "VessaSphereUITransition", "Camera": {"enabled": false}})");
+    const auto camera = cameraObject.GetComponent<Engine::Camera>();
+    auto& ball = Build(R"({"VessaTarget": {}})");
+    const auto arrivingView = manager.GetSphereView(Models::none);
+    const auto arriving = SphereManager::PrepareForGame(*arrivingView);
+    arriving->SetVessaTarget(ball.GetComponent<Shared::VessaTarget>());
+    const auto spare = manager.GetSphereView(Models::none);
+    const auto flight = SphereManager::PrepareForLife(*spare, {100, 900, 0}, camera, camera, 4);
+    auto& spawnpoint = Build(R"({"name": "Spawnpoint", "position": [0, 0, 20]})");
+    const auto ticket = TicketView::GetTicketView();
+    ticket->SetActive(true);
+    auto& ticketFlight = ticket->Object().GetOrAddComponent<TicketSpawnpointController>();
+    ticketFlight.SetView(ticket);
+    ticketFlight.SetOnSpawnpoint(spawnpoint.GetTransform());
+
+    flight->StartCollectAnimation({});
+    RunSeconds(0.3f);
+    arriving->StartArriveFromAnimation(camera, {100, 900, 0}, Vector3(0.35f));
+    RunSeconds(0.45f);
+    EXPECT_TRUE(camera->IsEnabled()) << "the spare ball has landed, the arrival goes on";
+    EXPECT_EQ(arrivingView->Object().Layer(), Layers::VessaSphereUITransition);
+    ticketFlight.StartCollectAnimation(camera, {270, 900, 0});
+    RunSeconds(0.1f);
+    EXPECT_TRUE(camera->IsEnabled()) << "the ball has arrived, the ticket still flies";
+    RunSeconds(0.4f);
+    EXPECT_FALSE(camera->IsEnabled()) << "all have ended";
+
+    // A flight cut short by its ticket going back to the pool lets go as well.
+    ticket->SetActive(true);
+    ticketFlight.SetOnSpawnpoint(spawnpoint.GetTransform());
+    ticketFlight.StartCollectAnimation(camera, {270, 900, 0});
+    TicketView::ReleaseTicketView(*ticket);
+    arriving->StartArriveFromAnimation(camera, {100, 900, 0}, Vector3(0.35f));
+    RunSeconds(0.6f);
+    EXPECT_FALSE(camera->IsEnabled());
+}
+
 TEST_F(SphereViewsTest, RewindAndSkipHopOntoTheirSpawnPoint) {
     auto& ball = Build(R"({"VessaTarget": {}})");
     const auto target = ball.GetComponent<Shared::VessaTarget>();

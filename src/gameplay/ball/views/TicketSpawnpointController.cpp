@@ -42,7 +42,7 @@ void TicketSpawnpointController::StartCollectAnimation(Engine::Ref<Engine::Camer
     rotating = false;
     view->LeavePlace();
     parentCamera = camera;
-    parentCamera->SetEnabled(true);
+    cameraUse = CameraUse(parentCamera);
     TelvaneX::ChangeLayerInChildren_(view->Object(), parentCamera->Object().Layer());
     Engine::Transform& ticket = view->ticketObject->GetTransform();
     ticket.SetParent(&parentCamera->GetTransform(), true);
@@ -59,7 +59,7 @@ void TicketSpawnpointController::StartCollectAnimation(Engine::Ref<Engine::Camer
         .Move(ticket, ticketEndPosition, flightSeconds, Ease::OutSine)
         .Call([this] {
             TicketView::ReleaseTicketView(*view);
-            parentCamera->SetEnabled(false);
+            cameraUse.Release();
         });
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/animation/Tween.h"
 #include "engine/scene/Component.h"
+#include "foundation/scene/CameraUse.h"
 
 namespace Engine {
 class Camera;
@@ -28,6 +29,8 @@ public:
 
 private:
     void Update() override;
+    /// A ticket sent back to its pool in flight lets go of the camera.
+    void OnDisable() override { cameraUse.Release(); }
 
     Engine::Ref<TicketView> view;
     bool rotating = true;
@@ -37,6 +40,7 @@ private:
     Quaternion ticketStartRotation = Math::identity;
     Vector3 ticketStartScale;
     Engine::Ref<Engine::Camera> parentCamera;
+    CameraUse cameraUse;
 };
 
 }  // namespace Vessa

@@ -163,7 +163,7 @@ void VisualSphereGameController::StartArriveFromAnimation(Engine::Ref<Engine::Ca
     cam = camera;
     fromScreenPos = screenPosition;
     fromScale = scale;
-    if (cam) cam->SetEnabled(true);
+    cameraUse = CameraUse(cam);
     view->SetLayer(Layers::VessaSphereUITransition);
     view->SetActive(false);
     tweenArrive.Start(*this)
@@ -182,7 +182,7 @@ void VisualSphereGameController::SetArriveProgress(float value) {
 
 void VisualSphereGameController::EndArrive() {
     if (view) view->SetLayer(Layers::VessaSphere);
-    if (cam) cam->SetEnabled(false);
+    cameraUse.Release();
 }
 
 }  // namespace Vessa

@@ -4,6 +4,7 @@
 #include "engine/core/Action.h"
 #include "foundation/ball/PhysicsMode.h"
 #include "foundation/math/OrientedPoint.h"
+#include "foundation/scene/CameraUse.h"
 #include "gameplay/ball/views/VisualSphereBaseController.h"
 
 namespace Engine {
@@ -71,6 +72,7 @@ private:
     Engine::Ref<FinishAnimator> finishAnimator;
     Engine::Tween tweenArrive;
     Engine::Ref<Engine::Camera> cam;
+    CameraUse cameraUse;
     Vector3 fromScale;
     Vector3 fromScreenPos;
 };

@@ -52,7 +52,7 @@ void VisualSphereLifeController::Update() {
 
 void VisualSphereLifeController::StartCollectAnimation(std::function<void()> onCollectFinished) {
     OnCollecFinished = std::move(onCollectFinished);
-    camTransition->SetEnabled(true);
+    transitionUse = CameraUse(camTransition);
     view->SetLayer(camTransition->Object().Layer());
     GetTransform().SetParent(&camTransition->GetTransform(), true);
     startPos = GetTransform().LocalPosition();
@@ -63,7 +63,7 @@ void VisualSphereLifeController::StartCollectAnimation(std::function<void()> onC
     tweenCollect.Start(*this)
         .Value(0.0f, 1.0f, flightSeconds, Engine::Ease::InSine, [this](float value) { SetCollectProgress(value); })
         .OnComplete([this] {
-            camTransition->SetEnabled(false);
+            transitionUse.Release();
             SetCollected();
             if (OnCollecFinished) OnCollecFinished();
         });

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "engine/animation/Tween.h"
+#include "foundation/scene/CameraUse.h"
 #include "gameplay/ball/views/VisualSphereBaseController.h"
 
 namespace Engine {
@@ -32,12 +33,16 @@ public:
 
 private:
     void Update() override;
-    void OnDisable() override { StopAnimations(); }
+    void OnDisable() override {
+        StopAnimations();
+        transitionUse.Release();
+    }
     void OnDestroy() override { StopAnimations(); }
     void SetCollectProgress(float value);
 
     Engine::Ref<Engine::Camera> camTransition;
     Engine::Ref<Engine::Camera> camFinal;
+    CameraUse transitionUse;
     Vector3 screenPos;
     float rotationSpeed = 120.0f;  // degrees of the cycle a second
     int slotIndex = 0;
