@@ -22,7 +22,9 @@
 #include "gameplay/ball/views/VisualSphereView.h"
 #include "gameplay/camera/CameraOperator.h"
 #include "gameplay/effects/ParticlePools.h"
+#include "gameplay/environment/Environment.h"
 #include "gameplay/environment/EnvironmentSetter.h"
+#include "gameplay/environment/LevelShaderWarmup.h"
 #include "gameplay/environment/LevelTheme.h"
 #include "gameplay/level/LevelManager.h"
 #include "gameplay/sound/SoundController.h"
@@ -262,7 +264,23 @@ void StateLoading::LoadUI() {
 }
 
 void StateLoading::LoadEmpty() {
+    PrepareHome(currentIndex - 1 - firstClosingPause);
     Engine::DelayedCall(*this, pauseSeconds, [this] { OnResourceLoaded(); });
+}
+
+// Home's first frame would otherwise set up the world's sky, paint it and have the driver prepare a shader for each
+// material in view, while the splash waits. The closing pauses only hold the full bar, so that work is done in them,
+// a share in each, and home finds it done. A frame inside a pause costs nothing as long as it is not so long that
+// the clock lets time go.
+void StateLoading::PrepareHome(int pause) {
+    if (pause == 0) {
+        shared.SetUpEnvironment();
+        if (const Environment* environment = EnvironmentSetter::instance().CurrentEnvironment()) {
+            if (const auto sky = environment->GetSkyboxTexture()) sky->Pixels();
+        }
+    } else if (pause == 1) {
+        LevelShaderWarmup::WarmMenu(*shared.levelManager, *shared.gameplay);
+    }
 }
 
 void StateLoading::StartUIPreload() {

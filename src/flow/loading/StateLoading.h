@@ -23,6 +23,8 @@ class UI;
 class StateLoading final : public BaseState {
 public:
     static constexpr int stepCount = 17;
+    /// The last steps only pause.
+    static constexpr int firstClosingPause = 14;
 
     /// The weighted share of the steps started so far, 0..1; a value above 1 says that loading is over.
     static inline Engine::Event<float> OnLoadProgressUpdate;
@@ -55,6 +57,8 @@ private:
     void LoadNotifications();
     void LoadUI();
     void LoadEmpty();
+    /// Work for home that fits in the closing pauses, the first of which is 0.
+    void PrepareHome(int pause);
 
     void StartUIPreload();
     void TakeUIPrefab(Engine::Asset<Engine::Template> prefab);

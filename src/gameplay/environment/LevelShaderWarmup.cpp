@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <set>
+#include <span>
 #include <tuple>
 
 #include "engine/assets/Assets.h"
@@ -32,7 +33,8 @@
 
 namespace Vessa::LevelShaderWarmup {
 
-/// Watches a flight of the hidden camera: it ends once the camera has drawn, or after a few frames in any case.
+/// Watches a flight of the hidden camera: it ends once the camera has drawn, or after a few frames in any case, and
+/// then the next flight takes off with what is left.
 class Runner final : public Engine::Component {
 public:
     int armedFrame = 0;
@@ -50,6 +52,11 @@ constexpr float aboveCourse = 10000.0f;  // m, where nothing else is
 constexpr float aheadOfCamera = 5.0f;    // m, where the draws stand
 constexpr float depthBelowGame = 50.0f;
 constexpr int maxWaitFrames = 3;
+/// The driver takes from a few milliseconds to a few frames over each new draw, so a long list is drawn over several
+/// frames: one draw in the first flight, twice as many in the next while the frames keep time, one again after a
+/// frame that did not.
+constexpr std::size_t mostDrawsPerFlight = 4;
+constexpr float frameThatKeptTime = 1.5f / Engine::Time::stepsPerSecond;  // s
 constexpr int layerCount = 32;
 
 struct Key {
@@ -82,10 +89,17 @@ struct State {
     /// The lowest layer that both the game camera and its light reach; none when they share none.
     std::optional<int> casterLayer;
     bool inFlight = false;
+    std::size_t drawsPerFlight = 1;
 };
 
 State& Current() {
     return Engine::PerRun<State>();
+}
+
+/// What the camera draws in this flight: the first of those pending.
+std::span<const Entry> Flight() {
+    const std::vector<Entry>& pending = Current().pending;
+    return {pending.data(), std::min(pending.size(), Current().drawsPerFlight)};
 }
 
 void EndFlight() {
@@ -120,7 +134,7 @@ Matrix4 DrawMatrix(const Engine::View& view) {
 // Every draw of the engine is instanced, so one draw prepares a material for single and repeated copies alike.
 void CollectPending(Engine::DrawList& list) {
     const Matrix4 matrix = DrawMatrix(list.GetView());
-    for (const Entry& entry : Current().pending)
+    for (const Entry& entry : Flight())
         if (entry.material) list.Add(ItemOf(entry, matrix));
 }
 
@@ -128,7 +142,7 @@ void CollectCasters(Engine::DrawList& list) {
     State& state = Current();
     const Matrix4 matrix = DrawMatrix(list.GetView());
     bool anyReceives = false;
-    for (const Entry& entry : state.pending) {
+    for (const Entry& entry : Flight()) {
         if (!entry.material) continue;
         anyReceives = anyReceives || entry.receiveShadows;
         if (entry.castShadows) list.Add(ItemOf(entry, matrix));
@@ -161,10 +175,20 @@ Engine::Camera& WarmCamera() {
     return camera;
 }
 
+void Arm() {
+    State& state = Current();
+    state.inFlight = true;
+    state.runner->rendered = false;
+    state.runner->armedFrame = Engine::Time::FrameCount();
+    state.runner->SetEnabled(true);
+    state.warmCamera->SetEnabled(true);
+}
+
 void DrawPending(const Engine::Camera& gameCamera) {
     State& state = Current();
     Engine::Camera& camera = WarmCamera();
     if (!state.inFlight) {
+        state.drawsPerFlight = 1;
         // The game camera's layers, so that the same light and shadows fall on the draws as in the game.
         camera.CopyFrom(gameCamera);
         camera.targetTexture = std::make_shared<Engine::RenderTexture>(textureSide, textureSide, false);
@@ -178,11 +202,7 @@ void DrawPending(const Engine::Camera& gameCamera) {
         camera.GetTransform().SetPosition({0.0f, aboveCourse, 0.0f});
         camera.GetTransform().SetRotation(Math::identity);
     }
-    state.inFlight = true;
-    state.runner->rendered = false;
-    state.runner->armedFrame = Engine::Time::FrameCount();
-    state.runner->SetEnabled(true);
-    camera.SetEnabled(true);
+    Arm();
 }
 
 bool HasShader(const Engine::Material& material) {
@@ -230,7 +250,14 @@ void Scan(const std::vector<Engine::Ref<Engine::Transform>>& roots, const Engine
 
 void Runner::LateUpdate() {
     const int waited = Engine::Time::FrameCount() - armedFrame;
-    if ((waited >= 1 && rendered) || waited >= maxWaitFrames) EndFlight();
+    if (!((waited >= 1 && rendered) || waited >= maxWaitFrames)) return;
+    State& state = Current();
+    if (state.pending.size() <= state.drawsPerFlight) return EndFlight();
+    state.pending.erase(state.pending.begin(),
+                        state.pending.begin() + static_cast<std::ptrdiff_t>(state.drawsPerFlight));
+    const bool keptTime = Engine::Time::UnscaledDeltaTime() <= frameThatKeptTime;
+    state.drawsPerFlight = keptTime ? std::min(state.drawsPerFlight * 2, mostDrawsPerFlight) : 1;
+    Arm();
 }
 
 bool Enabled() {

@@ -51,8 +51,16 @@ TEST_F(LevelShaderWarmupTest, AfterTheWarmUpTheFirstLookCompilesNothing) {
                                                 .GetTransform()};
 
     LevelShaderWarmup::ScanAndDraw(roots, *camera);
-    Graphics::DrawFrame();
-    ASSERT_TRUE(RunUntil([] { return !LevelShaderWarmup::InFlight(); }, 0.2f));
+    // The driver's work is shared out over frames, the first of which draws one of the three. They are drawn apart,
+    // as stills are, so that they take the same shaders as the first look below.
+    const auto drawAFlight = [this] {
+        Graphics::DrawFrame();
+        RunFrames(2);
+    };
+    drawAFlight();
+    EXPECT_TRUE(LevelShaderWarmup::InFlight());
+    for (int flight = 0; flight < 5 && LevelShaderWarmup::InFlight(); ++flight) drawAFlight();
+    ASSERT_FALSE(LevelShaderWarmup::InFlight());
     const int compiled = Graphics::ShaderVariantsCompiled();
 
     RunFrames();  // two frames drawn one after the other draw more sparingly, with other shaders
