@@ -37,10 +37,7 @@ public:
     explicit FileSprite(std::string file) : file(std::move(file)) {}
 
     [[nodiscard]] Vector2 Size() const override {
-        if (!size) {
-            const Bitmap bitmap = Bitmap::Load(file);
-            size = Vector2(bitmap.width, bitmap.height);
-        }
+        if (!size) size = Vector2(Bitmap::SizeOf(file));
         return *size;
     }
 

@@ -5,6 +5,8 @@
 
 #include <cstring>
 #include <memory>
+#include <optional>
+#include <regex>
 #include <stdexcept>
 #include <thread>
 
@@ -20,6 +22,20 @@ void RefuseDashes(std::string_view text, std::string_view name) {
         throw std::runtime_error(
             fmt::format("{}: dashed strokes are not drawn reliably; draw each dash instead", name));
     }
+}
+
+/// The root element's width and height, when both are whole pixels.
+std::optional<Vector2Int> StatedSize(std::string_view text) {
+    const std::size_t open = text.find("<svg");
+    const std::size_t close = text.find('>', open);
+    if (open == std::string_view::npos || close == std::string_view::npos) return std::nullopt;
+    const std::string tag(text.substr(open, close - open));
+    static const std::regex width(R"(\swidth\s*=\s*"(\d+)(px)?")");
+    static const std::regex height(R"(\sheight\s*=\s*"(\d+)(px)?")");
+    std::smatch w;
+    std::smatch h;
+    if (!std::regex_search(tag, w, width) || !std::regex_search(tag, h, height)) return std::nullopt;
+    return Vector2Int(std::stoi(w[1].str()), std::stoi(h[1].str()));
 }
 
 /// SDL's rows run from the top.
@@ -55,6 +71,19 @@ Bitmap Bitmap::Load(const std::string& file, int width, int height) {
     if (!text) throw std::runtime_error(fmt::format("{}: cannot read the picture: {}", file, SDL_GetError()));
     RefuseDashes({text.get(), size}, file);
     return Decode(SDL_RWFromConstMem(text.get(), static_cast<int>(size)), true, width, height, file);
+}
+
+Vector2Int Bitmap::SizeOf(const std::string& file) {
+    if (file.ends_with(".svg")) {
+        size_t size = 0;
+        const std::unique_ptr<char, decltype(&SDL_free)> text(static_cast<char*>(SDL_LoadFile(file.c_str(), &size)),
+                                                              SDL_free);
+        if (text) {
+            if (const auto stated = StatedSize({text.get(), size})) return *stated;
+        }
+    }
+    const Bitmap bitmap = Load(file);
+    return {bitmap.width, bitmap.height};
 }
 
 Bitmap Bitmap::FromSvg(std::string_view text, int width, int height) {

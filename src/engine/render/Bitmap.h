@@ -19,6 +19,9 @@ struct Bitmap {
     /// the SVG has dashed strokes, which the rasteriser cannot draw the same way twice.
     static Bitmap Load(const std::string& file, int width = 0, int height = 0);
     static Bitmap FromSvg(std::string_view text, int width = 0, int height = 0);
+    /// The size that `Load` gives a file without a size. An SVG that states its width and height in pixels is not
+    /// drawn for it.
+    static Vector2Int SizeOf(const std::string& file);
     /// Asks for the colour at the middle of each pixel, from several threads at once.
     static Bitmap Painted(Vector2Int size, const std::function<Color(Vector2 uv)>& colorAt);
     void SavePng(const std::string& file) const;

@@ -26,6 +26,23 @@ TEST_F(BitmapTest, EverySvgOfTheGameDrawsTheSameEachTime) {
     }
 }
 
+// The size is read from the file where it can be, and must be the one that drawing it gives.
+TEST_F(BitmapTest, APicturesSizeIsTheOneThatLoadingItGives) {
+    std::vector<std::string> files;
+    for (const std::string& name : Assets::ListFiles("."))
+        if (name.ends_with(".svg") || name.ends_with(".png")) files.push_back(Assets::FullPath(name));
+    // One that states its size among other widths, and one that leaves it to its view box.
+    WriteDataFile("stated.svg",
+                  R"(<svg xmlns="http://www.w3.org/2000/svg" stroke-width="3" width="30px" height="12"/>)");
+    WriteDataFile("boxed.svg",
+                  R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 20 10"><rect width="9"/></svg>)");
+    for (const std::string name : {"stated.svg", "boxed.svg"}) files.push_back(DataPath() + "/" + name);
+    for (const std::string& file : files) {
+        const Bitmap loaded = Bitmap::Load(file);
+        EXPECT_EQ(Bitmap::SizeOf(file), Vector2Int(loaded.width, loaded.height)) << file;
+    }
+}
+
 TEST_F(BitmapTest, RefusesDashedStrokes) {
     constexpr std::string_view dashed = R"(<svg xmlns="http://www.w3.org/2000/svg" width="64" height="64">
         <path d="M4 60 C20 10 40 10 60 4" fill="none" stroke="#FFFFFF" stroke-width="4" stroke-dasharray="6 5"/></svg>)";
