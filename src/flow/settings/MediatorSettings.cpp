@@ -106,7 +106,7 @@ void MediatorSettings::ScreenSettings_OnShown() {
 void MediatorSettings::PreparePlayerSphere() {
     const Engine::Ref<Engine::Camera> camera = shared.gameplay ? shared.gameplay->GetFinalCamera() : nullptr;
     if (!camera || !shared.sphereManager || !screenSettings->playerSphereTarget) return;
-    camera->SetEnabled(true);
+    playerSphereCamera = CameraUse(camera);
     playerSphereView = shared.sphereManager->GetSphereView(shared.economy->GetSelectedSphere());
     if (!playerSphereView) return;
     playerSphereView->SetFXActive(true);
@@ -130,9 +130,7 @@ void MediatorSettings::ReleasePlayerSphere() {
     pendingPlayerSphere.Kill();
     playerSphereController = nullptr;
     if (playerSphereView) shared.sphereManager->ReleaseSphereView(std::exchange(playerSphereView, nullptr));
-    if (shared.gameplay) {
-        if (const Engine::Ref<Engine::Camera> camera = shared.gameplay->GetFinalCamera()) camera->SetEnabled(false);
-    }
+    playerSphereCamera.Release();
 }
 
 void MediatorSettings::ShowToggles() {

@@ -3,6 +3,7 @@
 #include "engine/animation/Tween.h"
 #include "engine/core/Action.h"
 #include "flow/hub/BaseMediator.h"
+#include "foundation/scene/CameraUse.h"
 
 namespace Vessa {
 
@@ -44,6 +45,8 @@ private:
     Engine::Ref<VisualSphereView> playerSphereView;
     Engine::Ref<VisualSphereUIController> playerSphereController;
     Engine::Tween pendingPlayerSphere;
+    /// The final UI ball camera, which draws the ball, held while the window shows it.
+    CameraUse playerSphereCamera;
 };
 
 }  // namespace Vessa

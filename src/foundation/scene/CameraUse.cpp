@@ -16,7 +16,7 @@ public:
 
 }  // namespace
 
-CameraUse::CameraUse(Engine::Ref<Engine::Camera> shared) : camera(std::move(shared)) {
+CameraUse::CameraUse(Engine::Ref<Engine::Camera> shared) : camera(shared) {
     if (!camera) return;
     camera->Object().GetOrAddComponent<CameraHolds>().count += 1;
     camera->SetEnabled(true);
