@@ -28,6 +28,12 @@ bool DrawsOnlyItsClear(const Camera& camera) {
     return camera.cullingMask.bits == 0 && !camera.OnCollect.HasHandlers();
 }
 
+/// Whether a camera can be drawn in the gaps that the next one leaves, instead of first and whole.
+bool GoesBelow(const Camera& camera, const Ref<Camera>& next) {
+    return next && next->IsActiveAndEnabled() && !camera.targetTexture && !next->targetTexture &&
+           next->clearMode == Camera::ClearMode::Depth && next->rect == camera.rect && gl::CanGoBelow(camera);
+}
+
 void DrawCameras() {
     std::vector<Ref<Camera>> cameras(Camera::All().begin(), Camera::All().end());
     std::ranges::stable_sort(cameras, {}, [](const Ref<Camera>& camera) { return camera->depth; });
@@ -46,13 +52,30 @@ void DrawCameras() {
     if (!gl::IsSparing() && std::ranges::any_of(cameras, wantsSamples)) screen->BeginMultisampling();
     screen->Bind();
     gl::Clear(Color::black);
+    // A camera that goes below the next is drawn in the course of that one, into the gaps between its solid things.
+    Ref<Camera> below;
+    const auto drawBelow = [&] {
+        if (const Ref<Camera> camera = std::exchange(below, nullptr); camera && camera->IsActiveAndEnabled()) {
+            Guarded([&] { gl::DrawCameraBelow(*camera, *screen); });
+        }
+    };
     for (auto next = cameras.begin(); next != cameras.end();) {
         const bool isHidden =
             *next && !(*next)->targetTexture && (isCovered || (next < firstShown && DrawsOnlyItsClear(**next)));
         // A hook of an earlier camera may have switched this one off.
         if (const Ref<Camera> camera = *next++; camera && camera->IsActiveAndEnabled() && !isHidden) {
-            Guarded([&] { camera->targetTexture ? DrawToTexture(*camera) : gl::DrawCamera(*camera, *screen); });
+            if (next != cameras.end() && GoesBelow(*camera, *next)) {
+                below = camera;
+                continue;
+            }
+            Guarded([&] {
+                if (camera->targetTexture) return DrawToTexture(*camera);
+                if (below) return gl::DrawCamera(*camera, *screen, drawBelow);
+                gl::DrawCamera(*camera, *screen);
+            });
         }
+        // Drawn as usual when the camera above did not draw, or failed first.
+        if (below) Guarded([&] { gl::DrawCamera(*std::exchange(below, nullptr), *screen); });
         if (std::none_of(next, cameras.end(), wantsSamples)) screen->Resolve();
     }
 }

@@ -179,6 +179,30 @@ TEST_F(GraphicsTest, ACameraThatOnlyClearsIsLeftOutWhenALaterOnePaintsTheWholeSc
     }
 }
 
+TEST_F(GraphicsTest, ACameraBelowOneThatClearsOnlyDepthShowsInItsGapsAndHidesNothingThatItDraws) {
+    constexpr int farLayer = 9;
+    auto skybox = std::make_shared<Material>("Sky");
+    skybox->SetMainTexture(Texture::White());
+    RenderSettings::Current().skybox = skybox;
+    const auto below = Build(R"({"name": "Below", "Camera": {"depth": -1, "shadows": false}})").GetComponent<Camera>();
+    below->cullingMask = LayerMask::Of(farLayer);
+    camera->clearMode = Camera::ClearMode::Depth;
+    camera->cullingMask = ~LayerMask::Of(farLayer);
+    // Below: red, near the eye. Above: solid green on the left, and farther off a half-clear white over everything.
+    MeshRenderer& near = Sheet({0, 0, 2}, R"("color": "FF0000")");
+    near.Object().SetLayer(farLayer);
+    near.GetTransform().SetLocalScale({10, 10, 1});
+    Sheet({-2, 0, 6}, R"("color": "00FF00")").GetTransform().SetLocalScale({2, 2, 1});
+    Sheet({0, 0, 8}, R"("color": "FFFFFF80", "blend": "Alpha")").GetTransform().SetLocalScale({20, 20, 1});
+    std::vector<std::string> drawn;
+    const Owner watcher;
+    Camera::OnPreCull.Add(watcher, [&](Camera& culling) { drawn.push_back(culling.Object().Name()); });
+
+    EXPECT_THAT(ColorAt({-2, 0, 6}), IsNear(green, tolerance));
+    EXPECT_THAT(ColorAt({3, 0, 8}), IsNear(Vector3(1, 0.5f, 0.5f), tolerance));
+    EXPECT_EQ(drawn, (std::vector<std::string>{"", "Below", "", "Below"}));
+}
+
 TEST_F(GraphicsTest, PixelsThatCanBeMadeAgainGoOnceUploadedAndTheSkyStillLights) {
     int made = 0;
     const auto sky = std::make_shared<Texture>([&made] {

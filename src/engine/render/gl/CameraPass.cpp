@@ -62,13 +62,19 @@ void Grade(const ColorGrading& grading, const View& view, const Target& target) 
     ScenePass::Shared().Filter(target, view, material);
 }
 
-}  // namespace
+bool IsGraded(const Camera& camera) {
+    const Ref<ColorGrading> grading = camera.GetComponent<ColorGrading>();
+    return grading && grading->IsEnabled() && grading->lookupTexture && grading->blendAmount < 1.0f;
+}
 
-void DrawCamera(Camera& camera, Target& target) {
+void DrawShot(Camera& camera, Target& target, const std::function<void()>& drawBelow, bool isBelow) {
     const Ref<Camera> alive = camera;
     Camera::OnPreCull(camera);
     if (alive) Camera::OnPreRender(camera);
-    if (!alive) return;
+    if (!alive) {
+        if (drawBelow) drawBelow();
+        return;
+    }
 
     const View view = camera.GetView();
     Shot shot{.view = view, .lighting = LightingFor(camera, view)};
@@ -94,17 +100,31 @@ void DrawCamera(Camera& camera, Target& target) {
     if (camera.clearMode == Mode::SolidColor || (camera.clearMode == Mode::Skybox && !shot.showsSky)) {
         shot.background = camera.backgroundColor;
     }
+    shot.drawBelow = drawBelow;
+    shot.isBelow = isBelow;
     ScenePass::Shared().Draw(target, shot);
     // Only the main camera, as this blurs whatever is drawn so far, and later ones draw over the interface.
     if (IsSparing() && camera.antiAliasing && Camera::Main() == &camera) {
         ScenePass::Shared().Filter(target, view, Material("EdgeSmoothing"));
     }
 
-    const Ref<ColorGrading> grading = camera.GetComponent<ColorGrading>();
-    if (grading && grading->IsEnabled() && grading->lookupTexture && grading->blendAmount < 1.0f) {
-        Grade(*grading, view, target);
-    }
+    if (IsGraded(camera)) Grade(*camera.GetComponent<ColorGrading>(), view, target);
     Camera::OnPostRender(camera);
+}
+
+}  // namespace
+
+void DrawCamera(Camera& camera, Target& target, const std::function<void()>& drawBelow) {
+    DrawShot(camera, target, drawBelow, false);
+}
+
+void DrawCameraBelow(Camera& camera, Target& target) {
+    DrawShot(camera, target, {}, true);
+}
+
+bool CanGoBelow(const Camera& camera) {
+    return camera.clearMode == Camera::ClearMode::Skybox && SkyOf(camera) && !camera.orthographic && !camera.shadows &&
+           !IsGraded(camera) && Camera::Main() != &camera;
 }
 
 }  // namespace Engine::gl

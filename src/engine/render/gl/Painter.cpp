@@ -5,6 +5,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
 #include "engine/render/gl/MeshBuffers.h"
 #include "engine/render/gl/ShadowMap.h"
 #include "engine/render/gl/SurfaceShader.h"
@@ -14,6 +15,10 @@ namespace Engine::gl {
 namespace {
 
 enum TextureUnit { ShadowUnit, SkyUnit, FirstMaterialUnit };
+
+// The stencil bit of a covered pixel. Materials' own stencil values are never seen together with it: covering draws
+// use no stencil, and the stencil is cleared once the camera below is drawn.
+constexpr GLuint coveredMark = 0x80;
 
 Vector3 Rgb(const Color& color) {
     return {color.r, color.g, color.b};
@@ -85,37 +90,13 @@ void SetProperties(const Program& program, const DrawItem& item) {
     }
 }
 
-void SetStencil(const DrawItem& item) {
-    using enum Material::Stencil;
-    const Material::Stencil mode = item.material->stencil;
-    Enable(GL_STENCIL_TEST, mode != Off);
-    if (mode == Off) return;
-    // The buffer has 8 bits, and 0 means "nothing written", so references wrap round within 1..255.
-    constexpr int highest = 255;
-    const auto reference = static_cast<int>(HolderOf(item, "_StencilRef").GetFloat("_StencilRef"));
-    glStencilFunc(mode == Write ? GL_ALWAYS : (mode == Equal ? GL_EQUAL : GL_NOTEQUAL),
-                  reference > 0 ? (reference - 1) % highest + 1 : 0, highest);
-    glStencilOp(GL_KEEP, GL_KEEP, mode == Write ? GL_REPLACE : GL_KEEP);
-}
-
-void SetState(const DrawItem& item, bool mirrored) {
-    const Material& material = *item.material;
-    const GLboolean visible = material.blend == Material::Blend::Invisible ? GL_FALSE : GL_TRUE;
-    glColorMask(visible, visible, visible, visible);
-    Enable(GL_BLEND, material.blend != Material::Blend::Opaque);
-    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    Enable(GL_DEPTH_TEST, material.depthTest);
-    glDepthFunc(GL_LEQUAL);
-    glDepthMask(material.depthWrite ? GL_TRUE : GL_FALSE);
-    Enable(GL_CULL_FACE, material.cull != Material::Cull::None);
-    glCullFace(material.cull == Material::Cull::Front ? GL_FRONT : GL_BACK);
-    glFrontFace(mirrored ? GL_CCW : GL_CW);
-    SetStencil(item);
-}
-
 }  // namespace
 
 void Painter::Draw(const DrawItem& item, std::span<const Matrix4> instances) {
+    Draw(item, instances, GL_LEQUAL);
+}
+
+void Painter::Draw(const DrawItem& item, std::span<const Matrix4> instances, GLenum depthTest) {
     SurfaceShader* const shader = SurfaceShader::Named(item.material->shader);
     const Program* program =
         shader ? shader->Variant([&](std::string_view name) { return IsSwitchOn(name, item); }) : nullptr;
@@ -131,8 +112,59 @@ void Painter::Draw(const DrawItem& item, std::span<const Matrix4> instances) {
     }
     if (program->Uniforms().contains("skyMap")) BindTexture(SkyUnit, *PanoramaOf(lighting));
     SetProperties(*program, item);
-    SetState(item, glm::determinant(glm::mat3(instances.front())) < 0.0f);
+    SetState(item, glm::determinant(glm::mat3(instances.front())) < 0.0f, depthTest);
     MeshBuffers::Of(*item.mesh).Draw(item.submesh, instances);
+}
+
+void Painter::SetState(const DrawItem& item, bool mirrored, GLenum depthTest) const {
+    const Material& material = *item.material;
+    const GLboolean visible = material.blend == Material::Blend::Invisible ? GL_FALSE : GL_TRUE;
+    glColorMask(visible, visible, visible, visible);
+    Enable(GL_BLEND, material.blend != Material::Blend::Opaque);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    Enable(GL_DEPTH_TEST, material.depthTest);
+    glDepthFunc(depthTest);
+    glDepthMask(material.depthWrite ? GL_TRUE : GL_FALSE);
+    Enable(GL_CULL_FACE, material.cull != Material::Cull::None);
+    glCullFace(material.cull == Material::Cull::Front ? GL_FRONT : GL_BACK);
+    glFrontFace(mirrored ? GL_CCW : GL_CW);
+    SetStencil(item);
+}
+
+void Painter::SetStencil(const DrawItem& item) const {
+    using enum Material::Stencil;
+    const Material::Stencil mode = item.material->stencil;
+    Enable(GL_STENCIL_TEST, mode != Off || cover != Cover::Ignore);
+    if (mode == Off && cover != Cover::Ignore) {
+        glStencilFunc(cover == Cover::Mark ? GL_ALWAYS : GL_EQUAL, cover == Cover::Mark ? coveredMark : 0, coveredMark);
+        glStencilOp(GL_KEEP, GL_KEEP, cover == Cover::Mark ? GL_REPLACE : GL_KEEP);
+    }
+    if (mode == Off) return;
+    // The buffer has 8 bits, and 0 means "nothing written", so references wrap round within 1..255.
+    constexpr int highest = 255;
+    const auto reference = static_cast<int>(HolderOf(item, "_StencilRef").GetFloat("_StencilRef"));
+    glStencilFunc(mode == Write ? GL_ALWAYS : (mode == Equal ? GL_EQUAL : GL_NOTEQUAL),
+                  reference > 0 ? (reference - 1) % highest + 1 : 0, highest);
+    glStencilOp(GL_KEEP, GL_KEEP, mode == Write ? GL_REPLACE : GL_KEEP);
+}
+
+void Painter::FarWhereUncovered(const View& view) {
+    static const Material far = [] {
+        Material material;
+        material.EnableKeyword("DEPTH_ONLY");
+        material.blend = Material::Blend::Invisible;
+        material.cull = Material::Cull::None;
+        return material;
+    }();
+    View flat = view;
+    flat.viewProjection = Math::Compose(Math::zero, Math::identity, Vector3(2.0f));
+    // Whatever depth the square has, it lands at the far plane.
+    glDepthRangef(1.0f, 1.0f);
+    const Matrix4 identity(1.0f);
+    Painter(flat, {}, nullptr, Cover::Avoid)
+        .Draw({.mesh = Mesh::Quad().get(), .material = &far}, {&identity, 1}, GL_ALWAYS);
+    glDepthRangef(0.0f, 1.0f);
+    ResetState();
 }
 
 void Painter::ResetState() {

@@ -11,24 +11,41 @@ namespace Engine::gl {
 
 class ShadowMap;
 
+/// How draws treat the pixels that a camera's solid things cover, when the camera below it is drawn only in the gaps
+/// that they leave.
+enum class Cover {
+    Ignore,
+    /// What is drawn marks its pixels as covered.
+    Mark,
+    /// What is drawn leaves the covered pixels alone.
+    Avoid,
+};
+
 /// Turns items into draw calls, for one view under one lighting.
 class Painter {
 public:
-    Painter(const View& view, const Lighting& lighting, const ShadowMap* shadowMap)
-        : view(view), lighting(lighting), shadowMap(shadowMap) {}
+    Painter(const View& view, const Lighting& lighting, const ShadowMap* shadowMap, Cover cover = Cover::Ignore)
+        : view(view), lighting(lighting), shadowMap(shadowMap), cover(cover) {}
 
     /// Draws the item once for each matrix. They must all be mirrored or all not.
     void Draw(const DrawItem& item, std::span<const Matrix4> instances);
     /// Leaves every write allowed, and every test and the blending off.
     static void ResetState();
+    /// Puts the pixels that are not marked as covered back at the far plane, their colours kept, so that the depths
+    /// which the camera below left there hide nothing that is drawn later.
+    static void FarWhereUncovered(const View& view);
 
 private:
+    void Draw(const DrawItem& item, std::span<const Matrix4> instances, GLenum depthTest);
+    void SetState(const DrawItem& item, bool mirrored, GLenum depthTest) const;
+    void SetStencil(const DrawItem& item) const;
     bool IsSwitchOn(std::string_view name, const DrawItem& item) const;
     void SetFrameUniforms(const Program& program) const;
 
     View view;
     Lighting lighting;
     const ShadowMap* shadowMap;
+    Cover cover;
     std::vector<const Program*> prepared;
 };
 

@@ -58,6 +58,16 @@ bool HasHoles(const DrawItem& item) {
            material.IsKeywordEnabled(Material::dissolveKeyword);
 }
 
+/// Whether a batch surely paints every pixel that it covers, whatever was there, so the camera below need not draw
+/// there.
+bool Covers(const Batch& batch) {
+    const Entry& entry = batch.entry;
+    if (entry.custom || entry.queue > RenderQueue::lastOpaque) return false;
+    const Material& material = *entry.item.material;
+    return material.blend == Material::Blend::Opaque && material.depthTest && material.depthWrite &&
+           material.stencil == Material::Stencil::Off && !HasHoles(entry.item);
+}
+
 }  // namespace
 
 ScenePass& ScenePass::Shared() {
@@ -73,7 +83,7 @@ void ScenePass::Draw(const Target& target, const Shot& shot) {
     const std::vector<Batch> batches = batcher.Pack(std::move(list.Entries()));
 
     Bind(target, shot.view);
-    if (shot.clearsDepth) {
+    if (shot.clearsDepth && !shot.isBelow) {
         const glm::ivec4 area = shot.view.viewport;
         Enable(GL_SCISSOR_TEST, area != glm::ivec4(0, 0, target.Size()));
         glScissor(area.x, area.y, area.z, area.w);
@@ -81,15 +91,34 @@ void ScenePass::Draw(const Target& target, const Shot& shot) {
         glDisable(GL_SCISSOR_TEST);
     }
 
-    Painter painter(shot.view, shot.lighting, hasShadows ? &*shadowMap : nullptr);
+    const ShadowMap* const shadows = hasShadows ? &*shadowMap : nullptr;
+    Painter painter(shot.view, shot.lighting, shadows,
+                    shot.isBelow ? Cover::Avoid : (shot.drawBelow ? Cover::Mark : Cover::Ignore));
+    auto next = batches.begin();
+    if (shot.drawBelow) {
+        // The order of the batches is kept, so the camera below comes in after those that cover what they draw.
+        for (; next != batches.end() && Covers(*next); ++next) painter.Draw(next->entry.item, next->instances);
+        Painter::ResetState();
+        shot.drawBelow();
+        Bind(target, shot.view);
+        Painter::FarWhereUncovered(shot.view);
+        Clear(std::nullopt, false);
+        // The camera below has set its own view into the programs.
+        painter = Painter(shot.view, shot.lighting, shadows);
+        // Custom draws heed no marks. Drawn again on their own depths, the covering batches win their pixels back.
+        if (std::exchange(customWasBelow, false)) {
+            for (const auto& [entry, instances] : std::span(batches.begin(), next)) painter.Draw(entry.item, instances);
+        }
+    }
     bool skyIsDue = shot.showsSky;
-    for (const auto& [entry, instances] : batches) {
+    for (const auto& [entry, instances] : std::span(next, batches.end())) {
         if (entry.queue > RenderQueue::lastOpaque && std::exchange(skyIsDue, false)) DrawSky(painter, shot);
         if (!entry.custom) {
             painter.Draw(entry.item, instances);
             continue;
         }
         Painter::ResetState();
+        customWasBelow = customWasBelow || shot.isBelow;
         Guarded([&, &draw = entry.custom] { draw(shot.view); });
         Bind(target, shot.view);
     }
@@ -142,10 +171,10 @@ void ScenePass::Filter(const Target& target, View view, Material material) {
     Painter::ResetState();
 }
 
-void Clear(std::optional<Color> color) {
+void Clear(std::optional<Color> color, bool depth) {
     Painter::ResetState();
     if (color) glClearColor(color->r * color->a, color->g * color->a, color->b * color->a, color->a);
-    glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT | (color ? GL_COLOR_BUFFER_BIT : 0));
+    glClear((depth ? GL_DEPTH_BUFFER_BIT : 0) | GL_STENCIL_BUFFER_BIT | (color ? GL_COLOR_BUFFER_BIT : 0));
 }
 
 }  // namespace Engine::gl

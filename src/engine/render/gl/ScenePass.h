@@ -21,9 +21,15 @@ struct Shot {
     std::optional<Color> background;
     bool clearsDepth = true;
     bool showsSky = false;
+    /// Draws the picture of a camera that lies below this one on the same target. It is called once this shot's
+    /// first solid things are drawn and have marked their pixels, which it must leave alone.
+    std::function<void()> drawBelow;
+    /// This is that picture below: it is drawn only where nothing is marked, and clears nothing.
+    bool isBelow = false;
 };
 
-/// Draws shots: the shadow map, what is opaque, the sky in the gaps that are left, then what is blended.
+/// Draws shots: the shadow map, what is opaque, the sky in the gaps that are left, then what is blended. A camera
+/// below is drawn after the first opaque things, only in their gaps, so that none of its pixels is shaded in vain.
 class ScenePass {
 public:
     static ScenePass& Shared();
@@ -39,9 +45,10 @@ private:
     Batcher batcher;
     std::optional<ShadowMap> shadowMap;
     std::shared_ptr<RenderTexture> unfiltered;
+    bool customWasBelow = false;
 };
 
-/// Clears depth and stencil of what is bound, and its colour if one is given.
-void Clear(std::optional<Color> color);
+/// Clears the stencil of what is bound, its depth unless told not to, and its colour if one is given.
+void Clear(std::optional<Color> color, bool depth = true);
 
 }  // namespace Engine::gl
