@@ -34,6 +34,16 @@ struct SphereViewsTest : EngineTest {
         return view.spinContainer->GetTransform().FindDescendant("LoadingSphere")->Object().IsActiveSelf();
     }
 
+    /// A ticket from the pool, shown on a spawnpoint with the controller that flies it.
+    static TicketSpawnpointController& TicketOn(Engine::Transform& spawnpoint) {
+        const auto ticket = TicketView::GetTicketView();
+        ticket->SetActive(true);
+        auto& flight = ticket->Object().GetOrAddComponent<TicketSpawnpointController>();
+        flight.SetView(ticket);
+        flight.SetOnSpawnpoint(spawnpoint);
+        return flight;
+    }
+
     SphereManager manager;
 };
 
@@ -169,11 +179,8 @@ TEST_F(SphereViewsTest, TheFlightsCameraStaysOnUntilTheLastFlightThatUsesItEnds)
     const auto spare = manager.GetSphereView(Models::none);
     const auto flight = SphereManager::PrepareForLife(*spare, {100, 900, 0}, camera, camera, 4);
     auto& spawnpoint = Build(R"({"name": "Spawnpoint", "position": [0, 0, 20]})");
-    const auto ticket = TicketView::GetTicketView();
-    ticket->SetActive(true);
-    auto& ticketFlight = ticket->Object().GetOrAddComponent<TicketSpawnpointController>();
-    ticketFlight.SetView(ticket);
-    ticketFlight.SetOnSpawnpoint(spawnpoint.GetTransform());
+    auto& ticketFlight = TicketOn(spawnpoint.GetTransform());
+    const auto ticket = ticketFlight.View();
 
     flight->StartCollectAnimation({});
     RunSeconds(0.3f);
@@ -296,11 +303,8 @@ TEST_F(SphereViewsTest, SpareBallsSwingInTurnAndATicketFliesHomeToItsPool) {
         Build(R"({"position": [0, 0, -10], "layer": "VessaSphereUITransition", "Camera": {"enabled": false}})");
     const auto camera = cameraObject.GetComponent<Engine::Camera>();
     auto& spawnpoint = Build(R"({"name": "Spawnpoint", "position": [0, 0, 20]})");
-    const auto ticket = TicketView::GetTicketView();
-    ticket->SetActive(true);
-    auto& flight = ticket->Object().GetOrAddComponent<TicketSpawnpointController>();
-    flight.SetView(ticket);
-    flight.SetOnSpawnpoint(spawnpoint.GetTransform());
+    auto& flight = TicketOn(spawnpoint.GetTransform());
+    const auto ticket = flight.View();
     flight.StartCollectAnimation(camera, {270, 900, 0});
     EXPECT_TRUE(camera->IsEnabled());
     RunSeconds(0.5f);
