@@ -93,6 +93,7 @@ TEST_F(WidgetTest, BallPicturesFollowTheirOwnOrderAndRivalsStrideThroughIt) {
     using enum Vessa::VessaSphereModels;
     const auto& order = SphereSprites::spheresSpritesProgression;
     std::vector<int> models;
+    models.reserve(std::size(order));
     for (const auto model : order) models.push_back(static_cast<int>(model));
     std::ranges::sort(models);
     EXPECT_EQ(models.front(), 1);

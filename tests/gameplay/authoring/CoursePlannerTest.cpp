@@ -81,7 +81,7 @@ TEST(CoursePlannerTest, ErrorsNameTheFileTheLineAndTheStatement) {
         {"001: road 5\n001: road 6", "test.courses:2: '001' is already defined at test.courses:1"},
     };
     for (const auto& [text, message] : cases) {
-        EXPECT_THAT([&] { Plan(text); }, testing::ThrowsMessage<CourseError>(testing::HasSubstr(message)));
+        EXPECT_THAT([&text = text] { Plan(text); }, testing::ThrowsMessage<CourseError>(testing::HasSubstr(message)));
     }
 }
 
