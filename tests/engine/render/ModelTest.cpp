@@ -1,3 +1,5 @@
+#include <map>
+
 #include "engine/render/Mesh.h"
 #include "support/EngineTest.h"
 
@@ -56,6 +58,8 @@ TEST_F(ModelTest, PaintCoversItsShareHoweverCoarseTheShape) {
         {R"("spot": 0.3, "position": [0.4, -0.2, 0])", 0.09f * pi},
         {R"("stripes": 0.5, "width": 0.25, "position": [0, 0.25, 0])", 1.0f},
         {R"("wedges": 4, "axis": "z", "within": {"spot": 1})", pi / 2.0f},
+        {R"("wedges": 3, "axis": "z")", 2.0f},
+        {R"("checks": [0.5, 0.5, 0], "axis": "z")", 2.0f},
         {R"("decal": {"sides": 4, "radius": 0.5}, "axis": "z", "position": [0, 0, -1], "invert": true)", 3.5f},
     };
     for (const auto& [coat, expected] : cases) {
@@ -65,6 +69,44 @@ TEST_F(ModelTest, PaintCoversItsShareHoweverCoarseTheShape) {
             return (1.0f - mesh->colors[corner].r) * Math::length(area);
         };
         EXPECT_NEAR(SumOverTriangles(*mesh, painted), expected, expected * 0.05f) << coat;
+    }
+}
+
+// Paint whose border lies on planes is cut along them: a crack would open where one triangle is cut and the one beside
+// it is not, and refining would cost many times the triangles.
+TEST_F(ModelTest, PaintAlongPlanesKeepsTheShapeClosedAndSmall) {
+    const std::pair<const char*, size_t> cases[]{
+        {R"("shape": "cylinder", "radius": 0.5, "height": 0.6, "segments": 24,
+            "paint": {"stripes": 0.2, "width": 0.45, "color": "000000"})",
+         1000},
+        {R"("shape": "box", "size": [9, 0.2, 9], "paint": {"checks": [1.5, 0, 1.5], "color": "000000"})", 500},
+        {R"("shape": "box", "size": [2.8, 0.14, 0.9], "round": 0.06,
+            "paint": {"stripes": 0.35, "axis": "x", "width": 0.5, "color": "000000"})",
+         1500},
+        {R"("shape": "torus", "radius": 1.6, "tube": 0.24, "segments": 48,
+            "paint": [{"wedges": 16, "width": 0.35, "color": "000000"}, {"band": [-0.05, 0.05], "axis": "z", "color": "FF0000"}])",
+         4000},
+        {R"("shape": "sphere", "radius": 0.5, "segments": 48, "rotation": [30, 20, 0],
+            "paint": {"checks": [0.05, 0.06, 0.05], "within": {"band": [-0.6, 0.05]}, "color": "000000"})",
+         20000},
+    };
+    for (const auto& [text, mostTriangles] : cases) {
+        const auto mesh = Model(fmt::format("{{{}}}", text));
+        // Each edge of a closed surface is met once each way.
+        std::map<std::pair<std::array<float, 3>, std::array<float, 3>>, int> edges;
+        size_t triangles = 0;
+        for (const auto& indices : mesh->submeshes) {
+            triangles += indices.size() / 3;
+            for (size_t i = 0; i < indices.size(); ++i) {
+                const Vector3 a = mesh->positions[indices[i]];
+                const Vector3 b = mesh->positions[indices[i % 3 == 2 ? i - 2 : i + 1]];
+                const std::array from{a.x, a.y, a.z};
+                const std::array to{b.x, b.y, b.z};
+                edges[std::minmax(from, to)] += from < to ? 1 : -1;
+            }
+        }
+        EXPECT_EQ(std::ranges::count_if(edges, [](const auto& edge) { return edge.second != 0; }), 0) << text;
+        EXPECT_LE(triangles, mostTriangles) << text;
     }
 }
 

@@ -49,6 +49,65 @@ Vector3 CarryNormal(const glm::mat3& m, Vector3 normal) {
     return DirectionOr(cofactors * normal * (glm::determinant(m) < 0.0f ? -1.0f : 1.0f), normal);
 }
 
+/// A convex piece of a triangle, wound as the triangle was.
+using Polygon = std::vector<Vertex>;
+
+// More planes than this across a shape are cheaper refined along than cut along.
+constexpr size_t mostPlanes = 256;
+
+/// The planes of the slices that pass strictly between `low` and `high`, in order.
+std::vector<float> Levels(const MeshBuilder::Slices& slices, float low, float high) {
+    std::vector<float> levels;
+    for (const float offset : slices.offsets) {
+        if (slices.period <= 0.0f) {
+            if (offset > low && offset < high) levels.push_back(offset);
+            continue;
+        }
+        for (float k = std::ceil((low - offset) / slices.period); k * slices.period + offset < high; ++k) {
+            if (const float level = k * slices.period + offset; level > low) levels.push_back(level);
+        }
+    }
+    std::ranges::sort(levels);
+    levels.erase(std::ranges::unique(levels).begin(), levels.end());
+    return levels;
+}
+
+size_t CountLevels(const std::vector<MeshBuilder::Slices>& border, float extent) {
+    size_t count = 0;
+    for (const MeshBuilder::Slices& slices : border) {
+        const float across = slices.period > 0.0f ? extent / slices.period + 1.0f : 1.0f;
+        if (!(across * static_cast<float>(slices.offsets.size()) <= static_cast<float>(mostPlanes)))
+            return mostPlanes + 1;
+        count += static_cast<size_t>(across) * slices.offsets.size();
+    }
+    return count;
+}
+
+/// Parts a piece where `side` changes its sign. Corners on the line, at 0, go to both parts.
+template <class Side>
+void Split(const Polygon& piece, const Side& side, std::vector<Polygon>& parts) {
+    std::vector<float> sides;
+    for (const Vertex& corner : piece) sides.push_back(side(corner));
+    if (std::ranges::all_of(sides, [](float s) { return s >= 0.0f; }) ||
+        std::ranges::all_of(sides, [](float s) { return s <= 0.0f; })) {
+        return parts.push_back(piece);
+    }
+    Polygon below;
+    Polygon above;
+    for (size_t i = 0; i < piece.size(); ++i) {
+        const size_t next = (i + 1) % piece.size();
+        if (sides[i] <= 0.0f) below.push_back(piece[i]);
+        if (sides[i] >= 0.0f) above.push_back(piece[i]);
+        if (sides[i] * sides[next] < 0.0f) {
+            const Vertex crossing = Crossing(piece[i], sides[i], piece[next], sides[next]);
+            below.push_back(crossing);
+            above.push_back(crossing);
+        }
+    }
+    parts.push_back(std::move(below));
+    parts.push_back(std::move(above));
+}
+
 }  // namespace
 
 void MeshBuilder::AddTriangle(const Vertex& a, const Vertex& b, const Vertex& c) {
@@ -117,6 +176,57 @@ MeshBuilder& MeshBuilder::Paint(const Brush& brush) {
 }
 
 MeshBuilder& MeshBuilder::Paint(const Region& region, const Brush& brush) {
+    if (!region.flatBorder || CountLevels(*region.flatBorder, Extent()) > mostPlanes) {
+        PaintAlongCurves(region.distance, brush);
+        return *this;
+    }
+    // The planes run on beyond a border that covers only some of them, such as a coat within another; there refining
+    // along the border may cost fewer triangles, and then it is kept.
+    MeshBuilder refined = *this;
+    refined.PaintAlongCurves(region.distance, brush);
+    PaintBetweenPlanes(region, *region.flatBorder, brush);
+    if (refined.triangles.size() < triangles.size()) triangles = std::move(refined.triangles);
+    return *this;
+}
+
+void MeshBuilder::PaintBetweenPlanes(const Region& region, const std::vector<Slices>& border, const Brush& brush) {
+    // A corner this near a plane is taken to lie on it, so that no sliver is cut off.
+    const float onPlane = Extent() * 1e-6f;
+    std::vector<Polygon> pieces;
+    std::vector<Polygon> cut;
+    for (const auto& [corners, submesh] : std::exchange(triangles, {})) {
+        pieces.assign(1, Polygon(corners.begin(), corners.end()));
+        for (const Slices& slices : border) {
+            const auto height = [&](const Vertex& vertex) { return Math::dot(slices.normal, vertex.position); };
+            const auto [low, high] = std::minmax({height(corners[0]), height(corners[1]), height(corners[2])});
+            for (const float level : Levels(slices, low, high)) {
+                cut.clear();
+                for (const Polygon& piece : pieces) {
+                    Split(
+                        piece,
+                        [&](const Vertex& vertex) {
+                            const float above = height(vertex) - level;
+                            return std::abs(above) <= onPlane ? 0.0f : above;
+                        },
+                        cut);
+                }
+                std::swap(pieces, cut);
+            }
+        }
+        for (const Polygon& piece : pieces) {
+            Vector3 centre(0.0f);
+            for (const Vertex& corner : piece) centre += corner.position;
+            const bool inside = region.distance(centre / static_cast<float>(piece.size())) < 0.0f;
+            for (size_t i = 2; i < piece.size(); ++i) {
+                std::array<Vertex, 3> fan{piece[0], piece[i - 1], piece[i]};
+                if (inside) std::ranges::for_each(fan, std::cref(brush));
+                triangles.push_back({fan, submesh});
+            }
+        }
+    }
+}
+
+void MeshBuilder::PaintAlongCurves(const std::function<float(Vector3)>& region, const Brush& brush) {
     // A straight cut is exact where the distance runs evenly along the edges, so refine only where it does not.
     const float extent = Extent();
     SplitEdges([&](Vector3 a, Vector3 b) {
@@ -154,7 +264,6 @@ MeshBuilder& MeshBuilder::Paint(const Region& region, const Brush& brush) {
         keep({first, corners[next], corners[last]}, !inside[lone]);
         keep({first, corners[last], second}, !inside[lone]);
     }
-    return *this;
 }
 
 void MeshBuilder::SplitEdges(const std::function<bool(Vector3, Vector3)>& shouldSplit) {

@@ -3,6 +3,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/render/Mesh.h"
@@ -19,8 +20,19 @@ public:
         Color color{1, 1, 1, 1};
         Finish finish{};
     };
+    /// Parallel planes on which `dot(normal, p)` is one of the offsets, or, given a period, differs from one by whole
+    /// periods.
+    struct Slices {
+        Vector3 normal{0, 1, 0};
+        std::vector<float> offsets;
+        float period = 0.0f;
+    };
     /// A part of space, as the distance to its border: negative inside.
-    using Region = std::function<float(Vector3)>;
+    struct Region {
+        std::function<float(Vector3)> distance;
+        /// Where the whole border lies on planes, they are given, and the triangles are cut along them alone.
+        std::optional<std::vector<Slices>> flatBorder;
+    };
     using Brush = std::function<void(Vertex&)>;
 
     /// Winds the triangle to face the way that its normals do. One without area is dropped.
@@ -52,6 +64,10 @@ private:
         int submesh = 0;
     };
 
+    /// Cuts every triangle along the planes that cross it, and paints the pieces inside.
+    void PaintBetweenPlanes(const Region& region, const std::vector<Slices>& border, const Brush& brush);
+    /// Cuts along the border where it runs straight across each triangle, after refining the triangles where not.
+    void PaintAlongCurves(const std::function<float(Vector3)>& distance, const Brush& brush);
     /// Halves edges until `shouldSplit` wants no more. Neighbours agree on a shared edge, so no cracks open.
     void SplitEdges(const std::function<bool(Vector3, Vector3)>& shouldSplit);
     /// Splits each edge that is given a length, the longest first. Edge i runs from corner i to the next.

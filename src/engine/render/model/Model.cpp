@@ -134,7 +134,7 @@ void Paint(MeshBuilder& mesh, const Json& json) {
         mesh.Paint([&](Vertex& v) { apply(v, Math::InverseLerp(range.x, range.y, Math::dot(v.position, axis))); });
     } else if (const float soft = coat.Get("soft", 0.0f); soft > 0.0f) {
         const MeshBuilder::Region region = ReadPaintRegion(coat);
-        mesh.Paint([&](Vertex& v) { apply(v, 1.0f - glm::smoothstep(-soft, soft, region(v.position))); });
+        mesh.Paint([&](Vertex& v) { apply(v, 1.0f - glm::smoothstep(-soft, soft, region.distance(v.position))); });
     } else {
         mesh.Paint(ReadPaintRegion(coat), [&](Vertex& vertex) { apply(vertex, 1.0f); });
     }
