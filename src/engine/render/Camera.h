@@ -71,6 +71,13 @@ public:
     bool shadows = true;
     bool fog = true;
     bool antiAliasing = true;
+
+    // A hidden camera that has the driver prepare the shaders of a camera on the screen draws as that one does, so
+    // that the driver prepares them for the same state. Into a texture, these say how: as a camera on the screen
+    // does when another is drawn in the gaps that it leaves, or as that other one; and smoothed as the main camera.
+    enum class Stacking { Alone, OverOneBelow, Below };
+    Stacking stacking = Stacking::Alone;
+    bool smoothedAsMain = false;
 };
 
 }  // namespace Engine

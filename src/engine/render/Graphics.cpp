@@ -5,6 +5,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/gl/CameraPass.h"
+#include "engine/render/gl/Painter.h"
 #include "engine/render/gl/ScenePass.h"
 #include "engine/render/gl/SurfaceShader.h"
 #include "engine/render/gl/Target.h"
@@ -28,15 +29,26 @@ bool DrawsOnlyItsClear(const Camera& camera) {
     return camera.cullingMask.bits == 0 && !camera.OnCollect.HasHandlers();
 }
 
-/// Whether a camera can be drawn in the gaps that the next one leaves, instead of first and whole.
+/// Whether a camera can be drawn in the gaps that the next one leaves, when that one draws.
+bool CanGoBelow(const Camera& camera, const Camera& next) {
+    return !camera.targetTexture && !next.targetTexture && next.clearMode == Camera::ClearMode::Depth &&
+           next.rect == camera.rect && gl::CanGoBelow(camera);
+}
+
+/// Whether a camera is drawn in the gaps that the next one leaves, instead of first and whole.
 bool GoesBelow(const Camera& camera, const Ref<Camera>& next) {
-    return next && next->IsActiveAndEnabled() && !camera.targetTexture && !next->targetTexture &&
-           next->clearMode == Camera::ClearMode::Depth && next->rect == camera.rect && gl::CanGoBelow(camera);
+    return next && next->IsActiveAndEnabled() && CanGoBelow(camera, *next);
+}
+
+/// In the order in which they draw.
+std::vector<Ref<Camera>> SortedCameras() {
+    std::vector<Ref<Camera>> cameras(Camera::All().begin(), Camera::All().end());
+    std::ranges::stable_sort(cameras, {}, [](const Ref<Camera>& camera) { return camera->depth; });
+    return cameras;
 }
 
 void DrawCameras() {
-    std::vector<Ref<Camera>> cameras(Camera::All().begin(), Camera::All().end());
-    std::ranges::stable_sort(cameras, {}, [](const Ref<Camera>& camera) { return camera->depth; });
+    const std::vector<Ref<Camera>> cameras = SortedCameras();
     const auto wantsSamples = [](const Ref<Camera>& camera) {
         return camera && camera->antiAliasing && !camera->targetTexture;
     };
@@ -126,9 +138,22 @@ void DrawFrame() {
 
 void DrawToTexture(Camera& camera) {
     const Asset<RenderTexture> texture = camera.targetTexture;
-    texture->Target().BeginMultisampling();
-    gl::DrawCamera(camera, texture->Target());
-    texture->Target().Resolve();
+    gl::Target& target = texture->Target();
+    target.BeginMultisampling();
+    switch (camera.stacking) {
+        case Camera::Stacking::Alone: gl::DrawCamera(camera, target); break;
+        case Camera::Stacking::OverOneBelow: gl::DrawCamera(camera, target, [] {}); break;
+        case Camera::Stacking::Below: gl::DrawCameraBelow(camera, target); break;
+    }
+    target.Resolve();
+}
+
+Ref<Camera> CameraBelow(const Camera& camera) {
+    Ref<Camera> before;
+    for (const Ref<Camera>& each : SortedCameras()) {
+        if (each && each.Get() != &camera && each->depth < camera.depth) before = each;
+    }
+    return before && before->IsActiveAndEnabled() && CanGoBelow(*before, camera) ? before : nullptr;
 }
 
 Bitmap Screenshot() {
@@ -141,6 +166,10 @@ int DrawCalls() {
 
 int ShaderVariantsCompiled() {
     return gl::SurfaceShader::CompiledCount();
+}
+
+int DrawStatesSeen() {
+    return gl::Painter::StatesSeen();
 }
 
 void Reset() {

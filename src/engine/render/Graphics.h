@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Event.h"
+#include "engine/core/Ref.h"
 #include "engine/render/Bitmap.h"
 #include "engine/render/DrawList.h"
 
@@ -18,12 +19,17 @@ Event<const View&>& OnGui();
 /// Draws a frame, and shows it if there is a window.
 void DrawFrame();
 void DrawToTexture(Camera& camera);
+/// The camera that is drawn in the gaps that `camera` leaves on the screen, or will be once `camera` is on.
+Ref<Camera> CameraBelow(const Camera& camera);
 /// The frame that was drawn last.
 Bitmap Screenshot();
 /// How many draws the last frame took, shadows included.
 int DrawCalls();
 /// How many shader variants the driver was given to compile so far. Each one that appears during play is a hitch.
 int ShaderVariantsCompiled();
+/// How many pairings of a shader variant with a state of the draw were drawn so far: the software driver prepares each
+/// when it is first drawn, which is a hitch too.
+int DrawStatesSeen();
 /// Returns the render settings and the global properties to their defaults.
 void Reset();
 

@@ -1,18 +1,24 @@
 #include "gameplay/environment/LevelShaderWarmup.h"
 
+#include <algorithm>
+#include <bit>
 #include <optional>
 #include <set>
 #include <span>
 #include <tuple>
+#include <utility>
 
 #include "engine/assets/Assets.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/device/Screen.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderSettings.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/runtime/PerRun.h"
 #include "engine/scene/Scene.h"
@@ -47,7 +53,10 @@ REGISTER_COMPONENT(Runner);
 
 namespace {
 
-constexpr int textureSide = 16;          // pixels
+constexpr int textureSide = 16;  // pixels
+/// For a side of the screen that is not a power of two: a driver reads such pictures with code of their own, and the
+/// smoothing of edges reads a copy of the picture.
+constexpr int otherTextureSide = 12;     // pixels
 constexpr float aboveCourse = 10000.0f;  // m, where nothing else is
 constexpr float aheadOfCamera = 5.0f;    // m, where the draws stand
 constexpr float depthBelowGame = 50.0f;
@@ -69,6 +78,11 @@ struct Key {
 };
 
 struct Entry {
+    /// Besides the materials, what the game camera's screen takes: the camera below it, and the smoothing of edges.
+    enum class Kind { Draw, Below, Smoothing };
+    Kind kind = Kind::Draw;
+    /// For `Below`, the camera whose draws a stand-in takes.
+    Engine::Ref<Engine::Camera> below;
     Engine::Asset<Engine::Material> material;
     /// Null for what draws no mesh of its own (particles, sprites, lines), which is drawn on a quad.
     Engine::Asset<Engine::Mesh> mesh;
@@ -83,7 +97,12 @@ struct State {
     std::set<Key> warmedKeys;
     std::vector<Entry> pending;
     Engine::Ref<Engine::Camera> warmCamera;
+    /// Stands in for the camera below the game camera, drawing what it draws as it draws it.
+    Engine::Ref<Engine::Camera> belowCamera;
     Engine::Ref<Runner> runner;
+    /// The skies under which the camera below has been drawn, and whether the edges have been smoothed once.
+    std::set<const Engine::Material*> warmedSkies;
+    bool smoothingWarmed = false;
     /// Draws only into the shadow map, so that the shadow pass and the shadowed shaders are prepared too.
     Engine::Asset<Engine::Material> casterMaterial;
     /// The lowest layer that both the game camera and its light reach; none when they share none.
@@ -110,10 +129,20 @@ void EndFlight() {
         state.warmCamera->SetEnabled(false);
         state.warmCamera->targetTexture = nullptr;
     }
+    if (state.belowCamera) state.belowCamera->SetEnabled(false);
     if (state.runner) {
         state.runner->rendered = false;
         state.runner->SetEnabled(false);
     }
+}
+
+/// The hidden cameras' pictures: their sides are powers of two where the screen's are.
+Vector2Int TextureSize() {
+    const auto sideLike = [](int side) {
+        return std::has_single_bit(static_cast<unsigned>(side)) ? textureSide : otherTextureSide;
+    };
+    const Vector2Int screen = Engine::Screen::Size();
+    return {sideLike(screen.x), sideLike(screen.y)};
 }
 
 Engine::DrawItem ItemOf(const Entry& entry, const Matrix4& matrix) {
@@ -175,13 +204,42 @@ Engine::Camera& WarmCamera() {
     return camera;
 }
 
+Engine::Camera& BelowCamera() {
+    State& state = Current();
+    if (state.belowCamera) return *state.belowCamera;
+    Engine::Camera& camera = Engine::SceneObject::Create("ShaderWarmup.Below").AddComponent<Engine::Camera>();
+    camera.SetEnabled(false);
+    state.belowCamera = camera;
+    return camera;
+}
+
+// In the camera's place and with its settings, so that it draws what that one sees, its sky included.
+void StandIn(Engine::Camera& standIn, const Engine::Camera& below) {
+    Engine::Asset<Engine::RenderTexture> texture = std::move(standIn.targetTexture);
+    standIn.CopyFrom(below);
+    const Vector2Int size = TextureSize();
+    standIn.targetTexture = texture ? texture : std::make_shared<Engine::RenderTexture>(size.x, size.y, false);
+    standIn.stacking = Engine::Camera::Stacking::Below;
+    standIn.depth = Current().warmCamera->depth - 1.0f;
+    standIn.GetTransform().SetPosition(below.GetTransform().Position());
+    standIn.GetTransform().SetRotation(below.GetTransform().Rotation());
+}
+
 void Arm() {
     State& state = Current();
     state.inFlight = true;
     state.runner->rendered = false;
     state.runner->armedFrame = Engine::Time::FrameCount();
     state.runner->SetEnabled(true);
-    state.warmCamera->SetEnabled(true);
+    const std::span<const Entry> flight = Flight();
+    const auto find = [&](Entry::Kind kind) { return std::ranges::find(flight, kind, &Entry::kind); };
+    Engine::Camera& camera = *state.warmCamera;
+    camera.smoothedAsMain = find(Entry::Kind::Smoothing) != flight.end();
+    camera.antiAliasing = camera.smoothedAsMain;
+    camera.SetEnabled(true);
+    const auto below = find(Entry::Kind::Below);
+    if (below != flight.end() && below->below) StandIn(BelowCamera(), *below->below);
+    if (state.belowCamera) state.belowCamera->SetEnabled(below != flight.end() && below->below);
 }
 
 void DrawPending(const Engine::Camera& gameCamera) {
@@ -191,13 +249,16 @@ void DrawPending(const Engine::Camera& gameCamera) {
         state.drawsPerFlight = 1;
         // The game camera's layers, so that the same light and shadows fall on the draws as in the game.
         camera.CopyFrom(gameCamera);
-        camera.targetTexture = std::make_shared<Engine::RenderTexture>(textureSide, textureSide, false);
+        // Drawn over the far scenery, the game camera's solid things mark the pixels that they cover.
+        camera.stacking = Engine::Graphics::CameraBelow(gameCamera) ? Engine::Camera::Stacking::OverOneBelow
+                                                                    : Engine::Camera::Stacking::Alone;
+        const Vector2Int size = TextureSize();
+        camera.targetTexture = std::make_shared<Engine::RenderTexture>(size.x, size.y, false);
         camera.clearMode = Engine::Camera::ClearMode::SolidColor;
         camera.backgroundColor = Color::Hex(0x000000);
         camera.depth = gameCamera.depth - depthBelowGame;
         camera.nearClipPlane = 0.1f;
         camera.farClipPlane = 20.0f;
-        camera.antiAliasing = false;
         camera.rect = {0.0f, 0.0f, 1.0f, 1.0f};
         camera.GetTransform().SetPosition({0.0f, aboveCourse, 0.0f});
         camera.GetTransform().SetRotation(Math::identity);
@@ -215,8 +276,20 @@ std::optional<int> LowestCommonLayer(Engine::LayerMask a, Engine::LayerMask b) {
     return std::nullopt;
 }
 
+// The game camera's screen: the camera drawn in the gaps that it leaves, under each sky once, and its edges smoothed.
+void ScanScreen(const Engine::Camera& gameCamera) {
+    State& state = Current();
+    if (const Engine::Ref<Engine::Camera> below = Engine::Graphics::CameraBelow(gameCamera);
+        below && state.warmedSkies.insert(Engine::RenderSettings::Current().skybox.get()).second) {
+        state.pending.push_back({.kind = Entry::Kind::Below, .below = below});
+    }
+    if (gameCamera.antiAliasing && !std::exchange(state.smoothingWarmed, true))
+        state.pending.push_back({.kind = Entry::Kind::Smoothing});
+}
+
 void Scan(const std::vector<Engine::Ref<Engine::Transform>>& roots, const Engine::Camera& gameCamera) {
     State& state = Current();
+    ScanScreen(gameCamera);
     const Engine::LayerMask cameraMask = gameCamera.cullingMask;
     const Engine::LayerMask lightMask = EnvironmentSetter::Exists()
                                             ? EnvironmentSetter::instance().mainLight().cullingMask
@@ -238,8 +311,12 @@ void Scan(const std::vector<Engine::Ref<Engine::Transform>>& roots, const Engine
                 const Key key{material.get(), renderer->castShadows, renderer->receiveShadows,
                               lightMask.Contains(layer)};
                 if (state.warmedKeys.contains(key) || !scanKeys.insert(key).second) continue;
-                state.pending.push_back({material, mesh, std::clamp(slot, 0, std::max(submeshes - 1, 0)), layer,
-                                         renderer->castShadows, renderer->receiveShadows});
+                state.pending.push_back({.material = material,
+                                         .mesh = mesh,
+                                         .submesh = std::clamp(slot, 0, std::max(submeshes - 1, 0)),
+                                         .layer = layer,
+                                         .castShadows = renderer->castShadows,
+                                         .receiveShadows = renderer->receiveShadows});
             }
         }
     }

@@ -1,5 +1,8 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/Material.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/SceneObject.h"
 #include "foundation/pools/PoolParent.h"
 #include "foundation/storage/UserPrefs.h"
@@ -70,11 +73,56 @@ TEST_F(LevelShaderWarmupTest, AfterTheWarmUpTheFirstLookCompilesNothing) {
     EXPECT_EQ(Graphics::ShaderVariantsCompiled(), compiled);
 }
 
+// Over the far scenery's camera, the game camera's solid things mark the pixels that they cover, the far camera draws
+// its sky and scenery in the gaps, and the edges are smoothed: the warm-up draws all of that as it will be drawn, while
+// the game camera is still off, so the first look draws nothing in a state that the driver has not prepared.
+TEST_F(LevelShaderWarmupTest, OverTheFarSceneryTheFirstLookDrawsNothingNew) {
+    constexpr int farLayer = 9;
+    auto skybox = std::make_shared<Material>("Sky");
+    skybox->SetMainTexture(Texture::White());
+    RenderSettings::Current().skybox = skybox;
+    Build(R"({ "rotation": [50, 30, 0], "Light": {} })");
+    const Ref<Camera> far = Build(R"({ "Camera": { "depth": -1, "shadows": false } })").GetComponent<Camera>();
+    far->cullingMask = LayerMask::Of(farLayer);
+    SceneObject& scenery = Build(R"({ "position": [0, 0, 40],
+        "MeshRenderer": { "mesh": { "shape": "box", "size": 10 }, "material": { "color": "8090A0", "lit": false } } })");
+    scenery.SetLayer(farLayer);
+    const Ref<Camera> camera = Build(R"({ "tag": "MainCamera", "Camera": { "enabled": false, "clearMode": "Depth" } })")
+                                   .GetComponent<Camera>();
+    camera->cullingMask = ~LayerMask::Of(farLayer);
+    const std::vector<Ref<Transform>> roots{Build(R"({ "position": [0, 0, 6], "children": [
+      { "name": "Floor", "position": [0, -1, 0],
+        "MeshRenderer": { "mesh": { "shape": "box", "size": [8, 0.2, 8] }, "material": "Materials/Glossy" } },
+      { "name": "Window", "MeshRenderer": { "mesh": { "shape": "quad" }, "material": "Materials/Beam" } } ] })")
+                                                .GetTransform()};
+    ASSERT_EQ(Graphics::CameraBelow(*camera), far);
+
+    // Frames drawn one after another, as in the game, which smooths their edges.
+    Graphics::DrawFrame();
+    RunFrames();
+    LevelShaderWarmup::ScanAndDraw(roots, *camera);
+    for (int frame = 0; frame < 20 && LevelShaderWarmup::InFlight(); ++frame) {
+        Graphics::DrawFrame();
+        RunFrames();
+    }
+    ASSERT_FALSE(LevelShaderWarmup::InFlight());
+    const int compiled = Graphics::ShaderVariantsCompiled();
+    const int states = Graphics::DrawStatesSeen();
+
+    camera->SetEnabled(true);
+    Graphics::DrawFrame();
+    RunFrames();
+    Graphics::DrawFrame();
+    EXPECT_EQ(Graphics::ShaderVariantsCompiled(), compiled);
+    EXPECT_EQ(Graphics::DrawStatesSeen(), states);
+}
+
 // What waits in a pool is drawn too, so that the first coin or piece taken out in the run draws without a hitch.
 TEST_F(LevelShaderWarmupTest, HomesWarmUpDrawsWhatWaitsInThePools) {
     const Ref<Gameplay> gameplay = Instantiate("Prefabs/Game").GetComponent<Gameplay>();
     ASSERT_TRUE(gameplay->GetCameraOperator() && gameplay->GetCameraOperator()->theCamera);
     const Ref<LevelManager> levels = ResourceHandler::LoadLevelManager();
+    RunFrames();  // the ball takes its look as it starts
     LevelShaderWarmup::WarmMenu(*levels, *gameplay);
     const int withoutPool = LevelShaderWarmup::WarmedCount();
 

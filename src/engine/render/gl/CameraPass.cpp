@@ -104,7 +104,7 @@ void DrawShot(Camera& camera, Target& target, const std::function<void()>& drawB
     shot.isBelow = isBelow;
     ScenePass::Shared().Draw(target, shot);
     // Only the main camera, as this blurs whatever is drawn so far, and later ones draw over the interface.
-    if (IsSparing() && camera.antiAliasing && Camera::Main() == &camera) {
+    if (IsSparing() && camera.antiAliasing && (Camera::Main() == &camera || camera.smoothedAsMain)) {
         ScenePass::Shared().Filter(target, view, Material("EdgeSmoothing"));
     }
 

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <cstdint>
+#include <set>
 
 #include "engine/core/Time.h"
 #include "engine/render/Material.h"
@@ -68,8 +71,35 @@ const std::array<Vector3, 3>& SkyColorsOf(const std::shared_ptr<const Texture>& 
     return entry.colors;
 }
 
-void SetProperties(const Program& program, const DrawItem& item) {
+/// What the software driver prepares code for, besides the shader: the state that a draw sets, and which of the
+/// pictures that it reads have sides that are powers of two.
+struct DrawState {
+    const Program* program;
+    Material::Blend blend;
+    bool depthTest;
+    bool depthWrite;
+    GLenum depthFunction;
+    Material::Stencil stencil;
+    Cover cover;
+    uint32_t evenPictures;
+
+    auto operator<=>(const DrawState&) const = default;
+};
+
+std::set<DrawState>& SeenStates() {
+    static std::set<DrawState> seen;
+    return seen;
+}
+
+bool IsEven(const Texture& texture) {
+    return std::has_single_bit(static_cast<unsigned>(texture.Width())) &&
+           std::has_single_bit(static_cast<unsigned>(texture.Height()));
+}
+
+/// Returns which of the material's pictures have sides that are powers of two, a bit for each.
+uint32_t SetProperties(const Program& program, const DrawItem& item) {
     int unit = FirstMaterialUnit;
+    uint32_t evenPictures = 0;
     for (const auto& [name, uniform] : program.Uniforms()) {
         if (!name.starts_with('_')) continue;
         const MaterialProperties& holder = HolderOf(item, name);
@@ -81,13 +111,16 @@ void SetProperties(const Program& program, const DrawItem& item) {
             case GL_FLOAT_VEC4: glUniform4fv(uniform.location, 1, &value.x); break;
             case GL_SAMPLER_2D: {
                 const auto texture = holder.GetTexture(name);
-                BindTexture(unit, texture ? *texture : *Texture::White());
+                const Texture& picture = texture ? *texture : *Texture::White();
+                BindTexture(unit, picture);
+                if (IsEven(picture)) evenPictures |= 1U << (unit - FirstMaterialUnit);
                 glUniform1i(uniform.location, unit++);
                 break;
             }
             default: glUniform1i(uniform.location, static_cast<GLint>(value.x)); break;
         }
     }
+    return evenPictures;
 }
 
 }  // namespace
@@ -111,8 +144,11 @@ void Painter::Draw(const DrawItem& item, std::span<const Matrix4> instances, GLe
         glBindTexture(GL_TEXTURE_2D, shadowMap->Texture());
     }
     if (program->Uniforms().contains("skyMap")) BindTexture(SkyUnit, *PanoramaOf(lighting));
-    SetProperties(*program, item);
+    const uint32_t evenPictures = SetProperties(*program, item);
     SetState(item, glm::determinant(glm::mat3(instances.front())) < 0.0f, depthTest);
+    const Material& material = *item.material;
+    SeenStates().insert({program, material.blend, material.depthTest, material.depthWrite, depthTest, material.stencil,
+                         cover, evenPictures});
     MeshBuffers::Of(*item.mesh).Draw(item.submesh, instances);
 }
 
@@ -167,6 +203,10 @@ void Painter::FarWhereUncovered(const View& view) {
     ResetState();
 }
 
+int Painter::StatesSeen() {
+    return static_cast<int>(SeenStates().size());
+}
+
 void Painter::ResetState() {
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glDepthMask(GL_TRUE);
@@ -186,7 +226,8 @@ bool Painter::IsSwitchOn(std::string_view name, const DrawItem& item) const {
     if (name == "ADDITIVE") return material.blend == Material::Blend::Additive;
     if (name == "AT_INFINITY") return &material == lighting.sky;
     if (name == "SHADOWED") return shadowMap && material.lit && item.receiveShadows;
-    if (name == "FINE_SHADOWS") return !IsSparing();
+    // Only shadowed surfaces read the shadow map, so the others need no second variant for the finer shadows.
+    if (name == "FINE_SHADOWS") return !IsSparing() && IsSwitchOn("SHADOWED", item);
     if (name == "GLOSSY")
         return IsSet(item, "_Gloss") || IsSet(item, "_Metal") || MeshBuffers::Of(*item.mesh).IsGlossy();
     return material.IsKeywordEnabled(name);

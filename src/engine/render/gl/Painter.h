@@ -29,6 +29,9 @@ public:
 
     /// Draws the item once for each matrix. They must all be mirrored or all not.
     void Draw(const DrawItem& item, std::span<const Matrix4> instances);
+    /// How many pairings of a shader variant with a state of the draw have been drawn so far. A software driver
+    /// prepares code for each, so the first draw of one is a hitch.
+    static int StatesSeen();
     /// Leaves every write allowed, and every test and the blending off.
     static void ResetState();
     /// Puts the pixels that are not marked as covered back at the far plane, their colours kept, so that the depths
