@@ -119,6 +119,23 @@ TEST_F(WindowTest, AContainerKeepsOneLoadInFlightAndDropsItOnUnloading) {
     EXPECT_EQ(shown, 3);
 }
 
+TEST_F(WindowTest, AContainerShownWithAnotherScreenWhileItsOwnFadesGivesWayToTheNewOne) {
+    auto& container = Get<UIItemContainer>("Container");
+    container.Show(false);
+    RunFrames(3);
+    ASSERT_TRUE(container.resourceInstance);
+    ASSERT_TRUE(container.resourceInstance->GetTransform().FindDescendant("Count"));
+
+    // A second owner points the shared container elsewhere before the badge has faded.
+    container.Hide(false);
+    container.resourcePath = "UI/Kit/Dim";
+    container.Show(false);
+    RunSeconds(1.0f);
+    EXPECT_EQ(container.GetTransform().ChildCount(), 1);
+    ASSERT_TRUE(container.resourceInstance);
+    EXPECT_FALSE(container.resourceInstance->GetTransform().FindDescendant("Count"));
+}
+
 TEST_F(WindowTest, AReplacedFadeNeverCallsBack) {
     std::string calls;
     Get<BlackScreen>("Black").FadeIn(0.5f, {*this, [&] { calls += "in"; }});
