@@ -1,9 +1,10 @@
 #include "services/DataFile.h"
 
 #include <filesystem>
-#include <fstream>
 
 #include "engine/device/Application.h"
+#include "engine/storage/FailedWrites.h"
+#include "engine/storage/Files.h"
 #include "foundation/storage/FileHandler.h"
 
 namespace Vessa {
@@ -20,30 +21,38 @@ Engine::Json DataFile::ReadObject() {
     if (!text) return {};
     const std::optional<Engine::Json> json = Engine::Json::TryParse(*text);
     if (json && json->IsObject()) return *json;
-    WarnOnce("holds no JSON object, and is ignored");
+    // Only once, since a warning is itself reported through one of these files.
+    if (!std::exchange(hasWarned, true)) Engine::Log::Warning("{} holds no JSON object, and is ignored", Path());
     return {};
 }
 
 bool DataFile::Write(const Engine::Json& json) {
-    const bool written = FileHandler::SaveFile(Folder(), name, json.Dump(2) + '\n');
-    if (!written) WarnOnce("cannot be written");
-    return written;
+    try {
+        Engine::Files::Write(Path(), json.Dump(2) + '\n');
+        Engine::FailedWrites::Written(Path());
+        return true;
+    } catch (const std::system_error& error) {
+        Engine::FailedWrites::Report(Path(), error.code(), Engine::Log::Level::Warning);
+        return false;
+    }
 }
 
 void DataFile::AppendLine(std::string_view line, std::uintmax_t maxBytes) {
-    const std::string path = Folder() + '/' + name;
-    std::error_code failure;
-    if (const auto size = std::filesystem::file_size(path, failure); !failure && size + line.size() >= maxBytes) {
-        std::filesystem::rename(path, path + ".old", failure);
-        if (failure) return WarnOnce("is full and cannot be set aside");
+    const std::string path = Path();
+    try {
+        std::error_code noSize;
+        if (const auto size = std::filesystem::file_size(path, noSize); !noSize && size + line.size() >= maxBytes) {
+            std::filesystem::rename(path, path + ".old");
+        }
+        Engine::Files::Append(path, std::string(line) + '\n');
+        Engine::FailedWrites::Written(path);
+    } catch (const std::system_error& error) {
+        Engine::FailedWrites::Report(path, error.code(), Engine::Log::Level::Warning);
     }
-    std::ofstream file(path, std::ios::app);
-    if (!(file << line << '\n' << std::flush)) WarnOnce("cannot be written");
 }
 
-// Only once, since a warning is itself reported through one of these files.
-void DataFile::WarnOnce(std::string_view problem) {
-    if (!std::exchange(hasWarned, true)) Engine::Log::Warning("{}/{} {}", Folder(), name, problem);
+std::string DataFile::Path() const {
+    return Folder() + '/' + name;
 }
 
 }  // namespace Vessa

@@ -6,7 +6,8 @@
 
 namespace Vessa {
 
-/// A file of the local services in the data folder. None of them is worth an error: a failure is one warning.
+/// A file of the local services in the data folder. None of them is worth an error: a failure to write one is a
+/// warning, said once until the file is written again.
 class DataFile {
 public:
     explicit DataFile(std::string fileName) : name(std::move(fileName)) {}
@@ -18,7 +19,7 @@ public:
     void AppendLine(std::string_view line, std::uintmax_t maxBytes);
 
 private:
-    void WarnOnce(std::string_view problem);
+    [[nodiscard]] std::string Path() const;
 
     std::string name;
     bool hasWarned = false;

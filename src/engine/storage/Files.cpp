@@ -37,4 +37,8 @@ void Write(const std::string& path, std::string_view bytes) {
     }
 }
 
+void Append(const std::string& path, std::string_view bytes) {
+    FileDescriptor(path, O_WRONLY | O_CREAT | O_APPEND).Write(bytes);
+}
+
 }  // namespace Engine::Files

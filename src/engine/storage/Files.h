@@ -14,4 +14,7 @@ std::optional<std::string> Read(const std::string& path);
 /// old file whole.
 void Write(const std::string& path, std::string_view bytes);
 
+/// Adds the bytes at the end of the file, which is made when it is missing. A failure throws `std::system_error`.
+void Append(const std::string& path, std::string_view bytes);
+
 }  // namespace Engine::Files

@@ -9,6 +9,7 @@
 
 #include "engine/core/Json.h"
 #include "engine/core/Log.h"
+#include "engine/storage/FailedWrites.h"
 #include "engine/storage/FileDescriptor.h"
 
 namespace Engine::SettingsStore {
@@ -23,8 +24,6 @@ struct Store {
     FileDescriptor directory;
     Values values;
     bool isChanged = false;
-    /// The backup could not be kept at the last flush, which has been said.
-    bool backupFailed = false;
 
     [[nodiscard]] fs::path File() const { return folder / "settings.json"; }
     [[nodiscard]] fs::path Backup() const { return folder / "settings.backup.json"; }
@@ -158,16 +157,16 @@ bool Flush() {
         // Without a backup the store is still saved whole, as the last rename replaces the file in one step.
         std::error_code noBackup;
         if (fs::exists(store.File())) fs::rename(store.File(), store.Backup(), noBackup);
-        if (noBackup && !store.backupFailed) {
-            Log::Warning("Cannot keep {}: {}", store.Backup().string(), noBackup.message());
-        }
-        store.backupFailed = bool(noBackup);
+        noBackup ? FailedWrites::Report(store.Backup(), noBackup, Log::Level::Warning)
+                 : FailedWrites::Written(store.Backup());
         fs::rename(store.Draft(), store.File());
         store.directory.Sync();
         store.isChanged = false;
+        FailedWrites::Written(store.File());
         return true;
     } catch (const std::system_error& error) {
-        Log::Error("Cannot save {}: {}", store.File().string(), error.code().message());
+        // The values stay changed in memory, so the next flush tries again; the failure is said once until then.
+        FailedWrites::Report(store.File(), error.code(), Log::Level::Error);
         std::error_code ignored;
         fs::remove(store.Draft(), ignored);
         return false;

@@ -48,25 +48,36 @@ TEST_F(SettingsStoreTest, AStoreThatCannotKeepItsBackupIsStillSaved) {
     for (const int coins : {1, 2, 3}) {
         SettingsStore::SetInt("coins", coins);
         EXPECT_TRUE(SettingsStore::Flush());
-        EXPECT_EQ(TookWarning("Cannot keep"), coins == 2);
+        EXPECT_EQ(TookWarning("Cannot save " + DataPath() + "/settings.backup.json"), coins == 2);
     }
     Restart();
     EXPECT_EQ(SettingsStore::GetInt("coins"), 3);
 }
 
-TEST_F(SettingsStoreTest, AFullDiskIsReportedAndLeavesTheOldFileWhole) {
+TEST_F(SettingsStoreTest, AFullDiskIsReportedOnceAndLeavesTheOldFileWhole) {
     SettingsStore::SetInt("coins", 1);
     SettingsStore::Flush();
     const std::string before = ReadDataFile("settings.json");
+    // A failed flush deletes its draft, here the link, so each one that is to fail gets it again.
+    const auto flushOnFullDisk = [this](int coins) {
+        std::filesystem::create_symlink("/dev/full", DataPath() + "/settings.new.json");
+        SettingsStore::SetInt("coins", coins);
+        return SettingsStore::Flush();
+    };
 
-    std::filesystem::create_symlink("/dev/full", DataPath() + "/settings.new.json");
-    SettingsStore::SetInt("coins", 2);
-    EXPECT_FALSE(SettingsStore::Flush());
-    EXPECT_TRUE(TookError("settings.json: No space left"));
+    EXPECT_FALSE(flushOnFullDisk(2));
+    EXPECT_TRUE(TookError("Cannot save " + DataPath() + "/settings.json: No space left"));
     EXPECT_EQ(ReadDataFile("settings.json"), before);
+    // A later flush fails as well, and has nothing new to say.
+    EXPECT_FALSE(flushOnFullDisk(3));
+    EXPECT_FALSE(TookError("settings.json"));
+    // Once the store has been saved again, the next failure is said again.
+    EXPECT_TRUE(SettingsStore::Flush());
+    EXPECT_FALSE(flushOnFullDisk(4));
+    EXPECT_TRUE(TookError("settings.json: No space left"));
 
     Restart();
-    EXPECT_EQ(SettingsStore::GetInt("coins"), 2);
+    EXPECT_EQ(SettingsStore::GetInt("coins"), 4);
 }
 
 TEST_F(SettingsStoreTest, AKillDuringAFlushLeavesTheOldStoreOrTheNew) {

@@ -1,4 +1,7 @@
+#include <filesystem>
+
 #include "engine/device/Application.h"
+#include "engine/storage/SettingsStore.h"
 #include "foundation/storage/UserPrefs.h"
 #include "services/DataFile.h"
 #include "services/PublisherFixture.h"
@@ -67,6 +70,39 @@ TEST_F(PublisherTest, ALogStartsAgainWhenItIsFull) {
     for (const char* line : {"one", "two", "three", "four", "five"}) log.AppendLine(line, 12);
     EXPECT_EQ(ReadDataFile("log.old"), "three\nfour\n");
     EXPECT_EQ(ReadDataFile("log"), "five\n");
+}
+
+TEST_F(PublisherTest, AFileThatCannotBeWrittenIsNamedOnceUntilItIsWrittenAgain) {
+    // A full disk, for these files alone: what is written to the links goes nowhere.
+    const auto fill = [this](const std::string& name) {
+        std::filesystem::remove(DataPath() + "/" + name);
+        std::filesystem::create_symlink("/dev/full", DataPath() + "/" + name);
+    };
+    fill("events.log");
+    DataFile log("events.log");
+    log.AppendLine("one", 100);
+    EXPECT_TRUE(TookWarning("Cannot save " + DataPath() + "/events.log: No space left"));
+    log.AppendLine("two", 100);
+    // Another file of the folder that fails for the same reason, or another handle on the same file, has nothing
+    // new to say.
+    fill("table.json.new");
+    EXPECT_FALSE(DataFile("table.json").Write(Engine::Json::Object()));
+    DataFile("events.log").AppendLine("three", 100);
+    EXPECT_FALSE(TookWarning("Cannot save"));
+
+    // Written once, the next failure of the file is said again.
+    std::filesystem::remove(DataPath() + "/events.log");
+    log.AppendLine("four", 100);
+    EXPECT_EQ(ReadDataFile("events.log"), "four\n");
+    fill("events.log");
+    log.AppendLine("five", 100);
+    EXPECT_TRUE(TookWarning("/events.log: No space left"));
+
+    // The player's own save is worth more than a warning, and is named in a folder named already.
+    fill("settings.new.json");
+    Engine::SettingsStore::SetInt("coins", 7);
+    EXPECT_FALSE(Engine::SettingsStore::Flush());
+    EXPECT_TRUE(TookError("Cannot save " + DataPath() + "/settings.json: No space left"));
 }
 
 TEST_F(PublisherTest, AReviewIsAskedForOncePerVersionOfTheGame) {
