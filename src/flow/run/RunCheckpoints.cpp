@@ -1,5 +1,7 @@
 #include "flow/run/RunCheckpoints.h"
 
+#include <algorithm>
+
 #include "engine/device/Application.h"
 #include "engine/device/Screen.h"
 #include "flow/analytics/AnalyticsFacade.h"
@@ -149,6 +151,8 @@ void RunCheckpoints::CollectBall(int number) {
     life->StartCollectAnimation([spheres, view] {
         if (spheres && view) spheres->ReleaseSphereView(view);
     });
+    std::erase_if(flyingBalls, [](const auto& flying) { return !flying; });
+    flyingBalls.push_back(life);
     if (!added) return;
     run.Record().totalLivesCollect += 1;
     using EV = EventVocabulary;
@@ -180,6 +184,8 @@ bool RunCheckpoints::CollectTicket(int number) {
                                           EV::OfferNames::pickUpTickets, {.tickets = 1});
     }
     ticket->StartCollectAnimation(ball->TransitionCamera(), shared.ui->GetScreenPointForIngameTicket());
+    std::erase_if(flyingTickets, [](const auto& flying) { return !flying; });
+    flyingTickets.push_back(ticket);
     shared.ui->ingameTickets->SetValueAnimated(economy.GetTickets(), EconomySettings::GetMaxTickets(),
                                                ticketsCountDelay);
     run.hud.Notify("1 TICKET");
@@ -189,6 +195,18 @@ bool RunCheckpoints::CollectTicket(int number) {
     }
     GameEvents::Fire_OnTicketReached(GameType::Normal);
     return true;
+}
+
+void RunCheckpoints::LandFlights() {
+    // A ticket's controller stays with its pooled view, and may be on a checkpoint again: only a flight completes.
+    for (const auto& ticket : std::exchange(flyingTickets, {})) {
+        if (ticket) ticket->FinishCollectAnimation();
+    }
+    const bool ballsFlew = std::ranges::any_of(flyingBalls, [](const auto& flying) { return bool(flying); });
+    for (const auto& ball : std::exchange(flyingBalls, {})) {
+        if (ball) ball->FinishCollectAnimation();
+    }
+    if (ballsFlew) run.hud.SetLives(run.Wallet().GetLives(), 0.0f);
 }
 
 void RunCheckpoints::StartFrameRateMeter(int levelID) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <vector>
 
 #include "engine/core/Ref.h"
 
@@ -12,6 +13,7 @@ namespace Vessa {
 
 class StateGame;
 class TicketSpawnpointController;
+class VisualSphereLifeController;
 class VisualSphereSpawnpointController;
 
 /// Every spawnpoint of a campaign level is a checkpoint: reaching it moves the respawn point there, and pays what
@@ -38,6 +40,9 @@ public:
     /// Fills the run record's lists of the level's spawnpoints.
     void UpdateGameplayDataSpawnpoints();
     void Gameplay_OnSpawnpointReached(Engine::Collider& collider);
+    /// The rewards on their way to the HUD arrive at once, under the pause screen that hides the HUD, and the row
+    /// shows the balls won; otherwise they would fly on over the screen.
+    void LandFlights();
 
     /// The frame rate is measured from the start of a level that has not reported one, up to its first checkpoint.
     void StartFrameRateMeter(int levelID);
@@ -60,6 +65,9 @@ private:
     StateGame& run;
     std::map<int, Engine::Ref<VisualSphereSpawnpointController>> spawnpointSpheres;  // by spawnpoint number
     std::map<int, Engine::Ref<TicketSpawnpointController>> spawnpointTickets;        // by spawnpoint number
+    // The rewards sent to the HUD; those that have landed are gone or stand still.
+    std::vector<Engine::Ref<VisualSphereLifeController>> flyingBalls;
+    std::vector<Engine::Ref<TicketSpawnpointController>> flyingTickets;
     int loggedFPSLevel = 0;  // the level whose frame rate was reported last
 };
 

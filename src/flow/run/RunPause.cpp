@@ -29,6 +29,7 @@ void RunPause::SetActive(bool active) {
 void RunPause::GameUI_OnPause() {
     SharedData& shared = run.Shared();
     if (shared.soundController) shared.soundController->OnPause();
+    run.checkpoints.LandFlights();
     run.hud.ShowPlayButtons(false);
     run.hud.ShowTickets(false, -1);
     RefreshToggles();
@@ -66,6 +67,7 @@ void RunPause::RefreshToggles() {
 }
 
 void RunPause::ShowScreen(bool state) {
+    if (state) run.checkpoints.LandFlights();
     run.hud.ShowPlayButtons(!state);
     if (state) RefreshToggles();
     run.Shared().ui->screenPause->Show(state, true);

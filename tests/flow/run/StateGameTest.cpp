@@ -248,6 +248,35 @@ TEST_F(StateGameTest, ABallThatFallsAsItReachesACheckpointComesBackThereAndTheWo
     EXPECT_EQ(shared.currGameplayData->currentSpawnpointNumber, spawnpoints[0]->spawnpointNumber);
 }
 
+TEST_F(StateGameTest, APauseLandsTheRewardsInFlightUnderItsScreen) {
+    StateGame& run = Play(2);
+    const std::vector<Engine::Ref<Spawnpoint>> spawnpoints = ActiveSpawnpoints(run);
+    ASSERT_GE(spawnpoints.size(), 2u);
+    Fall();
+    RunSeconds(2.0f);  // the ball is back on the road
+    // A spare ball sets off for the row, which it fills, so that the next checkpoint's ticket sets off too.
+    const Engine::Ref<VisualSphereView> ball =
+        run.checkpoints.WaitingBalls().at(spawnpoints[0]->spawnpointNumber)->view;
+    const Engine::Ref<TicketView> ticket =
+        run.checkpoints.WaitingTickets().at(spawnpoints[1]->spawnpointNumber)->View();
+    shared.gameplay->OnSpawnpointReached(*spawnpoints[0]->triggerCollider);
+    shared.gameplay->OnSpawnpointReached(*spawnpoints[1]->triggerCollider);
+    RunSeconds(0.1f);
+    ASSERT_TRUE(ball && ticket);
+    ASSERT_TRUE(ball->Object().IsActiveInHierarchy() && ticket->Object().IsActiveSelf());
+
+    run.pause.GameUI_OnPause();
+    RunFrames(1);
+    EXPECT_FALSE(ball->Object().IsActiveInHierarchy());
+    EXPECT_FALSE(ticket->Object().IsActiveSelf());
+    EXPECT_FALSE(shared.gameplay->GetTransitionCamera()->IsEnabled()) << "nothing is drawn over the pause screen";
+    EXPECT_EQ(shared.ui->buttonGameSpheres->OccupiedSlots(), 5);
+    run.pause.ScreenPause_OnResume();
+    RunSeconds(1.0f);
+    EXPECT_EQ(Lives(), 5);
+    EXPECT_EQ(shared.ui->buttonGameSpheres->OccupiedSlots(), 5);
+}
+
 TEST_F(StateGameTest, OnlyTheFirstCheckpointWithAMeasuredFrameRateStoresIt) {
     StateGame& run = Play(2);
     const std::vector<Engine::Ref<Spawnpoint>> spawnpoints = ActiveSpawnpoints(run);

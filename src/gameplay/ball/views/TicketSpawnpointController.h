@@ -22,6 +22,8 @@ public:
     void SetOnSpawnpoint(Engine::Transform& spawnpoint);
     /// To that point of the screen, drawn by `camera` over the interface; the ticket then goes back to its pool.
     void StartCollectAnimation(Engine::Ref<Engine::Camera> camera, const Vector3& screenPos);
+    /// A flight under way ends at once, as it would have ended.
+    void FinishCollectAnimation() { tween.Complete(); }
 
     Vector3 ticketEndPosition{0.0f, 0.18f, 0.35f};
     Quaternion ticketEndRotation = Math::identity;

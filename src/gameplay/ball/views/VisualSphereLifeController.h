@@ -28,6 +28,8 @@ public:
     /// In its slot at once.
     void SetCollected();
     void StopAnimations() { tweenCollect.Kill(); }
+    /// A flight under way ends in its slot at once, as it would have ended.
+    void FinishCollectAnimation() { tweenCollect.Complete(); }
 
     bool useUnscaledTime = false;
 
