@@ -179,18 +179,28 @@ TEST_F(HomeTest, ThePlayersBallComesUpInItsSocketAndGoesWhenTheSettingsClose) {
         const auto controller = Scene::FindComponent<VisualSphereUIController>(true);
         return controller && controller->Object().IsActiveInHierarchy() ? controller : nullptr;
     };
-    // On the design's screen and on a taller one; the last window is closed at once, while its ball is still to
-    // come, and leaves none behind it either.
+    // On the design's screen and on a taller one, and in a window made taller while the settings show; the last
+    // window is closed at once, while its ball is still to come, and leaves none behind it either.
     float fill = 0.0f;
-    for (const auto& [size, openFor] :
-         {std::pair{Vector2Int{540, 960}, 0.5f}, {Vector2Int{540, 1200}, 0.5f}, {Vector2Int{540, 960}, 0.0f}}) {
-        Screen::SetSize(size);
+    struct Case {
+        Vector2Int size;
+        float openFor;
+        Vector2Int resizedTo{};
+    };
+    for (const auto& [opensAt, openFor, resizedTo] : {Case{{540, 960}, 0.5f}, Case{{540, 1200}, 0.5f},
+                                                      Case{{540, 960}, 0.5f, {540, 1200}}, Case{{540, 960}, 0.0f}}) {
+        Screen::SetSize(opensAt);
         MediatorSettings::Create(Shared(), {});
         ASSERT_TRUE(RunUntil([&] { return container.IsReady() && container.resourceInstance; }));
         EXPECT_TRUE(camera.IsEnabled());
         EXPECT_EQ(shownBall(), nullptr);
         if (openFor > 0.0f) {
             RunSeconds(openFor);
+            if (resizedTo != Vector2Int{}) {
+                Screen::SetSize(resizedTo);
+                RunFrames(2);
+            }
+            const Vector2Int size = Screen::Size();
             const auto ball = shownBall();
             ASSERT_NE(ball, nullptr);
             EXPECT_EQ(ball->view->GetSphereModel(), Shared().economy->GetSelectedSphere());
@@ -198,8 +208,8 @@ TEST_F(HomeTest, ThePlayersBallComesUpInItsSocketAndGoesWhenTheSettingsClose) {
                 *container.resourceInstance->GetComponent<ScreenSettings>()->playerSphereTarget;
             const Vector2 centre = socket.ScreenPoint();
             const Vector3 seen = camera.WorldToScreenPoint(ball->GetTransform().Position());
-            EXPECT_NEAR(seen.x, centre.x, 2.0f) << size.y;
-            EXPECT_NEAR(seen.y, centre.y, 2.0f) << size.y;
+            EXPECT_NEAR(seen.x, centre.x, 2.0f) << size.x << "x" << size.y;
+            EXPECT_NEAR(seen.y, centre.y, 2.0f) << size.x << "x" << size.y;
             // The ball's model is a unit across.
             const Vector3 top = ball->GetTransform().Position() +
                                 camera.GetTransform().Up() * 0.5f * ball->GetTransform().LossyScale().y;
@@ -207,7 +217,7 @@ TEST_F(HomeTest, ThePlayersBallComesUpInItsSocketAndGoesWhenTheSettingsClose) {
             const float socketRadius = socket.ScreenPoint({0.5f, 1.0f}).y - centre.y;
             // It fills its socket alike on every screen, with a margin.
             if (fill == 0.0f) fill = radius / socketRadius;
-            EXPECT_NEAR(radius / socketRadius, fill, 0.02f) << size.y;
+            EXPECT_NEAR(radius / socketRadius, fill, 0.02f) << size.x << "x" << size.y;
             EXPECT_LT(fill, 0.9f);
         }
         Click(*container.resourceInstance, "Panel/Continue");

@@ -3,6 +3,7 @@
 #include "Commands.h"
 #include "engine/core/Enum.h"
 #include "engine/device/Application.h"
+#include "engine/device/Screen.h"
 #include "engine/input/Input.h"
 
 namespace Drive {
@@ -37,6 +38,14 @@ void Return(Driver& driver, Arguments&) {
     driver.Step();
 }
 
+/// As when the player drags the window's edge: the next frame is laid out and drawn at the new size.
+void Resize(Driver& driver, Arguments& arguments) {
+    const float width = arguments.Number();
+    const float height = arguments.Number();
+    Screen::SetSize({static_cast<int>(width), static_cast<int>(height)});
+    driver.Step();
+}
+
 void MoveClock(Driver&, Arguments& arguments) {
     const float seconds = arguments.Number();
     Clock::Advance(TimeSpan::FromSeconds(seconds));
@@ -51,6 +60,7 @@ const bool added = AddCommands({
     {"background", Leave},
     {"foreground", Return},
     {"clock", MoveClock},
+    {"resize", Resize},
     {"link", [](Driver&, Arguments& arguments) { Application::OnDeepLink(arguments.Word()); }},
 });
 

@@ -120,14 +120,35 @@ void MediatorSettings::PreparePlayerSphere() {
 void MediatorSettings::ShowPlayerSphere() {
     if (!playerSphereController || !screenSettings) return;
     // Placed again where its spot stands now that the window is up, as the window may have moved meanwhile.
+    PlacePlayerSphere();
+    playerSphereController->Show();
+    followingSocket = Engine::StartRoutine(*this, KeepPlayerSphereInItsSocket());
+}
+
+void MediatorSettings::PlacePlayerSphere() {
     playerSphereController->SetDetails(shared.gameplay->GetFinalCamera(),
                                        ScreenPointOf(*screenSettings->playerSphereTarget), PlayerSphereScale(),
                                        playerSphereDistance);
-    playerSphereController->Show();
+}
+
+Engine::Routine MediatorSettings::KeepPlayerSphereInItsSocket() {
+    // Where the ball was placed for, and when that changes, as on a resize of the window, where it goes now.
+    const auto placing = [this] {
+        return std::pair(Engine::Screen::Size(), ScreenPointOf(*screenSettings->playerSphereTarget));
+    };
+    auto placedFor = placing();
+    const auto isGone = [this] { return !playerSphereController || !screenSettings; };
+    while (true) {
+        co_await Engine::Until([&] { return isGone() || placing() != placedFor; });
+        if (isGone()) co_return;
+        PlacePlayerSphere();
+        placedFor = placing();
+    }
 }
 
 void MediatorSettings::ReleasePlayerSphere() {
     pendingPlayerSphere.Kill();
+    followingSocket.Stop();
     playerSphereController = nullptr;
     if (playerSphereView) shared.sphereManager->ReleaseSphereView(std::exchange(playerSphereView, nullptr));
     playerSphereCamera.Release();

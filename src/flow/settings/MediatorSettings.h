@@ -2,6 +2,7 @@
 
 #include "engine/animation/Tween.h"
 #include "engine/core/Action.h"
+#include "engine/core/Routine.h"
 #include "flow/hub/BaseMediator.h"
 #include "foundation/scene/CameraUse.h"
 
@@ -37,6 +38,9 @@ private:
     void ShowToggles();
     void PreparePlayerSphere();
     void ShowPlayerSphere();
+    void PlacePlayerSphere();
+    /// Until the ball is handed back.
+    Engine::Routine KeepPlayerSphereInItsSocket();
     void ReleasePlayerSphere();
 
     Engine::Action<> OnFinish;
@@ -45,6 +49,7 @@ private:
     Engine::Ref<VisualSphereView> playerSphereView;
     Engine::Ref<VisualSphereUIController> playerSphereController;
     Engine::Tween pendingPlayerSphere;
+    Engine::RoutineHandle followingSocket;
     /// The final UI ball camera, which draws the ball, held while the window shows it.
     CameraUse playerSphereCamera;
 };
