@@ -40,8 +40,7 @@ public:
     /// Fills the run record's lists of the level's spawnpoints.
     void UpdateGameplayDataSpawnpoints();
     void Gameplay_OnSpawnpointReached(Engine::Collider& collider);
-    /// The rewards on their way to the HUD arrive at once, under the pause screen that hides the HUD, and the row
-    /// shows the balls won; otherwise they would fly on over the screen.
+    /// The rewards on their way to the HUD arrive at once, and the row shows the balls won.
     void LandFlights();
 
     /// The frame rate is measured from the start of a level that has not reported one, up to its first checkpoint.

@@ -4,6 +4,8 @@
 #include "flow/hub/UI.h"
 #include "flow/run/ScreenPause.h"
 #include "flow/run/StateGame.h"
+#include "gameplay/ball/Gameplay.h"
+#include "gameplay/ball/views/VisualSphereGameController.h"
 #include "gameplay/sound/SoundController.h"
 #include "ui/buttons/UIButton.h"
 
@@ -29,7 +31,7 @@ void RunPause::SetActive(bool active) {
 void RunPause::GameUI_OnPause() {
     SharedData& shared = run.Shared();
     if (shared.soundController) shared.soundController->OnPause();
-    run.checkpoints.LandFlights();
+    LandFlights();
     run.hud.ShowPlayButtons(false);
     run.hud.ShowTickets(false, -1);
     RefreshToggles();
@@ -67,10 +69,16 @@ void RunPause::RefreshToggles() {
 }
 
 void RunPause::ShowScreen(bool state) {
-    if (state) run.checkpoints.LandFlights();
+    if (state) LandFlights();
     run.hud.ShowPlayButtons(!state);
     if (state) RefreshToggles();
     run.Shared().ui->screenPause->Show(state, true);
+}
+
+void RunPause::LandFlights() {
+    run.checkpoints.LandFlights();
+    const Gameplay* const gameplay = run.Shared().gameplay.Get();
+    if (const auto ball = gameplay ? gameplay->GetVisualSphereGameController() : nullptr) ball->FinishArriveAnimation();
 }
 
 bool RunPause::IsScreenVisible() const {

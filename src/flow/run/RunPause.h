@@ -21,6 +21,9 @@ public:
 
 private:
     void RefreshToggles();
+    /// What flies over the interface, a reward to the HUD or the ball back to the road, would fly over the pause
+    /// screen: it arrives at once, under it.
+    void LandFlights();
 
     StateGame& run;
 };

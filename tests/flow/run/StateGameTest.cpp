@@ -24,6 +24,7 @@
 #include "gameplay/ball/Gameplay.h"
 #include "gameplay/ball/views/TicketSpawnpointController.h"
 #include "gameplay/ball/views/TicketView.h"
+#include "gameplay/ball/views/VisualSphereGameController.h"
 #include "gameplay/ball/views/VisualSphereLifeController.h"
 #include "gameplay/ball/views/VisualSphereTurntableController.h"
 #include "gameplay/ball/views/VisualSphereView.h"
@@ -252,9 +253,9 @@ TEST_F(StateGameTest, APauseLandsTheRewardsInFlightUnderItsScreen) {
     StateGame& run = Play(2);
     const std::vector<Engine::Ref<Spawnpoint>> spawnpoints = ActiveSpawnpoints(run);
     ASSERT_GE(spawnpoints.size(), 2u);
+    // The ball comes back to the road from the row, as a spare ball sets off for the row, which it fills, so that the
+    // next checkpoint's ticket sets off too.
     Fall();
-    RunSeconds(2.0f);  // the ball is back on the road
-    // A spare ball sets off for the row, which it fills, so that the next checkpoint's ticket sets off too.
     const Engine::Ref<VisualSphereView> ball =
         run.checkpoints.WaitingBalls().at(spawnpoints[0]->spawnpointNumber)->view;
     const Engine::Ref<TicketView> ticket =
@@ -269,6 +270,7 @@ TEST_F(StateGameTest, APauseLandsTheRewardsInFlightUnderItsScreen) {
     RunFrames(1);
     EXPECT_FALSE(ball->Object().IsActiveInHierarchy());
     EXPECT_FALSE(ticket->Object().IsActiveSelf());
+    EXPECT_FALSE(shared.gameplay->GetVisualSphereGameController()->IsArriving());
     EXPECT_FALSE(shared.gameplay->GetTransitionCamera()->IsEnabled()) << "nothing is drawn over the pause screen";
     EXPECT_EQ(shared.ui->buttonGameSpheres->OccupiedSlots(), 5);
     run.pause.ScreenPause_OnResume();

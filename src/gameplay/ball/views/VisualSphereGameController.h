@@ -46,6 +46,8 @@ public:
     /// The ball flies from a point of the screen, at a scale, to its place, drawn by `cam` over the interface.
     void StartArriveFromAnimation(Engine::Ref<Engine::Camera> cam, const Vector3& fromScreenPos,
                                   const Vector3& fromScale);
+    /// An arrival under way ends on the road at once, as it would have ended.
+    void FinishArriveAnimation() { tweenArrive.Complete(); }
     [[nodiscard]] bool IsArriving() const { return tweenArrive.IsActive(); }
 
 protected:
