@@ -138,6 +138,18 @@ TEST_F(GraphicsTest, ShadowsFallAwayFromTheSunEvenFromOutsideTheView) {
     EXPECT_LT(ColorAt({-2, 0, 10}).r, ColorAt({2, 0, 10}).r - 0.2f);
 }
 
+TEST_F(GraphicsTest, CastersOutsideTheViewShareOneDepthOnlyShaderWhateverTheirFinish) {
+    Build(R"({"children": [{"rotation": [0, 45, 0], "Light": {}},
+        {"position": [0, 0, 10], "MeshRenderer": {"mesh": {"shape": "quad", "size": 20}}},
+        {"position": [-8, 0, 4], "MeshRenderer": {"mesh": {"shape": "sphere", "radius": 1}}}]})");
+    Graphics::DrawFrame();
+    const int compiled = Graphics::ShaderVariantsCompiled();
+    // Seen only by the sun: it is drawn into the shadow map alone, where its gloss makes no difference.
+    Build(R"({"position": [-8, 0, 7], "MeshRenderer": {"mesh": {"shape": "sphere", "radius": 1, "gloss": 0.8}}})");
+    Graphics::DrawFrame();
+    EXPECT_EQ(Graphics::ShaderVariantsCompiled(), compiled);
+}
+
 TEST_F(GraphicsTest, FogAndGradingRecolourThePicture) {
     Sheet({0, 0, 10}, R"("color": "FF0000")");
     RenderSettings::Current() = {

@@ -218,6 +218,8 @@ void Painter::ResetState() {
 bool Painter::IsSwitchOn(std::string_view name, const DrawItem& item) const {
     constexpr std::string_view propertyMark = "HAS";
     const Material& material = *item.material;
+    // A depth-only stage has no fragment code and only places its vertices, so no other switch may tell two apart.
+    if (material.IsKeywordEnabled("DEPTH_ONLY") && name != "DEPTH_ONLY" && name != "AT_INFINITY") return false;
     if (name == "HAS_Reflection" && !PanoramaOf(lighting)) return false;
     if (name.starts_with("HAS_")) return IsSet(item, name.substr(propertyMark.size()));
     if (name == "UNLIT") return !material.lit;
