@@ -196,16 +196,7 @@ void StateGameBonusPortal::Reset() {
     record.runCollectedPhysicalCoins = 0;
     record.physicalCoinsCollectedOnLevel = 0;
     Wallet().ResetRun();
-    currentLevel->SetEnablePhysics(true);
-    currentLevel->ResetLevel();
-    currentLevel->StartLevel();
-    if (ball) {
-        ball->Deactivate();
-        ball->SetInteractable(false);
-        ball->SetSpawnPoint(StartSpawnPoint());
-        ball->Respawn(5.0f);
-    }
-    hud.SetLevelCoins(0, false);
+    RestartLevel();
 }
 
 void StateGameBonusPortal::StartRunContinue() {

@@ -175,15 +175,14 @@ void StateGameMode::Reset() {
     Wallet().ResetRun();
     currentLevel->SetActiveCollectables(true);
     currentLevel->SetActiveCollectableKeys(false);
+    RestartLevel();
+}
+
+void StateGameMode::RestartLevel() {
     currentLevel->SetEnablePhysics(true);
     currentLevel->ResetLevel();
     currentLevel->StartLevel();
-    if (ball) {
-        ball->Deactivate();
-        ball->SetInteractable(false);
-        ball->SetSpawnPoint(StartSpawnPoint());
-        ball->Respawn(cameraBackOnRespawn);
-    }
+    if (ball) ball->WaitAt(StartSpawnPoint(), cameraBackOnRespawn);
     hud.SetLevelCoins(0, false);
 }
 

@@ -70,6 +70,8 @@ protected:
     virtual void SetUpEnvironment();
     virtual void ShowModeHud(bool state);
     virtual void RunRule();
+    /// The level back at its beginning and running, with the ball waiting at the start and no coins counted.
+    void RestartLevel();
     /// A coin adds this much to the run.
     [[nodiscard]] virtual int CoinWorth() const { return 1; }
     virtual void OnCoin(const Vector3& position);

@@ -57,6 +57,14 @@ public:
     virtual void Respawn(const Vector3& screenPoint, float cameraStartDistanceOffset) = 0;
     /// The same, with the ball unseen: nobody is playing it.
     virtual void RespawnHalf(float cameraStartDistanceOffset) = 0;
+    /// Out of play and not steered, at rest on `point` with the camera that far further back, in m: the ball waits
+    /// there for the run to start.
+    void WaitAt(const OrientedPoint& point, float cameraStartDistanceOffset) {
+        Deactivate();
+        SetInteractable(false);
+        SetSpawnPoint(point);
+        Respawn(cameraStartDistanceOffset);
+    }
     /// Along its heading, as an acceleration in m/s².
     virtual void PushForward(float force) = 0;
     /// Brakes it to rest, and with `snap` eases it onto the location.

@@ -163,12 +163,8 @@ void RunOutOfBalls::Reset() {
     run.lives.CheckLives();
     shared.SetupCurrentLevelDifficulty();
     run.checkpoints.ResetSpawnpointSpheres();
-    if (RunBall* ball = run.Ball()) {
-        ball->Deactivate();
-        ball->SetInteractable(false);
-        ball->SetSpawnPoint(run.currentLevel->GetStartSpawnPoint(Space::World));
-        ball->Respawn(cameraBackOnRestart);
-    }
+    if (RunBall* ball = run.Ball())
+        ball->WaitAt(run.currentLevel->GetStartSpawnPoint(Space::World), cameraBackOnRestart);
     run.hud.ResetProgress();
     run.hud.SetLevelCoins(0, false);
     run.skip.UnblockSkip();

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "engine/scene/Component.h"
+#include "engine/scene/Transform.h"
 
 namespace TelvaneX::Utils {
 namespace {
@@ -63,6 +64,14 @@ void SetTagWithChildren(const Engine::Transform& transform, std::string_view tag
 void SetLayerWithChildren(const Engine::Transform& transform, int layer) {
     transform.Object().SetLayer(layer);
     for (const Engine::Transform* child : transform.Children()) SetLayerWithChildren(*child, layer);
+}
+
+void FaceAboutVertical(Engine::Transform& transform, const Vector3& target) {
+    constexpr float nearest = 1e-4f;  // m
+    const Vector3 toward = target - transform.Position();
+    if (Math::length(toward) < nearest) return;
+    const Vector3 angles = Math::EulerAngles(Math::LookRotation(toward, Math::up));
+    transform.SetEulerAngles({0.0f, angles.y, 0.0f});
 }
 
 std::int64_t GetUniqueID() {

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/Math.h"
 #include "engine/core/Random.h"
 #include "engine/scene/Layers.h"
 
@@ -69,6 +70,9 @@ constexpr bool IsInLayerMask(int layer, Engine::LayerMask mask) {
 }
 void SetTagWithChildren(const Engine::Transform& transform, std::string_view tag);
 void SetLayerWithChildren(const Engine::Transform& transform, int layer);
+/// Turns `transform` about the vertical only, so that it faces `target` and stays upright. A target at its own place
+/// leaves it as it is.
+void FaceAboutVertical(Engine::Transform& transform, const Vector3& target);
 
 template <class T, class Base>
 bool TryCast(Base* object, T*& result) {

@@ -30,10 +30,7 @@ void CloverLeaf::Describe(Engine::Fields& fields) {
 
 void CloverLeaf::Update() {
     if (isCollected || !lookAt || !leafContainer) return;
-    Engine::Transform& leaf = leafContainer->GetTransform();
-    // Faces the camera without tilting towards it.
-    const Quaternion facing = Math::LookRotation(lookAt->Position() - leaf.Position(), Math::up);
-    leaf.SetEulerAngles({0.0f, Math::EulerAngles(facing).y, 0.0f});
+    TelvaneX::Utils::FaceAboutVertical(leafContainer->GetTransform(), lookAt->Position());
 }
 
 void CloverLeaf::SetCollected(bool state) {

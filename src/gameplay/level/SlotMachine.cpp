@@ -39,9 +39,7 @@ void SlotMachine::Init() {
 
 void SlotMachine::Update() {
     if (isCollected || !lookAt || !slotsContainer) return;
-    // Turns to the camera about the vertical only.
-    const Quaternion facing = Math::LookRotation(lookAt->Position() - slotsContainer->Position(), Math::up);
-    slotsContainer->SetEulerAngles({0.0f, Math::EulerAngles(facing).y, 0.0f});
+    TelvaneX::Utils::FaceAboutVertical(*slotsContainer, lookAt->Position());
 }
 
 void SlotMachine::EnablePhysics(bool state) {

@@ -53,11 +53,7 @@ void PachinkoMachine::ResetSlotsLocation() {
 
 void PachinkoMachine::Update() {
     if (isCollected || !lookAt || !container) return;
-    const Vector3 toward = lookAt->Position() - container->Position();
-    if (glm::length(toward) < 1e-4f) return;
-    // Only the yaw is kept: the machine stands upright.
-    const Vector3 angles = Math::EulerAngles(Math::LookRotation(toward, Math::up));
-    container->SetEulerAngles({0.0f, angles.y, 0.0f});
+    TelvaneX::Utils::FaceAboutVertical(*container, lookAt->Position());
 }
 
 }  // namespace Vessa

@@ -12,7 +12,6 @@
 #include "flow/run/StateGame.h"
 #include "flow/support/LoadedGameTest.h"
 #include "gameplay/ball/Gameplay.h"
-#include "gameplay/course/CollectableCoin.h"
 #include "gameplay/level/CloverLeaf.h"
 #include "gameplay/level/CoinPot.h"
 #include "gameplay/level/FinishGate.h"
@@ -34,16 +33,6 @@ protected:
             if (button->Object().Name() == name) return button->onClick();
         }
         ADD_FAILURE() << "no button " << name;
-    }
-
-    void CollectCoins(const StateGame& run, int count) {
-        for (const auto& coin : run.currentLevel->Object().GetComponentsInChildren<CollectableCoin>()) {
-            if (count == 0) return;
-            if (!coin->Object().IsActiveInHierarchy()) continue;
-            shared.gameplay->OnCollectableReached(*coin->trigger);
-            --count;
-        }
-        ASSERT_EQ(count, 0) << "too few coins";
     }
 
     void AnswerCloverRestart(bool keepGoing);

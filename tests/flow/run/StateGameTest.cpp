@@ -78,16 +78,6 @@ protected:
         FinishGate::OnGateEnter(*shared.levelManager->CurrentFinishGate());
     }
 
-    void CollectCoins(const StateGame& run, int count) {
-        for (const auto& coin : run.currentLevel->Object().GetComponentsInChildren<CollectableCoin>()) {
-            if (count == 0) return;
-            if (!coin->Object().IsActiveInHierarchy()) continue;
-            shared.gameplay->OnCollectableReached(*coin->trigger);
-            --count;
-        }
-        ASSERT_EQ(count, 0) << "too few coins";
-    }
-
     /// The finish's continuation asks for home, which these tests leave out.
     void ExpectHomeAskedFor() { EXPECT_TRUE(TookError("State not found")); }
 

@@ -7,7 +7,9 @@
 #include "foundation/session/SessionManager.h"
 #include "gameplay/ball/Gameplay.h"
 #include "gameplay/ball/views/SphereManager.h"
+#include "gameplay/course/CollectableCoin.h"
 #include "gameplay/environment/LevelTheme.h"
+#include "gameplay/level/Level.h"
 #include "gameplay/level/LevelManager.h"
 #include "progress/economy/Economy.h"
 #include "progress/worlds/WorldsCollectionManager.h"
@@ -62,6 +64,16 @@ StateGame& LoadedGameTest::Play(int levelID) {
     machine.ChangeState<StateGame>();
     RunFrames(2);
     return *state;
+}
+
+void LoadedGameTest::CollectCoins(const StateGame& run, int count) {
+    for (const auto& coin : run.currentLevel->Object().GetComponentsInChildren<CollectableCoin>()) {
+        if (count == 0) return;
+        if (!coin->Object().IsActiveInHierarchy()) continue;
+        shared.gameplay->OnCollectableReached(*coin->trigger);
+        --count;
+    }
+    ASSERT_EQ(count, 0) << "too few coins";
 }
 
 }  // namespace Vessa

@@ -16,6 +16,8 @@ protected:
     void LoadLevel(int levelID);
     /// Loads the level and enters its run.
     StateGame& Play(int levelID);
+    /// The ball rolls over the first `count` coins of the run's level that are still out.
+    void CollectCoins(const StateGame& run, int count);
 
     SharedData shared;
     TelvaneX::StateMachine machine;
