@@ -118,9 +118,14 @@ bool SkinablesInTheWay(const Vector3& ball, const Vector3& heading) {
     }
     for (const auto& propeller : Engine::Scene::FindComponents<Vessa::SkinablePropeller>()) {
         const auto angle = [&](float t, int direction) { return propeller->AngleAt(t, direction); };
-        std::vector<float> offsets;
         const int count = std::clamp(propeller->bladesCount, 1, 10);
-        for (int i = 0; i < count; ++i) offsets.push_back(static_cast<float>(360 * i / count));
+        std::vector<float> offsets;
+        offsets.reserve(static_cast<std::size_t>(count));
+        for (int i = 0; i < count; ++i) {
+            // In whole degrees, as the propeller spreads its blades.
+            const int degrees = 360 * i / count;
+            offsets.push_back(static_cast<float>(degrees));
+        }
         const float reach = propeller->hubSize * 0.5f + ballRadius + spare;
         if (TurnInTheWay(*propeller, angle, offsets, propeller->length, reach, true, ball, heading)) return true;
     }

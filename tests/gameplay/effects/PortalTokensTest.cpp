@@ -94,6 +94,7 @@ TEST_F(PortalTokensTest, AddingToAnInactiveRingStartsItFromClosedWide) {
 
 TEST_F(PortalTokensTest, StencilPortalsTakeTheNextReferenceAndTheCountStartsAgainAfterAThousand) {
     std::vector<int> ids;
+    ids.reserve(1002);
     for (int i = 0; i < 1002; ++i) {
         ids.push_back(Engine::SceneObject::Create("Portal").AddComponent<BonusLevelPortalController>().StencilId());
     }
