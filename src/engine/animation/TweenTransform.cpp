@@ -19,6 +19,9 @@ struct Channel {
     Get get;
     Set set;
 };
+// Spelt out for the compilers that do not yet deduce an aggregate's arguments.
+template <class Get, class Set>
+Channel(Get, Set) -> Channel<Get, Set>;
 
 constexpr Channel position{&Transform::LocalPosition, &Transform::SetLocalPosition};
 constexpr Channel scale{&Transform::LocalScale, static_cast<decltype(position.set)>(&Transform::SetLocalScale)};

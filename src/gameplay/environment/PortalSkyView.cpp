@@ -45,7 +45,7 @@ PortalSkyView::PortalSkyView(std::string viewName, Engine::Transform* parent,
 // The owner ends the view while its scene is whole; by now the planes may be gone.
 PortalSkyView::~PortalSkyView() = default;
 
-void PortalSkyView::Begin(Engine::Camera& camera, Engine::Asset<Engine::Texture> overlay) {
+void PortalSkyView::Begin(Engine::Camera& camera, const Engine::Asset<Engine::Texture>& overlay) {
     if (begun) End();
     gameCamera = camera;
     const Engine::Ref<Gameplay> gameplay = Gameplay::Instance();

@@ -38,7 +38,7 @@ public:
     ~PortalSkyView();
 
     /// Lays the window and `overlay` on the planes for `gameCamera`.
-    void Begin(Engine::Camera& gameCamera, Engine::Asset<Engine::Texture> overlay = nullptr);
+    void Begin(Engine::Camera& gameCamera, const Engine::Asset<Engine::Texture>& overlay = nullptr);
     /// After each frame's updates: shows `destination` in the window when `windowShown` (its flat sky replaced by
     /// `flatOverride` when set), and says whether the window shows.
     bool Tick(const Engine::Asset<Environment>& destination, const Engine::Asset<Engine::Material>& flatOverride,

@@ -180,7 +180,7 @@ namespace {
 class PlainMode final : public StateGameMode {
 public:
     PlainMode(TelvaneX::StateMachine& stateMachine, SharedData& shared, Engine::Ref<Level> given)
-        : StateGameMode(stateMachine, shared, GameType::BonusPortal), given(std::move(given)) {}
+        : StateGameMode(stateMachine, shared, GameType::BonusPortal), given(given) {}
 
 private:
     Engine::Ref<Level> BuildLevel() override { return given; }
@@ -191,7 +191,7 @@ private:
 class UnbuildableModeTest : public StateGameBonusPortalTest {
 protected:
     void ExpectItGoesHome(Engine::Ref<Level> level) {
-        machine.AddState(std::make_shared<PlainMode>(machine, shared, std::move(level)));
+        machine.AddState(std::make_shared<PlainMode>(machine, shared, level));
         machine.ChangeState<PlainMode>();
         RunSeconds(2.0f);
         EXPECT_TRUE(TookError("cannot be built"));

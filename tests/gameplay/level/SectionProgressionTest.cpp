@@ -6,7 +6,6 @@ namespace LevelSectionsProgression {
 namespace {
 
 using testing::ElementsAre;
-using testing::ElementsAreArray;
 using testing::UnorderedElementsAre;
 
 std::vector<std::string> Names(const Sections& sections) {

@@ -36,7 +36,9 @@ void PairTable::Propose(Fixture& first, Fixture& second) {
 
 void PairTable::Renew() {
     std::ranges::sort(proposals, {}, &Proposal::key);
-    proposals.erase(std::ranges::unique(proposals, {}, &Proposal::key).begin(), proposals.end());
+    // std::unique rather than its ranges form, whose subrange clang-tidy cannot check against this library.
+    const auto sameKey = [](const Proposal& a, const Proposal& b) { return a.key == b.key; };
+    proposals.erase(std::unique(proposals.begin(), proposals.end(), sameKey), proposals.end());
 
     auto old = pairs.begin();
     for (const Proposal& proposal : proposals) {
