@@ -83,12 +83,13 @@ int ReadEnumValue(const Json& json, const std::vector<EnumEntry>& entries) {
     const auto entry = std::ranges::find(entries, json.AsString(), &EnumEntry::name);
     if (entry != entries.end()) return entry->value;
     std::vector<std::string_view> names;
+    names.reserve(entries.size());
     for (const EnumEntry& known : entries) names.push_back(known.name);
     json.Fail(fmt::format("expected one of: {}", fmt::join(names, ", ")));
 }
 
-template <PlainField T>
-void FieldTraits<T>::Read(T& value, const Json& json, const ReadContext&) {
+template <class T>
+void PlainFieldTraits<T>::Read(T& value, const Json& json, const ReadContext&) {
     if constexpr (std::same_as<T, bool>) {
         value = json.AsBool();
     } else if constexpr (std::integral<T>) {
@@ -116,8 +117,8 @@ void FieldTraits<T>::Read(T& value, const Json& json, const ReadContext&) {
     }
 }
 
-template <PlainField T>
-Json FieldTraits<T>::Write(const T& value) {
+template <class T>
+Json PlainFieldTraits<T>::Write(const T& value) {
     if constexpr (std::same_as<T, Quaternion>) {
         return WriteVector(Math::EulerAngles(value));
     } else if constexpr (std::same_as<T, Color>) {
@@ -133,22 +134,22 @@ Json FieldTraits<T>::Write(const T& value) {
     }
 }
 
-template struct FieldTraits<bool>;
-template struct FieldTraits<int>;
-template struct FieldTraits<unsigned>;
-template struct FieldTraits<std::int64_t>;
-template struct FieldTraits<float>;
-template struct FieldTraits<double>;
-template struct FieldTraits<std::string>;
-template struct FieldTraits<Vector2>;
-template struct FieldTraits<Vector3>;
-template struct FieldTraits<Vector4>;
-template struct FieldTraits<Vector2Int>;
-template struct FieldTraits<Quaternion>;
-template struct FieldTraits<Color>;
-template struct FieldTraits<Rect>;
-template struct FieldTraits<DateTime>;
-template struct FieldTraits<Json>;
+template struct PlainFieldTraits<bool>;
+template struct PlainFieldTraits<int>;
+template struct PlainFieldTraits<unsigned>;
+template struct PlainFieldTraits<std::int64_t>;
+template struct PlainFieldTraits<float>;
+template struct PlainFieldTraits<double>;
+template struct PlainFieldTraits<std::string>;
+template struct PlainFieldTraits<Vector2>;
+template struct PlainFieldTraits<Vector3>;
+template struct PlainFieldTraits<Vector4>;
+template struct PlainFieldTraits<Vector2Int>;
+template struct PlainFieldTraits<Quaternion>;
+template struct PlainFieldTraits<Color>;
+template struct PlainFieldTraits<Rect>;
+template struct PlainFieldTraits<DateTime>;
+template struct PlainFieldTraits<Json>;
 
 template struct FieldTypeOf<bool>;
 template struct FieldTypeOf<int>;

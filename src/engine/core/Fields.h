@@ -127,11 +127,16 @@ template <class T>
 concept PlainField = OneOf<T, bool, int, unsigned, std::int64_t, float, double, std::string, Vector2, Vector3, Vector4,
                            Vector2Int, Quaternion, Color, Rect, DateTime, Json>;
 
-template <PlainField T>
-struct FieldTraits<T> {
+/// What the plain types share, compiled once for each of them in Fields.cpp. A class of its own, since some compilers
+/// cannot yet define the members of a constrained specialization outside it.
+template <class T>
+struct PlainFieldTraits {
     static void Read(T& value, const Json& json, const ReadContext& context);
     static Json Write(const T& value);
 };
+
+template <PlainField T>
+struct FieldTraits<T> : PlainFieldTraits<T> {};
 
 // The commonest are compiled once.
 extern template struct FieldTypeOf<bool>;

@@ -10,7 +10,6 @@ namespace Vessa {
 REGISTER_COMPONENT(LevelIcon);
 
 namespace {
-constexpr Color lockedTint{0.2f, 0.2f, 0.2f, 1.0f};
 constexpr float sweepSeconds = 1.4f;
 constexpr float iconPlaysAt = 1.0f;  // s into the sweep
 }  // namespace

@@ -54,13 +54,13 @@ void SkyRenderer::SetExternalSky(bool value) {
 
 void SkyRenderer::SetTarget(Engine::Ref<Engine::Camera> newTarget) {
     if (target == newTarget) return;
-    target = std::move(newTarget);
+    target = newTarget;
     Apply();
 }
 
 void SkyRenderer::SetTarget3D(Engine::Ref<Engine::Camera> camera, bool overlay) {
     if (target3D == camera && target3DOverlay == overlay) return;
-    target3D = std::move(camera);
+    target3D = camera;
     target3DOverlay = overlay;
     Apply();
 }
@@ -92,8 +92,8 @@ void SkyRenderer::SetInstance(Engine::Ref<SkyboxManager> sky, Engine::Ref<Shared
     // A binding refused before, as while another window held the view, is tried again.
     const bool waiting = instance && boundInstance != instance && allow3D;
     if (unchanged && !waiting) return;
-    instance = std::move(sky);
-    vessa = std::move(vessaTarget);
+    instance = sky;
+    vessa = vessaTarget;
     Apply();
 }
 

@@ -15,7 +15,7 @@ const Motif* FindIn(const CourseCatalogue::Entries& entries, std::string_view na
     return found == entries.end() ? nullptr : &found->second;
 }
 
-Motif& Insert(CourseCatalogue::Entries& entries, const std::string& name, Motif motif) {
+Motif& Insert(CourseCatalogue::Entries& entries, const std::string& name, Motif&& motif) {
     const auto [entry, isNew] = entries.try_emplace(name, std::move(motif));
     if (!isNew) {
         throw CourseError("'" + name + "' is already defined at " + entry->second.place);
