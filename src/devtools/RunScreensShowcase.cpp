@@ -143,7 +143,7 @@ void RunScreensShowcase::ShowBoost() {
 }
 
 void RunScreensShowcase::ShowWarning() {
-    ui->inGameWarningLabel->SetLabel("NO INTERNET\nCONNECTION", Color(1.0f, 0.0f, 0.0f, 1.0f));
+    ui->inGameWarningLabel->SetLabel("NO INTERNET\nCONNECTION", Color{1.0f, 0.0f, 0.0f, 1.0f});
     ui->inGameWarningLabel->Show(false);
 }
 

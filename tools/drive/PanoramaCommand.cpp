@@ -22,7 +22,7 @@ Bitmap Downsampled(const Bitmap& large, int factor) {
     Bitmap small(large.width / factor, large.height / factor);
     for (int y = 0; y < small.height; ++y) {
         for (int x = 0; x < small.width; ++x) {
-            Color sum(0.0f, 0.0f, 0.0f, 0.0f);
+            Color sum{0.0f, 0.0f, 0.0f, 0.0f};
             for (int dy = 0; dy < factor; ++dy)
                 for (int dx = 0; dx < factor; ++dx) sum = sum + large.At(x * factor + dx, y * factor + dy).ToColor();
             small.At(x, y) = Color32::From((sum * (1.0f / static_cast<float>(factor * factor))).WithAlpha(1.0f));

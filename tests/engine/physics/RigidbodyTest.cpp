@@ -148,6 +148,7 @@ TEST_F(RigidbodyTest, TheSameCrashEndsTheSameWay) {
         Roll(*bodies.front(), 15.0f);
         RunSeconds(3.0f);
         std::vector<Vector3> positions;
+        positions.reserve(bodies.size());
         for (const Rigidbody* body : bodies) positions.push_back(body->Position());
         Restart();
         return positions;

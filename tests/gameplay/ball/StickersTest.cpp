@@ -20,7 +20,8 @@ Pixels Sticker() {
     Pixels atlas(100);
     for (int y = 0; y < 10; ++y) {
         for (int x = 0; x < 10; ++x) {
-            atlas[static_cast<std::size_t>(y * 10 + x)] =
+            const int at = y * 10 + x;
+            atlas[static_cast<std::size_t>(at)] =
                 Color32{static_cast<std::uint8_t>(10 + x * 20), static_cast<std::uint8_t>(10 + y * 20), 0, 255};
         }
     }
@@ -31,7 +32,10 @@ struct Painted {
     explicit Painted(int angle, Vector2 location = {0.5f, 0.5f}) {
         StickerHandler::ApplySticker({0, 0, 10, 10}, Sticker(), 10, location, angle, target, 32, 32);
     }
-    [[nodiscard]] Color32 At(int x, int y) const { return target[static_cast<std::size_t>(y * 32 + x)]; }
+    [[nodiscard]] Color32 At(int x, int y) const {
+        const int at = y * 32 + x;
+        return target[static_cast<std::size_t>(at)];
+    }
     /// Full cover divides by 256, so each channel comes out one less.
     [[nodiscard]] static Color32 Of(int x, int y) {
         return {static_cast<std::uint8_t>(9 + x * 20), static_cast<std::uint8_t>(9 + y * 20), 0, 254};
