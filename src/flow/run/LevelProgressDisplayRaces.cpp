@@ -59,7 +59,7 @@ void LevelProgressDisplayRaces::ShowOpponent(int index, std::string_view sphereS
     if (transform.ChildCount() < 2) return;
     if (const auto ball = transform.Child(1).Object().GetComponent<Engine::Image>()) ball->SetSprite(sphereSprite);
     if (const auto back = transform.Child(0).Object().GetComponent<Engine::Image>()) {
-        back->color = Color(0.5f, 0.5f, 0.5f, 1.0f);
+        back->color = Color{0.5f, 0.5f, 0.5f, 1.0f};
     }
 }
 

@@ -31,7 +31,6 @@ constexpr float groundCheckScale = 1.05f;
 constexpr float groundPullPerSpeed = 2.0f;
 constexpr float fullPullSpeed = 10.0f;  // m/s
 constexpr float movingSpeed = 0.01f;    // m/s
-constexpr float shortest = 1e-5f;
 /// A "Tutorial" obstacle takes up to this share of the speed, all of it from `GameConfig::TOPSPEED_MAX` on.
 constexpr float tutorialSlowdown = 0.7f;
 constexpr float tutorialSpinKept = 0.2f;

@@ -53,7 +53,8 @@ Engine::Ref<Vessa::SpawnpointNoNet> CreateSpawnpointNoNet() {
 Engine::Ref<Vessa::SpawnpointNoNet> GetSpawnpointNoNet() {
     CheckSpawnpointNoNetPool();
     const auto free = std::ranges::find(markers.rbegin(), markers.rend(), false, &PooledMarker::isUsed);
-    PooledMarker& entry = free != markers.rend() ? *free : markers.emplace_back(CreateSpawnpointNoNet(), true);
+    PooledMarker& entry =
+        free != markers.rend() ? *free : markers.emplace_back(PooledMarker{CreateSpawnpointNoNet(), true});
     entry.isUsed = true;
     return entry.marker;
 }

@@ -142,7 +142,8 @@ TEST_F(PortalSkyViewTest, NearerWindowsDrawLaterAndTheTextureFollowsTheScale) {
     SkySettings::PortalTextureScale = 0.25f;
     view.Tick(destination, true);
     EXPECT_GT(view.WindowQueue(), far);
-    EXPECT_NEAR(view.Texture()->Width(), width / 2, 1);
+    const int half = width / 2;
+    EXPECT_NEAR(view.Texture()->Width(), half, 1);
     view.Destroy();
     EXPECT_TRUE(window->SharedMaterials().empty());
 }
