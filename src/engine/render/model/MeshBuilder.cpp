@@ -68,7 +68,8 @@ std::vector<float> Levels(const MeshBuilder::Slices& slices, float low, float hi
         }
     }
     std::ranges::sort(levels);
-    levels.erase(std::ranges::unique(levels).begin(), levels.end());
+    // std::unique rather than its ranges form, whose subrange clang-tidy cannot check against this library.
+    levels.erase(std::unique(levels.begin(), levels.end()), levels.end());
     return levels;
 }
 
