@@ -48,7 +48,7 @@ std::optional<std::vector<Slices>> AcrossY(bool flat, Slices slices) {
 Region Band(ModelNode& coat) {
     const Vector2 range = coat.Get("band", Vector2());
     const auto [height, flat] = ReadHeight(coat);
-    return {[range, height](Vector3 p) { return std::max(range.x - height(p), height(p) - range.y); },
+    return {[range, height = height](Vector3 p) { return std::max(range.x - height(p), height(p) - range.y); },
             AcrossY(flat, {.offsets = {range.x, range.y}})};
 }
 
@@ -56,7 +56,7 @@ Region Stripes(ModelNode& coat) {
     const float period = coat.Length("stripes", 1.0f);
     const float width = coat.Get("width", 0.5f);
     const auto [height, flat] = ReadHeight(coat);
-    return {[=](Vector3 p) { return ToStripe(height(p) / period, width) * period; },
+    return {[=, height = height](Vector3 p) { return ToStripe(height(p) / period, width) * period; },
             AcrossY(flat, {.offsets = {-width * period * 0.5f, width * period * 0.5f}, .period = period})};
 }
 
