@@ -83,6 +83,7 @@ struct DrawState {
     Cover cover;
     uint32_t evenPictures;
 
+    // NOLINTNEXTLINE(modernize-use-nullptr): the check misreads the comparison that the compiler writes itself.
     auto operator<=>(const DrawState&) const = default;
 };
 
