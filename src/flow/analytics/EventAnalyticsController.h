@@ -1,6 +1,8 @@
 #pragma once
 
 #include <map>
+#include <utility>
+#include <vector>
 
 #include "engine/scene/Component.h"
 #include "flow/analytics/PlayHistory.h"
@@ -113,8 +115,9 @@ private:
     std::map<std::string, int> rewardedAnomalyCounts;
     GameTrigger gameMode_GameTrigger = GameTrigger::lost;
     GameSource gameMode_GameSource = GameSource::level;
-    Origin claimOrigin;
-    Telvane::AdPlacement currentAdPlacement = Telvane::AdPlacement::None;
+    /// Rewarded claims granted without an ad and not reported yet, oldest first, one for each placement. They may
+    /// overlap: a skip can be taken while a pot's coins still fly, and each report closes its own claim.
+    std::vector<std::pair<Telvane::AdPlacement, Origin>> openClaims;
 };
 
 }  // namespace Vessa

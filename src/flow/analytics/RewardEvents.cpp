@@ -1,4 +1,6 @@
 // The events about currencies, purchases, rewarded claims and free rewards.
+#include <algorithm>
+
 #include "flow/analytics/EventAnalyticsController.h"
 #include "services/ads/AdController.h"
 
@@ -105,17 +107,21 @@ void EventAnalyticsController::LogBuySphere(Source source, Trigger trigger, User
 
 void EventAnalyticsController::BeginRVSkipped(Source source, Trigger trigger, UserAction action,
                                               Telvane::AdPlacement adPlacement) {
-    claimOrigin = {source, trigger, action};
-    currentAdPlacement = adPlacement;
+    std::erase_if(openClaims, [adPlacement](const auto& claim) { return claim.first == adPlacement; });
+    openClaims.emplace_back(adPlacement, Origin{source, trigger, action});
 }
 
 void EventAnalyticsController::EndRV(Telvane::AdPlacement adPlacement, OfferNames offerName, const Received& received) {
     if (Telvane::AdController::debugYESADS) return;
-    if (adPlacement != currentAdPlacement) {
-        return Engine::Log::Error("EventAnalytics RV began as {} and ended as {}", EnumName(currentAdPlacement),
+    const auto claim = std::find_if(openClaims.begin(), openClaims.end(),
+                                    [adPlacement](const auto& open) { return open.first == adPlacement; });
+    if (claim == openClaims.end()) {
+        const Telvane::AdPlacement latest = openClaims.empty() ? Telvane::AdPlacement::None : openClaims.back().first;
+        return Engine::Log::Error("EventAnalytics RV began as {} and ended as {}", EnumName(latest),
                                   EnumName(adPlacement));
     }
-    currentAdPlacement = Telvane::AdPlacement::None;
+    const Origin origin = claim->second;
+    openClaims.erase(claim);
 
     OfferContent content;
     content.AddCurrencies(received);
@@ -126,7 +132,7 @@ void EventAnalyticsController::EndRV(Telvane::AdPlacement adPlacement, OfferName
     for (const auto& [item, count] : received.items) {
         if (count != 0) content.Add(item, std::to_string(count));
     }
-    SendPurchase({.origin = claimOrigin,
+    SendPurchase({.origin = origin,
                   .offerName = offerName,
                   .offerType = content.Type(),
                   .price = 1.0f,

@@ -1,8 +1,11 @@
 #include "engine/assets/Template.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/controls/Button.h"
+#include "engine/core/Format.h"
+#include "engine/core/Json.h"
 #include "flow/hub/SharedData.h"
 #include "flow/hub/SharedGameplayData.h"
+#include "flow/hub/StoredMarks.h"
 #include "flow/hub/UI.h"
 #include "flow/rewards/ButtonClover.h"
 #include "flow/rewards/MediatorSlotMachine.h"
@@ -87,6 +90,31 @@ TEST_F(RewardStopsRunTest, ThePotsCoinsJoinTheLevelsAndArePaidOnlyByTheFinish) {
     EXPECT_TRUE(RunUntil([&] { return !flight.Object().IsActiveSelf(); }, 5.0f));
     RunFrames(1);
     EXPECT_EQ(flight.target.Get(), wallet.Get());
+}
+
+TEST_F(RewardStopsRunTest, ASkipTakenWhileThePotsCoinsFlyReportsBothClaims) {
+    StateGame& run = Play(3);
+    const Engine::Ref<CoinPot> pot = run.currentLevel->coinPot;
+    ASSERT_TRUE(pot && shared.eventAnalytics);
+    StoredMarks::userSkipsCount.Set(1);  // not the first skip, and no free skip left: it costs a rewarded claim
+    ASSERT_EQ(shared.economy->GetFreeSkips(), 0);
+    shared.gameplay->OnCoinPotEnter(*pot->triggerCollider);
+    run.rewardStops.OnCoinPotClaim();
+    // The ticket step is over, the pot's coins are in the air and its claim is not reported yet.
+    RunSeconds(1.0f);
+    ASSERT_TRUE(run.rewardStops.activeCoinPotClaiming);
+    run.skip.OnSkipForward();
+    RunSeconds(3.0f);
+    EXPECT_FALSE(run.rewardStops.activeCoinPotClaiming);
+    // Each claim is reported once, with the action that opened it.
+    std::map<std::string, std::string> claims;
+    const std::string events = ReadDataFile("analytics.jsonl");
+    for (const std::string_view line : Engine::Split(events, '\n')) {
+        if (line.empty()) continue;
+        const Engine::Json params = Engine::Json::Parse(line)["params"];
+        if (params.Has("placement_id")) claims[params["placement_id"].AsString()] += params["user_action"].AsString();
+    }
+    EXPECT_EQ(claims, (std::map<std::string, std::string>{{"GoldPot", "claim"}, {"skip_RV", "skip"}}));
 }
 
 TEST_F(RewardStopsRunTest, TheFourthLeafMakesEveryLaterCoinCountTwice) {

@@ -21,7 +21,8 @@ LoadedGameTest::LoadedGameTest() {
     ResourceHandler::LoadSessionManager();
     shared.mediatorManager = MediatorManager::Create();
     shared.economy = shared.Keep(std::make_shared<Economy>());
-    shared.economy->Init(WorldsCollectionManager::Create());
+    shared.worldsManager = WorldsCollectionManager::Create();
+    shared.economy->Init(shared.worldsManager);
     shared.economy->RefillLives();
     SphereManager& spheres = shared.Keep(std::make_shared<SphereManager>());
     spheres.Init();
