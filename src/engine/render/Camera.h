@@ -78,6 +78,9 @@ public:
     enum class Stacking { Alone, OverOneBelow, Below };
     Stacking stacking = Stacking::Alone;
     bool smoothedAsMain = false;
+    /// Into a texture: the draws are not made, only handed over, so that threads of their own make them and the
+    /// driver keeps its code for them (see `Graphics::CanRehearse`). The picture is left as it was.
+    bool rehearsed = false;
 };
 
 }  // namespace Engine

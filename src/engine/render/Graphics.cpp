@@ -6,6 +6,7 @@
 #include "engine/render/RenderSettings.h"
 #include "engine/render/gl/CameraPass.h"
 #include "engine/render/gl/Painter.h"
+#include "engine/render/gl/Rehearsal.h"
 #include "engine/render/gl/ScenePass.h"
 #include "engine/render/gl/SurfaceShader.h"
 #include "engine/render/gl/Target.h"
@@ -138,6 +139,7 @@ void DrawFrame() {
 
 void DrawToTexture(Camera& camera) {
     const Asset<RenderTexture> texture = camera.targetTexture;
+    const gl::Rehearsal::Scope rehearsal(camera.rehearsed);
     gl::Target& target = texture->Target();
     target.BeginMultisampling();
     switch (camera.stacking) {
@@ -170,6 +172,26 @@ int ShaderVariantsCompiled() {
 
 int DrawStatesSeen() {
     return gl::Painter::StatesSeen();
+}
+
+bool CanRehearse() {
+    return gl::Rehearsal::IsPossible();
+}
+
+int RehearsedDraws() {
+    return gl::Rehearsal::NotedCount();
+}
+
+int RehearsedDrawsDone() {
+    return gl::Rehearsal::DoneCount();
+}
+
+void CheckRehearsals(bool on) {
+    gl::Rehearsal::SetChecking(on);
+}
+
+int UnrehearsedDraws() {
+    return gl::Rehearsal::UnrehearsedCount();
 }
 
 void Reset() {

@@ -30,6 +30,16 @@ int ShaderVariantsCompiled();
 /// How many pairings of a shader variant with a state of the draw were drawn so far: the software driver prepares each
 /// when it is first drawn, which is a hitch too.
 int DrawStatesSeen();
+/// Whether cameras that draw into textures can be rehearsed: other threads then make their draws, each on a context
+/// of its own, and the software driver keeps on disk the code that it prepares for them. The game's own first draws
+/// in the same state find it there, instead of preparing it while a frame waits.
+bool CanRehearse();
+/// How many rehearsed draws were handed over so far, and how many of them the threads have made or given up.
+int RehearsedDraws();
+int RehearsedDrawsDone();
+/// While on, the draws that are made and differ from all those rehearsed are counted; turning it on starts again.
+void CheckRehearsals(bool on);
+int UnrehearsedDraws();
 /// Returns the render settings and the global properties to their defaults.
 void Reset();
 

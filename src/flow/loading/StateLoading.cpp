@@ -278,6 +278,7 @@ void StateLoading::PrepareHome(int pause) {
         if (const Environment* environment = EnvironmentSetter::instance().CurrentEnvironment()) {
             if (const auto sky = environment->GetSkyboxTexture()) sky->Pixels();
         }
+        LevelShaderWarmup::RehearseMenu(*shared.levelManager, *shared.gameplay);
     } else if (pause == 1) {
         LevelShaderWarmup::WarmMenu(*shared.levelManager, *shared.gameplay);
     }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <chrono>
 #include <optional>
 #include <set>
 #include <span>
@@ -67,6 +68,10 @@ constexpr int maxWaitFrames = 3;
 constexpr std::size_t mostDrawsPerFlight = 4;
 constexpr float frameThatKeptTime = 1.5f / Engine::Time::stepsPerSecond;  // s
 constexpr int layerCount = 32;
+/// How long a flight waits for the threads to make its rehearsed draws, before it draws them regardless.
+constexpr int mostHeldFrames = 12;
+/// Of a frame, for the rehearsal of flights; the frame keeps time.
+constexpr auto rehearsalShare = std::chrono::milliseconds(30);
 
 struct Key {
     const Engine::Material* material = nullptr;
@@ -92,6 +97,17 @@ struct Entry {
     bool receiveShadows = true;
 };
 
+/// A flight of a rehearsal: how many entries it took, and how many draws had been rehearsed once it had flown.
+struct RehearsedFlight {
+    std::size_t draws = 0;
+    int rehearsedDraws = 0;
+};
+
+bool IsSame(const Entry& a, const Entry& b) {
+    return std::tie(a.kind, a.below, a.material, a.mesh, a.submesh, a.layer, a.castShadows, a.receiveShadows) ==
+           std::tie(b.kind, b.below, b.material, b.mesh, b.submesh, b.layer, b.castShadows, b.receiveShadows);
+}
+
 struct State {
     int enabled = -1;
     std::set<Key> warmedKeys;
@@ -109,6 +125,15 @@ struct State {
     std::optional<int> casterLayer;
     bool inFlight = false;
     std::size_t drawsPerFlight = 1;
+    /// The flights are a rehearsal: their draws are handed to other threads, and not made.
+    bool rehearsing = false;
+    /// What the last rehearsal went through, and how; the flights that follow it draw the same in the same way.
+    std::vector<Entry> rehearsedEntries;
+    std::vector<RehearsedFlight> rehearsedFlights;
+    bool followsRehearsal = false;
+    std::size_t flight = 0;
+    /// The flight waits for its rehearsed draws to be made, since the frame in which it was due.
+    std::optional<int> heldSince;
 };
 
 State& Current() {
@@ -125,6 +150,12 @@ void EndFlight() {
     State& state = Current();
     state.inFlight = false;
     state.pending.clear();
+    state.flight = 0;
+    state.heldSince.reset();
+    if (!std::exchange(state.rehearsing, false)) {
+        state.followsRehearsal = false;
+        state.rehearsedFlights.clear();
+    }
     if (state.warmCamera) {
         state.warmCamera->SetEnabled(false);
         state.warmCamera->targetTexture = nullptr;
@@ -225,6 +256,14 @@ void StandIn(Engine::Camera& standIn, const Engine::Camera& below) {
     standIn.GetTransform().SetRotation(below.GetTransform().Rotation());
 }
 
+/// The rehearsed flight that the one due follows, if it follows one.
+const RehearsedFlight* Rehearsed() {
+    const State& state = Current();
+    return state.followsRehearsal && state.flight < state.rehearsedFlights.size()
+               ? &state.rehearsedFlights[state.flight]
+               : nullptr;
+}
+
 void Arm() {
     State& state = Current();
     state.inFlight = true;
@@ -236,16 +275,43 @@ void Arm() {
     Engine::Camera& camera = *state.warmCamera;
     camera.smoothedAsMain = find(Entry::Kind::Smoothing) != flight.end();
     camera.antiAliasing = camera.smoothedAsMain;
+    camera.rehearsed = state.rehearsing;
     camera.SetEnabled(true);
     const auto below = find(Entry::Kind::Below);
     if (below != flight.end() && below->below) StandIn(BelowCamera(), *below->below);
-    if (state.belowCamera) state.belowCamera->SetEnabled(below != flight.end() && below->below);
+    if (state.belowCamera) {
+        state.belowCamera->rehearsed = state.rehearsing;
+        state.belowCamera->SetEnabled(below != flight.end() && below->below);
+    }
 }
 
-void DrawPending(const Engine::Camera& gameCamera) {
+bool MayFly() {
+    const State& state = Current();
+    const RehearsedFlight* rehearsed = Rehearsed();
+    return !rehearsed || Engine::Graphics::RehearsedDrawsDone() >= rehearsed->rehearsedDraws ||
+           Engine::Time::FrameCount() - state.heldSince.value_or(0) >= mostHeldFrames;
+}
+
+// After a rehearsal, a flight takes what the rehearsed one took, so that its draws are those that were rehearsed, and
+// waits a little for them to be made elsewhere. The frames go on meanwhile.
+void TakeOff() {
+    State& state = Current();
+    if (const RehearsedFlight* rehearsed = Rehearsed()) state.drawsPerFlight = rehearsed->draws;
+    state.heldSince = Engine::Time::FrameCount();
+    if (!MayFly()) {
+        state.inFlight = true;
+        state.runner->SetEnabled(true);
+        return;
+    }
+    state.heldSince.reset();
+    Arm();
+}
+
+/// Readies the hidden camera for a new list.
+void Prepare(const Engine::Camera& gameCamera) {
     State& state = Current();
     Engine::Camera& camera = WarmCamera();
-    if (!state.inFlight) {
+    {
         state.drawsPerFlight = 1;
         // The game camera's layers, so that the same light and shadows fall on the draws as in the game.
         camera.CopyFrom(gameCamera);
@@ -262,8 +328,49 @@ void DrawPending(const Engine::Camera& gameCamera) {
         camera.rect = {0.0f, 0.0f, 1.0f, 1.0f};
         camera.GetTransform().SetPosition({0.0f, aboveCourse, 0.0f});
         camera.GetTransform().SetRotation(Math::identity);
+        state.flight = 0;
     }
-    Arm();
+}
+
+void DrawPending(const Engine::Camera& gameCamera) {
+    State& state = Current();
+    if (!state.inFlight) {
+        Prepare(gameCamera);
+        state.followsRehearsal = std::ranges::equal(state.pending, state.rehearsedEntries, IsSame);
+    }
+    TakeOff();
+}
+
+// The flights as they will fly while the frames keep time, each drawn by its cameras straight away, as many as a
+// share of the frame allows; the rest in the frames that follow.
+void RehearseSome() {
+    State& state = Current();
+    const auto start = std::chrono::steady_clock::now();
+    while (!state.pending.empty() && std::chrono::steady_clock::now() - start < rehearsalShare) {
+        Arm();
+        if (state.belowCamera && state.belowCamera->IsActiveAndEnabled()) state.belowCamera->Render();
+        state.warmCamera->Render();
+        state.rehearsedFlights.push_back({state.drawsPerFlight, Engine::Graphics::RehearsedDraws()});
+        const std::size_t flown = std::min(state.drawsPerFlight, state.pending.size());
+        state.pending.erase(state.pending.begin(), state.pending.begin() + static_cast<std::ptrdiff_t>(flown));
+        state.drawsPerFlight = std::min(state.drawsPerFlight * 2, mostDrawsPerFlight);
+    }
+    if (state.pending.empty()) return EndFlight();
+    // Drawn here, not by the frame.
+    state.warmCamera->SetEnabled(false);
+    if (state.belowCamera) state.belowCamera->SetEnabled(false);
+}
+
+// From the next frame on, which the work that found the list has not already made long.
+void Rehearse(const Engine::Camera& gameCamera) {
+    State& state = Current();
+    Prepare(gameCamera);
+    state.rehearsing = true;
+    state.rehearsedEntries = state.pending;
+    state.rehearsedFlights.clear();
+    state.inFlight = true;
+    state.runner->armedFrame = Engine::Time::FrameCount();
+    state.runner->SetEnabled(true);
 }
 
 bool HasShader(const Engine::Material& material) {
@@ -326,15 +433,25 @@ void Scan(const std::vector<Engine::Ref<Engine::Transform>>& roots, const Engine
 }  // namespace
 
 void Runner::LateUpdate() {
+    State& state = Current();
+    if (state.rehearsing) {
+        if (Engine::Time::FrameCount() > armedFrame) RehearseSome();
+        return;
+    }
+    if (state.heldSince) {
+        if (!MayFly()) return;
+        state.heldSince.reset();
+        return Arm();
+    }
     const int waited = Engine::Time::FrameCount() - armedFrame;
     if (!((waited >= 1 && rendered) || waited >= maxWaitFrames)) return;
-    State& state = Current();
     if (state.pending.size() <= state.drawsPerFlight) return EndFlight();
     state.pending.erase(state.pending.begin(),
                         state.pending.begin() + static_cast<std::ptrdiff_t>(state.drawsPerFlight));
     const bool keptTime = Engine::Time::UnscaledDeltaTime() <= frameThatKeptTime;
     state.drawsPerFlight = keptTime ? std::min(state.drawsPerFlight * 2, mostDrawsPerFlight) : 1;
-    Arm();
+    ++state.flight;
+    TakeOff();
 }
 
 bool Enabled() {
@@ -387,18 +504,29 @@ void AddExtraRoots(const Gameplay& gameplay, std::vector<Engine::Ref<Engine::Tra
         if (weather) roots.emplace_back(*weather);
 }
 
+std::vector<Engine::Ref<Engine::Transform>> MenuRoots(const LevelManager& levelManager, const Gameplay& gameplay) {
+    std::vector<Engine::Ref<Engine::Transform>> roots;
+    levelManager.CollectWarmupRoots(roots);
+    AddPoolRoots(roots);
+    AddExtraRoots(gameplay, roots);
+    return roots;
+}
+
 }  // namespace
 
 void WarmMenu(const LevelManager& levelManager, const Gameplay& gameplay) {
     if (!Enabled()) return;
     Safely([&] {
-        const Engine::Camera* gameCamera = GameCameraOf(gameplay);
-        if (!gameCamera) return;
-        std::vector<Engine::Ref<Engine::Transform>> roots;
-        levelManager.CollectWarmupRoots(roots);
-        AddPoolRoots(roots);
-        AddExtraRoots(gameplay, roots);
-        ScanAndDraw(roots, *gameCamera);
+        if (const Engine::Camera* gameCamera = GameCameraOf(gameplay))
+            ScanAndDraw(MenuRoots(levelManager, gameplay), *gameCamera);
+    });
+}
+
+void RehearseMenu(const LevelManager& levelManager, const Gameplay& gameplay) {
+    if (!Enabled()) return;
+    Safely([&] {
+        if (const Engine::Camera* gameCamera = GameCameraOf(gameplay))
+            RehearseScanAndDraw(MenuRoots(levelManager, gameplay), *gameCamera);
     });
 }
 
@@ -422,8 +550,26 @@ void WarmPortalRun(const CompositeLevel& level, const Gameplay& gameplay) {
 void ScanAndDraw(const std::vector<Engine::Ref<Engine::Transform>>& roots, const Engine::Camera& gameCamera) {
     if (!Enabled()) return;
     Safely([&] {
+        // What a rehearsal has not gone through yet is drawn as usual.
+        if (Current().rehearsing) EndFlight();
         Scan(roots, gameCamera);
         if (!Current().pending.empty()) DrawPending(gameCamera);
+    });
+}
+
+void RehearseScanAndDraw(const std::vector<Engine::Ref<Engine::Transform>>& roots, const Engine::Camera& gameCamera) {
+    State& state = Current();
+    if (!Enabled() || state.inFlight || !Engine::Graphics::CanRehearse()) return;
+    Safely([&] {
+        // Only looked at: the warm-up that follows finds the same still to be drawn.
+        const auto keys = state.warmedKeys;
+        const auto skies = state.warmedSkies;
+        const bool smoothing = state.smoothingWarmed;
+        Scan(roots, gameCamera);
+        state.warmedKeys = keys;
+        state.warmedSkies = skies;
+        state.smoothingWarmed = smoothing;
+        if (!state.pending.empty()) Rehearse(gameCamera);
     });
 }
 

@@ -30,11 +30,17 @@ void SetEnabledPref(bool enabled);
 
 /// For home: the levels of the window, their gates, the ball and the weather.
 void WarmMenu(const LevelManager& levelManager, const Gameplay& gameplay);
+/// Ahead of `WarmMenu`, with the same world: has other threads make the draws that it will make, where the driver can
+/// take that, so that its own draws cost the frames little. Draws nothing.
+void RehearseMenu(const LevelManager& levelManager, const Gameplay& gameplay);
 /// For a run through portals: its whole course with its gates and portals, the ball and the weather.
 // TODO(feature): the portal-run mode calls this once its course is loaded.
 void WarmPortalRun(const CompositeLevel& level, const Gameplay& gameplay);
 /// Draws what lies under `roots` and has not been drawn yet, as the game camera would.
 void ScanAndDraw(const std::vector<Engine::Ref<Engine::Transform>>& roots, const Engine::Camera& gameCamera);
+
+/// Has other threads make the draws that `ScanAndDraw` would make now, if the driver can take that.
+void RehearseScanAndDraw(const std::vector<Engine::Ref<Engine::Transform>>& roots, const Engine::Camera& gameCamera);
 
 /// The combinations of material and render state drawn so far.
 int WarmedCount();

@@ -1,8 +1,13 @@
+#include <chrono>
+#include <thread>
+
 #include "engine/render/Camera.h"
 #include "engine/render/ColorGrading.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/render/model/Shapes.h"
 #include "support/EngineTest.h"
 
@@ -245,6 +250,44 @@ TEST_F(GraphicsTest, PixelsThatCanBeMadeAgainGoOnceUploadedAndTheSkyStillLights)
     EXPECT_TRUE(sky->HoldsPixels());
     EXPECT_EQ(sky->Pixels().At(0, 0).b, 255);
     EXPECT_EQ(made, 2);
+}
+
+// A rehearsed camera draws nothing into its texture but hands each draw that the driver would tell apart to other
+// threads, once. The same draws made afterwards were all rehearsed; one in another state was not.
+TEST_F(GraphicsTest, ARehearsedCameraHandsEachOfItsDrawsOverOnce) {
+    if (!Graphics::CanRehearse()) GTEST_SKIP() << "the driver cannot be readied on other threads here";
+    camera->SetEnabled(false);
+    const auto hidden = Build(R"({"Camera": {"backgroundColor": "00FF00", "shadows": false, "antiAliasing": false}})")
+                            .GetComponent<Camera>();
+    const auto texture = std::make_shared<RenderTexture>(8, 8);
+    hidden->targetTexture = texture;
+    MeshRenderer& sheet = Sheet({0, 0, 4}, R"("color": "FF0000")");
+    const auto centre = [&] {
+        const Color color = texture->ReadPixels().At(4, 4).ToColor();
+        return Vector3(color.r, color.g, color.b);
+    };
+
+    hidden->rehearsed = true;
+    const int before = Graphics::RehearsedDraws();
+    Graphics::DrawToTexture(*hidden);
+    Graphics::DrawToTexture(*hidden);
+    EXPECT_EQ(Graphics::RehearsedDraws(), before + 1);
+    EXPECT_THAT(centre(), IsNear(green, tolerance));
+    const auto start = std::chrono::steady_clock::now();
+    while (Graphics::RehearsedDrawsDone() < Graphics::RehearsedDraws() &&
+           std::chrono::steady_clock::now() - start < std::chrono::seconds(30))
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_EQ(Graphics::RehearsedDrawsDone(), Graphics::RehearsedDraws());
+
+    hidden->rehearsed = false;
+    Graphics::CheckRehearsals(true);
+    Graphics::DrawToTexture(*hidden);
+    EXPECT_THAT(centre(), IsNear(red, tolerance));
+    EXPECT_EQ(Graphics::UnrehearsedDraws(), 0);
+    sheet.OwnMaterial()->blend = Material::Blend::Alpha;
+    Graphics::DrawToTexture(*hidden);
+    EXPECT_EQ(Graphics::UnrehearsedDraws(), 1);
+    Graphics::CheckRehearsals(false);
 }
 
 }  // namespace

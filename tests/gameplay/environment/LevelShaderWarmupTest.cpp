@@ -16,7 +16,47 @@ namespace Vessa {
 namespace {
 
 using namespace Engine;
-using LevelShaderWarmupTest = EngineTest;
+class LevelShaderWarmupTest : public EngineTest {
+protected:
+    /// A far camera with a sky and scenery, below the game camera, which is still off and smooths its edges; and a
+    /// course of a solid floor and a see-through window for it.
+    struct OverFarScenery {
+        Ref<Camera> far;
+        Ref<Camera> camera;
+        std::vector<Ref<Transform>> roots;
+    };
+    static OverFarScenery BuildOverFarScenery() {
+        constexpr int farLayer = 9;
+        auto skybox = std::make_shared<Material>("Sky");
+        skybox->SetMainTexture(Texture::White());
+        RenderSettings::Current().skybox = skybox;
+        Build(R"({ "rotation": [50, 30, 0], "Light": {} })");
+        OverFarScenery scene;
+        scene.far = Build(R"({ "Camera": { "depth": -1, "shadows": false } })").GetComponent<Camera>();
+        scene.far->cullingMask = LayerMask::Of(farLayer);
+        SceneObject& scenery = Build(R"({ "position": [0, 0, 40],
+            "MeshRenderer": { "mesh": { "shape": "box", "size": 10 }, "material": { "color": "8090A0", "lit": false } } })");
+        scenery.SetLayer(farLayer);
+        scene.camera = Build(R"({ "tag": "MainCamera", "Camera": { "enabled": false, "clearMode": "Depth" } })")
+                           .GetComponent<Camera>();
+        scene.camera->cullingMask = ~LayerMask::Of(farLayer);
+        scene.roots = {Build(R"({ "position": [0, 0, 6], "children": [
+          { "name": "Floor", "position": [0, -1, 0],
+            "MeshRenderer": { "mesh": { "shape": "box", "size": [8, 0.2, 8] }, "material": "Materials/Glossy" } },
+          { "name": "Window", "MeshRenderer": { "mesh": { "shape": "quad" }, "material": "Materials/Beam" } } ] })")
+                           .GetTransform()};
+        return scene;
+    }
+
+    /// Frames drawn one after another, as in the game, which smooths their edges, until the warm-up has landed.
+    bool DrawUntilLanded(int frames) {
+        for (int frame = 0; frame < frames && LevelShaderWarmup::InFlight(); ++frame) {
+            Graphics::DrawFrame();
+            RunFrames();
+        }
+        return !LevelShaderWarmup::InFlight();
+    }
+};
 
 // Two renderers share the red material; one stands on the interface's layer, which the game camera leaves out.
 constexpr std::string_view level = R"({ "children": [
@@ -77,35 +117,13 @@ TEST_F(LevelShaderWarmupTest, AfterTheWarmUpTheFirstLookCompilesNothing) {
 // its sky and scenery in the gaps, and the edges are smoothed: the warm-up draws all of that as it will be drawn, while
 // the game camera is still off, so the first look draws nothing in a state that the driver has not prepared.
 TEST_F(LevelShaderWarmupTest, OverTheFarSceneryTheFirstLookDrawsNothingNew) {
-    constexpr int farLayer = 9;
-    auto skybox = std::make_shared<Material>("Sky");
-    skybox->SetMainTexture(Texture::White());
-    RenderSettings::Current().skybox = skybox;
-    Build(R"({ "rotation": [50, 30, 0], "Light": {} })");
-    const Ref<Camera> far = Build(R"({ "Camera": { "depth": -1, "shadows": false } })").GetComponent<Camera>();
-    far->cullingMask = LayerMask::Of(farLayer);
-    SceneObject& scenery = Build(R"({ "position": [0, 0, 40],
-        "MeshRenderer": { "mesh": { "shape": "box", "size": 10 }, "material": { "color": "8090A0", "lit": false } } })");
-    scenery.SetLayer(farLayer);
-    const Ref<Camera> camera = Build(R"({ "tag": "MainCamera", "Camera": { "enabled": false, "clearMode": "Depth" } })")
-                                   .GetComponent<Camera>();
-    camera->cullingMask = ~LayerMask::Of(farLayer);
-    const std::vector<Ref<Transform>> roots{Build(R"({ "position": [0, 0, 6], "children": [
-      { "name": "Floor", "position": [0, -1, 0],
-        "MeshRenderer": { "mesh": { "shape": "box", "size": [8, 0.2, 8] }, "material": "Materials/Glossy" } },
-      { "name": "Window", "MeshRenderer": { "mesh": { "shape": "quad" }, "material": "Materials/Beam" } } ] })")
-                                                .GetTransform()};
+    const auto [far, camera, roots] = BuildOverFarScenery();
     ASSERT_EQ(Graphics::CameraBelow(*camera), far);
 
-    // Frames drawn one after another, as in the game, which smooths their edges.
     Graphics::DrawFrame();
     RunFrames();
     LevelShaderWarmup::ScanAndDraw(roots, *camera);
-    for (int frame = 0; frame < 20 && LevelShaderWarmup::InFlight(); ++frame) {
-        Graphics::DrawFrame();
-        RunFrames();
-    }
-    ASSERT_FALSE(LevelShaderWarmup::InFlight());
+    ASSERT_TRUE(DrawUntilLanded(20));
     const int compiled = Graphics::ShaderVariantsCompiled();
     const int states = Graphics::DrawStatesSeen();
 
@@ -115,6 +133,41 @@ TEST_F(LevelShaderWarmupTest, OverTheFarSceneryTheFirstLookDrawsNothingNew) {
     Graphics::DrawFrame();
     EXPECT_EQ(Graphics::ShaderVariantsCompiled(), compiled);
     EXPECT_EQ(Graphics::DrawStatesSeen(), states);
+}
+
+// A rehearsal ahead of the warm-up draws nothing and leaves the warm-up all to do, yet it hands the other threads every
+// draw that the warm-up and then the first look make, in the same state: the screen's flights and the marking of
+// covered pixels included.
+TEST_F(LevelShaderWarmupTest, ARehearsalHandsOverEveryDrawOfTheWarmUpAndTheFirstLook) {
+    if (!Graphics::CanRehearse()) GTEST_SKIP() << "the driver cannot be readied on other threads here";
+    const auto [far, camera, roots] = BuildOverFarScenery();
+    Graphics::DrawFrame();
+    RunFrames();
+    const int states = Graphics::DrawStatesSeen();
+    const int handedOver = Graphics::RehearsedDraws();
+
+    LevelShaderWarmup::RehearseScanAndDraw(roots, *camera);
+    ASSERT_TRUE(DrawUntilLanded(20));
+    EXPECT_GE(Graphics::RehearsedDraws(), handedOver + 4);  // at least the floor, the window, the sky and the smoothing
+    EXPECT_EQ(Graphics::DrawStatesSeen(), states);
+    EXPECT_EQ(LevelShaderWarmup::WarmedCount(), 0);
+    const int compiled = Graphics::ShaderVariantsCompiled();
+
+    LevelShaderWarmup::ScanAndDraw(roots, *camera);
+    // Only the warm-up's own draws are checked: the far camera, drawn alone meanwhile, draws as it did before.
+    far->SetEnabled(false);
+    Graphics::CheckRehearsals(true);
+    // The flights wait a little for the threads, without holding up the frames.
+    ASSERT_TRUE(DrawUntilLanded(400));
+    EXPECT_GT(LevelShaderWarmup::WarmedCount(), 0);
+    far->SetEnabled(true);
+    camera->SetEnabled(true);
+    Graphics::DrawFrame();
+    RunFrames();
+    Graphics::DrawFrame();
+    EXPECT_EQ(Graphics::UnrehearsedDraws(), 0);
+    EXPECT_EQ(Graphics::ShaderVariantsCompiled(), compiled);
+    Graphics::CheckRehearsals(false);
 }
 
 // What waits in a pool is drawn too, so that the first coin or piece taken out in the run draws without a hitch.

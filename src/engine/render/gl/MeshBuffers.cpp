@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstddef>
 
+#include "engine/render/gl/Rehearsal.h"
+
 namespace Engine::gl {
 namespace {
 
@@ -46,6 +48,17 @@ void Point(GLuint location, Attribute attribute, GLsizei stride) {
 
 }  // namespace
 
+void PointAttributes(GLuint vertexBuffer, GLuint matrixBuffer) {
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
+    GLuint location = 0;
+    for (const Attribute attribute : attributes) Point(location++, attribute, sizeof(Vertex));
+    glBindBuffer(GL_ARRAY_BUFFER, matrixBuffer);
+    for (size_t column = 0; column < 4; ++column, ++location) {
+        Point(location, {4, column * sizeof(Vector4)}, sizeof(Matrix4));
+        glVertexAttribDivisor(location, 1);
+    }
+}
+
 const MeshBuffers& MeshBuffers::Of(const Mesh& mesh) {
     std::shared_ptr<MeshBuffers>& buffers = mesh.gpu.object;
     if (!buffers) buffers = std::make_shared<MeshBuffers>();
@@ -65,14 +78,7 @@ void MeshBuffers::Upload(const Mesh& mesh) {
     Interleave(interleaved, &Vertex::color, mesh.colors);
     Interleave(interleaved, &Vertex::finish, mesh.finishes);
     Fill<Vertex>(GL_ARRAY_BUFFER, vertices, interleaved);
-    GLuint location = 0;
-    for (const Attribute attribute : attributes) Point(location++, attribute, sizeof(Vertex));
-
-    glBindBuffer(GL_ARRAY_BUFFER, matrices.Name());
-    for (size_t column = 0; column < 4; ++column, ++location) {
-        Point(location, {4, column * sizeof(Vector4)}, sizeof(Matrix4));
-        glVertexAttribDivisor(location, 1);
-    }
+    PointAttributes(vertices.Name(), matrices.Name());
 
     std::vector<uint32_t> joined;
     submeshStarts = {0};
@@ -86,6 +92,9 @@ void MeshBuffers::Upload(const Mesh& mesh) {
 
 void MeshBuffers::Draw(int submesh, std::span<const Matrix4> instances) const {
     if (static_cast<size_t>(submesh) + 1 >= submeshStarts.size()) return;
+    // A rehearsed draw is only noted: the driver is readied for it elsewhere.
+    if (Rehearsal::IsOn()) return Rehearsal::Note();
+    if (Rehearsal::IsChecking()) Rehearsal::Check();
     const size_t start = submeshStarts[submesh];
     glBindVertexArray(vertexArray.Name());
     Fill(GL_ARRAY_BUFFER, matrices, instances);

@@ -10,6 +10,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/gl/MeshBuffers.h"
+#include "engine/render/gl/Rehearsal.h"
 #include "engine/render/gl/ShadowMap.h"
 #include "engine/render/gl/SurfaceShader.h"
 #include "engine/render/gl/TextureStorage.h"
@@ -148,8 +149,9 @@ void Painter::Draw(const DrawItem& item, std::span<const Matrix4> instances, GLe
     const uint32_t evenPictures = SetProperties(*program, item);
     SetState(item, glm::determinant(glm::mat3(instances.front())) < 0.0f, depthTest);
     const Material& material = *item.material;
-    SeenStates().insert({program, material.blend, material.depthTest, material.depthWrite, depthTest, material.stencil,
-                         cover, evenPictures});
+    if (!Rehearsal::IsOn())
+        SeenStates().insert({program, material.blend, material.depthTest, material.depthWrite, depthTest,
+                             material.stencil, cover, evenPictures});
     MeshBuffers::Of(*item.mesh).Draw(item.submesh, instances);
 }
 

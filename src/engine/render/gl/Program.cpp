@@ -4,23 +4,30 @@
 
 #include <array>
 #include <stdexcept>
+#include <utility>
 
 namespace Engine::gl {
 namespace {
 
 constexpr std::string_view preamble = "#version 300 es\nprecision highp float;\nprecision highp sampler2D;\n";
 
-using Text = std::array<GLchar, 2048>;
+using Message = std::array<GLchar, 2048>;
 
-void Attach(GLuint program, GLenum stage, std::string_view source, std::string_view name) {
-    const std::string text = fmt::format("{}{}", preamble, source);
+// A plain pointer, so that it is still there for the programs that are destroyed on the way out.
+const Program* inUse = nullptr;
+
+bool IsSampler(GLenum type) {
+    return type == GL_SAMPLER_2D || type == GL_SAMPLER_2D_SHADOW || type == GL_SAMPLER_CUBE;
+}
+
+void Attach(GLuint program, GLenum stage, const std::string& text, std::string_view name) {
     const GLchar* characters = text.c_str();
     const GLuint shader = glCreateShader(stage);
     glShaderSource(shader, 1, &characters, nullptr);
     glCompileShader(shader);
     GLint compiled = GL_FALSE;
     glGetShaderiv(shader, GL_COMPILE_STATUS, &compiled);
-    Text log{};
+    Message log{};
     glGetShaderInfoLog(shader, log.size(), nullptr, log.data());
     glAttachShader(program, shader);
     glDeleteShader(shader);
@@ -31,15 +38,16 @@ void Attach(GLuint program, GLenum stage, std::string_view source, std::string_v
 
 Program::Program(std::string_view name, std::string_view vertexSource, std::string_view fragmentSource) {
     const GLuint id = program.Name();
-    Attach(id, GL_VERTEX_SHADER, vertexSource, name);
-    Attach(id, GL_FRAGMENT_SHADER, fragmentSource, name);
+    text = {fmt::format("{}{}", preamble, vertexSource), fmt::format("{}{}", preamble, fragmentSource), {}};
+    Attach(id, GL_VERTEX_SHADER, text.vertex, name);
+    Attach(id, GL_FRAGMENT_SHADER, text.fragment, name);
     glLinkProgram(id);
     GLint linked = GL_FALSE;
     glGetProgramiv(id, GL_LINK_STATUS, &linked);
-    Text text{};
+    Message message{};
     if (linked == GL_FALSE) {
-        glGetProgramInfoLog(id, text.size(), nullptr, text.data());
-        throw std::runtime_error(fmt::format("{}: {}", name, text.data()));
+        glGetProgramInfoLog(id, message.size(), nullptr, message.data());
+        throw std::runtime_error(fmt::format("{}: {}", name, message.data()));
     }
 
     GLint count = 0;
@@ -47,9 +55,24 @@ Program::Program(std::string_view name, std::string_view vertexSource, std::stri
     for (GLint i = 0; i < count; ++i) {
         GLint size = 0;
         GLenum type = 0;
-        glGetActiveUniform(id, i, text.size(), nullptr, &size, &type, text.data());
-        uniforms.emplace(text.data(), Uniform{glGetUniformLocation(id, text.data()), type});
+        glGetActiveUniform(id, i, message.size(), nullptr, &size, &type, message.data());
+        const GLint location = glGetUniformLocation(id, message.data());
+        uniforms.emplace(message.data(), Uniform{location, type});
+        if (IsSampler(type)) text.samplers.emplace_back(message.data(), location);
     }
+}
+
+Program::~Program() {
+    if (inUse == this) inUse = nullptr;
+}
+
+const Program* Program::InUse() {
+    return inUse;
+}
+
+void Program::Use() const {
+    glUseProgram(program.Name());
+    inUse = this;
 }
 
 GLint Program::Location(std::string_view name) const {

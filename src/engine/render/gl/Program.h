@@ -3,6 +3,8 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "engine/core/Math.h"
 #include "engine/render/gl/Gl.h"
@@ -17,10 +19,25 @@ public:
         GLenum type;
     };
 
+    /// What a program was made from, whole, and where its samplers are: enough for another context to make it again.
+    struct Text {
+        std::string vertex;
+        std::string fragment;
+        std::vector<std::pair<std::string, GLint>> samplers;
+    };
+
     /// Throws with `name` and the compiler's message if a source is faulty.
     Program(std::string_view name, std::string_view vertexSource, std::string_view fragmentSource);
+    Program(const Program&) = delete;
+    Program& operator=(const Program&) = delete;
+    ~Program();
 
-    void Use() const { glUseProgram(program.Name()); }
+    /// The one of these that was put in use last, if it still is.
+    static const Program* InUse();
+
+    void Use() const;
+    GLuint Name() const { return program.Name(); }
+    const Text& Source() const { return text; }
     const std::map<std::string, Uniform, std::less<>>& Uniforms() const { return uniforms; }
 
     /// These write to the program in use, and ignore a uniform that it lacks. A sampler takes its unit as an int.
@@ -38,6 +55,7 @@ private:
 
     Object program{Kind::Program};
     std::map<std::string, Uniform, std::less<>> uniforms;
+    Text text;
 };
 
 }  // namespace Engine::gl
