@@ -186,6 +186,10 @@ int RehearsedDrawsDone() {
     return gl::Rehearsal::DoneCount();
 }
 
+void StopRehearsals() {
+    gl::Rehearsal::Stop();
+}
+
 void CheckRehearsals(bool on) {
     gl::Rehearsal::SetChecking(on);
 }

@@ -37,6 +37,8 @@ bool CanRehearse();
 /// How many rehearsed draws were handed over so far, and how many of them the threads have made or given up.
 int RehearsedDraws();
 int RehearsedDrawsDone();
+/// Lets the threads of rehearsals finish the draw in hand and waits for them. Done when the runtime ends.
+void StopRehearsals();
 /// While on, the draws that are made and differ from all those rehearsed are counted; turning it on starts again.
 void CheckRehearsals(bool on);
 int UnrehearsedDraws();

@@ -95,6 +95,7 @@ Runtime::Runtime(const RuntimeOptions& options) {
 
 Runtime::~Runtime() {
     Application::End();
+    Graphics::StopRehearsals();
     SceneGraph::Clear();
     Routines::Clear();
     RunValues::DropAll();

@@ -522,6 +522,8 @@ void Crew::Stop() {
     }
     wake.notify_all();
     for (Worker& worker : all) worker.thread.join();
+    const std::scoped_lock lock(mutex);
+    stopping = false;
 }
 
 }  // namespace

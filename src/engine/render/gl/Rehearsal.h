@@ -35,7 +35,9 @@ bool IsChecking();
 /// Checks the draw that is about to be made.
 void Check();
 int UnrehearsedCount();
-/// Lets the threads finish the draw in hand, drops the rest and waits for them. Also done on the way out.
+/// Lets the threads finish the draw in hand, drops the rest and waits for them; draws noted later start them again.
+/// It must be done before the program ends: the driver's code generator takes its own parts down on the way out, which
+/// would leave a thread in the middle of a draw without them. A last stop on the way out is only a fallback.
 void Stop();
 
 }  // namespace Engine::gl::Rehearsal
