@@ -175,7 +175,9 @@ int DrawStatesSeen() {
 }
 
 bool CanRehearse() {
-    return gl::Rehearsal::IsPossible();
+    // A run that does not draw its frames has nothing to spare, and would start the driver only for this.
+    const bool drawing = lastDrawnFrame && *lastDrawnFrame >= Time::FrameCount() - 1;
+    return drawing && gl::Rehearsal::IsPossible();
 }
 
 int RehearsedDraws() {
@@ -188,6 +190,10 @@ int RehearsedDrawsDone() {
 
 void StopRehearsals() {
     gl::Rehearsal::Stop();
+}
+
+void HoldRehearsals(bool hold) {
+    gl::Rehearsal::Hold(hold);
 }
 
 void CheckRehearsals(bool on) {
@@ -203,6 +209,7 @@ void Reset() {
     MaterialProperties::Global().Clear();
     drawCalls = 0;
     lastDrawnFrame.reset();
+    gl::Rehearsal::Forget();
 }
 
 }  // namespace Engine::Graphics

@@ -32,17 +32,19 @@ int ShaderVariantsCompiled();
 int DrawStatesSeen();
 /// Whether cameras that draw into textures can be rehearsed: other threads then make their draws, each on a context
 /// of its own, and the software driver keeps on disk the code that it prepares for them. The game's own first draws
-/// in the same state find it there, instead of preparing it while a frame waits.
+/// in the same state find it there, instead of preparing it while a frame waits. Only while the frames are drawn.
 bool CanRehearse();
 /// How many rehearsed draws were handed over so far, and how many of them the threads have made or given up.
 int RehearsedDraws();
 int RehearsedDrawsDone();
 /// Lets the threads of rehearsals finish the draw in hand and waits for them. Done when the runtime ends.
 void StopRehearsals();
+/// While held, the threads of rehearsals take no draws: for tests of what waits for them.
+void HoldRehearsals(bool hold);
 /// While on, the draws that are made and differ from all those rehearsed are counted; turning it on starts again.
 void CheckRehearsals(bool on);
 int UnrehearsedDraws();
-/// Returns the render settings and the global properties to their defaults.
+/// Returns the render settings and the global properties to their defaults, and forgets what was rehearsed.
 void Reset();
 
 }  // namespace Engine::Graphics

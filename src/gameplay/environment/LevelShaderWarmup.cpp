@@ -299,6 +299,10 @@ void TakeOff() {
     if (const RehearsedFlight* rehearsed = Rehearsed()) state.drawsPerFlight = rehearsed->draws;
     state.heldSince = Engine::Time::FrameCount();
     if (!MayFly()) {
+        // The cameras of the flight before would otherwise draw the held one's list in the meantime, and the driver
+        // would prepare its code here after all.
+        state.warmCamera->SetEnabled(false);
+        if (state.belowCamera) state.belowCamera->SetEnabled(false);
         state.inFlight = true;
         state.runner->SetEnabled(true);
         return;

@@ -255,6 +255,10 @@ TEST_F(GraphicsTest, PixelsThatCanBeMadeAgainGoOnceUploadedAndTheSkyStillLights)
 // A rehearsed camera draws nothing into its texture but hands each draw that the driver would tell apart to other
 // threads, once. The same draws made afterwards were all rehearsed; one in another state was not.
 TEST_F(GraphicsTest, ARehearsedCameraHandsEachOfItsDrawsOverOnce) {
+    // Frames that are not drawn have nothing to spare, and the driver is not started for them.
+    RunFrames(2);
+    EXPECT_FALSE(Graphics::CanRehearse());
+    Graphics::DrawFrame();
     if (!Graphics::CanRehearse()) GTEST_SKIP() << "the driver cannot be readied on other threads here";
     camera->SetEnabled(false);
     const auto hidden = Build(R"({"Camera": {"backgroundColor": "00FF00", "shadows": false, "antiAliasing": false}})")
@@ -288,6 +292,40 @@ TEST_F(GraphicsTest, ARehearsedCameraHandsEachOfItsDrawsOverOnce) {
     Graphics::DrawToTexture(*hidden);
     EXPECT_EQ(Graphics::UnrehearsedDraws(), 1);
     Graphics::CheckRehearsals(false);
+}
+
+// On the way out the threads are stopped without waiting for the draws still to be made, however many: those count
+// as given up. Draws handed over afterwards start the threads again.
+TEST_F(GraphicsTest, StoppingTheRehearsalsGivesUpWhatWaitsAndWaitsForNothing) {
+    Graphics::DrawFrame();
+    if (!Graphics::CanRehearse()) GTEST_SKIP() << "the driver cannot be readied on other threads here";
+    camera->SetEnabled(false);
+    const auto hidden = Build(R"({"Camera": {"shadows": false, "antiAliasing": false}})").GetComponent<Camera>();
+    hidden->targetTexture = std::make_shared<RenderTexture>(8, 8);
+    hidden->rehearsed = true;
+    MeshRenderer& sheet = Sheet({0, 0, 4}, R"("color": "FF0000")");
+    const auto handOver = [&](Material::Blend blend) {
+        sheet.OwnMaterial()->blend = blend;
+        Graphics::DrawToTexture(*hidden);
+    };
+
+    Graphics::HoldRehearsals(true);
+    const int before = Graphics::RehearsedDraws();
+    handOver(Material::Blend::Alpha);
+    handOver(Material::Blend::Additive);
+    ASSERT_EQ(Graphics::RehearsedDraws(), before + 2);
+    EXPECT_LT(Graphics::RehearsedDrawsDone(), Graphics::RehearsedDraws());
+    Graphics::StopRehearsals();
+    EXPECT_EQ(Graphics::RehearsedDrawsDone(), Graphics::RehearsedDraws());
+    Graphics::HoldRehearsals(false);
+
+    handOver(Material::Blend::Invisible);
+    ASSERT_EQ(Graphics::RehearsedDraws(), before + 3);
+    const auto start = std::chrono::steady_clock::now();
+    while (Graphics::RehearsedDrawsDone() < Graphics::RehearsedDraws() &&
+           std::chrono::steady_clock::now() - start < std::chrono::seconds(30))
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    EXPECT_EQ(Graphics::RehearsedDrawsDone(), Graphics::RehearsedDraws());
 }
 
 }  // namespace

@@ -1,3 +1,5 @@
+#include <vector>
+
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Material.h"
@@ -139,10 +141,10 @@ TEST_F(LevelShaderWarmupTest, OverTheFarSceneryTheFirstLookDrawsNothingNew) {
 // draw that the warm-up and then the first look make, in the same state: the screen's flights and the marking of
 // covered pixels included.
 TEST_F(LevelShaderWarmupTest, ARehearsalHandsOverEveryDrawOfTheWarmUpAndTheFirstLook) {
-    if (!Graphics::CanRehearse()) GTEST_SKIP() << "the driver cannot be readied on other threads here";
     const auto [far, camera, roots] = BuildOverFarScenery();
     Graphics::DrawFrame();
     RunFrames();
+    if (!Graphics::CanRehearse()) GTEST_SKIP() << "the driver cannot be readied on other threads here";
     const int states = Graphics::DrawStatesSeen();
     const int handedOver = Graphics::RehearsedDraws();
 
@@ -168,6 +170,35 @@ TEST_F(LevelShaderWarmupTest, ARehearsalHandsOverEveryDrawOfTheWarmUpAndTheFirst
     EXPECT_EQ(Graphics::UnrehearsedDraws(), 0);
     EXPECT_EQ(Graphics::ShaderVariantsCompiled(), compiled);
     Graphics::CheckRehearsals(false);
+}
+
+// While the other threads have not made a flight's draws, the flight waits for them and draws nothing meanwhile, not
+// even with the cameras of the flight before; after a while it flies regardless, so the warm-up lands all the same.
+TEST_F(LevelShaderWarmupTest, AFlightThatWaitsForTheThreadsDrawsNothingMeanwhile) {
+    const auto [far, camera, roots] = BuildOverFarScenery();
+    Graphics::DrawFrame();
+    RunFrames();
+    if (!Graphics::CanRehearse()) GTEST_SKIP() << "the driver cannot be readied on other threads here";
+    Graphics::HoldRehearsals(true);
+    LevelShaderWarmup::RehearseScanAndDraw(roots, *camera);
+    ASSERT_TRUE(DrawUntilLanded(20));
+
+    LevelShaderWarmup::ScanAndDraw(roots, *camera);
+    far->SetEnabled(false);
+    // Nothing else draws: the frames that draw are those of the flights.
+    std::vector<int> framesThatDraw;
+    for (int frame = 0; frame < 400 && LevelShaderWarmup::InFlight(); ++frame) {
+        Graphics::DrawFrame();
+        RunFrames();
+        if (Graphics::DrawCalls() > 0) framesThatDraw.push_back(frame);
+    }
+    Graphics::HoldRehearsals(false);
+    EXPECT_FALSE(LevelShaderWarmup::InFlight());
+    // The sky below, then the smoothing with the floor, then the window, each after its wait.
+    ASSERT_GE(framesThatDraw.size(), 2U);
+    EXPECT_GE(framesThatDraw.front(), 5);
+    for (std::size_t i = 1; i < framesThatDraw.size(); ++i)
+        EXPECT_GE(framesThatDraw[i] - framesThatDraw[i - 1], 5) << "flight " << i;
 }
 
 // What waits in a pool is drawn too, so that the first coin or piece taken out in the run draws without a hitch.

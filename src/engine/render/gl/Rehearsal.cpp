@@ -22,6 +22,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <thread>
 #include <tuple>
 #include <utility>
@@ -128,11 +129,14 @@ struct Crew {
     std::deque<Recipe> waiting;
     struct Worker {
         std::thread thread;
+        /// It takes no more draws, and once finished its context is gone too, so that joining it waits for nothing.
+        bool leaving = false;
         bool finished = false;
     };
     std::list<Worker> workers;  // guarded by the mutex, but for joining
     int idle = 0;
     bool stopping = false;
+    bool held = false;
     std::string failure;
     std::atomic<bool> failed{false};
     /// Which of those handed over are made or given up, and how many from the first are, without a gap.
@@ -150,10 +154,17 @@ struct Crew {
 
     void Stop();
     void Hand(Recipe recipe);
+    void Hold(bool hold);
     void Work(Worker& self);
+    void Serve(Worker& self);
     /// With the mutex held.
     void Finish(int index);
     void DropWaiting();
+    void GiveUp(std::string reason);
+    /// Starts a thread if the draws waiting outnumber the idle ones; with the mutex held.
+    void Staff();
+    /// Takes out the threads that have finished, to be joined outside the lock; with the mutex held.
+    std::list<Worker> TakeFinished();
 };
 
 Crew& TheCrew() {
@@ -452,29 +463,45 @@ private:
 
 void Crew::Work(Worker& self) {
     try {
-        const OwnContext context;
-        Stage stage;
-        std::unique_lock lock(mutex);
-        while (!stopping && !failed) {
-            ++idle;
-            const bool woken = wake.wait_for(lock, idleTime, [&] { return stopping || !waiting.empty(); });
-            --idle;
-            if (!woken || stopping) break;
-            const Recipe recipe = std::move(waiting.front());
-            waiting.pop_front();
-            lock.unlock();
-            stage.Draw(recipe);
-            lock.lock();
-            Finish(recipe.index);
-        }
-        self.finished = true;
+        Serve(self);
     } catch (const std::exception& error) {
         const std::scoped_lock lock(mutex);
-        failure = error.what();
-        failed = true;
-        DropWaiting();
-        self.finished = true;
+        self.leaving = true;
+        GiveUp(error.what());
     }
+    const std::scoped_lock lock(mutex);
+    self.finished = true;
+}
+
+void Crew::Serve(Worker& self) {
+    const OwnContext context;
+    Stage stage;
+    std::unique_lock lock(mutex);
+    while (!stopping && !failed) {
+        ++idle;
+        const bool woken = wake.wait_for(lock, idleTime, [&] { return stopping || (!held && !waiting.empty()); });
+        --idle;
+        if (!woken || stopping) break;
+        const Recipe recipe = std::move(waiting.front());
+        waiting.pop_front();
+        lock.unlock();
+        try {
+            stage.Draw(recipe);
+        } catch (...) {
+            lock.lock();
+            Finish(recipe.index);
+            throw;
+        }
+        lock.lock();
+        Finish(recipe.index);
+    }
+    self.leaving = true;
+}
+
+void Crew::GiveUp(std::string reason) {
+    failure = std::move(reason);
+    failed = true;
+    DropWaiting();
 }
 
 void Crew::Finish(int index) {
@@ -489,6 +516,29 @@ void Crew::DropWaiting() {
     waiting.clear();
 }
 
+std::list<Crew::Worker> Crew::TakeFinished() {
+    std::list<Worker> ended;
+    for (auto worker = workers.begin(); worker != workers.end();) {
+        const auto next = std::next(worker);
+        if (worker->finished) ended.splice(ended.end(), workers, worker);
+        worker = next;
+    }
+    return ended;
+}
+
+void Crew::Staff() {
+    const auto staying = std::ranges::count(workers, false, &Worker::leaving);
+    if (held || idle >= std::ssize(waiting) || staying >= threadCount) return;
+    Worker& worker = workers.emplace_back();
+    try {
+        worker.thread = std::thread([this, &worker] { Work(worker); });
+    } catch (const std::system_error& error) {
+        workers.pop_back();
+        // The threads there are take the draws in turn; with none, nothing would ever take them.
+        if (staying == 0) GiveUp(fmt::format("no thread can be started ({})", error.what()));
+    }
+}
+
 void Crew::Hand(Recipe recipe) {
     std::list<Worker> ended;
     {
@@ -497,19 +547,22 @@ void Crew::Hand(Recipe recipe) {
         finished.push_back(false);
         if (failed || stopping) return Finish(recipe.index);
         waiting.push_back(std::move(recipe));
-        // The threads that ended for want of work are joined, outside the lock; their places stay where they are.
-        for (auto worker = workers.begin(); worker != workers.end();) {
-            const auto next = std::next(worker);
-            if (worker->finished) ended.splice(ended.end(), workers, worker);
-            worker = next;
-        }
-        if (idle < std::ssize(waiting) && std::ssize(workers) < threadCount) {
-            Worker& worker = workers.emplace_back();
-            worker.thread = std::thread([this, &worker] { Work(worker); });
-        }
+        // The threads that ended for want of work are joined, outside the lock.
+        ended = TakeFinished();
+        Staff();
         wake.notify_one();
     }
     for (Worker& worker : ended) worker.thread.join();
+}
+
+void Crew::Hold(bool hold) {
+    {
+        const std::scoped_lock lock(mutex);
+        held = hold;
+        // Those that were there may have ended meanwhile, for want of draws that they were not let to take.
+        for (auto wanted = std::ssize(waiting) - idle; !held && !failed && wanted > 0; --wanted) Staff();
+    }
+    wake.notify_all();
 }
 
 void Crew::Stop() {
@@ -629,6 +682,14 @@ int DoneCount() {
 
 void Stop() {
     TheCrew().Stop();
+}
+
+void Hold(bool hold) {
+    TheCrew().Hold(hold);
+}
+
+void Forget() {
+    TheCrew().keys.clear();
 }
 
 }  // namespace Engine::gl::Rehearsal

@@ -39,5 +39,9 @@ int UnrehearsedCount();
 /// It must be done before the program ends: the driver's code generator takes its own parts down on the way out, which
 /// would leave a thread in the middle of a draw without them. A last stop on the way out is only a fallback.
 void Stop();
+/// While held, the threads take no draws: for tests of what waits for them.
+void Hold(bool hold);
+/// Forgets which draws were handed over, so that each is handed over again: for a new run.
+void Forget();
 
 }  // namespace Engine::gl::Rehearsal
