@@ -24,6 +24,8 @@
 #include "gameplay/ball/Gameplay.h"
 #include "gameplay/ball/views/VisualSphereTurntableController.h"
 #include "gameplay/ball/views/VisualSphereView.h"
+#include "gameplay/environment/LevelShaderWarmup.h"
+#include "gameplay/level/Level.h"
 #include "gameplay/sound/SoundController.h"
 #include "progress/economy/Economy.h"
 #include "support/EngineTest.h"
@@ -87,6 +89,17 @@ TEST_F(HomeTest, LoadingPublishesItsWeightedProgressAndEndsAtHome) {
     RunSeconds(1.5f);
     EXPECT_EQ(Scene::FindComponent<SplashScreen>(), nullptr);
     EXPECT_THAT(ReadDataFile("settings.json"), testing::HasSubstr("\"clcl\""));
+}
+
+// What home sets out on its level, a new player's coin pot among it, is there before loading's warm-up looks at the
+// levels, so that home's first look prepares no shader for it.
+TEST_F(HomeTest, LoadingSetsOutHomesLevelBeforeItsWarmUp) {
+    ASSERT_TRUE(RunUntil(LevelShaderWarmup::InFlight));
+    EXPECT_TRUE(Controller()->States().CurrentStateIs<StateLoading>());
+    ASSERT_NE(Shared().currentLevel, nullptr);
+    EXPECT_TRUE(Shared().currentLevel->HaveActiveCoinPot());
+    ASSERT_TRUE(RunUntil(AtHome));
+    EXPECT_TRUE(Shared().currentLevel->HaveActiveCoinPot());
 }
 
 TEST_F(HomeTest, WithoutItsInterfaceTheGameStopsWithAClearError) {

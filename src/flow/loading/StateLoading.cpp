@@ -278,6 +278,11 @@ void StateLoading::PrepareHome(int pause) {
         if (const Environment* environment = EnvironmentSetter::instance().CurrentEnvironment()) {
             if (const auto sky = environment->GetSkyboxTexture()) sky->Pixels();
         }
+        // What home sets out on its level (a coin pot, a slot machine), so that the warm-ups find it there too.
+        if (const Engine::Ref<Level> level = shared.levelManager->CurrentLevel()) {
+            shared.currentLevel = level;
+            shared.SetupCurrentLevelSpecialItems();
+        }
         LevelShaderWarmup::RehearseMenu(*shared.levelManager, *shared.gameplay);
     } else if (pause == 1) {
         LevelShaderWarmup::WarmMenu(*shared.levelManager, *shared.gameplay);

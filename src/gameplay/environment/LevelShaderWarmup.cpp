@@ -6,7 +6,6 @@
 #include <optional>
 #include <set>
 #include <span>
-#include <tuple>
 #include <utility>
 
 #include "engine/assets/Assets.h"
@@ -68,8 +67,9 @@ constexpr int maxWaitFrames = 3;
 constexpr std::size_t mostDrawsPerFlight = 4;
 constexpr float frameThatKeptTime = 1.5f / Engine::Time::stepsPerSecond;  // s
 constexpr int layerCount = 32;
-/// How long a flight waits for the threads to make its rehearsed draws, before it draws them regardless.
-constexpr int mostHeldFrames = 12;
+/// How many frames the flights of a list wait in all for the threads to make the draws handed to them, before they fly
+/// regardless. The closing pauses hold about twice as many beside the flights themselves.
+constexpr int mostHeldFrames = 18;
 /// Of a frame, for the rehearsal of flights; the frame keeps time.
 constexpr auto rehearsalShare = std::chrono::milliseconds(30);
 
@@ -97,17 +97,6 @@ struct Entry {
     bool receiveShadows = true;
 };
 
-/// A flight of a rehearsal: how many entries it took, and how many draws had been rehearsed once it had flown.
-struct RehearsedFlight {
-    std::size_t draws = 0;
-    int rehearsedDraws = 0;
-};
-
-bool IsSame(const Entry& a, const Entry& b) {
-    return std::tie(a.kind, a.below, a.material, a.mesh, a.submesh, a.layer, a.castShadows, a.receiveShadows) ==
-           std::tie(b.kind, b.below, b.material, b.mesh, b.submesh, b.layer, b.castShadows, b.receiveShadows);
-}
-
 struct State {
     int enabled = -1;
     std::set<Key> warmedKeys;
@@ -127,13 +116,10 @@ struct State {
     std::size_t drawsPerFlight = 1;
     /// The flights are a rehearsal: their draws are handed to other threads, and not made.
     bool rehearsing = false;
-    /// What the last rehearsal went through, and how; the flights that follow it draw the same in the same way.
-    std::vector<Entry> rehearsedEntries;
-    std::vector<RehearsedFlight> rehearsedFlights;
-    bool followsRehearsal = false;
-    std::size_t flight = 0;
-    /// The flight waits for its rehearsed draws to be made, since the frame in which it was due.
-    std::optional<int> heldSince;
+    /// The flight due waits for the threads to make the draws handed to them, and how many frames the list has
+    /// waited so far.
+    bool held = false;
+    int heldFrames = 0;
 };
 
 State& Current() {
@@ -150,12 +136,8 @@ void EndFlight() {
     State& state = Current();
     state.inFlight = false;
     state.pending.clear();
-    state.flight = 0;
-    state.heldSince.reset();
-    if (!std::exchange(state.rehearsing, false)) {
-        state.followsRehearsal = false;
-        state.rehearsedFlights.clear();
-    }
+    state.held = false;
+    state.rehearsing = false;
     if (state.warmCamera) {
         state.warmCamera->SetEnabled(false);
         state.warmCamera->targetTexture = nullptr;
@@ -256,14 +238,6 @@ void StandIn(Engine::Camera& standIn, const Engine::Camera& below) {
     standIn.GetTransform().SetRotation(below.GetTransform().Rotation());
 }
 
-/// The rehearsed flight that the one due follows, if it follows one.
-const RehearsedFlight* Rehearsed() {
-    const State& state = Current();
-    return state.followsRehearsal && state.flight < state.rehearsedFlights.size()
-               ? &state.rehearsedFlights[state.flight]
-               : nullptr;
-}
-
 void Arm() {
     State& state = Current();
     state.inFlight = true;
@@ -285,30 +259,25 @@ void Arm() {
     }
 }
 
+/// Whether the threads have made or given up every draw handed to them, or the list has waited for them long enough.
+/// Which of them a flight will make is only known once it draws, so it waits for them all.
 bool MayFly() {
-    const State& state = Current();
-    const RehearsedFlight* rehearsed = Rehearsed();
-    return !rehearsed || Engine::Graphics::RehearsedDrawsDone() >= rehearsed->rehearsedDraws ||
-           Engine::Time::FrameCount() - state.heldSince.value_or(0) >= mostHeldFrames;
+    return Engine::Graphics::RehearsedDrawsDone() >= Engine::Graphics::RehearsedDraws() ||
+           Current().heldFrames >= mostHeldFrames;
 }
 
-// After a rehearsal, a flight takes what the rehearsed one took, so that its draws are those that were rehearsed, and
-// waits a little for them to be made elsewhere. The frames go on meanwhile.
+// While the threads prepare draws, a flight waits a little for them, so as to load their code instead of preparing it
+// here. The frames go on meanwhile.
 void TakeOff() {
     State& state = Current();
-    if (const RehearsedFlight* rehearsed = Rehearsed()) state.drawsPerFlight = rehearsed->draws;
-    state.heldSince = Engine::Time::FrameCount();
-    if (!MayFly()) {
-        // The cameras of the flight before would otherwise draw the held one's list in the meantime, and the driver
-        // would prepare its code here after all.
-        state.warmCamera->SetEnabled(false);
-        if (state.belowCamera) state.belowCamera->SetEnabled(false);
-        state.inFlight = true;
-        state.runner->SetEnabled(true);
-        return;
-    }
-    state.heldSince.reset();
-    Arm();
+    state.held = !MayFly();
+    if (!state.held) return Arm();
+    // The cameras of the flight before would otherwise draw the held one's list in the meantime, and the driver would
+    // prepare its code here after all.
+    state.warmCamera->SetEnabled(false);
+    if (state.belowCamera) state.belowCamera->SetEnabled(false);
+    state.inFlight = true;
+    state.runner->SetEnabled(true);
 }
 
 /// Readies the hidden camera for a new list.
@@ -332,16 +301,13 @@ void Prepare(const Engine::Camera& gameCamera) {
         camera.rect = {0.0f, 0.0f, 1.0f, 1.0f};
         camera.GetTransform().SetPosition({0.0f, aboveCourse, 0.0f});
         camera.GetTransform().SetRotation(Math::identity);
-        state.flight = 0;
+        state.heldFrames = 0;
     }
 }
 
 void DrawPending(const Engine::Camera& gameCamera) {
     State& state = Current();
-    if (!state.inFlight) {
-        Prepare(gameCamera);
-        state.followsRehearsal = std::ranges::equal(state.pending, state.rehearsedEntries, IsSame);
-    }
+    if (!state.inFlight) Prepare(gameCamera);
     TakeOff();
 }
 
@@ -354,7 +320,6 @@ void RehearseSome() {
         Arm();
         if (state.belowCamera && state.belowCamera->IsActiveAndEnabled()) state.belowCamera->Render();
         state.warmCamera->Render();
-        state.rehearsedFlights.push_back({state.drawsPerFlight, Engine::Graphics::RehearsedDraws()});
         const std::size_t flown = std::min(state.drawsPerFlight, state.pending.size());
         state.pending.erase(state.pending.begin(), state.pending.begin() + static_cast<std::ptrdiff_t>(flown));
         state.drawsPerFlight = std::min(state.drawsPerFlight * 2, mostDrawsPerFlight);
@@ -370,8 +335,6 @@ void Rehearse(const Engine::Camera& gameCamera) {
     State& state = Current();
     Prepare(gameCamera);
     state.rehearsing = true;
-    state.rehearsedEntries = state.pending;
-    state.rehearsedFlights.clear();
     state.inFlight = true;
     state.runner->armedFrame = Engine::Time::FrameCount();
     state.runner->SetEnabled(true);
@@ -442,9 +405,10 @@ void Runner::LateUpdate() {
         if (Engine::Time::FrameCount() > armedFrame) RehearseSome();
         return;
     }
-    if (state.heldSince) {
+    if (state.held) {
+        ++state.heldFrames;
         if (!MayFly()) return;
-        state.heldSince.reset();
+        state.held = false;
         return Arm();
     }
     const int waited = Engine::Time::FrameCount() - armedFrame;
@@ -454,7 +418,6 @@ void Runner::LateUpdate() {
                         state.pending.begin() + static_cast<std::ptrdiff_t>(state.drawsPerFlight));
     const bool keptTime = Engine::Time::UnscaledDeltaTime() <= frameThatKeptTime;
     state.drawsPerFlight = keptTime ? std::min(state.drawsPerFlight * 2, mostDrawsPerFlight) : 1;
-    ++state.flight;
     TakeOff();
 }
 

@@ -1,9 +1,12 @@
+#include <chrono>
+#include <thread>
 #include <vector>
 
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Material.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/SceneObject.h"
 #include "foundation/pools/PoolParent.h"
@@ -172,33 +175,55 @@ TEST_F(LevelShaderWarmupTest, ARehearsalHandsOverEveryDrawOfTheWarmUpAndTheFirst
     Graphics::CheckRehearsals(false);
 }
 
-// While the other threads have not made a flight's draws, the flight waits for them and draws nothing meanwhile, not
-// even with the cameras of the flight before; after a while it flies regardless, so the warm-up lands all the same.
+// While the other threads have draws in hand, a flight waits for them and draws nothing meanwhile, not even with the
+// cameras of the flight before. The list waits a few frames in all, and then flies regardless.
 TEST_F(LevelShaderWarmupTest, AFlightThatWaitsForTheThreadsDrawsNothingMeanwhile) {
     const auto [far, camera, roots] = BuildOverFarScenery();
     Graphics::DrawFrame();
     RunFrames();
     if (!Graphics::CanRehearse()) GTEST_SKIP() << "the driver cannot be readied on other threads here";
+    const auto framesUntilDrawn = [&](int most) {
+        for (int frame = 0; frame < most; ++frame) {
+            Graphics::DrawFrame();
+            RunFrames();
+            if (Graphics::DrawCalls() > 0) return frame;
+        }
+        return most;
+    };
+    const auto handOverOneMore = [&] {
+        const auto hidden = Build(R"({"Camera": {"enabled": false, "shadows": false}})").GetComponent<Camera>();
+        hidden->targetTexture = std::make_shared<RenderTexture>(8, 8);
+        hidden->rehearsed = true;
+        const int before = Graphics::RehearsedDraws();
+        Graphics::DrawToTexture(*hidden);
+        return Graphics::RehearsedDraws() > before;
+    };
+
     Graphics::HoldRehearsals(true);
     LevelShaderWarmup::RehearseScanAndDraw(roots, *camera);
     ASSERT_TRUE(DrawUntilLanded(20));
-
     LevelShaderWarmup::ScanAndDraw(roots, *camera);
+    // Only the warm-up draws from here on.
     far->SetEnabled(false);
-    // Nothing else draws: the frames that draw are those of the flights.
-    std::vector<int> framesThatDraw;
-    for (int frame = 0; frame < 400 && LevelShaderWarmup::InFlight(); ++frame) {
-        Graphics::DrawFrame();
-        RunFrames();
-        if (Graphics::DrawCalls() > 0) framesThatDraw.push_back(frame);
-    }
+    EXPECT_EQ(framesUntilDrawn(3), 3);
     Graphics::HoldRehearsals(false);
-    EXPECT_FALSE(LevelShaderWarmup::InFlight());
-    // The sky below, then the smoothing with the floor, then the window, each after its wait.
-    ASSERT_GE(framesThatDraw.size(), 2U);
-    EXPECT_GE(framesThatDraw.front(), 5);
-    for (std::size_t i = 1; i < framesThatDraw.size(); ++i)
-        EXPECT_GE(framesThatDraw[i] - framesThatDraw[i - 1], 5) << "flight " << i;
+    const auto start = std::chrono::steady_clock::now();
+    while (Graphics::RehearsedDrawsDone() < Graphics::RehearsedDraws() &&
+           std::chrono::steady_clock::now() - start < std::chrono::seconds(30))
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    // The sky below flies, and the smoothing with the floor is on its way.
+    EXPECT_LT(framesUntilDrawn(3), 3);
+
+    // The window's flight waits for a draw handed over meanwhile.
+    Graphics::HoldRehearsals(true);
+    ASSERT_TRUE(handOverOneMore());
+    EXPECT_LT(framesUntilDrawn(1), 1);
+    ASSERT_TRUE(LevelShaderWarmup::InFlight());
+    EXPECT_EQ(framesUntilDrawn(5), 5);
+    // It flies regardless once the list has waited long enough, and the warm-up lands.
+    EXPECT_LT(framesUntilDrawn(40), 40);
+    Graphics::HoldRehearsals(false);
+    EXPECT_TRUE(DrawUntilLanded(5));
 }
 
 // What waits in a pool is drawn too, so that the first coin or piece taken out in the run draws without a hitch.
