@@ -2,10 +2,13 @@
 
 #include <bit>
 #include <cstddef>
+#include <optional>
+#include <utility>
 
 #include "engine/canvas/paint/Atlas.h"
 #include "engine/canvas/text/Font.h"
 #include "engine/render/gl/Program.h"
+#include "engine/render/gl/Rehearsal.h"
 #include "engine/render/gl/TextureStorage.h"
 
 namespace Engine {
@@ -109,7 +112,34 @@ public:
 
     /// A software renderer pays for every branch of a shader, taken or not, so each run gets the least it needs.
     void UseProgram(const CanvasBatch::Run& run, const Matrix4& toClip) const {
-        const gl::Program& program = run.isPlain ? plain : (run.texture ? twoTextures : atlasOnly);
+        Use(run.isPlain ? plain : (run.texture ? twoTextures : atlasOnly), toClip);
+    }
+
+    /// The driver prepares its code for each kind of run at its first draw, which costs a frame up to a tenth of a
+    /// second. The first canvas that is drawn hands all three kinds to the threads that ready it, in its own state
+    /// and with a picture of the kind that a sprite across the window gets, so that the splash's picture and flat
+    /// colours, which come a few frames later, find their code prepared. Again for each new run of the engine.
+    void RehearseRuns(const Matrix4& toClip) {
+        if (std::exchange(rehearsedIn, gl::Rehearsal::Generation()) == gl::Rehearsal::Generation()) return;
+        const gl::Rehearsal::Scope rehearsal(true);
+        if (!gl::Rehearsal::IsOn()) return;
+        // Like a sprite's large pictures: clamped, mipmapped, and with sides that are not powers of two.
+        Texture kind(Bitmap(3, 3));
+        kind.wrap = Texture::Wrap::Clamp;
+        const gl::Object picture{gl::Kind::Texture};
+        glActiveTexture(GL_TEXTURE1);
+        glBindTexture(GL_TEXTURE_2D, picture.Name());
+        gl::TextureStorage::Shape(kind);
+        for (const gl::Program* program : {&plain, &atlasOnly, &twoTextures}) {
+            Use(*program, toClip);
+            gl::Rehearsal::Note();
+        }
+        glBindTexture(GL_TEXTURE_2D, 0);
+        glActiveTexture(GL_TEXTURE0);
+    }
+
+private:
+    void Use(const gl::Program& program, const Matrix4& toClip) const {
         program.Use();
         program.Set("toClip", toClip);
         program.Set("atlas", 0);
@@ -117,11 +147,11 @@ public:
         program.Set("fieldRange", 2.0f * Font::fieldSpread / Atlas::side);
     }
 
-private:
     gl::Object atlas{gl::Kind::Texture};
     gl::Program plain{"canvas", vertexSource, plainFragmentSource};
     gl::Program atlasOnly{"canvas", vertexSource, fragmentSource};
     gl::Program twoTextures{"canvas", vertexSource, "#define OTHER_TEXTURE" + std::string(fragmentSource)};
+    std::optional<int> rehearsedIn;
 };
 
 struct Attribute {
@@ -163,7 +193,7 @@ CanvasPainter::CanvasPainter() {
 
 void CanvasPainter::Draw(const CanvasBatch& batch, const Matrix4& toClip, bool testDepth) {
     if (batch.Runs().empty()) return;
-    static const SharedResources shared;
+    static SharedResources shared;
 
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -177,9 +207,11 @@ void CanvasPainter::Draw(const CanvasBatch& batch, const Matrix4& toClip, bool t
     glBindVertexArray(vertexArray.Name());
     if (uploadedRevision != batch.Revision()) Upload(batch);
     shared.BindAtlas();
+    shared.RehearseRuns(toClip);
     for (const CanvasBatch::Run& run : batch.Runs()) {
         if (run.texture) gl::BindTexture(1, *run.texture);
         shared.UseProgram(run, toClip);
+        if (gl::Rehearsal::IsChecking()) gl::Rehearsal::Check();
         glDrawElements(GL_TRIANGLES, run.indexCount, GL_UNSIGNED_INT,
                        std::bit_cast<const void*>(run.firstIndex * sizeof(GLuint)));
         gl::CountDrawCall();

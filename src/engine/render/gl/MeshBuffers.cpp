@@ -46,8 +46,8 @@ void Point(GLuint location, Attribute attribute, GLsizei stride) {
     glVertexAttribPointer(location, attribute.floats, GL_FLOAT, GL_FALSE, stride, offset);
 }
 
-}  // namespace
-
+/// Points the bound vertex array at the two buffers, laid out as every mesh's are: the vertices, then one matrix for
+/// each copy drawn.
 void PointAttributes(GLuint vertexBuffer, GLuint matrixBuffer) {
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
     GLuint location = 0;
@@ -58,6 +58,8 @@ void PointAttributes(GLuint vertexBuffer, GLuint matrixBuffer) {
         glVertexAttribDivisor(location, 1);
     }
 }
+
+}  // namespace
 
 const MeshBuffers& MeshBuffers::Of(const Mesh& mesh) {
     std::shared_ptr<MeshBuffers>& buffers = mesh.gpu.object;
@@ -92,11 +94,14 @@ void MeshBuffers::Upload(const Mesh& mesh) {
 
 void MeshBuffers::Draw(int submesh, std::span<const Matrix4> instances) const {
     if (static_cast<size_t>(submesh) + 1 >= submeshStarts.size()) return;
-    // A rehearsed draw is only noted: the driver is readied for it elsewhere.
-    if (Rehearsal::IsOn()) return Rehearsal::Note();
+    glBindVertexArray(vertexArray.Name());
+    // A rehearsed draw is only noted, with the layout of its vertices: the driver is readied for it elsewhere.
+    if (Rehearsal::IsOn()) {
+        Rehearsal::Note();
+        return glBindVertexArray(0);
+    }
     if (Rehearsal::IsChecking()) Rehearsal::Check();
     const size_t start = submeshStarts[submesh];
-    glBindVertexArray(vertexArray.Name());
     Fill(GL_ARRAY_BUFFER, matrices, instances);
     glDrawElementsInstanced(
         GL_TRIANGLES, static_cast<GLsizei>(submeshStarts[submesh + 1] - start), GL_UNSIGNED_INT,

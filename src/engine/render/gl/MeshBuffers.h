@@ -8,10 +8,6 @@
 
 namespace Engine::gl {
 
-/// Points the bound vertex array at the two buffers, laid out as every mesh's are: the vertices, then one matrix for
-/// each copy drawn. It touches only the context that is current, whichever thread that is on.
-void PointAttributes(GLuint vertexBuffer, GLuint matrixBuffer);
-
 /// A mesh's vertices and indices on the graphics card.
 class MeshBuffers {
 public:

@@ -11,6 +11,7 @@
 #include <bit>
 #include <chrono>
 #include <condition_variable>
+#include <cstddef>
 #include <cstdlib>
 #include <deque>
 #include <iterator>
@@ -30,7 +31,6 @@
 
 #include "engine/core/Log.h"
 #include "engine/render/gl/Gl.h"
-#include "engine/render/gl/MeshBuffers.h"
 #include "engine/render/gl/Program.h"
 
 namespace Engine::gl::Rehearsal {
@@ -105,6 +105,20 @@ struct Picture {
     GLint compareFunction = GL_LEQUAL;
 };
 
+/// How a draw reads one attribute of its vertices: the driver prepares the reading of each layout apart.
+struct Attribute {
+    GLuint location = 0;
+    GLint size = 4;
+    GLint type = GL_FLOAT;
+    GLint normalized = GL_FALSE;
+    GLint integer = GL_FALSE;
+    GLint stride = 0;
+    GLintptr offset = 0;
+    GLint divisor = 0;
+    /// Which of the draw's buffers it reads, counted in the order of their first use.
+    int buffer = 0;
+};
+
 /// What a thread needs to make a draw as the game will: plain values only, as it crosses to another thread.
 struct Recipe {
     /// Its place among all that were handed over.
@@ -113,6 +127,7 @@ struct Recipe {
     /// The unit that each sampler reads, by name.
     std::vector<std::pair<std::string, GLint>> units;
     std::vector<Picture> pictures;
+    std::vector<Attribute> attributes;
     /// The formats of the target, none where it has no such part.
     GLint colorFormat = GL_NONE;
     GLint depthFormat = GL_NONE;
@@ -175,6 +190,7 @@ Crew& TheCrew() {
 bool on = false;
 bool checking = false;
 int unrehearsed = 0;
+int generation = 0;
 
 bool IsTrue(const char* variable) {
     const char* value = std::getenv(variable);
@@ -263,6 +279,41 @@ void TakePictures(GLuint program, Recipe& recipe) {
     glActiveTexture(static_cast<GLenum>(active));
 }
 
+void TakeAttributes(Recipe& recipe) {
+    std::vector<GLint> buffers;
+    for (GLuint location = 0; location < static_cast<GLuint>(Integer(GL_MAX_VERTEX_ATTRIBS)); ++location) {
+        const auto value = [location](GLenum name) {
+            GLint result = 0;
+            glGetVertexAttribiv(location, name, &result);
+            return result;
+        };
+        if (value(GL_VERTEX_ATTRIB_ARRAY_ENABLED) == GL_FALSE) continue;
+        void* pointer = nullptr;
+        glGetVertexAttribPointerv(location, GL_VERTEX_ATTRIB_ARRAY_POINTER, &pointer);
+        const GLint buffer = value(GL_VERTEX_ATTRIB_ARRAY_BUFFER_BINDING);
+        if (std::ranges::find(buffers, buffer) == buffers.end()) buffers.push_back(buffer);
+        recipe.attributes.push_back({.location = location,
+                                     .size = value(GL_VERTEX_ATTRIB_ARRAY_SIZE),
+                                     .type = value(GL_VERTEX_ATTRIB_ARRAY_TYPE),
+                                     .normalized = value(GL_VERTEX_ATTRIB_ARRAY_NORMALIZED),
+                                     .integer = value(GL_VERTEX_ATTRIB_ARRAY_INTEGER),
+                                     .stride = value(GL_VERTEX_ATTRIB_ARRAY_STRIDE),
+                                     .offset = std::bit_cast<GLintptr>(pointer),
+                                     .divisor = value(GL_VERTEX_ATTRIB_ARRAY_DIVISOR),
+                                     .buffer = static_cast<int>(std::ranges::find(buffers, buffer) - buffers.begin())});
+    }
+}
+
+std::string KeyOf(const std::vector<Attribute>& attributes) {
+    std::string key;
+    for (const Attribute& attribute : attributes) {
+        key += fmt::format(" <{} {} {} {} {} {} {} {} {}>", attribute.location, attribute.size, attribute.type,
+                           attribute.normalized, attribute.integer, attribute.stride, attribute.offset,
+                           attribute.divisor, attribute.buffer);
+    }
+    return key;
+}
+
 // ---- On a thread of the crew, with its own context current.
 
 bool IsMipmapped(GLint filter) {
@@ -273,20 +324,9 @@ bool IsMipmapped(GLint filter) {
 class Stage {
 public:
     Stage() {
-        glGenVertexArrays(1, &vertexArray);
-        glGenBuffers(static_cast<GLsizei>(buffers.size()), buffers.data());
-        glBindVertexArray(vertexArray);
-        // Three vertices, and room to spare for their other attributes. Where they land is of no account: the
-        // driver prepares its code for the state of a draw before it looks at what is drawn.
-        constexpr std::array<float, 3 * 32> vertices{};
-        constexpr std::array<float, 16> identity{1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
+        glGenBuffers(1, &indexBuffer);
         constexpr std::array<GLuint, 3> indices{0, 1, 2};
-        glBindBuffer(GL_ARRAY_BUFFER, buffers[0]);
-        glBufferData(GL_ARRAY_BUFFER, sizeof(vertices), vertices.data(), GL_STATIC_DRAW);
-        glBindBuffer(GL_ARRAY_BUFFER, buffers[1]);
-        glBufferData(GL_ARRAY_BUFFER, sizeof(identity), identity.data(), GL_STATIC_DRAW);
-        PointAttributes(buffers[0], buffers[1]);
-        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers[2]);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer);
         glBufferData(GL_ELEMENT_ARRAY_BUFFER, sizeof(indices), indices.data(), GL_STATIC_DRAW);
     }
     Stage(const Stage&) = delete;
@@ -296,8 +336,11 @@ public:
             glDeleteFramebuffers(1, &target.framebuffer);
             glDeleteRenderbuffers(static_cast<GLsizei>(target.storage.size()), target.storage.data());
         }
-        glDeleteBuffers(static_cast<GLsizei>(buffers.size()), buffers.data());
-        glDeleteVertexArrays(1, &vertexArray);
+        for (auto& [key, layout] : layouts) {
+            glDeleteBuffers(static_cast<GLsizei>(layout.buffers.size()), layout.buffers.data());
+            glDeleteVertexArrays(1, &layout.vertexArray);
+        }
+        glDeleteBuffers(1, &indexBuffer);
     }
 
     void Draw(const Recipe& recipe) {
@@ -310,7 +353,7 @@ public:
         glUseProgram(program);
         for (const auto& [name, unit] : recipe.units) glUniform1i(glGetUniformLocation(program, name.c_str()), unit);
         SetState(recipe);
-        glBindVertexArray(vertexArray);
+        glBindVertexArray(LaidOut(recipe.attributes));
         glDrawElementsInstanced(GL_TRIANGLES, 3, GL_UNSIGNED_INT, nullptr, 1);
         glFinish();
         glBindVertexArray(0);
@@ -372,12 +415,50 @@ private:
         glViewport(0, 0, side, side);
     }
 
+    /// A vertex array for the draw's layout, made the first time, with its attributes read from buffers of zeros. What
+    /// they hold is of no account: the driver prepares its code for the layout and state of a draw before it looks at
+    /// what is drawn.
+    GLuint LaidOut(const std::vector<Attribute>& attributes) {
+        auto [found, isNew] = layouts.try_emplace(KeyOf(attributes));
+        Layout& layout = found->second;
+        if (!isNew) return layout.vertexArray;
+        glGenVertexArrays(1, &layout.vertexArray);
+        glBindVertexArray(layout.vertexArray);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer);
+        const std::vector<std::byte> zeros(bufferSize);
+        for (const Attribute& attribute : attributes) {
+            // Up to four parts of four bytes, for each of three vertices. One that lies further out is left out: the
+            // draw is still made, if with other code.
+            if (attribute.offset + 3 * std::max<GLintptr>(attribute.stride, 16) > bufferSize) continue;
+            const auto at = static_cast<std::size_t>(attribute.buffer);
+            if (at >= layout.buffers.size()) layout.buffers.resize(at + 1);
+            if (layout.buffers[at] == 0) {
+                glGenBuffers(1, &layout.buffers[at]);
+                glBindBuffer(GL_ARRAY_BUFFER, layout.buffers[at]);
+                glBufferData(GL_ARRAY_BUFFER, bufferSize, zeros.data(), GL_STATIC_DRAW);
+            }
+            glBindBuffer(GL_ARRAY_BUFFER, layout.buffers[at]);
+            const auto type = static_cast<GLenum>(attribute.type);
+            const auto* offset = std::bit_cast<const void*>(attribute.offset);
+            if (attribute.integer == GL_TRUE) {
+                glVertexAttribIPointer(attribute.location, attribute.size, type, attribute.stride, offset);
+            } else {
+                glVertexAttribPointer(attribute.location, attribute.size, type,
+                                      attribute.normalized == GL_TRUE ? GL_TRUE : GL_FALSE, attribute.stride, offset);
+            }
+            glVertexAttribDivisor(attribute.location, static_cast<GLuint>(attribute.divisor));
+            glEnableVertexAttribArray(attribute.location);
+        }
+        return layout.vertexArray;
+    }
+
     static void Bind(const Picture& picture, GLuint texture) {
         glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(picture.unit));
         glBindTexture(GL_TEXTURE_2D, texture);
         const int width = picture.evenWidth ? side : otherSide;
         const int height = picture.evenHeight ? side : otherSide;
-        const int levels = IsMipmapped(picture.minFilter) ? std::bit_width(static_cast<unsigned>(side)) : 1;
+        const int levels =
+            IsMipmapped(picture.minFilter) ? std::bit_width(static_cast<unsigned>(std::max(width, height))) : 1;
         glTexStorage2D(GL_TEXTURE_2D, levels, static_cast<GLenum>(picture.format), width, height);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, picture.minFilter);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, picture.magFilter);
@@ -414,8 +495,13 @@ private:
         if (isOn(PolygonOffset)) glPolygonOffset(recipe.polygonOffset[0], recipe.polygonOffset[1]);
     }
 
-    GLuint vertexArray = 0;
-    std::array<GLuint, 3> buffers{};
+    static constexpr GLsizeiptr bufferSize = 4096;
+    struct Layout {
+        GLuint vertexArray = 0;
+        std::vector<GLuint> buffers;
+    };
+    GLuint indexBuffer = 0;
+    std::map<std::string, Layout> layouts;
     std::map<std::tuple<GLint, GLint, GLint>, OwnTarget> targets;
 };
 
@@ -612,6 +698,7 @@ std::string KeyOf(const Recipe& recipe) {
                            picture.evenHeight, picture.minFilter, picture.magFilter, picture.wrapS, picture.wrapT,
                            picture.compareMode, picture.compareFunction);
     }
+    key += KeyOf(recipe.attributes);
     for (const GLboolean enabled : recipe.enabled) key += fmt::format(" {}", enabled);
     for (const GLint value : recipe.state) key += fmt::format(" {}", value);
     for (const GLboolean channel : recipe.colorMask) key += fmt::format(" {}", channel);
@@ -626,6 +713,7 @@ std::optional<Recipe> Capture() {
     Recipe recipe{.program = program->Source()};
     TakeTarget(recipe);
     TakePictures(program->Name(), recipe);
+    TakeAttributes(recipe);
     for (std::size_t i = 0; i < switches.size(); ++i) recipe.enabled[i] = glIsEnabled(switches[i]);
     for (std::size_t i = 0; i < values.size(); ++i) {
         const auto [name, countsWith] = values[i];
@@ -690,6 +778,11 @@ void Hold(bool hold) {
 
 void Forget() {
     TheCrew().keys.clear();
+    ++generation;
+}
+
+int Generation() {
+    return generation;
 }
 
 }  // namespace Engine::gl::Rehearsal

@@ -43,5 +43,7 @@ void Stop();
 void Hold(bool hold);
 /// Forgets which draws were handed over, so that each is handed over again: for a new run.
 void Forget();
+/// Rises each time the draws handed over are forgotten.
+int Generation();
 
 }  // namespace Engine::gl::Rehearsal

@@ -47,7 +47,11 @@ GLuint TextureStorage::UpToDate(const Texture& texture) {
 
 void TextureStorage::Allocate(const Texture& texture) {
     size = {texture.Width(), texture.Height()};
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    Shape(texture);
+}
+
+void TextureStorage::Shape(const Texture& texture) {
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.Width(), texture.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
     const bool mipmapped = texture.filter == Texture::Filter::Mipmapped;
     const GLint smoothing = texture.filter == Texture::Filter::Point ? GL_NEAREST : GL_LINEAR;
     SetSampling(mipmapped ? GL_LINEAR_MIPMAP_LINEAR : smoothing, smoothing,

@@ -10,6 +10,9 @@ class TextureStorage {
 public:
     /// Uploads what has changed, through the active texture unit.
     static GLuint UpToDate(const Texture& texture);
+    /// Gives the bound texture the size and settings that this one would have, but no pixels: all that the driver
+    /// looks at to prepare a draw of it, for rehearsing one.
+    static void Shape(const Texture& texture);
 
 private:
     void Allocate(const Texture& texture);

@@ -1,0 +1,42 @@
+#include "engine/canvas/Canvas.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
+#include "support/EngineTest.h"
+
+namespace {
+
+using namespace Engine;
+using CanvasPainterTest = EngineTest;
+
+// The first canvas drawn hands the driver's preparing of every kind of run to other threads: flat colour, pictures of
+// the atlas, and a picture across the window. Each of those draws is then one that was rehearsed; a picture of another
+// kind is not.
+TEST_F(CanvasPainterTest, TheFirstCanvasRehearsesEveryKindOfRunThatASplashDraws) {
+    Screen::SetSize({96, 96});
+    Build(R"({"Camera": {"backgroundColor": "0000FF", "antiAliasing": false}})");
+    Graphics::DrawFrame();
+    if (!Graphics::CanRehearse()) GTEST_SKIP() << "the driver cannot be readied on other threads here";
+    const auto picture = [](float pixels) {
+        return fmt::format(R"({{"RectTransform": {{"size": {}}}, "Image": {{"sprite": "Splash/Splash"}}}})",
+                           pixels / Canvas::ScaleFactor());
+    };
+    const int before = Graphics::RehearsedDraws();
+    Graphics::CheckRehearsals(true);
+    SceneObject& canvas = Build(fmt::format(R"({{"Canvas": {{}}, "children": [
+        {{"RectTransform": {{"size": 20}}, "Image": {{"color": "00FF00"}}}},
+        {{"RectTransform": {{"size": 20}}, "Image": {{"sprite": "UI/Icons/Coin"}}}}, {}]}})",
+                                            picture(700.0f)));
+    Graphics::DrawFrame();
+    EXPECT_EQ(Graphics::RehearsedDraws(), before + 3);
+    EXPECT_EQ(Graphics::DrawCalls(), 3);
+    EXPECT_EQ(Graphics::UnrehearsedDraws(), 0);
+
+    // Twice as large, the picture's longer side is a power of two, which the driver prepares for apart.
+    DestroyImmediate(canvas);
+    Build(fmt::format(R"({{"Canvas": {{}}, "children": [{}]}})", picture(1000.0f)));
+    Graphics::DrawFrame();
+    EXPECT_EQ(Graphics::UnrehearsedDraws(), 1);
+    Graphics::CheckRehearsals(false);
+}
+
+}  // namespace
