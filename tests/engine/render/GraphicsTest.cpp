@@ -166,6 +166,30 @@ TEST_F(GraphicsTest, FogAndGradingRecolourThePicture) {
     EXPECT_THAT(ColorAt({0, 0, 10}), IsNear((green + blue) * 0.5f, tolerance));
 }
 
+// A picture drawn small shows the mean of its pixels through its smaller levels, whatever its sides: here a red and
+// green check against a sheet of the colour halfway between them, drawn at the same place.
+TEST_F(GraphicsTest, APictureDrawnSmallShowsTheMeanOfItsPixels) {
+    const Color32 red{255, 0, 0, 255};
+    const Color32 green{0, 255, 0, 255};
+    for (const Vector2Int& size : {Vector2Int{301, 157}, Vector2Int{256, 256}, Vector2Int{512, 3}}) {
+        Bitmap check(size.x, size.y);
+        for (int y = 0; y < size.y; ++y) {
+            for (int x = 0; x < size.x; ++x)
+                check.pixels[static_cast<std::size_t>(y) * size.x + x] = (x + y) % 2 ? red : green;
+        }
+        MeshRenderer& sheet = Sheet({0, 0, 12}, R"("fog": false)");
+        sheet.OwnMaterial()->SetMainTexture(std::make_shared<Texture>(std::move(check)));
+        const Vector3 drawn = ColorAt({0, 0, 12});
+        DestroyImmediate(sheet.Object());
+        MeshRenderer& flat = Sheet({0, 0, 12}, R"("fog": false, "color": "808000")");
+        const Vector3 mean = ColorAt({0, 0, 12});
+        DestroyImmediate(flat.Object());
+        EXPECT_NEAR(drawn.x, mean.x, tolerance) << size.x << "x" << size.y;
+        EXPECT_NEAR(drawn.y, mean.y, tolerance) << size.x << "x" << size.y;
+        EXPECT_NEAR(drawn.z, mean.z, tolerance) << size.x << "x" << size.y;
+    }
+}
+
 TEST_F(GraphicsTest, WhatIsDrawnIntoTexturesShowsInTheSameFrame) {
     const auto other =
         Build(R"({"Camera": {"depth": -1, "cullingMask": [], "backgroundColor": "00FF00"}})").GetComponent<Camera>();

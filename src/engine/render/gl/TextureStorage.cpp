@@ -3,6 +3,9 @@
 #include <GLES2/gl2ext.h>
 
 #include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <vector>
 
 #include "engine/render/RenderTexture.h"
 #include "engine/render/gl/Target.h"
@@ -14,7 +17,7 @@ constexpr float anisotropy = 8.0f;
 
 std::vector<std::weak_ptr<const RenderTexture>> wanted;
 
-void UploadRows(const Bitmap& bitmap, int first, int end) {
+std::vector<Color32> Premultiplied(const Bitmap& bitmap, int first, int end) {
     std::vector<Color32> rows(bitmap.pixels.begin() + static_cast<ptrdiff_t>(first) * bitmap.width,
                               bitmap.pixels.begin() + static_cast<ptrdiff_t>(end) * bitmap.width);
     for (Color32& pixel : rows) {
@@ -22,7 +25,38 @@ void UploadRows(const Bitmap& bitmap, int first, int end) {
             *channel = static_cast<uint8_t>((*channel * pixel.a + 127) / 255);
         }
     }
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, first, bitmap.width, end - first, GL_RGBA, GL_UNSIGNED_BYTE, rows.data());
+    return rows;
+}
+
+/// The smaller levels of a picture, each pixel the mean of two by two of the level before, down to a single pixel. The
+/// software driver would make them with code that it prepares at the first picture of each kind, a tenth of a second
+/// in every start of the game, and keeps nowhere.
+void UploadSmallerLevels(std::vector<Color32> pixels, int width, int height) {
+    for (int level = 1; width > 1 || height > 1; ++level) {
+        const int smallerWidth = std::max(width / 2, 1);
+        const int smallerHeight = std::max(height / 2, 1);
+        std::vector<Color32> smaller(static_cast<std::size_t>(smallerWidth) * smallerHeight);
+        for (int y = 0; y < smallerHeight; ++y) {
+            const Color32* below = &pixels[static_cast<std::size_t>(std::min(2 * y, height - 1)) * width];
+            const Color32* above = &pixels[static_cast<std::size_t>(std::min(2 * y + 1, height - 1)) * width];
+            for (int x = 0; x < smallerWidth; ++x) {
+                const int left = std::min(2 * x, width - 1);
+                const int right = std::min(2 * x + 1, width - 1);
+                const auto mean = [&](uint8_t Color32::*channel) {
+                    return static_cast<uint8_t>((below[left].*channel + below[right].*channel + above[left].*channel +
+                                                 above[right].*channel + 2) /
+                                                4);
+                };
+                smaller[static_cast<std::size_t>(y) * smallerWidth + x] = {mean(&Color32::r), mean(&Color32::g),
+                                                                           mean(&Color32::b), mean(&Color32::a)};
+            }
+        }
+        glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, smallerWidth, smallerHeight, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     smaller.data());
+        pixels = std::move(smaller);
+        width = smallerWidth;
+        height = smallerHeight;
+    }
 }
 
 }  // namespace
@@ -37,8 +71,13 @@ GLuint TextureStorage::UpToDate(const Texture& texture) {
     if (first < end) {
         glBindTexture(GL_TEXTURE_2D, storage.object.Name());
         if (resized) storage.Allocate(texture);
-        UploadRows(texture.Pixels(), first, end);
-        if (texture.filter == Texture::Filter::Mipmapped) glGenerateMipmap(GL_TEXTURE_2D);
+        const Bitmap& bitmap = texture.Pixels();
+        const std::vector<Color32> rows = Premultiplied(bitmap, first, end);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, first, bitmap.width, end - first, GL_RGBA, GL_UNSIGNED_BYTE, rows.data());
+        if (texture.filter == Texture::Filter::Mipmapped) {
+            const bool whole = first == 0 && end == bitmap.height;
+            UploadSmallerLevels(whole ? rows : Premultiplied(bitmap, 0, bitmap.height), bitmap.width, bitmap.height);
+        }
         texture.firstChangedRow = texture.endOfChangedRows = 0;
     }
     texture.LetPixelsGo();
