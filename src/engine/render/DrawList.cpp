@@ -1,7 +1,9 @@
 #include "engine/render/DrawList.h"
 
+#include <array>
 #include <utility>
 
+#include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 
@@ -13,6 +15,19 @@ void DrawList::Add(const DrawItem& item) {
     if (static_cast<size_t>(item.submesh) >= submeshes.size() || submeshes[item.submesh].empty()) return;
     const Vector3 centre(item.matrix * Vector4(item.mesh->LocalBounds().Center(), 1.0f));
     entries.push_back({item, item.material->queue, glm::dot(centre - view.position, view.forward), {}});
+}
+
+int DrawList::CellsAcross(const Bounds& world) const {
+    // Cells of two or three pixels at most: what they gather lies closer together than the picture can show.
+    constexpr std::array<std::pair<float, int>, 2> levels{{{6.0f, 4}, {16.0f, 16}}};  // largest radius in pixels
+    if (!sizing.camera || world.IsEmpty()) return 0;
+    const float halfHeight = sizing.camera->HalfSizeAt(Math::distance(world.Center(), sizing.position)).y;
+    if (!(halfHeight > 0.0f)) return 0;
+    const float pixels = glm::length(world.Extents()) / halfHeight * static_cast<float>(sizing.viewport.w) * 0.5f;
+    for (const auto& [radius, cells] : levels) {
+        if (pixels < radius) return cells;
+    }
+    return 0;
 }
 
 void DrawList::AddCustom(int queue, int sortingOrder, Vector3 position, CustomDraw draw) {

@@ -3,6 +3,7 @@
 #include <functional>
 #include <vector>
 
+#include "engine/core/Bounds.h"
 #include "engine/core/Math.h"
 
 namespace Engine {
@@ -49,9 +50,15 @@ public:
         CustomDraw custom;
     };
 
-    explicit DrawList(const View& view) : view(view) {}
+    explicit DrawList(const View& view) : view(view), sizing(view) {}
 
     const View& GetView() const { return view; }
+    /// How many cells along its longest side are enough for what lies within these bounds, as small as the camera
+    /// shows it (`Mesh::Distant`): none, for all that the mesh has, when it is large, or for a list that no camera
+    /// sees.
+    int CellsAcross(const Bounds& world) const;
+    /// Has `CellsAcross` go by another look: a shadow map's list by its camera's, as a shadow is as small as the thing.
+    void SizeBy(const View& look) { sizing = look; }
     /// Ignores an item that has no material or no triangles.
     void Add(const DrawItem& item);
     /// Has `draw` called in its turn, with the camera's target bound. It may leave any other state changed.
@@ -61,6 +68,7 @@ public:
 
 private:
     View view;
+    View sizing;
     std::vector<Entry> entries;
 };
 

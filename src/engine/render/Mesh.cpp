@@ -1,8 +1,10 @@
 #include "engine/render/Mesh.h"
 
+#include <algorithm>
 #include <limits>
 #include <utility>
 
+#include "engine/render/DistantMesh.h"
 #include "engine/render/model/Model.h"
 #include "engine/render/model/Shapes.h"
 
@@ -69,6 +71,27 @@ std::shared_ptr<Mesh> Mesh::Combine(std::span<const Piece> pieces, bool mergeSub
     }
     combined->Changed();
     return combined;
+}
+
+const Mesh& Mesh::Distant(int cellsAcross) const {
+    // Simplifying smaller meshes would save the driver little: its cost is in the triangles.
+    constexpr size_t fewestIndices = 360;
+    if (cellsAcross <= 0) return *this;
+    auto copy = std::ranges::find(distant, cellsAcross, &DistantCopy::cellsAcross);
+    if (copy == distant.end()) copy = distant.insert(distant.end(), {.cellsAcross = cellsAcross});
+    if (std::exchange(copy->revision, revision) != revision) {
+        copy->mesh.reset();
+        const auto indices = [](const Mesh& mesh) {
+            size_t count = 0;
+            for (const std::vector<uint32_t>& submesh : mesh.submeshes) count += submesh.size();
+            return count;
+        };
+        if (indices(*this) >= fewestIndices) {
+            std::shared_ptr<Mesh> gathered = Gathered(*this, cellsAcross);
+            if (indices(*gathered) * 3 <= indices(*this) * 2) copy->mesh = std::move(gathered);
+        }
+    }
+    return copy->mesh ? *copy->mesh : *this;
 }
 
 void Mesh::Changed() {

@@ -52,6 +52,10 @@ public:
     void RecalculateNormals();
 
     const Bounds& LocalBounds() const { return bounds; }
+    /// What to draw when the mesh shows only a few pixels across: a copy with its vertices gathered into so many cells
+    /// along its longest side (`DrawList::CellsAcross`), made when first asked for and again after a change; or the
+    /// mesh itself, for no cells or where the copy would save little.
+    const Mesh& Distant(int cellsAcross) const;
     /// Differs after every change, and between any two meshes that were changed apart.
     uint64_t Revision() const { return revision; }
 
@@ -70,6 +74,12 @@ public:
 private:
     Bounds bounds;
     uint64_t revision = 0;
+    struct DistantCopy {
+        int cellsAcross = 0;
+        uint64_t revision = 0;  // of the mesh when it was made
+        std::shared_ptr<const Mesh> mesh;
+    };
+    mutable std::vector<DistantCopy> distant;
 };
 
 }  // namespace Engine

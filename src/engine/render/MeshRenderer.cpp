@@ -33,9 +33,10 @@ void MeshRenderer::Collect(DrawList& list) {
     const Asset<Mesh>& shown = GetMesh();
     if (!shown || shown->submeshes.empty()) return;
     const bool still = IsStill();
-    const int lastSubmesh = static_cast<int>(shown->submeshes.size()) - 1;
+    const Mesh& drawn = shown->Distant(list.CellsAcross(WorldBounds()));
+    const int lastSubmesh = static_cast<int>(drawn.submeshes.size()) - 1;
     for (int slot = 0; slot < std::ssize(SharedMaterials()); ++slot) {
-        DrawItem item = Item(*shown, GetTransform().LocalToWorld(), slot, std::min(slot, lastSubmesh));
+        DrawItem item = Item(drawn, GetTransform().LocalToWorld(), slot, std::min(slot, lastSubmesh));
         item.still = still;
         list.Add(item);
     }

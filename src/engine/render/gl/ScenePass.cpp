@@ -137,6 +137,7 @@ void ScenePass::DrawShadows(const Shot& shot) {
     const int size = IsSparing() ? sparingShadowMapSize : shadowMapSize;
     if (!shadowMap || shadowMap->Size() != size) shadowMap.emplace(size);
     DrawList list(shadowMap->Aim(shot.lighting));
+    list.SizeBy(shot.view);
     shot.collect(list, true);
     std::erase_if(list.Entries(), [](const Entry& entry) {
         return entry.custom || entry.item.material->blend != Material::Blend::Opaque;

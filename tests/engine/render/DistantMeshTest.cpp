@@ -1,0 +1,140 @@
+#include <set>
+
+#include "engine/render/Camera.h"
+#include "engine/render/DistantMesh.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/MeshRenderer.h"
+#include "support/EngineTest.h"
+#include "support/MeshChecks.h"
+
+namespace Engine {
+namespace {
+
+using DistantMeshTest = EngineTest;
+
+size_t Triangles(const Mesh& mesh) {
+    size_t count = 0;
+    for (const auto& indices : mesh.submeshes) count += indices.size() / 3;
+    return count;
+}
+
+float Channel(const Color& color, int channel) {
+    return channel == 0 ? color.r : (channel == 1 ? color.g : color.b);
+}
+
+/// The directions along the axes that some triangle faces, each as its index in x+, x-, y+, y-, z+, z-.
+std::set<int> SidesFaced(const Mesh& mesh) {
+    std::set<int> sides;
+    for (const auto& indices : mesh.submeshes) {
+        for (size_t i = 0; i + 2 < indices.size(); i += 3) {
+            const Vector3 a = mesh.positions[indices[i]];
+            const Vector3 facing = glm::cross(mesh.positions[indices[i + 1]] - a, mesh.positions[indices[i + 2]] - a);
+            for (int axis = 0; axis < 3; ++axis) {
+                if (std::abs(facing[axis]) > 0.9f * glm::length(facing)) sides.insert(axis * 2 + (facing[axis] < 0));
+            }
+        }
+    }
+    return sides;
+}
+
+// A ball, a coin lying flat (its two faces share every cell, and must not fold into one), a rounded box, and a model
+// of two submeshes.
+TEST_F(DistantMeshTest, AGatheredMeshKeepsItsOutlineSidesAndColoursWithFarFewerTriangles) {
+    const char* const models[]{
+        R"({"shape": "sphere", "radius": 1, "segments": 48, "color": "FF0000",
+            "paint": {"band": [-0.2, 0.2], "color": "00FF00"}})",
+        R"({"shape": "lathe", "segments": 24, "color": "FFC41F",
+            "points": [[0, -0.05], [0.36, -0.05], [0.4, 0], [0.36, 0.05], [0, 0.05]]})",
+        R"({"shape": "box", "size": [2, 1, 1], "round": 0.2, "color": "3050FF"})",
+        R"({"shapes": [{"shape": "cylinder", "radius": 0.3, "height": 2},
+                       {"shape": "sphere", "radius": 0.5, "position": [0, 1.2, 0], "submesh": 1}]})",
+    };
+    for (const char* model : models) {
+        SCOPED_TRACE(model);
+        const auto mesh = Mesh::FromJson(Json::Parse(model, "Model.json"));
+        const auto gathered = Gathered(*mesh, 4);
+
+        EXPECT_LE(Triangles(*gathered) * 4, Triangles(*mesh));
+        EXPECT_GT(Triangles(*gathered), 0u);
+        ASSERT_EQ(gathered->submeshes.size(), mesh->submeshes.size());
+        for (const auto& indices : gathered->submeshes) EXPECT_FALSE(indices.empty());
+        EXPECT_EQ(CountBackwardTriangles(*gathered), 0);
+        EXPECT_EQ(SidesFaced(*gathered), SidesFaced(*mesh));
+
+        const Bounds& before = mesh->LocalBounds();
+        const Bounds& after = gathered->LocalBounds();
+        EXPECT_TRUE(glm::all(glm::greaterThanEqual(after.min, before.min - 1e-5f)) &&
+                    glm::all(glm::lessThanEqual(after.max, before.max + 1e-5f)));
+        EXPECT_GT(after.Size().x, before.Size().x * 0.7f);
+        EXPECT_GT(after.Size().y, before.Size().y * 0.7f);
+        ASSERT_EQ(gathered->colors.size(), gathered->positions.size());
+        ASSERT_EQ(gathered->normals.size(), gathered->positions.size());
+        for (size_t i = 0; i < gathered->positions.size(); ++i) {
+            EXPECT_NEAR(glm::length(gathered->normals[i]), 1.0f, 1e-4f);
+            for (int channel = 0; channel < 3; ++channel) {
+                const auto [low, high] =
+                    std::ranges::minmax(mesh->colors, {}, [&](const Color& c) { return Channel(c, channel); });
+                EXPECT_GE(Channel(gathered->colors[i], channel), Channel(low, channel) - 1e-5f);
+                EXPECT_LE(Channel(gathered->colors[i], channel), Channel(high, channel) + 1e-5f);
+            }
+        }
+    }
+}
+
+TEST_F(DistantMeshTest, ADistantCopyIsKeptUntilTheMeshChangesAndSmallMeshesHaveNone) {
+    const auto ball = Mesh::FromJson(Json::Parse(R"({"shape": "sphere", "segments": 32})", "Ball.json"));
+    const Mesh& far = ball->Distant(4);
+    EXPECT_NE(&far, ball.get());
+    EXPECT_EQ(&ball->Distant(4), &far);
+    EXPECT_NE(&ball->Distant(16), &far);
+    EXPECT_EQ(&ball->Distant(0), ball.get());
+
+    for (Vector3& position : ball->positions) position.x += 10.0f;
+    ball->Changed();
+    EXPECT_NEAR(ball->Distant(4).LocalBounds().Center().x, 10.0f, 0.05f);
+
+    const auto box = Mesh::Cube();
+    EXPECT_EQ(&box->Distant(4), box.get());
+}
+
+// The camera looks down +z from the origin, 96 pixels high; a unit ball seen from 50 m is about 3 pixels across.
+TEST_F(DistantMeshTest, ThingsFarAwayAreDrawnFromTheirDistantCopiesAndStillShowInTheirColour) {
+    Screen::SetSize({96, 96});
+    const auto camera =
+        Build(R"({"Camera": {"backgroundColor": "0000FF", "antiAliasing": false}})").GetComponent<Camera>();
+    const DrawList list(camera->GetView());
+    const Bounds ball = Bounds::Around({0, 0, 0}, Vector3(1.0f));
+    const std::pair<float, int> cases[]{{2.0f, 0}, {8.0f, 16}, {50.0f, 4}};
+    for (const auto& [distance, cells] : cases) {
+        const Bounds placed = Bounds::Around({0, 0, distance}, ball.Size());
+        EXPECT_EQ(list.CellsAcross(placed), cells) << distance;
+        DrawList shadows(View{.position = {0, 10, distance}, .viewport = {0, 0, 1024, 1024}});
+        EXPECT_EQ(shadows.CellsAcross(placed), 0);
+        shadows.SizeBy(camera->GetView());
+        EXPECT_EQ(shadows.CellsAcross(placed), cells);
+    }
+
+    auto& renderer = *Build(R"({"MeshRenderer": {"mesh": {"shape": "sphere", "segments": 40, "radius": 4},
+                                                 "material": {"lit": false, "color": "FF0000"}}})")
+                          .GetComponent<MeshRenderer>();
+    renderer.GetTransform().SetPosition({0, 0, 300});
+    DrawList far(camera->GetView());
+    renderer.Collect(far);
+    ASSERT_EQ(far.Entries().size(), 1u);
+    EXPECT_EQ(far.Entries()[0].item.mesh, &renderer.GetMesh()->Distant(4));
+    EXPECT_LT(Triangles(*far.Entries()[0].item.mesh) * 8, Triangles(*renderer.GetMesh()));
+
+    Graphics::DrawFrame();
+    const Color middle = Graphics::Screenshot().At(48, 48).ToColor();
+    EXPECT_THAT(Vector3(middle.r, middle.g, middle.b), IsNear(Vector3(1, 0, 0), 0.03f));
+
+    renderer.GetTransform().SetPosition({0, 0, 10});
+    DrawList near(camera->GetView());
+    renderer.Collect(near);
+    ASSERT_EQ(near.Entries().size(), 1u);
+    EXPECT_EQ(near.Entries()[0].item.mesh, renderer.GetMesh().get());
+}
+
+}  // namespace
+}  // namespace Engine
