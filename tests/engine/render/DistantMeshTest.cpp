@@ -1,3 +1,4 @@
+#include <limits>
 #include <set>
 
 #include "engine/render/Camera.h"
@@ -96,6 +97,11 @@ TEST_F(DistantMeshTest, ADistantCopyIsKeptUntilTheMeshChangesAndSmallMeshesHaveN
 
     const auto box = Mesh::Cube();
     EXPECT_EQ(&box->Distant(4), box.get());
+
+    // A corner that is not a number lands in some cell and spoils nothing else.
+    ball->positions[0] = Vector3(std::numeric_limits<float>::quiet_NaN());
+    ball->Changed();
+    EXPECT_LT(Triangles(ball->Distant(4)), Triangles(*ball));
 }
 
 // The camera looks down +z from the origin, 96 pixels high; a unit ball seen from 50 m is about 3 pixels across.
