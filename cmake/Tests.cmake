@@ -37,6 +37,15 @@ foreach(script ${scripts})
     if(script MATCHES "\\.slow\\.")
         set_tests_properties(play.${name} PROPERTIES LABELS slow)
     endif()
+    # The campaign's runs play several games at once for minutes, and the damaged saves start the game over and over:
+    # they start first, each with the cores that it keeps busy, so that the rest fill in beside them.
+    if(name STREQUAL "campaign-whole")
+        set_tests_properties(play.${name} PROPERTIES COST 1000 PROCESSORS 4)
+    elseif(name STREQUAL "campaign-checks")
+        set_tests_properties(play.${name} PROPERTIES COST 900 PROCESSORS 3)
+    elseif(name STREQUAL "abuse-damaged-saves")
+        set_tests_properties(play.${name} PROPERTIES COST 800)
+    endif()
     # A real window plays on real time, so it has the machine to itself; tests/play/window.bash bounds its time.
     if(name MATCHES "-window$")
         set_tests_properties(play.${name} PROPERTIES RUN_SERIAL TRUE TIMEOUT 420)
