@@ -247,7 +247,7 @@ DrivingLine::Points ThroughTheHardSection(const DrivingLine::Points& main, const
 }
 
 bool HasReachedAChest() {
-    for (const auto& chest : Scene::FindComponents<Vessa::CoinChestTarget>()) {
+    for (const auto& chest : Watched<Vessa::CoinChestTarget>()) {
         if (chest->IsCollected()) return true;
     }
     return false;

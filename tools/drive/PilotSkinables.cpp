@@ -104,19 +104,19 @@ bool TurnInTheWay(const Vessa::TurningObject& part, const std::function<float(fl
 }  // namespace
 
 bool SkinablesInTheWay(const Vector3& ball, const Vector3& heading) {
-    for (const auto& slider : Engine::Scene::FindComponents<Vessa::SkinableSlider>()) {
+    for (const auto& slider : Watched<Vessa::SkinableSlider>()) {
         if (PathInTheWay(*slider, ball, heading, slider->size * 0.5f + ballRadius + spare, 0.0f)) return true;
     }
-    for (const auto& spike : Engine::Scene::FindComponents<Vessa::SkinableSpike>()) {
+    for (const auto& spike : Watched<Vessa::SkinableSpike>()) {
         if (PathInTheWay(*spike, ball, heading, spike->size * 0.3f + ballRadius + spare, spikeOut)) return true;
     }
-    for (const auto& hammer : Engine::Scene::FindComponents<Vessa::SkinableHammer>()) {
+    for (const auto& hammer : Watched<Vessa::SkinableHammer>()) {
         // It swings in the plane across the road: its head, seen from above, sweeps a line.
         const auto angle = [&](float t, int direction) { return hammer->AngleAt(t, direction); };
         const float reach = hammer->headSize * 0.5f + ballRadius + spare;
         if (TurnInTheWay(*hammer, angle, {180.0f}, hammer->lenght, reach, false, ball, heading)) return true;
     }
-    for (const auto& propeller : Engine::Scene::FindComponents<Vessa::SkinablePropeller>()) {
+    for (const auto& propeller : Watched<Vessa::SkinablePropeller>()) {
         const auto angle = [&](float t, int direction) { return propeller->AngleAt(t, direction); };
         const int count = std::clamp(propeller->bladesCount, 1, 10);
         std::vector<float> offsets;
@@ -129,7 +129,7 @@ bool SkinablesInTheWay(const Vector3& ball, const Vector3& heading) {
         const float reach = propeller->hubSize * 0.5f + ballRadius + spare;
         if (TurnInTheWay(*propeller, angle, offsets, propeller->length, reach, true, ball, heading)) return true;
     }
-    for (const auto& barrier : Engine::Scene::FindComponents<Vessa::SkinableBarrier>()) {
+    for (const auto& barrier : Watched<Vessa::SkinableBarrier>()) {
         const auto angle = [&](float t, int direction) { return barrier->BarrierAngleAt(t, direction); };
         const float reach = barrier->scale * 0.5f + ballRadius + spare;
         if (TurnInTheWay(*barrier, angle, {0.0f}, barrier->length, reach, false, ball, heading)) return true;

@@ -110,7 +110,7 @@ constexpr float stride = 2.0f;          // m ahead of the ball's middle, room to
 constexpr float groundBelow = 2.0f;     // m below the ball
 
 bool NearPlatform(const Vector3& ball) {
-    for (const auto& platform : Engine::Scene::FindComponents<Vessa::MovingPlatform>()) {
+    for (const auto& platform : Watched<Vessa::MovingPlatform>()) {
         if (glm::distance(platform->GetTransform().Position(), ball) < platformReach) return true;
     }
     return false;
@@ -397,34 +397,34 @@ bool ShotInTheWay(const Vessa::ProjectileSpawner& spawner, const Vector3& ball, 
 
 bool ShouldHoldBack(const Vector3& ball, const Vector3& heading) {
     if (SkinablesInTheWay(ball, heading)) return true;
-    for (const auto& spawner : Engine::Scene::FindComponents<Vessa::ObjectSpawner>()) {
+    for (const auto& spawner : Watched<Vessa::ObjectSpawner>()) {
         if (SpawnedInTheWay(*spawner, ball, heading)) return true;
     }
-    for (const auto& spawner : Engine::Scene::FindComponents<Vessa::ProjectileSpawner>()) {
+    for (const auto& spawner : Watched<Vessa::ProjectileSpawner>()) {
         if (ShotInTheWay(*spawner, ball, heading)) return true;
     }
-    for (const auto& bumper : Engine::Scene::FindComponents<Vessa::SpringBumper>()) {
+    for (const auto& bumper : Watched<Vessa::SpringBumper>()) {
         if (PunchInTheWay(*bumper, ball, heading)) return true;
     }
-    for (const auto& bumper : Engine::Scene::FindComponents<Vessa::MovingPushBumper>()) {
+    for (const auto& bumper : Watched<Vessa::MovingPushBumper>()) {
         if (BeforeMovingBumper(*bumper, ball, heading)) return true;
     }
-    for (const auto& spike : Engine::Scene::FindComponents<Vessa::Spike>()) {
+    for (const auto& spike : Watched<Vessa::Spike>()) {
         if (SpikeInTheWay(*spike, ball, heading)) return true;
     }
-    for (const auto& saw : Engine::Scene::FindComponents<Vessa::Sawblade>()) {
+    for (const auto& saw : Watched<Vessa::Sawblade>()) {
         if (BeforeSaw(*saw, ball, heading)) return true;
     }
-    for (const auto& box : Engine::Scene::FindComponents<Vessa::MovingBox>()) {
+    for (const auto& box : Watched<Vessa::MovingBox>()) {
         if (BeforeBox(*box, ball, heading)) return true;
     }
     if (NearPlatform(ball) && (!GroundAhead(ball, heading) || PlatformLeavesBeforeBoarding(ball, heading))) return true;
-    for (const auto& propeller : Engine::Scene::FindComponents<Vessa::Propeller>()) {
+    for (const auto& propeller : Watched<Vessa::Propeller>()) {
         if (BeforePropeller(*propeller, ball, heading) && BladeInTheWay(*propeller, ball, heading, passingSpeed)) {
             return true;
         }
     }
-    for (const auto& hammer : Engine::Scene::FindComponents<Vessa::Hammer>()) {
+    for (const auto& hammer : Watched<Vessa::Hammer>()) {
         const Vector3 toHinge = Math::ProjectOnPlane(hammer->GetTransform().Position() - ball, Math::up);
         const float ahead = glm::dot(toHinge, heading);
         const float aside = glm::length(toHinge - heading * ahead);

@@ -2,9 +2,35 @@
 
 // How the pilot times its way past the obstacles that sweep across its line.
 
+#include <optional>
+#include <vector>
+
 #include "engine/core/Math.h"
+#include "engine/core/Time.h"
+#include "engine/scene/Scene.h"
 
 namespace Drive {
+
+/// The live, active components of one kind, as the pilot watches them step after step. A search walks the whole
+/// scene, so what it found is kept for a quarter of a second: what comes or is switched on meanwhile is seen late.
+template <class T>
+std::vector<T*> Watched() {
+    constexpr float keptSeconds = 0.25f;
+    static std::vector<Engine::Ref<T>> found;
+    static std::optional<float> foundAt;
+    const float now = Engine::Time::UnscaledNow();
+    if (!foundAt || now < *foundAt || now >= *foundAt + keptSeconds) {
+        found = Engine::Scene::FindComponents<T>();
+        foundAt = now;
+    }
+    std::vector<T*> live;
+    live.reserve(found.size());
+    for (const Engine::Ref<T>& each : found) {
+        if (T* const component = each.Get(); component && component->Object().IsActiveInHierarchy())
+            live.push_back(component);
+    }
+    return live;
+}
 
 /// Whether a thumb should hold the ball back here, for something ahead to get out of its way.
 bool ShouldHoldBack(const Vector3& ball, const Vector3& heading);
