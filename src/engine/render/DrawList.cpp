@@ -18,8 +18,9 @@ void DrawList::Add(const DrawItem& item) {
 }
 
 int DrawList::CellsAcross(const Bounds& world) const {
-    // Cells of two or three pixels at most: what they gather lies closer together than the picture can show.
-    constexpr std::array<std::pair<float, int>, 2> levels{{{6.0f, 4}, {16.0f, 16}}};  // largest radius in pixels
+    // Cells of two or three pixels at most: what they gather lies closer together than the picture can show. Each
+    // level is the largest radius in pixels, and the cells along the longest side below it.
+    constexpr std::array<std::pair<float, int>, 3> levels{{{3.0f, 2}, {6.0f, 4}, {16.0f, 16}}};
     if (!sizing.camera || world.IsEmpty()) return 0;
     const float halfHeight = sizing.camera->HalfSizeAt(Math::distance(world.Center(), sizing.position)).y;
     if (!(halfHeight > 0.0f)) return 0;

@@ -111,7 +111,7 @@ TEST_F(DistantMeshTest, ThingsFarAwayAreDrawnFromTheirDistantCopiesAndStillShowI
         Build(R"({"Camera": {"backgroundColor": "0000FF", "antiAliasing": false}})").GetComponent<Camera>();
     const DrawList list(camera->GetView());
     const Bounds ball = Bounds::Around({0, 0, 0}, Vector3(1.0f));
-    const std::pair<float, int> cases[]{{2.0f, 0}, {8.0f, 16}, {50.0f, 4}};
+    const std::pair<float, int> cases[]{{2.0f, 0}, {8.0f, 16}, {15.0f, 4}, {50.0f, 2}};
     for (const auto& [distance, cells] : cases) {
         const Bounds placed = Bounds::Around({0, 0, distance}, ball.Size());
         EXPECT_EQ(list.CellsAcross(placed), cells) << distance;
@@ -128,7 +128,7 @@ TEST_F(DistantMeshTest, ThingsFarAwayAreDrawnFromTheirDistantCopiesAndStillShowI
     DrawList far(camera->GetView());
     renderer.Collect(far);
     ASSERT_EQ(far.Entries().size(), 1u);
-    EXPECT_EQ(far.Entries()[0].item.mesh, &renderer.GetMesh()->Distant(4));
+    EXPECT_EQ(far.Entries()[0].item.mesh, &renderer.GetMesh()->Distant(2));
     EXPECT_LT(Triangles(*far.Entries()[0].item.mesh) * 8, Triangles(*renderer.GetMesh()));
 
     Graphics::DrawFrame();
