@@ -61,13 +61,14 @@ std::shared_ptr<Mesh> Gathered(const Mesh& mesh, int cellsAcross) {
     std::vector<Cluster> clusters;
     std::vector<uint32_t> into(count);
     const auto last = static_cast<uint64_t>(cellsAcross);
+    // The cell of an offset in cells, written so that a corner that is not a number falls in the first cell, not in an
+    // undefined one.
+    const auto along = [last](float offset) -> uint64_t {
+        return offset >= 1.0f ? std::min(static_cast<uint64_t>(std::min(offset, 1e6f)), last - 1) : 0;
+    };
     for (size_t i = 0; i < count; ++i) {
         const Vector3 position = mesh.positions[i];
         const Vector3 cells = (position - bounds.min) / cell;
-        // Written so that a corner that is not a number falls in the first cell, not in an undefined one.
-        const auto along = [&](float offset) -> uint64_t {
-            return offset >= 1.0f ? std::min(static_cast<uint64_t>(std::min(offset, 1e6f)), last - 1) : 0;
-        };
         const glm::u64vec3 at(along(cells.x), along(cells.y), along(cells.z));
         const int facing = hasNormals ? Facing(mesh.normals[i]) : 0;
         const uint64_t key = ((at.x * last + at.y) * last + at.z) * 6 + static_cast<uint64_t>(facing);

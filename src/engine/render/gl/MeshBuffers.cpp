@@ -46,8 +46,6 @@ void Point(GLuint location, Attribute attribute, GLsizei stride) {
     glVertexAttribPointer(location, attribute.floats, GL_FLOAT, GL_FALSE, stride, offset);
 }
 
-/// Points the bound vertex array at the two buffers, laid out as every mesh's are: the vertices, then one matrix for
-/// each copy drawn.
 /// The software driver sets pixels on other threads only once it is handed what has been drawn, so a frame handed over
 /// whole at its end keeps them idle while this thread works out its triangles, and this one idle while they fill them.
 /// Handed over every so many triangles, they fill the first while this thread goes on with the next.
@@ -60,6 +58,8 @@ void HandOverNow(size_t triangles) {
     glFlush();
 }
 
+/// Points the bound vertex array at the two buffers, laid out as every mesh's are: the vertices, then one matrix for
+/// each copy drawn.
 void PointAttributes(GLuint vertexBuffer, GLuint matrixBuffer) {
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
     GLuint location = 0;
