@@ -3,12 +3,13 @@
 #include <SDL.h>
 #include <ft2build.h>
 #include FT_FREETYPE_H
-#include FT_MODULE_H
 
 #include <algorithm>
 #include <memory>
 #include <stdexcept>
 #include <unordered_map>
+
+#include "engine/canvas/text/DistanceField.h"
 
 namespace Engine::Font {
 namespace {
@@ -33,9 +34,6 @@ class Faces {
 public:
     Faces() {
         if (FT_Init_FreeType(&library) != 0) throw std::runtime_error("FreeType failed to start");
-        const FT_Int spread = fieldSpread;
-        FT_Property_Set(library, "sdf", "spread", &spread);
-        FT_Property_Set(library, "bsdf", "spread", &spread);
         letters = Open(LettersFile());
         FT_Set_Pixel_Sizes(letters, 0, fieldPixelsPerEm);
         pictograms = Open(FontFile("NotoColorEmoji.ttf"));
@@ -101,19 +99,19 @@ const Glyph& Find(char32_t character) {
     return found != glyphs.end() ? found->second : glyphs.emplace(character, Measure(character)).first->second;
 }
 
+// Measuring from a coverage bitmap is many times faster than measuring to the curves, and minds overlaps.
 DistanceField RenderLetter(char32_t character) {
     FT_Face face = OpenFaces().letters;
-    // Going by way of a coverage bitmap is many times faster than measuring to the curves, and minds overlaps.
     if (FT_Load_Char(face, character, FT_LOAD_NO_HINTING | FT_LOAD_RENDER) != 0) return {};
-    if (FT_Render_Glyph(face->glyph, FT_RENDER_MODE_SDF) != 0) return {};
 
     const FT_Bitmap& source = face->glyph->bitmap;
-    Bitmap bitmap(static_cast<int>(source.width), static_cast<int>(source.rows));
-    for (int y = 0; y < bitmap.height; ++y) {
-        for (int x = 0; x < bitmap.width; ++x) bitmap.At(x, y) = {255, 255, 255, Row(source, y)[x]};
-    }
-    const Vector2Int corner(face->glyph->bitmap_left, face->glyph->bitmap_top - bitmap.height);
-    return {std::move(bitmap), corner};
+    Coverage coverage{static_cast<int>(source.width), static_cast<int>(source.rows), {}};
+    coverage.values.reserve(static_cast<std::size_t>(coverage.width) * coverage.height);
+    for (int y = 0; y < coverage.height; ++y)
+        coverage.values.insert(coverage.values.end(), Row(source, y), Row(source, y) + coverage.width);
+    const Vector2Int corner(face->glyph->bitmap_left - fieldSpread,
+                            face->glyph->bitmap_top - coverage.height - fieldSpread);
+    return {DistanceFieldOf(coverage, fieldSpread), corner};
 }
 
 bool HasPictogram(char32_t character) {
