@@ -10,7 +10,11 @@ void MeshRenderer::Describe(Fields& fields) {
 }
 
 const Asset<Mesh>& MeshRenderer::GetMesh() const {
-    if (!filter) filter = GetComponent<MeshFilter>();
+    // Many renderers hold their own mesh and have no filter; only a component added since can be one.
+    if (!filter && filterSearched != Object().ComponentsAdded()) {
+        filter = GetComponent<MeshFilter>();
+        filterSearched = Object().ComponentsAdded();
+    }
     return filter ? filter->mesh : mesh;
 }
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
+
 #include "engine/render/MeshFilter.h"
 #include "engine/render/Renderer.h"
 
@@ -31,6 +34,8 @@ private:
 
     Asset<Mesh> mesh;
     mutable Ref<MeshFilter> filter;
+    /// The object's count of components added when the filter was last looked for.
+    mutable std::optional<std::uint32_t> filterSearched;
     mutable Bounds bounds;
     mutable Stamp boundsStamp;
     Stamp drawnStamp;

@@ -59,6 +59,7 @@ Component& SceneGraph::Attach(SceneObject& object, const ComponentType& type) {
     auto component = type.create();
     component->object = &object;
     component->componentType = &type;
+    ++object.componentsAdded;
     return *object.components.emplace_back(std::move(component));
 }
 

@@ -3,6 +3,7 @@
 // Include "engine/scene/Component.h" to look components up.
 
 #include <concepts>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -73,6 +74,8 @@ public:
 
     /// The live list, in the order added.
     [[nodiscard]] const std::vector<std::unique_ptr<Component>>& Components() const { return components; }
+    /// Rises with each component added, so that a search that found nothing need not be made again until it does.
+    [[nodiscard]] std::uint32_t ComponentsAdded() const { return componentsAdded; }
 
     // `T` may be a base class or an interface. Searches begin with this object and go depth first.
 
@@ -131,6 +134,7 @@ private:
     std::string tag;
     mutable Transform transform{*this};
     std::vector<std::unique_ptr<Component>> components;
+    std::uint32_t componentsAdded = 0;
     std::size_t storageIndex = 0;
     int layer = 0;
     bool isStatic = false;

@@ -5,6 +5,7 @@
 #include "engine/render/ColorGrading.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Material.h"
+#include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/RenderTexture.h"
@@ -99,6 +100,17 @@ TEST_F(GraphicsTest, CopiesAndOverridesLeaveTheSharedMaterialAlone) {
     EXPECT_THAT(ColorAt({-3, 0, 8}), IsNear(green, tolerance));
     EXPECT_THAT(ColorAt({0, 0, 8}), IsNear(red, tolerance));
     EXPECT_THAT(ColorAt({3, 0, 8}), IsNear(Math::zero, tolerance));
+}
+
+TEST_F(GraphicsTest, ARendererFindsAFilterAddedAfterItLookedAndLetsGoOfOneDestroyed) {
+    MeshRenderer& renderer = Sheet({0, 0, 8}, R"("color": "FF0000")");
+    const Asset<Mesh> own = renderer.GetMesh();
+    ASSERT_TRUE(own);
+    auto& filter = renderer.Object().AddComponent<MeshFilter>();
+    filter.mesh = Shapes::Quad({1, 1}).Build();
+    EXPECT_EQ(renderer.GetMesh(), filter.mesh);
+    DestroyImmediate(filter);
+    EXPECT_EQ(renderer.GetMesh(), own);
 }
 
 TEST_F(GraphicsTest, CopiesAndOverridesThatHoldTheSameValuesShareADraw) {
