@@ -68,8 +68,10 @@ constexpr std::size_t mostDrawsPerFlight = 4;
 constexpr float frameThatKeptTime = 1.5f / Engine::Time::stepsPerSecond;  // s
 constexpr int layerCount = 32;
 /// How many frames the flights of a list wait in all for the threads to make the draws handed to them, before they fly
-/// regardless. The closing pauses hold about twice as many beside the flights themselves.
-constexpr int mostHeldFrames = 18;
+/// regardless. On a first start the threads take about as long over home's list; the flights then find their code
+/// prepared and end in the last closing pause or soon after, while the splash still shows. Flying sooner, they would
+/// prepare the rest here, a frame of up to a quarter of a second for each.
+constexpr int mostHeldFrames = 30;
 /// Of a frame, for the rehearsal of flights; the frame keeps time.
 constexpr auto rehearsalShare = std::chrono::milliseconds(30);
 
