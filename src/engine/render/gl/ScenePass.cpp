@@ -159,7 +159,8 @@ void ScenePass::DrawShadows(const Shot& shot) {
 
 void ScenePass::Filter(const Target& target, View view, Material material) {
     if (!unfiltered || unfiltered->Target().Size() != target.Size()) {
-        unfiltered = std::make_shared<RenderTexture>(target.Size().x, target.Size().y);
+        // Only its colours are read.
+        unfiltered = std::make_shared<RenderTexture>(target.Size().x, target.Size().y, false, false);
     }
     target.CopyTo(unfiltered->Target());
     material.SetMainTexture(unfiltered);
