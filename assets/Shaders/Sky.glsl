@@ -6,14 +6,17 @@ uniform vec4 _Tint;
 uniform float _Stars;  // share of the sky's cells that hold a star
 
 void Shade(inout Surface surface) {
-    vec3 sky = textureLod(_BaseMap, uv, 0.0).rgb;
+    // Where each pixel looks, worked out for the pixel itself: the dome that carries it can be coarse.
+    vec3 direction = normalize(worldPosition - cameraPosition);
+    vec2 at = vec2(atan(direction.x, direction.z) / (2.0 * pi), asin(clamp(direction.y, -1.0, 1.0)) / pi) + 0.5;
+    vec3 sky = textureLod(_BaseMap, at, 0.0).rgb;
 #ifdef HAS_Stars
     // Stars are smaller than the panorama's texels, so they are drawn here. Bright clouds hide them.
-    vec2 grid = uv * vec2(220.0, 110.0);
+    vec2 grid = at * vec2(220.0, 110.0);
     vec2 cell = floor(grid);
     float luck = Hash(cell);
     vec2 offset = grid - cell - 0.2 - 0.6 * vec2(Hash(cell + 17.0), Hash(cell + 43.0));
-    offset.x *= length(worldNormal.xz);
+    offset.x *= length(direction.xz);
     float size = 0.04 + 0.07 * fract(luck * 91.0) * fract(luck * 91.0);
     float twinkle = 0.6 + 0.8 * abs(fract(time * 0.4 + luck * 57.0) - 0.5);
     float darkness = clamp(1.5 - dot(sky, vec3(1.0)), 0.0, 1.0);

@@ -23,11 +23,12 @@ void Bind(const Target& target, const View& view) {
     glViewport(area.x, area.y, area.z, area.w);
 }
 
-/// A sphere seen from within, with the panorama's coordinates.
+/// A coarse sphere seen from within: the sky's shader works out where each pixel looks from its place on it, so it only
+/// has to enclose the eye.
 const Mesh& Dome() {
     static const auto dome = [] {
-        constexpr int columns = 96;
-        constexpr int rows = 48;
+        constexpr int columns = 24;
+        constexpr int rows = 12;
         std::vector<MeshBuilder::Vertex> grid;
         for (int row = 0; row <= rows; ++row) {
             for (int column = 0; column <= columns; ++column) {
