@@ -178,6 +178,23 @@ TEST_F(GraphicsTest, FogAndGradingRecolourThePicture) {
     EXPECT_THAT(ColorAt({0, 0, 10}), IsNear((green + blue) * 0.5f, tolerance));
 }
 
+// Frame after frame the software renderer smooths and grades each picture from the one just drawn, handing textures
+// round instead of copying: no frame may show an earlier one, nor lose what was drawn beneath its filter.
+TEST_F(GraphicsTest, FramesInARowAreFilteredFromTheirOwnPicture) {
+    MeshRenderer& sheet = Sheet({0, 0, 10}, R"("color": "FF0000")");
+    auto& grading = camera->Object().AddComponent<ColorGrading>();
+    grading.lookupTexture = Texture::FromJson(Json::Parse(R"({"pattern": "lookup", "hue": 120})"));
+    const auto drawn = [&] {
+        RunFrames();
+        return ColorAt({0, 0, 10});
+    };
+    for (int frame = 0; frame < 3; ++frame) EXPECT_THAT(drawn(), IsNear(green, tolerance)) << frame;
+    sheet.GetTransform().SetPosition({0, 0, -10});
+    for (int frame = 0; frame < 3; ++frame) EXPECT_THAT(drawn(), IsNear(red, tolerance)) << frame;
+    grading.blendAmount = 1.0f;
+    EXPECT_THAT(drawn(), IsNear(blue, tolerance));
+}
+
 // A picture drawn small shows the mean of its pixels through its smaller levels, whatever its sides: here a red and
 // green check against a sheet of the colour halfway between them, drawn at the same place.
 TEST_F(GraphicsTest, APictureDrawnSmallShowsTheMeanOfItsPixels) {

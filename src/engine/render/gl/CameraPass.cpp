@@ -55,7 +55,7 @@ Lighting LightingFor(const Camera& camera, const View& view) {
     return lighting;
 }
 
-void Grade(const ColorGrading& grading, const View& view, const Target& target) {
+void Grade(const ColorGrading& grading, const View& view, Target& target) {
     Material material("ColorGrading");
     material.SetTexture("_Lookup", grading.lookupTexture);
     material.SetFloat("_Amount", 1.0f - grading.blendAmount);

@@ -2,6 +2,8 @@
 
 #include <GLES3/gl3.h>
 
+#include <utility>
+
 /// Thin wrappers over OpenGL ES, private to the engine. Whoever draws sets all the state that it relies on.
 namespace Engine::gl {
 
@@ -16,6 +18,8 @@ public:
     ~Object();
 
     GLuint Name() const { return name; }
+    /// Trades names with another object of the same kind.
+    void Swap(Object& other) noexcept { std::swap(name, other.name); }
 
 private:
     Kind kind;

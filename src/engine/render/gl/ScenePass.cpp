@@ -158,12 +158,12 @@ void ScenePass::DrawShadows(const Shot& shot) {
     shadowMap->End();
 }
 
-void ScenePass::Filter(const Target& target, View view, Material material) {
+void ScenePass::Filter(Target& target, View view, Material material) {
     if (!unfiltered || unfiltered->Target().Size() != target.Size()) {
         // Only its colours are read.
         unfiltered = std::make_shared<RenderTexture>(target.Size().x, target.Size().y, false, false);
     }
-    target.CopyTo(unfiltered->Target());
+    target.HandPictureTo(unfiltered->Target());
     material.SetMainTexture(unfiltered);
 
     view.viewProjection = Math::Compose(Math::zero, Math::identity, Vector3(2.0f));

@@ -36,7 +36,7 @@ public:
 
     void Draw(const Target& target, const Shot& shot);
     /// Draws the view again through a material, which gets the picture so far as its main texture.
-    void Filter(const Target& target, View view, Material material);
+    void Filter(Target& target, View view, Material material);
     void EndFrame() { batcher.EndFrame(); }
 
 private:

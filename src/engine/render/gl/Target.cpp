@@ -63,8 +63,13 @@ void Target::Resolve() {
     multisampling = false;
 }
 
-void Target::CopyTo(const Target& other) const {
-    Blit(other.framebuffer.Name());
+void Target::HandPictureTo(Target& other) {
+    if (multisampling || other.size != size) return Blit(other.framebuffer.Name());
+    color.Swap(other.color);
+    for (const Target* each : {this, &other}) {
+        glBindFramebuffer(GL_FRAMEBUFFER, each->framebuffer.Name());
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, each->color.Name(), 0);
+    }
 }
 
 void Target::CopyToWindow(Vector2Int windowSize) const {

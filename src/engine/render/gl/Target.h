@@ -23,8 +23,10 @@ public:
     void DropSamples();
     /// Averages the samples into the colour texture. Later draws go straight there.
     void Resolve();
-    /// Copies the picture as it stands into another target of the same size.
-    void CopyTo(const Target& other) const;
+    /// Hands the picture as it stands to another target of the same size. Unless it has samples, the two trade their
+    /// colour textures, which spares the driver copying the picture on the processor; this one then shows what the
+    /// other did, to be drawn over.
+    void HandPictureTo(Target& other);
     /// Stretches the picture over the window's pixels, which may be more than the picture's.
     void CopyToWindow(Vector2Int windowSize) const;
     Bitmap Read() const;
