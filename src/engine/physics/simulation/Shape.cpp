@@ -86,6 +86,10 @@ btCollisionShape* Shape::Built() const {
     return built.get();
 }
 
+void Shape::BuildEarly() const {
+    if (geometry.kind == Kind::Triangles) static_cast<void>(Built());
+}
+
 std::unique_ptr<btCollisionShape> Shape::Build() const {
     switch (geometry.kind) {
         case Kind::Sphere: return std::make_unique<btSphereShape>(HalfSize().x());

@@ -11,7 +11,8 @@ namespace Engine::Simulation {
 
 class MeshShapes;
 
-/// A geometry with its Bullet shape, which is built only once something comes near.
+/// A geometry with its Bullet shape, which is built only once something comes near; a mesh's triangles, whose search
+/// tree takes milliseconds, once the shape is placed (`BuildEarly`).
 class Shape {
 public:
     using Kind = ColliderGeometry::Kind;
@@ -33,6 +34,9 @@ public:
 
     /// Null for a mesh without triangles.
     [[nodiscard]] btCollisionShape* Built() const;
+    /// Builds what would take long, so that it is done in the frame that placed the shape and not in the one where
+    /// something first comes near.
+    void BuildEarly() const;
 
 private:
     [[nodiscard]] std::unique_ptr<btCollisionShape> Build() const;

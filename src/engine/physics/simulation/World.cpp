@@ -66,6 +66,7 @@ void World::Sync() {
     moved.clear();
     for (Fixture* fixture : stale) {
         fixture->Refresh();
+        fixture->shape.BuildEarly();
         colliders.Place(*fixture);
         NoteDisplaced(*fixture);
     }
