@@ -31,6 +31,10 @@ void Step(float seconds) {
     Simulation::World::Instance().Step(seconds);
 }
 
+void BuildAhead() {
+    Simulation::World::Instance().BuildAhead();
+}
+
 void ShowPoses(float fraction) {
     Simulation::World::Instance().Show(fraction);
 }

@@ -48,6 +48,8 @@ std::vector<Ref<Collider>> OverlapSphere(const Vector3& center, float radius, La
 void Step(float seconds);
 /// Puts the bodies' transforms at a fraction of the way through the last step.
 void ShowPoses(float fraction);
+/// Once a frame: prepares, within a share of the frame, what colliders that take long to build will need.
+void BuildAhead();
 
 }  // namespace Physics
 }  // namespace Engine

@@ -69,6 +69,7 @@ void StepPhysics() {
         Routines::Resume(RoutinePhase::AfterPhysicsStep);
     }
     Physics::ShowPoses(Time::StepFraction());
+    Physics::BuildAhead();
 }
 
 }  // namespace

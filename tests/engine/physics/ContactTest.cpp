@@ -72,6 +72,20 @@ TEST_F(ContactTest, SwitchingOffEndsAContactButLeavesNoTrigger) {
     EXPECT_THAT(log.lines, ElementsAre("+Floor", "+Zone", "-Floor"));
 }
 
+// A mesh's search tree is built a few frames ahead of need: one destroyed before its turn is simply dropped.
+TEST_F(ContactTest, AMeshColliderDestroyedBeforeItsTreeIsBuiltLeavesNothingBehind) {
+    const auto floor = [](float y) { return Ribbon({{0.0f, y, -5.0f}, {0.0f, y, 5.0f}}); };
+    auto& doomed = Place("Doomed", Math::zero).AddComponent<MeshCollider>();
+    doomed.SetSharedMesh(floor(0.5f));
+    auto& kept = Place("Kept", Math::zero).AddComponent<MeshCollider>();
+    kept.SetSharedMesh(floor(0.0f));
+    EXPECT_TRUE(Physics::Raycast({{0.0f, 5.0f, 0.0f}, Math::down}));  // places both
+    DestroyImmediate(doomed.Object());
+    const auto& log = Ball({0.0f, 1.5f, 0.0f}).Object().AddComponent<ContactLog>();
+    RunSeconds(1.0f);
+    EXPECT_THAT(log.lines, ElementsAre("+Kept"));
+}
+
 TEST_F(ContactTest, QueriesSeeNewMovedAndScaledColliders) {
     const Ray down{{0.0f, 50.0f, 0.0f}, Math::down};
     SceneObject& holder = Place("Holder", Math::zero);

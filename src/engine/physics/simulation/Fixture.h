@@ -45,6 +45,7 @@ struct Fixture {
     int pairCount = 0;
     bool stale = false;
     bool displaced = false;  // Put somewhere else since the last step, other than by the simulation.
+    bool unbuilt = false;    // Waits for its shape to be built ahead of need.
 };
 
 }  // namespace Engine::Simulation

@@ -86,8 +86,8 @@ btCollisionShape* Shape::Built() const {
     return built.get();
 }
 
-void Shape::BuildEarly() const {
-    if (geometry.kind == Kind::Triangles) static_cast<void>(Built());
+bool Shape::TakesLongToBuild() const {
+    return geometry.kind == Kind::Triangles && !built;
 }
 
 std::unique_ptr<btCollisionShape> Shape::Build() const {

@@ -11,8 +11,7 @@ namespace Engine::Simulation {
 
 class MeshShapes;
 
-/// A geometry with its Bullet shape, which is built only once something comes near; a mesh's triangles, whose search
-/// tree takes milliseconds, once the shape is placed (`BuildEarly`).
+/// A geometry with its Bullet shape, which is built when something comes near, or ahead of that if it takes long.
 class Shape {
 public:
     using Kind = ColliderGeometry::Kind;
@@ -34,9 +33,8 @@ public:
 
     /// Null for a mesh without triangles.
     [[nodiscard]] btCollisionShape* Built() const;
-    /// Builds what would take long, so that it is done in the frame that placed the shape and not in the one where
-    /// something first comes near.
-    void BuildEarly() const;
+    /// A mesh's triangles, whose search tree can take milliseconds, until it is built.
+    [[nodiscard]] bool TakesLongToBuild() const;
 
 private:
     [[nodiscard]] std::unique_ptr<btCollisionShape> Build() const;

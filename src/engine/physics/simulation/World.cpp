@@ -1,6 +1,7 @@
 #include "engine/physics/simulation/World.h"
 
 #include <algorithm>
+#include <chrono>
 #include <utility>
 
 #include "engine/physics/Collider.h"
@@ -42,6 +43,7 @@ World& World::Instance() {
 void World::Remove(Fixture& fixture) {
     if (fixture.stale) std::erase(stale, &fixture);
     if (fixture.displaced) std::erase(displaced, &fixture);
+    if (fixture.unbuilt) std::erase(unbuilt, &fixture);
     colliders.Remove(fixture);
     pairs.Forget(fixture);
 }
@@ -66,7 +68,7 @@ void World::Sync() {
     moved.clear();
     for (Fixture* fixture : stale) {
         fixture->Refresh();
-        fixture->shape.BuildEarly();
+        if (fixture->shape.TakesLongToBuild() && !std::exchange(fixture->unbuilt, true)) unbuilt.push_back(fixture);
         colliders.Place(*fixture);
         NoteDisplaced(*fixture);
     }
@@ -145,6 +147,19 @@ void World::MoveBodies(float dt) {
 void World::Show(float fraction) {
     Sync();
     for (Body* body : bodies) body->Show(fraction);
+}
+
+void World::BuildAhead() {
+    // A large mesh's tree takes a few milliseconds: in the frame where the ball first reached it, that would be a
+    // stutter. Placed meshes are built one after another instead, and as many in a frame as fit in a share of it.
+    constexpr auto budget = std::chrono::milliseconds(2);
+    const auto start = std::chrono::steady_clock::now();
+    while (!unbuilt.empty() && std::chrono::steady_clock::now() - start < budget) {
+        Fixture* const fixture = unbuilt.front();
+        unbuilt.erase(unbuilt.begin());
+        fixture->unbuilt = false;
+        static_cast<void>(fixture->shape.Built());
+    }
 }
 
 }  // namespace Engine::Simulation

@@ -37,6 +37,9 @@ public:
     void Step(float dt);
     /// Puts the bodies' transforms at a fraction of the way through the last step.
     void Show(float fraction);
+    /// Builds the placed shapes that take long, ahead of anything coming near them: as many as fit in a share of a
+    /// frame, and at least one.
+    void BuildAhead();
 
     ColliderTree& Colliders() { return colliders; }
     /// Whether two fixtures collide, or one senses the other.
@@ -52,6 +55,7 @@ private:
     std::vector<Hinge*> hinges;
     std::vector<Fixture*> stale;
     std::vector<Fixture*> displaced;
+    std::vector<Fixture*> unbuilt;
     std::vector<Fixture*> neighbours;
     std::vector<Ref<Transform>> moved;
 
