@@ -155,6 +155,34 @@ TEST_F(GraphicsTest, ShadowsFallAwayFromTheSunEvenFromOutsideTheView) {
     EXPECT_LT(ColorAt({-2, 0, 10}).r, ColorAt({2, 0, 10}).r - 0.2f);
 }
 
+// Casters that move are copied into one mesh for the shadow map each frame: a draw for all, and each shadow where it
+// is.
+TEST_F(GraphicsTest, MovingCastersShareADrawInTheShadowMapAndCastWhereTheyAre) {
+    Build(R"({"children": [{"rotation": [0, 45, 0], "Light": {}},
+        {"position": [0, 0, 10], "MeshRenderer": {"mesh": {"shape": "quad", "size": 20}}}]})");
+    // Out of the camera's view, so that only the shadow map draws them; their shadows fall at x = -2.
+    std::vector<Ref<Transform>> casters;
+    for (const auto& [y, size] : {std::pair(0, 2.0f), std::pair(3, 1.5f), std::pair(-3, 1.8f)}) {
+        casters.push_back(Build(fmt::format(R"({{"position": [-8, {}, 4],
+                                                 "MeshRenderer": {{"mesh": {{"shape": "box", "size": [{}, {}, {}]}}}}}})",
+                                            y, size, size, size))
+                              .GetComponent<Transform>());
+    }
+    const auto nudgeAndDraw = [&] {
+        RunFrames();
+        for (const Ref<Transform>& caster : casters) caster->SetPosition(caster->Position() + Vector3(0, 0, 0.01f));
+        Graphics::DrawFrame();
+        return Graphics::DrawCalls();
+    };
+    nudgeAndDraw();
+    const int drawsForThree = nudgeAndDraw();
+    for (const float y : {0.0f, 3.0f, -3.0f}) EXPECT_LT(ColorAt({-2, y, 10}).r, ColorAt({2, y, 10}).r - 0.2f) << y;
+
+    for (const Ref<Transform>& caster : std::span(casters).subspan(1)) DestroyImmediate(caster->Object());
+    casters.resize(1);
+    EXPECT_EQ(nudgeAndDraw(), drawsForThree);
+}
+
 TEST_F(GraphicsTest, CastersOutsideTheViewShareOneDepthOnlyShaderWhateverTheirFinish) {
     Build(R"({"children": [{"rotation": [0, 45, 0], "Light": {}},
         {"position": [0, 0, 10], "MeshRenderer": {"mesh": {"shape": "quad", "size": 20}}},

@@ -49,6 +49,16 @@ void DrawSky(Painter& painter, const Shot& shot) {
     painter.Draw({.mesh = &Dome(), .material = shot.lighting.sky, .receiveShadows = false}, {&matrix, 1});
 }
 
+/// One material for all solid casters lets any of them share a draw.
+const Material& SolidCaster() {
+    static const Material solid = [] {
+        Material material;
+        material.EnableKeyword("DEPTH_ONLY");
+        return material;
+    }();
+    return solid;
+}
+
 bool TakesShadows(const Entry& entry) {
     return !entry.custom && entry.item.material->lit && entry.item.receiveShadows;
 }
@@ -128,13 +138,7 @@ void ScenePass::Draw(const Target& target, const Shot& shot) {
 }
 
 void ScenePass::DrawShadows(const Shot& shot) {
-    // One material for all solid casters lets any of them share a draw.
-    static const Material solid = [] {
-        Material material;
-        material.EnableKeyword("DEPTH_ONLY");
-        return material;
-    }();
-
+    const Material& solid = SolidCaster();
     const int size = IsSparing() ? sparingShadowMapSize : shadowMapSize;
     if (!shadowMap || shadowMap->Size() != size) shadowMap.emplace(size);
     DrawList list(shadowMap->Aim(shot.lighting));
@@ -150,12 +154,35 @@ void ScenePass::DrawShadows(const Shot& shot) {
         entry.item.overrides = nullptr;
         entry.item.receiveShadows = false;
     }
+    GatherMovingCasters(list.Entries());
 
     shadowMap->Begin();
     Clear(std::nullopt);
     Painter painter(list.GetView(), shot.lighting, nullptr);
     for (const auto& [entry, instances] : batcher.Pack(std::move(list.Entries()))) painter.Draw(entry.item, instances);
     shadowMap->End();
+}
+
+void ScenePass::GatherMovingCasters(std::vector<Entry>& entries) {
+    // Casters that move keep no merged copy, as the batcher would have to make it again every frame. In the shadow map
+    // the small ones are copied into one mesh afresh instead: a draw for all of them rather than one each.
+    constexpr size_t mostIndices = 600;
+    const auto gathers = [](const Entry& entry) {
+        return entry.item.material == &SolidCaster() && !entry.item.still &&
+               entry.item.mesh->submeshes[entry.item.submesh].size() <= mostIndices;
+    };
+    std::vector<Mesh::Piece> pieces;
+    for (const Entry& entry : entries) {
+        if (gathers(entry)) pieces.push_back({entry.item.mesh, entry.item.submesh, entry.item.matrix});
+    }
+    if (pieces.size() < 2) return;
+    Entry gathered = *std::ranges::find_if(entries, gathers);
+    std::erase_if(entries, gathers);
+    movingCasters = Mesh::Combine(pieces, true);
+    gathered.item.mesh = movingCasters.get();
+    gathered.item.submesh = 0;
+    gathered.item.matrix = Matrix4(1.0f);
+    entries.push_back(std::move(gathered));
 }
 
 void ScenePass::Filter(Target& target, View view, Material material) {

@@ -41,10 +41,12 @@ public:
 
 private:
     void DrawShadows(const Shot& shot);
+    void GatherMovingCasters(std::vector<DrawList::Entry>& entries);
 
     Batcher batcher;
     std::optional<ShadowMap> shadowMap;
     std::shared_ptr<RenderTexture> unfiltered;
+    std::shared_ptr<Mesh> movingCasters;
     bool customWasBelow = false;
 };
 
