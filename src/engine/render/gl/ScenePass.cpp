@@ -87,21 +87,24 @@ ScenePass& ScenePass::Shared() {
 }
 
 void ScenePass::Draw(const Target& target, const Shot& shot) {
-    DrawList list(shot.view);
-    shot.collect(list, false);
-    const bool hasShadows = shot.lighting.shadowStrength > 0.0f && std::ranges::any_of(list.Entries(), TakesShadows);
-    if (hasShadows) DrawShadows(shot);
-    const std::vector<Batch> batches = batcher.Pack(std::move(list.Entries()));
-
-    Bind(target, shot.view);
+    // The software driver finishes every picture that is under way before it lets a draw read one of them. So the
+    // target is cleared and the shadow map drawn first, and both are done while the camera's things are gathered and
+    // sorted, instead of being waited for at the first of them.
     if (shot.clearsDepth && !shot.isBelow) {
+        Bind(target, shot.view);
         const glm::ivec4 area = shot.view.viewport;
         Enable(GL_SCISSOR_TEST, area != glm::ivec4(0, 0, target.Size()));
         glScissor(area.x, area.y, area.z, area.w);
         Clear(shot.background);
         glDisable(GL_SCISSOR_TEST);
     }
+    const bool castsShadows = shot.lighting.shadowStrength > 0.0f && DrawShadows(shot);
+    DrawList list(shot.view);
+    shot.collect(list, false);
+    const bool hasShadows = castsShadows && std::ranges::any_of(list.Entries(), TakesShadows);
+    const std::vector<Batch> batches = batcher.Pack(std::move(list.Entries()));
 
+    Bind(target, shot.view);
     const ShadowMap* const shadows = hasShadows ? &*shadowMap : nullptr;
     Painter painter(shot.view, shot.lighting, shadows,
                     shot.isBelow ? Cover::Avoid : (shot.drawBelow ? Cover::Mark : Cover::Ignore));
@@ -137,7 +140,7 @@ void ScenePass::Draw(const Target& target, const Shot& shot) {
     Painter::ResetState();
 }
 
-void ScenePass::DrawShadows(const Shot& shot) {
+bool ScenePass::DrawShadows(const Shot& shot) {
     const Material& solid = SolidCaster();
     const int size = IsSparing() ? sparingShadowMapSize : shadowMapSize;
     if (!shadowMap || shadowMap->Size() != size) shadowMap.emplace(size);
@@ -154,6 +157,7 @@ void ScenePass::DrawShadows(const Shot& shot) {
         entry.item.overrides = nullptr;
         entry.item.receiveShadows = false;
     }
+    if (list.Entries().empty()) return false;
     GatherMovingCasters(list.Entries());
 
     shadowMap->Begin();
@@ -161,6 +165,8 @@ void ScenePass::DrawShadows(const Shot& shot) {
     Painter painter(list.GetView(), shot.lighting, nullptr);
     for (const auto& [entry, instances] : batcher.Pack(std::move(list.Entries()))) painter.Draw(entry.item, instances);
     shadowMap->End();
+    if (IsSoftware()) glFlush();  // the threads start on it now
+    return true;
 }
 
 void ScenePass::GatherMovingCasters(std::vector<Entry>& entries) {

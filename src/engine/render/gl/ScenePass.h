@@ -40,7 +40,8 @@ public:
     void EndFrame() { batcher.EndFrame(); }
 
 private:
-    void DrawShadows(const Shot& shot);
+    /// Draws the sun's view of the shot's casters into the shadow map; false if nothing casts a shadow there.
+    bool DrawShadows(const Shot& shot);
     void GatherMovingCasters(std::vector<DrawList::Entry>& entries);
 
     Batcher batcher;
