@@ -15,6 +15,9 @@ using Entry = DrawList::Entry;
 // Merging copies every vertex whenever one of the pieces comes into view or leaves it.
 constexpr size_t mostIndicesToMerge = 6000;
 constexpr size_t mostCopiesToMerge = 2;
+// Gathering copies every vertex every frame, which costs less than a draw only for small pieces, and not many.
+constexpr size_t mostIndicesToGather = 600;
+constexpr size_t mostIndicesGathered = 6000;
 
 bool IsMirrored(const Entry& entry) {
     return glm::determinant(glm::mat3(entry.item.matrix)) < 0.0f;
@@ -26,6 +29,20 @@ auto Look(const Entry& entry) {
 
 auto Shape(const Entry& entry) {
     return std::tuple(entry.item.mesh, entry.item.submesh, IsMirrored(entry));
+}
+
+size_t IndexCount(const Entry& entry) {
+    return entry.item.mesh->submeshes[entry.item.submesh].size();
+}
+
+size_t LookKey(const Entry& entry) {
+    const auto [queue, material, overrides, receiveShadows] = Look(entry);
+    size_t key = std::hash<const void*>()(material);
+    for (const size_t part :
+         {std::hash<const void*>()(overrides), std::hash<int>()(queue), static_cast<size_t>(receiveShadows)}) {
+        key ^= part + 0x9e3779b97f4a7c15ULL + (key << 6) + (key >> 2);
+    }
+    return key;
 }
 
 /// Calls `visit` with each run of neighbours that have the same key. A custom entry stands alone.
@@ -108,18 +125,28 @@ std::vector<Batch> Batcher::Pack(std::vector<Entry> entries) {
 
 void Batcher::PackAlike(Entries alike, std::vector<Batch>& batches) {
     const auto suitsMerging = [](const Entry& entry) {
-        return entry.item.still && entry.item.mesh->submeshes[entry.item.submesh].size() <= mostIndicesToMerge;
+        return entry.item.still && IndexCount(entry) <= mostIndicesToMerge;
     };
     std::vector<const Entry*> loners;
+    std::vector<Entries> movers;
+    size_t moverIndices = 0;
     ForEachRun(alike, Shape, [&](Entries copies) {
+        const size_t indices = IndexCount(copies.front()) * copies.size();
         if (copies.size() <= mostCopiesToMerge && std::ranges::all_of(copies, suitsMerging)) {
             for (const Entry& copy : copies) loners.push_back(&copy);
+        } else if (!copies.front().item.still && IndexCount(copies.front()) <= mostIndicesToGather &&
+                   moverIndices + indices <= mostIndicesGathered) {
+            movers.push_back(copies);
+            moverIndices += indices;
         } else {
             batches.push_back(Instanced(copies));
         }
     });
     if (loners.size() == 1) batches.push_back(Instanced({loners.front(), 1}));
     if (loners.size() > 1) batches.push_back(Merge(std::move(loners)));
+    // Copies of one mesh alone are drawn as well instanced.
+    if (movers.size() == 1) batches.push_back(Instanced(movers.front()));
+    if (movers.size() > 1) batches.push_back(Gather(movers));
 }
 
 Batch Batcher::Merge(std::vector<const Entry*> entries) {
@@ -142,9 +169,33 @@ Batch Batcher::Merge(std::vector<const Entry*> entries) {
     return batch;
 }
 
+Batch Batcher::Gather(std::span<const Entries> runs) {
+    std::vector<Mesh::Piece> pieces;
+    const Entry* nearest = &runs.front().front();
+    for (const Entries copies : runs) {
+        for (const Entry& copy : copies) {
+            pieces.push_back({copy.item.mesh, copy.item.submesh, copy.item.matrix});
+            if (copy.distance < nearest->distance) nearest = &copy;
+        }
+    }
+    // A look may be gathered more than once in a frame, as for a shadow map and a picture: each time has its mesh.
+    size_t key = LookKey(*nearest);
+    while (gathered[key].used) ++key;
+    Merged& kept = gathered[key];
+    kept.used = true;
+    if (!kept.mesh) kept.mesh = std::make_shared<Mesh>();
+    kept.mesh->BecomeCombined(pieces);
+    Batch batch{*nearest, {Matrix4(1.0f)}};
+    batch.entry.item.mesh = kept.mesh.get();
+    batch.entry.item.submesh = 0;
+    return batch;
+}
+
 void Batcher::EndFrame() {
-    std::erase_if(merged, [](const auto& entry) { return !entry.second.used; });
-    for (auto& [key, kept] : merged) kept.used = false;
+    for (auto* kept : {&merged, &gathered}) {
+        std::erase_if(*kept, [](const auto& entry) { return !entry.second.used; });
+        for (auto& [key, each] : *kept) each.used = false;
+    }
 }
 
 }  // namespace Engine

@@ -17,12 +17,13 @@ struct Batch {
 };
 
 /// Orders a list's entries and packs them into few draw calls. Copies of one mesh are instanced; different meshes
-/// that share a material and stand still are merged into one, which is kept for as long as the same ones show.
+/// that share a material and stand still are merged into one, which is kept for as long as the same ones show. Small
+/// ones that move are copied into one mesh afresh every frame, where that saves draws.
 class Batcher {
 public:
     /// Opaque batches come first, nearest first; the others follow, farthest first.
     std::vector<Batch> Pack(std::vector<DrawList::Entry> entries);
-    /// Forgets the merged meshes that were not used since the last call.
+    /// Forgets the merged and gathered meshes that were not used since the last call.
     void EndFrame();
 
 private:
@@ -34,8 +35,11 @@ private:
 
     void PackAlike(Entries alike, std::vector<Batch>& batches);
     Batch Merge(std::vector<const DrawList::Entry*> entries);
+    Batch Gather(std::span<const Entries> runs);
 
     std::unordered_map<size_t, Merged> merged;
+    /// The meshes that moving things were last gathered into, by what they look like, refilled every frame.
+    std::unordered_map<size_t, Merged> gathered;
 };
 
 }  // namespace Engine

@@ -73,6 +73,17 @@ std::shared_ptr<Mesh> Mesh::Combine(std::span<const Piece> pieces, bool mergeSub
     return combined;
 }
 
+void Mesh::BecomeCombined(std::span<const Piece> pieces) {
+    positions.clear();
+    normals.clear();
+    uvs.clear();
+    colors.clear();
+    finishes.clear();
+    submeshes.assign(1, {});
+    for (const Piece& piece : pieces) AppendPiece(*this, piece);
+    Changed();
+}
+
 const Mesh& Mesh::Distant(int cellsAcross) const {
     // Simplifying smaller meshes would save the driver little: its cost is in the triangles.
     constexpr size_t fewestIndices = 360;

@@ -44,6 +44,8 @@ public:
     static std::shared_ptr<Mesh> Sphere();
     /// Copies the pieces into one mesh: all in one submesh, or each in its own.
     static std::shared_ptr<Mesh> Combine(std::span<const Piece> pieces, bool mergeSubmeshes);
+    /// Makes this mesh the pieces in one submesh, keeping its name and what the driver holds of it.
+    void BecomeCombined(std::span<const Piece> pieces);
 
     /// Works out the bounds again and has the mesh uploaded before it is next drawn.
     void Changed();

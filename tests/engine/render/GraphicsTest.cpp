@@ -183,6 +183,31 @@ TEST_F(GraphicsTest, MovingCastersShareADrawInTheShadowMapAndCastWhereTheyAre) {
     EXPECT_EQ(nudgeAndDraw(), drawsForThree);
 }
 
+TEST_F(GraphicsTest, SmallThingsThatMoveShareADrawAndShowWhereTheyAre) {
+    std::vector<Ref<Transform>> movers;
+    for (const auto& [x, size] : {std::pair(-3, 1.0f), std::pair(0, 1.4f), std::pair(3, 1.2f)}) {
+        movers.push_back(Build(fmt::format(R"({{"position": [{}, 0, 10], "MeshRenderer": {{
+                                                "mesh": {{"shape": "box", "size": [{}, {}, {}]}},
+                                                "material": {{"lit": false, "color": "FF0000"}}}}}})",
+                                           x, size, size, size))
+                             .GetComponent<Transform>());
+    }
+    const auto nudgeAndCount = [&] {
+        RunFrames();
+        for (const Ref<Transform>& mover : movers) mover->SetPosition(mover->Position() + Vector3(0, 0.01f, 0));
+        Graphics::DrawFrame();
+        return Graphics::DrawCalls();
+    };
+    nudgeAndCount();
+    const int drawsForThree = nudgeAndCount();
+    for (const float x : {-3.0f, 0.0f, 3.0f}) EXPECT_THAT(ColorAt({x, 0, 10}), IsNear(red, tolerance)) << x;
+    EXPECT_THAT(ColorAt({-1.5f, 0, 10}), IsNear(blue, tolerance));
+
+    for (const Ref<Transform>& mover : std::span(movers).subspan(1)) DestroyImmediate(mover->Object());
+    movers.resize(1);
+    EXPECT_EQ(nudgeAndCount(), drawsForThree);
+}
+
 TEST_F(GraphicsTest, CastersOutsideTheViewShareOneDepthOnlyShaderWhateverTheirFinish) {
     Build(R"({"children": [{"rotation": [0, 45, 0], "Light": {}},
         {"position": [0, 0, 10], "MeshRenderer": {"mesh": {"shape": "quad", "size": 20}}},

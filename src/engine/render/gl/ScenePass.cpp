@@ -158,7 +158,6 @@ bool ScenePass::DrawShadows(const Shot& shot) {
         entry.item.receiveShadows = false;
     }
     if (list.Entries().empty()) return false;
-    GatherMovingCasters(list.Entries());
 
     shadowMap->Begin();
     Clear(std::nullopt);
@@ -167,28 +166,6 @@ bool ScenePass::DrawShadows(const Shot& shot) {
     shadowMap->End();
     if (IsSoftware()) glFlush();  // the threads start on it now
     return true;
-}
-
-void ScenePass::GatherMovingCasters(std::vector<Entry>& entries) {
-    // Casters that move keep no merged copy, as the batcher would have to make it again every frame. In the shadow map
-    // the small ones are copied into one mesh afresh instead: a draw for all of them rather than one each.
-    constexpr size_t mostIndices = 600;
-    const auto gathers = [](const Entry& entry) {
-        return entry.item.material == &SolidCaster() && !entry.item.still &&
-               entry.item.mesh->submeshes[entry.item.submesh].size() <= mostIndices;
-    };
-    std::vector<Mesh::Piece> pieces;
-    for (const Entry& entry : entries) {
-        if (gathers(entry)) pieces.push_back({entry.item.mesh, entry.item.submesh, entry.item.matrix});
-    }
-    if (pieces.size() < 2) return;
-    Entry gathered = *std::ranges::find_if(entries, gathers);
-    std::erase_if(entries, gathers);
-    movingCasters = Mesh::Combine(pieces, true);
-    gathered.item.mesh = movingCasters.get();
-    gathered.item.submesh = 0;
-    gathered.item.matrix = Matrix4(1.0f);
-    entries.push_back(std::move(gathered));
 }
 
 void ScenePass::Filter(Target& target, View view, Material material) {

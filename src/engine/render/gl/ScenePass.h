@@ -42,12 +42,10 @@ public:
 private:
     /// Draws the sun's view of the shot's casters into the shadow map; false if nothing casts a shadow there.
     bool DrawShadows(const Shot& shot);
-    void GatherMovingCasters(std::vector<DrawList::Entry>& entries);
 
     Batcher batcher;
     std::optional<ShadowMap> shadowMap;
     std::shared_ptr<RenderTexture> unfiltered;
-    std::shared_ptr<Mesh> movingCasters;
     bool customWasBelow = false;
 };
 
