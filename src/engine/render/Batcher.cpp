@@ -72,28 +72,38 @@ size_t Fingerprint(const DrawItem& item) {
     return hash(std::array<size_t, 3>{hash(item.matrix), item.mesh->Revision(), static_cast<size_t>(item.submesh)});
 }
 
-/// Hands `value` the first of its equals in `distinct`, or adds it there, so that what looks the same can share a
-/// draw.
+/// Hands each value the first of its equals, so that what looks the same can share a draw. Each one is compared with
+/// the others once, however many entries hold it.
 template <class T>
-void ShareEquals(std::vector<const T*>& distinct, const T*& value) {
-    if (!value) return;
-    const auto same =
-        std::ranges::find_if(distinct, [&](const T* other) { return other == value || *other == *value; });
-    if (same == distinct.end()) {
-        distinct.push_back(value);
-    } else {
-        value = *same;
+class Equals {
+public:
+    void Share(const T*& value) {
+        if (!value) return;
+        const auto [known, isNew] = firstOf.try_emplace(value, value);
+        if (isNew) {
+            const auto same = std::ranges::find_if(distinct, [&](const T* other) { return *other == *value; });
+            if (same == distinct.end()) {
+                distinct.push_back(value);
+            } else {
+                known->second = *same;
+            }
+        }
+        value = known->second;
     }
-}
+
+private:
+    std::vector<const T*> distinct;
+    std::unordered_map<const T*, const T*> firstOf;
+};
 
 /// Copies of a material, and renderers' overrides, that hold the same values as others look the same as those.
 void ShareEqualLooks(std::vector<Entry>& entries) {
-    std::vector<const Material*> materials;
-    std::vector<const MaterialProperties*> overrides;
+    Equals<Material> materials;
+    Equals<MaterialProperties> overrides;
     for (Entry& entry : entries) {
         if (entry.custom) continue;
-        ShareEquals(materials, entry.item.material);
-        ShareEquals(overrides, entry.item.overrides);
+        materials.Share(entry.item.material);
+        overrides.Share(entry.item.overrides);
     }
 }
 

@@ -1,6 +1,41 @@
 #include "engine/render/Renderer.h"
 
+#include <algorithm>
+
+#include "engine/scene/SceneObject.h"
+
 namespace Engine {
+namespace {
+
+std::vector<int> layers;
+
+/// Where the renderer stands in `Renderer::All()`, or -1.
+std::ptrdiff_t PlaceOf(const Renderer* renderer) {
+    const auto& all = Renderer::All();
+    const auto found = std::ranges::find(all, renderer);
+    return found == all.end() ? -1 : found - all.begin();
+}
+
+}  // namespace
+
+const std::vector<int>& Renderer::Layers() {
+    return layers;
+}
+
+void Renderer::OnEnable() {
+    Roster::OnEnable();
+    layers.push_back(Object().Layer());
+}
+
+void Renderer::OnDisable() {
+    const std::ptrdiff_t place = PlaceOf(this);
+    Roster::OnDisable();
+    if (place >= 0) layers.erase(layers.begin() + place);
+}
+
+void Renderer::OnLayerChanged() {
+    if (const std::ptrdiff_t place = PlaceOf(this); place >= 0) layers[static_cast<size_t>(place)] = Object().Layer();
+}
 
 void Renderer::Describe(Fields& fields) {
     fields("material", slots)("materials", slots);

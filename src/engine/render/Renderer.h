@@ -19,6 +19,10 @@ public:
 
     static constexpr int allSlots = -1;
 
+    /// The layer of each of `All()`, in the same order, so that a camera can pass over those on other layers without
+    /// reading them.
+    static const std::vector<int>& Layers();
+
     void Describe(Fields& fields) override;
 
     /// The box in the world outside which nothing of it shows.
@@ -46,6 +50,10 @@ public:
 
 protected:
     explicit Renderer(Asset<Material> material = Material::Default()) : slots{{std::move(material)}} {}
+
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnLayerChanged() override;
 
     /// A submesh with the material and overrides of a slot.
     [[nodiscard]] DrawItem Item(const Mesh& mesh, const Matrix4& matrix, int slot = 0, int submesh = 0) const;

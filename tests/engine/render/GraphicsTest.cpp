@@ -302,6 +302,25 @@ TEST_F(GraphicsTest, ACameraThatOnlyClearsIsLeftOutWhenALaterOnePaintsTheWholeSc
     }
 }
 
+TEST_F(GraphicsTest, ACameraShowsWhatIsOnItsLayersNowAsRenderersComeGoAndMove) {
+    constexpr int hiddenLayer = 9;
+    camera->cullingMask = ~LayerMask::Of(hiddenLayer);
+    MeshRenderer& first = Sheet({-3, 0, 10}, R"("color": "FF0000")");
+    MeshRenderer& second = Sheet({0, 0, 10}, R"("color": "00FF00")");
+    MeshRenderer& third = Sheet({3, 0, 10}, R"("color": "FF0000")");
+    second.Object().SetLayer(hiddenLayer);
+    EXPECT_THAT(ColorAt({0, 0, 10}), IsNear(blue, tolerance));
+
+    first.SetEnabled(false);
+    second.Object().SetLayer(0);
+    third.Object().SetLayer(hiddenLayer);
+    EXPECT_THAT(ColorAt({-3, 0, 10}), IsNear(blue, tolerance));
+    EXPECT_THAT(ColorAt({0, 0, 10}), IsNear(green, tolerance));
+    EXPECT_THAT(ColorAt({3, 0, 10}), IsNear(blue, tolerance));
+    first.SetEnabled(true);
+    EXPECT_THAT(ColorAt({-3, 0, 10}), IsNear(red, tolerance));
+}
+
 TEST_F(GraphicsTest, ACameraBelowOneThatClearsOnlyDepthShowsInItsGapsAndHidesNothingThatItDraws) {
     constexpr int farLayer = 9;
     auto skybox = std::make_shared<Material>("Sky");

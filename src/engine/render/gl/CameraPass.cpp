@@ -82,8 +82,8 @@ void DrawShot(Camera& camera, Target& target, const std::function<void()>& drawB
         const Frustum frustum(list.GetView().viewProjection);
         // By index, as collecting may enable further renderers.
         for (size_t i = 0; i < Renderer::All().size(); ++i) {
+            if (!camera.cullingMask.Contains(Renderer::Layers()[i])) continue;
             Renderer& renderer = *Renderer::All()[i];
-            if (!camera.cullingMask.Contains(renderer.Object().Layer())) continue;
             if ((renderer.castShadows || !castersOnly) && frustum.Intersects(renderer.WorldBounds())) {
                 Guarded([&] { renderer.Collect(list); });
             }
