@@ -1,11 +1,6 @@
 # A data folder that the game may read but not write: it starts on the save, plays, and says which file it cannot
 # save, and the save on disk stays as it was.
-vessa-drive --data-dir data --level 9 --coins 900 <<<'until state StateMenu' >/dev/null
-chmod -R a+rX,a-w data
-before=$(cat data/*.json | md5sum)
-# Root writes anywhere, so the game runs as nobody.
-asOther=()
-((EUID != 0)) || asOther=(setpriv --reuid=nobody --regid=nogroup --clear-groups)
+source "$(dirname "$0")/read-only.bash"
 if "${asOther[@]}" vessa-drive --data-dir "$PWD/data" >out.txt 2>&1 <<'SCRIPT'; then
 until state StateMenu
 expect level == 9
@@ -19,10 +14,4 @@ SCRIPT
 fi
 grep -q "Cannot save $PWD/data/settings.json: Permission denied" out.txt || { cat out.txt && exit 1; }
 grep -q '"level":9' out.txt || { cat out.txt && exit 1; }
-[[ $(cat data/*.json | md5sum) == "$before" ]] || { echo "the save changed" && exit 1; }
-chmod -R u+w data
-vessa-drive --data-dir data <<'SCRIPT'
-until state StateMenu
-expect level == 9
-expect coins == 900
-SCRIPT
+expectSaveKept

@@ -1,13 +1,7 @@
 # The real game on a data folder that it may read but not write, played for a while and quit: however often it saves,
 # it names each file that it cannot write once, with the reason, and the save on disk stays as it was.
 source "$(dirname "$0")/window.bash"
-
-vessa-drive --data-dir data --level 9 --coins 900 <<<'until state StateMenu' >/dev/null
-chmod -R a+rX,a-w data
-before=$(cat data/*.json | md5sum)
-# Root writes anywhere, so the game runs as nobody.
-asOther=()
-((EUID != 0)) || asOther=(setpriv --reuid=nobody --regid=nogroup --clear-groups)
+source "$(dirname "$0")/read-only.bash"
 
 rm -rf screen && mkdir screen
 Xvfb -displayfd 3 -screen 0 540x960x24 -fbdir "$PWD/screen" -nolisten tcp 3>display 2>/dev/null &
@@ -39,10 +33,4 @@ grep -q "^error: Cannot save $PWD/data/settings.json: Permission denied$" log.tx
 [[ -z $(grep -v "^\(error\|warning\): Cannot save $PWD/data/[^ ]*: Permission denied$" log.txt) ]] ||
     { echo "more than the files that cannot be saved was said" && cat log.txt && exit 1; }
 [[ -z $(sort log.txt | uniq -d) ]] || { echo "a file was named twice" && cat log.txt && exit 1; }
-[[ $(cat data/*.json | md5sum) == "$before" ]] || { echo "the save changed" && exit 1; }
-chmod -R u+w data
-vessa-drive --data-dir data <<'SCRIPT'
-until state StateMenu
-expect level == 9
-expect coins == 900
-SCRIPT
+expectSaveKept

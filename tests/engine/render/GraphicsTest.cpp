@@ -1,3 +1,4 @@
+#include <array>
 #include <chrono>
 #include <thread>
 
@@ -32,6 +33,34 @@ protected:
                               .GetComponent<MeshRenderer>();
         renderer.GetTransform().SetPosition(position);
         return renderer;
+    }
+
+    /// Boxes of the sides given at the places given, each with its own copy of the same material.
+    static std::vector<Ref<Transform>> Boxes(std::span<const std::pair<Vector3, float>> placesAndSides,
+                                             std::string_view material = "{}") {
+        std::vector<Ref<Transform>> boxes;
+        for (const auto& [at, side] : placesAndSides) {
+            boxes.push_back(Build(fmt::format(R"({{"position": [{}, {}, {}], "MeshRenderer": {{
+                                                   "mesh": {{"shape": "box", "size": [{}, {}, {}]}},
+                                                   "material": {}}}}})",
+                                              at.x, at.y, at.z, side, side, side, material))
+                                .GetComponent<Transform>());
+        }
+        return boxes;
+    }
+
+    /// Moves the boxes a little, so that none of them stands still, and returns the draws of the frame after.
+    int NudgeAndCount(const std::vector<Ref<Transform>>& boxes) {
+        RunFrames();
+        for (const Ref<Transform>& box : boxes) box->SetPosition(box->Position() + Vector3(0, 0.01f, 0.01f));
+        Graphics::DrawFrame();
+        return Graphics::DrawCalls();
+    }
+
+    /// Destroys all the boxes but the first.
+    static void KeepFirst(std::vector<Ref<Transform>>& boxes) {
+        for (const Ref<Transform>& box : std::span(boxes).subspan(1)) DestroyImmediate(box->Object());
+        boxes.resize(1);
     }
 
     Vector3 ColorAt(Vector3 point) const {
@@ -161,51 +190,28 @@ TEST_F(GraphicsTest, MovingCastersShareADrawInTheShadowMapAndCastWhereTheyAre) {
     Build(R"({"children": [{"rotation": [0, 45, 0], "Light": {}},
         {"position": [0, 0, 10], "MeshRenderer": {"mesh": {"shape": "quad", "size": 20}}}]})");
     // Out of the camera's view, so that only the shadow map draws them; their shadows fall at x = -2.
-    std::vector<Ref<Transform>> casters;
-    for (const auto& [y, size] : {std::pair(0, 2.0f), std::pair(3, 1.5f), std::pair(-3, 1.8f)}) {
-        casters.push_back(Build(fmt::format(R"({{"position": [-8, {}, 4],
-                                                 "MeshRenderer": {{"mesh": {{"shape": "box", "size": [{}, {}, {}]}}}}}})",
-                                            y, size, size, size))
-                              .GetComponent<Transform>());
-    }
-    const auto nudgeAndDraw = [&] {
-        RunFrames();
-        for (const Ref<Transform>& caster : casters) caster->SetPosition(caster->Position() + Vector3(0, 0, 0.01f));
-        Graphics::DrawFrame();
-        return Graphics::DrawCalls();
-    };
-    nudgeAndDraw();
-    const int drawsForThree = nudgeAndDraw();
+    const std::array<std::pair<Vector3, float>, 3> places{
+        {{{-8, 0, 4}, 2.0f}, {{-8, 3, 4}, 1.5f}, {{-8, -3, 4}, 1.8f}}};
+    std::vector<Ref<Transform>> casters = Boxes(places);
+    NudgeAndCount(casters);
+    const int drawsForThree = NudgeAndCount(casters);
     for (const float y : {0.0f, 3.0f, -3.0f}) EXPECT_LT(ColorAt({-2, y, 10}).r, ColorAt({2, y, 10}).r - 0.2f) << y;
 
-    for (const Ref<Transform>& caster : std::span(casters).subspan(1)) DestroyImmediate(caster->Object());
-    casters.resize(1);
-    EXPECT_EQ(nudgeAndDraw(), drawsForThree);
+    KeepFirst(casters);
+    EXPECT_EQ(NudgeAndCount(casters), drawsForThree);
 }
 
 TEST_F(GraphicsTest, SmallThingsThatMoveShareADrawAndShowWhereTheyAre) {
-    std::vector<Ref<Transform>> movers;
-    for (const auto& [x, size] : {std::pair(-3, 1.0f), std::pair(0, 1.4f), std::pair(3, 1.2f)}) {
-        movers.push_back(Build(fmt::format(R"({{"position": [{}, 0, 10], "MeshRenderer": {{
-                                                "mesh": {{"shape": "box", "size": [{}, {}, {}]}},
-                                                "material": {{"lit": false, "color": "FF0000"}}}}}})",
-                                           x, size, size, size))
-                             .GetComponent<Transform>());
-    }
-    const auto nudgeAndCount = [&] {
-        RunFrames();
-        for (const Ref<Transform>& mover : movers) mover->SetPosition(mover->Position() + Vector3(0, 0.01f, 0));
-        Graphics::DrawFrame();
-        return Graphics::DrawCalls();
-    };
-    nudgeAndCount();
-    const int drawsForThree = nudgeAndCount();
+    const std::array<std::pair<Vector3, float>, 3> places{
+        {{{-3, 0, 10}, 1.0f}, {{0, 0, 10}, 1.4f}, {{3, 0, 10}, 1.2f}}};
+    std::vector<Ref<Transform>> movers = Boxes(places, R"({"lit": false, "color": "FF0000"})");
+    NudgeAndCount(movers);
+    const int drawsForThree = NudgeAndCount(movers);
     for (const float x : {-3.0f, 0.0f, 3.0f}) EXPECT_THAT(ColorAt({x, 0, 10}), IsNear(red, tolerance)) << x;
     EXPECT_THAT(ColorAt({-1.5f, 0, 10}), IsNear(blue, tolerance));
 
-    for (const Ref<Transform>& mover : std::span(movers).subspan(1)) DestroyImmediate(mover->Object());
-    movers.resize(1);
-    EXPECT_EQ(nudgeAndCount(), drawsForThree);
+    KeepFirst(movers);
+    EXPECT_EQ(NudgeAndCount(movers), drawsForThree);
 }
 
 TEST_F(GraphicsTest, CastersOutsideTheViewShareOneDepthOnlyShaderWhateverTheirFinish) {
