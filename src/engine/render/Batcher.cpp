@@ -1,6 +1,8 @@
 #include "engine/render/Batcher.h"
 
 #include <algorithm>
+#include <functional>
+#include <numeric>
 #include <string_view>
 #include <tuple>
 
@@ -127,9 +129,21 @@ std::vector<Batch> Batcher::Pack(std::vector<Entry> entries) {
     std::ranges::stable_sort(blended, {}, [](const Entry& entry) {
         return std::tuple(entry.item.sortingOrder, entry.queue, -entry.distance);
     });
-    ForEachRun(
-        blended, [](const Entry& entry) { return std::pair(Look(entry), Shape(entry)); },
-        [&](Entries copies) { batches.push_back(Instanced(copies)); });
+    // Blended things keep their order: only neighbours that look alike share a draw, in which they keep it too.
+    ForEachRun(blended, Look, [&](Entries alike) {
+        std::vector<Entries> shapes;
+        ForEachRun(alike, Shape, [&](Entries copies) { shapes.push_back(copies); });
+        // A custom draw stands alone, so several shapes are all meshes.
+        const auto indices = [](Entries copies) { return IndexCount(copies.front()) * copies.size(); };
+        const auto small = [](Entries copies) { return IndexCount(copies.front()) <= mostIndicesToGather; };
+        if (shapes.size() > 1 && std::ranges::all_of(shapes, small) &&
+            std::transform_reduce(shapes.begin(), shapes.end(), size_t{0}, std::plus<>(), indices) <=
+                mostIndicesGathered) {
+            batches.push_back(Gather(shapes));
+        } else {
+            for (const Entries copies : shapes) batches.push_back(Instanced(copies));
+        }
+    });
     return batches;
 }
 

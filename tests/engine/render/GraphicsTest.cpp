@@ -214,6 +214,23 @@ TEST_F(GraphicsTest, SmallThingsThatMoveShareADrawAndShowWhereTheyAre) {
     EXPECT_EQ(NudgeAndCount(movers), drawsForThree);
 }
 
+TEST_F(GraphicsTest, BlendedNeighboursThatLookAlikeShareADrawAndKeepTheOrderOfAll) {
+    // From far to near: white, white again, red, white, with a canvas among them that draws for itself.
+    for (const auto& [z, color] : {std::pair(10.0f, "FFFFFF80"), std::pair(9.5f, "FFFFFF80"),
+                                   std::pair(8.0f, "FF000080"), std::pair(6.0f, "FFFFFF80")}) {
+        Sheet({0, 0, z}, fmt::format(R"("color": "{}", "blend": "Alpha")", color))
+            .GetTransform()
+            .SetLocalScale(Vector3(z / 5.0f));
+    }
+    Build(R"({"position": [0, 0, 7], "Canvas": {"mode": "World"}})");
+    Graphics::DrawFrame();
+    EXPECT_EQ(Graphics::DrawCalls(), 3);
+    // Each half-clear layer halves what lies behind it and adds half its own colour, over the blue.
+    Vector3 shown = blue;
+    for (const Vector3& layer : {Vector3(1), Vector3(1), red, Vector3(1)}) shown = (shown + layer) * 0.5f;
+    EXPECT_THAT(ColorAt({0, 0, 10}), IsNear(shown, tolerance));
+}
+
 TEST_F(GraphicsTest, CastersOutsideTheViewShareOneDepthOnlyShaderWhateverTheirFinish) {
     Build(R"({"children": [{"rotation": [0, 45, 0], "Light": {}},
         {"position": [0, 0, 10], "MeshRenderer": {"mesh": {"shape": "quad", "size": 20}}},
