@@ -37,6 +37,24 @@ size_t IndexCount(const Entry& entry) {
     return entry.item.mesh->submeshes[entry.item.submesh].size();
 }
 
+/// The indices of a run of copies of one mesh.
+size_t IndexCount(std::span<const Entry> copies) {
+    return IndexCount(copies.front()) * copies.size();
+}
+
+/// Small enough to be copied afresh every frame.
+bool SuitsGathering(std::span<const Entry> copies) {
+    return IndexCount(copies.front()) <= mostIndicesToGather;
+}
+
+/// A draw of a mesh made of entries, in the place of the one that stands for them.
+Batch Drawing(const Entry& first, const Mesh& mesh) {
+    Batch batch{first, {Matrix4(1.0f)}};
+    batch.entry.item.mesh = &mesh;
+    batch.entry.item.submesh = 0;
+    return batch;
+}
+
 size_t LookKey(const Entry& entry) {
     const auto [queue, material, overrides, receiveShadows] = Look(entry);
     size_t key = std::hash<const void*>()(material);
@@ -130,21 +148,21 @@ std::vector<Batch> Batcher::Pack(std::vector<Entry> entries) {
         return std::tuple(entry.item.sortingOrder, entry.queue, -entry.distance);
     });
     // Blended things keep their order: only neighbours that look alike share a draw, in which they keep it too.
-    ForEachRun(blended, Look, [&](Entries alike) {
-        std::vector<Entries> shapes;
-        ForEachRun(alike, Shape, [&](Entries copies) { shapes.push_back(copies); });
-        // A custom draw stands alone, so several shapes are all meshes.
-        const auto indices = [](Entries copies) { return IndexCount(copies.front()) * copies.size(); };
-        const auto small = [](Entries copies) { return IndexCount(copies.front()) <= mostIndicesToGather; };
-        if (shapes.size() > 1 && std::ranges::all_of(shapes, small) &&
-            std::transform_reduce(shapes.begin(), shapes.end(), size_t{0}, std::plus<>(), indices) <=
-                mostIndicesGathered) {
-            batches.push_back(Gather(shapes));
-        } else {
-            for (const Entries copies : shapes) batches.push_back(Instanced(copies));
-        }
-    });
+    ForEachRun(blended, Look, [&](Entries alike) { PackBlendedAlike(alike, batches); });
     return batches;
+}
+
+void Batcher::PackBlendedAlike(Entries alike, std::vector<Batch>& batches) {
+    std::vector<Entries> shapes;
+    ForEachRun(alike, Shape, [&](Entries copies) { shapes.push_back(copies); });
+    // A custom draw stands alone, so several shapes are all meshes.
+    const auto indices = [](Entries copies) { return IndexCount(copies); };
+    if (shapes.size() > 1 && std::ranges::all_of(shapes, SuitsGathering) &&
+        std::transform_reduce(shapes.begin(), shapes.end(), size_t{0}, std::plus<>(), indices) <= mostIndicesGathered) {
+        batches.push_back(Gather(shapes));
+        return;
+    }
+    for (const Entries copies : shapes) batches.push_back(Instanced(copies));
 }
 
 void Batcher::PackAlike(Entries alike, std::vector<Batch>& batches) {
@@ -155,13 +173,12 @@ void Batcher::PackAlike(Entries alike, std::vector<Batch>& batches) {
     std::vector<Entries> movers;
     size_t moverIndices = 0;
     ForEachRun(alike, Shape, [&](Entries copies) {
-        const size_t indices = IndexCount(copies.front()) * copies.size();
         if (copies.size() <= mostCopiesToMerge && std::ranges::all_of(copies, suitsMerging)) {
             for (const Entry& copy : copies) loners.push_back(&copy);
-        } else if (!copies.front().item.still && IndexCount(copies.front()) <= mostIndicesToGather &&
-                   moverIndices + indices <= mostIndicesGathered) {
+        } else if (!copies.front().item.still && SuitsGathering(copies) &&
+                   moverIndices + IndexCount(copies) <= mostIndicesGathered) {
             movers.push_back(copies);
-            moverIndices += indices;
+            moverIndices += IndexCount(copies);
         } else {
             batches.push_back(Instanced(copies));
         }
@@ -187,10 +204,7 @@ Batch Batcher::Merge(std::vector<const Entry*> entries) {
             pieces.push_back({entry->item.mesh, entry->item.submesh, entry->item.matrix});
         kept.mesh = Mesh::Combine(pieces, true);
     }
-    Batch batch{*entries.front(), {Matrix4(1.0f)}};
-    batch.entry.item.mesh = kept.mesh.get();
-    batch.entry.item.submesh = 0;
-    return batch;
+    return Drawing(*entries.front(), *kept.mesh);
 }
 
 Batch Batcher::Gather(std::span<const Entries> runs) {
@@ -209,10 +223,7 @@ Batch Batcher::Gather(std::span<const Entries> runs) {
     kept.used = true;
     if (!kept.mesh) kept.mesh = std::make_shared<Mesh>();
     kept.mesh->BecomeCombined(pieces);
-    Batch batch{*nearest, {Matrix4(1.0f)}};
-    batch.entry.item.mesh = kept.mesh.get();
-    batch.entry.item.submesh = 0;
-    return batch;
+    return Drawing(*nearest, *kept.mesh);
 }
 
 void Batcher::EndFrame() {

@@ -34,6 +34,7 @@ private:
     };
 
     void PackAlike(Entries alike, std::vector<Batch>& batches);
+    void PackBlendedAlike(Entries alike, std::vector<Batch>& batches);
     Batch Merge(std::vector<const DrawList::Entry*> entries);
     Batch Gather(std::span<const Entries> runs);
 
