@@ -1,5 +1,7 @@
 #include "engine/render/Graphics.h"
 
+#include <array>
+
 #include "engine/device/Screen.h"
 #include "engine/device/Window.h"
 #include "engine/render/Camera.h"
@@ -15,7 +17,12 @@
 namespace Engine::Graphics {
 namespace {
 
-std::unique_ptr<gl::Target> screen;
+// Two pictures take turns. While one is drawn, the other, finished last frame, waits to be shown until the first
+// camera has gathered and sorted its things, which needs no driver. So the software driver's threads finish filling the
+// last picture meanwhile, instead of this thread waiting for them at the end of each frame.
+std::array<std::unique_ptr<gl::Target>, 2> screens;
+gl::Target* screen = nullptr;   // drawn this frame, or last
+gl::Target* waiting = nullptr;  // drawn, and not shown yet
 int drawCalls = 0;
 std::optional<int> lastDrawnFrame;
 
@@ -93,6 +100,15 @@ void DrawCameras() {
     }
 }
 
+void ShowWaitingPicture() {
+    gl::Target* const picture = std::exchange(waiting, nullptr);
+    if (!picture) return;
+    // Without a window the picture is only waited for, so that a frame still costs all that it takes to draw.
+    if (!Window::IsOpen()) return glFinish();
+    picture->CopyToWindow(Window::Size());
+    Window::Present();
+}
+
 void DrawOver(const Event<const View&>& event) {
     const Vector2 size = screen->Size();
     screen->Bind();
@@ -117,7 +133,10 @@ Event<const View&>& OnGui() {
 }
 
 void DrawFrame() {
-    if (!screen || screen->Size() != Screen::Size()) screen = std::make_unique<gl::Target>(Screen::Size(), true);
+    std::unique_ptr<gl::Target>& next = screens[screen == screens[0].get() ? 1 : 0];
+    if (!next || next->Size() != Screen::Size()) next = std::make_unique<gl::Target>(Screen::Size(), true);
+    screen = next.get();
+    gl::ScenePass::Shared().WhenSorted(ShowWaitingPicture);
     // Multisampling doubles the software renderer's work. It can afford that for a still, but not frame after frame.
     const bool isMoving = std::exchange(lastDrawnFrame, Time::FrameCount()) == Time::FrameCount() - 1;
     gl::SetSparing(gl::IsSoftware() && (isMoving || Window::IsOpen()));
@@ -132,9 +151,11 @@ void DrawFrame() {
     drawCalls = gl::TakeDrawCallCount();
     gl::ScenePass::Shared().EndFrame();
 
-    if (!Window::IsOpen()) return glFinish();
-    screen->CopyToWindow(Window::Size());
-    Window::Present();
+    // No camera got as far as sorting its things.
+    gl::ScenePass::Shared().WhenSorted(nullptr);
+    ShowWaitingPicture();
+    waiting = screen;
+    glFlush();  // the driver's threads start on what is left of it
 }
 
 void DrawToTexture(Camera& camera) {
@@ -209,6 +230,7 @@ void Reset() {
     MaterialProperties::Global().Clear();
     drawCalls = 0;
     lastDrawnFrame.reset();
+    waiting = nullptr;
     gl::Rehearsal::Forget();
 }
 

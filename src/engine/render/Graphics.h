@@ -16,7 +16,8 @@ Event<bool&>& OnCoverScreen();
 /// Raised after that, for the immediate-mode GUI.
 Event<const View&>& OnGui();
 
-/// Draws a frame, and shows it if there is a window.
+/// Draws a frame, and shows the one before it if there is a window: a frame is shown early in the next, once its
+/// first camera has sorted its things, while the driver finishes it.
 void DrawFrame();
 void DrawToTexture(Camera& camera);
 /// The camera that is drawn in the gaps that `camera` leaves on the screen, or will be once `camera` is on.

@@ -103,6 +103,7 @@ void ScenePass::Draw(const Target& target, const Shot& shot) {
     shot.collect(list, false);
     const bool hasShadows = castsShadows && std::ranges::any_of(list.Entries(), TakesShadows);
     const std::vector<Batch> batches = batcher.Pack(std::move(list.Entries()));
+    if (whenSorted) std::exchange(whenSorted, nullptr)();
 
     Bind(target, shot.view);
     const ShadowMap* const shadows = hasShadows ? &*shadowMap : nullptr;

@@ -38,6 +38,8 @@ public:
     /// Draws the view again through a material, which gets the picture so far as its main texture.
     void Filter(Target& target, View view, Material material);
     void EndFrame() { batcher.EndFrame(); }
+    /// Calls `call` once, the next time a shot's things are gathered and sorted, before any of them is drawn.
+    void WhenSorted(std::function<void()> call) { whenSorted = std::move(call); }
 
 private:
     /// Draws the sun's view of the shot's casters into the shadow map; false if nothing casts a shadow there.
@@ -47,6 +49,7 @@ private:
     std::optional<ShadowMap> shadowMap;
     std::shared_ptr<RenderTexture> unfiltered;
     bool customWasBelow = false;
+    std::function<void()> whenSorted;
 };
 
 /// Clears the stencil of what is bound, its depth unless told not to, and its colour if one is given.
