@@ -1,7 +1,7 @@
 #include "app/Game.h"
 
 #include "engine/scene/Scene.h"
-#include "gameplay/environment/SkySettings.h"
+#include "gameplay/environment/sky/SkySettings.h"
 
 namespace Vessa {
 namespace {

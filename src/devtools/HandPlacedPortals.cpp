@@ -5,8 +5,8 @@
 #include "engine/scene/Scene.h"
 #include "gameplay/ball/Gameplay.h"
 #include "gameplay/camera/CameraOperator.h"
-#include "gameplay/environment/EnvironmentPortal.h"
 #include "gameplay/environment/EnvironmentSetter.h"
+#include "gameplay/portals/EnvironmentPortal.h"
 
 namespace Vessa {
 

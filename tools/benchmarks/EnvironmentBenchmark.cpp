@@ -6,8 +6,8 @@
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/storage/TemporaryFolder.h"
-#include "gameplay/environment/EnvironmentPortal.h"
 #include "gameplay/environment/EnvironmentSetter.h"
+#include "gameplay/portals/EnvironmentPortal.h"
 
 namespace {
 

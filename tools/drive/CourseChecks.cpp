@@ -14,11 +14,11 @@
 #include "foundation/game/Layers.h"
 #include "gameplay/ball/Gameplay.h"
 #include "gameplay/ball/PhysicalSphere.h"
-#include "gameplay/course/Collectable.h"
-#include "gameplay/course/CollectableContainer.h"
-#include "gameplay/course/CollectableKey.h"
-#include "gameplay/course/DrivingLine.h"
+#include "gameplay/level/DrivingLine.h"
 #include "gameplay/level/Level.h"
+#include "gameplay/pickups/Collectable.h"
+#include "gameplay/pickups/CollectableContainer.h"
+#include "gameplay/pickups/CollectableKey.h"
 
 namespace Drive {
 namespace {

@@ -6,13 +6,13 @@
 
 #include "Status.h"
 #include "engine/scene/Scene.h"
-#include "gameplay/environment/DecorBobbingMovement.h"
-#include "gameplay/environment/DecorMoveFromAToB.h"
-#include "gameplay/environment/DecorMoveUV.h"
-#include "gameplay/environment/DecorRotate.h"
-#include "gameplay/environment/DecorRotateFromAToB.h"
 #include "gameplay/environment/EnvironmentSetter.h"
-#include "gameplay/environment/GameObjectBobbingRotator.h"
+#include "gameplay/environment/scenery/DecorBobbingMovement.h"
+#include "gameplay/environment/scenery/DecorMoveFromAToB.h"
+#include "gameplay/environment/scenery/DecorMoveUV.h"
+#include "gameplay/environment/scenery/DecorRotate.h"
+#include "gameplay/environment/scenery/DecorRotateFromAToB.h"
+#include "gameplay/environment/scenery/GameObjectBobbingRotator.h"
 
 namespace Drive {
 namespace {

@@ -2,11 +2,11 @@
 // how much of the skull bridges' planks are left, and the lesson on show.
 #include "Status.h"
 #include "engine/scene/Scene.h"
-#include "gameplay/course/PushObject.h"
-#include "gameplay/level/ExplosiveMine.h"
-#include "gameplay/level/ScheduledSpawner.h"
-#include "gameplay/level/SkullBridgePlank.h"
-#include "gameplay/level/tutorials/UITutorial.h"
+#include "gameplay/obstacles/PushObject.h"
+#include "gameplay/obstacles/hazards/ExplosiveMine.h"
+#include "gameplay/obstacles/platforms/SkullBridgePlank.h"
+#include "gameplay/obstacles/spawners/ScheduledSpawner.h"
+#include "gameplay/tutorials/UITutorial.h"
 
 namespace Drive {
 namespace {

@@ -6,7 +6,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/RenderTexture.h"
 #include "gameplay/environment/EnvironmentSetter.h"
-#include "gameplay/environment/SkyboxManager.h"
+#include "gameplay/environment/sky/SkyboxManager.h"
 
 namespace Drive {
 namespace {

@@ -14,13 +14,13 @@
 #include "flow/hub/SharedGameplayData.h"
 #include "gameplay/ball/Gameplay.h"
 #include "gameplay/ball/PhysicalSphere.h"
-#include "gameplay/course/DrivingLine.h"
-#include "gameplay/level/BonusLevelPortal.h"
-#include "gameplay/level/CoinChestTarget.h"
+#include "gameplay/level/DrivingLine.h"
 #include "gameplay/level/Level.h"
 #include "gameplay/level/LevelManager.h"
 #include "gameplay/level/SubLevel.h"
-#include "gameplay/level/tutorials/UITutorial.h"
+#include "gameplay/pickups/CoinChestTarget.h"
+#include "gameplay/portals/BonusLevelPortal.h"
+#include "gameplay/tutorials/UITutorial.h"
 #include "progress/economy/Economy.h"
 
 namespace Drive {

@@ -5,11 +5,11 @@
 #include "PilotTiming.h"
 #include "engine/core/Time.h"
 #include "engine/scene/Scene.h"
-#include "gameplay/level/skinables/SkinableBarrier.h"
-#include "gameplay/level/skinables/SkinableHammer.h"
-#include "gameplay/level/skinables/SkinablePropeller.h"
-#include "gameplay/level/skinables/SkinableSlider.h"
-#include "gameplay/level/skinables/SkinableSpike.h"
+#include "gameplay/obstacles/skinned/SkinableBarrier.h"
+#include "gameplay/obstacles/skinned/SkinableHammer.h"
+#include "gameplay/obstacles/skinned/SkinablePropeller.h"
+#include "gameplay/obstacles/skinned/SkinableSlider.h"
+#include "gameplay/obstacles/skinned/SkinableSpike.h"
 
 namespace Drive {
 namespace {

@@ -5,9 +5,9 @@
 #include "Status.h"
 #include "flow/hub/SharedData.h"
 #include "flow/hub/SharedGameplayData.h"
-#include "gameplay/course/Collectable.h"
 #include "gameplay/level/Level.h"
 #include "gameplay/level/LevelManager.h"
+#include "gameplay/pickups/Collectable.h"
 
 namespace Drive {
 namespace {

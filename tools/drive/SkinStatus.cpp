@@ -3,7 +3,7 @@
 
 #include "Status.h"
 #include "engine/scene/Scene.h"
-#include "gameplay/level/skinables/SkinHandler.h"
+#include "gameplay/obstacles/skinned/SkinHandler.h"
 
 namespace Drive {
 namespace {

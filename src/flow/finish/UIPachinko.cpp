@@ -13,7 +13,7 @@
 #include "flow/finish/UIPachinkoPrize.h"
 #include "foundation/game/Layers.h"
 #include "foundation/util/Utils.h"
-#include "gameplay/toys/PachinkoBehaviour.h"
+#include "gameplay/machines/pachinko/PachinkoBehaviour.h"
 #include "ui/buttons/UIButton.h"
 #include "ui/displays/CoinsDisplay.h"
 #include "ui/displays/SphereSprites.h"

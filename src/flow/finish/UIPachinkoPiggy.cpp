@@ -1,6 +1,6 @@
 #include "flow/finish/UIPachinkoPiggy.h"
 
-#include "gameplay/toys/PigPresenter.h"
+#include "gameplay/machines/PigPresenter.h"
 
 namespace Vessa {
 

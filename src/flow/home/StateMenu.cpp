@@ -31,7 +31,7 @@
 #include "gameplay/ball/views/VisualSphereView.h"
 #include "gameplay/camera/CameraOperator.h"
 #include "gameplay/environment/LevelShaderWarmup.h"
-#include "gameplay/environment/LevelTheme.h"
+#include "gameplay/environment/themes/LevelTheme.h"
 #include "gameplay/level/Level.h"
 #include "gameplay/level/LevelManager.h"
 #include "gameplay/level/Space.h"

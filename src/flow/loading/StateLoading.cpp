@@ -25,7 +25,7 @@
 #include "gameplay/environment/Environment.h"
 #include "gameplay/environment/EnvironmentSetter.h"
 #include "gameplay/environment/LevelShaderWarmup.h"
-#include "gameplay/environment/LevelTheme.h"
+#include "gameplay/environment/themes/LevelTheme.h"
 #include "gameplay/level/LevelManager.h"
 #include "gameplay/sound/SoundController.h"
 #include "progress/economy/Economy.h"

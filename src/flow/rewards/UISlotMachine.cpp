@@ -5,7 +5,7 @@
 #include "engine/render/Renderer.h"
 #include "foundation/game/Layers.h"
 #include "foundation/util/Utils.h"
-#include "gameplay/level/SlotsBehaviour.h"
+#include "gameplay/machines/SlotsBehaviour.h"
 #include "ui/buttons/UIButton.h"
 
 namespace Vessa {

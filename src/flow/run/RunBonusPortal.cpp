@@ -8,9 +8,9 @@
 #include "flow/run/StateGame.h"
 #include "foundation/time/GameTimer.h"
 #include "gameplay/environment/EnvironmentSetter.h"
-#include "gameplay/level/BonusLevelPortal.h"
 #include "gameplay/level/Level.h"
-#include "gameplay/level/Spawnpoint.h"
+#include "gameplay/level/spawnpoints/Spawnpoint.h"
+#include "gameplay/portals/BonusLevelPortal.h"
 #include "progress/economy/Economy.h"
 
 namespace Vessa {

@@ -25,7 +25,7 @@
 #include "gameplay/ball/views/VisualSphereView.h"
 #include "gameplay/effects/ParticlePools.h"
 #include "gameplay/level/Level.h"
-#include "gameplay/level/Spawnpoint.h"
+#include "gameplay/level/spawnpoints/Spawnpoint.h"
 #include "gameplay/sound/SoundController.h"
 #include "progress/GameEvents.h"
 #include "progress/economy/Economy.h"

@@ -10,7 +10,7 @@
 #include "flow/run/ScreenHelpBubble.h"
 #include "flow/run/StateGame.h"
 #include "flow/run/UISkipDrone.h"
-#include "gameplay/effects/SkipDrone.h"
+#include "gameplay/drone/SkipDrone.h"
 #include "gameplay/level/Level.h"
 #include "progress/GameEvents.h"
 #include "progress/economy/Economy.h"

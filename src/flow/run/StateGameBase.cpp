@@ -18,7 +18,7 @@
 #include "foundation/session/SessionManager.h"
 #include "foundation/time/GameTimer.h"
 #include "foundation/time/TimeUtils.h"
-#include "gameplay/course/Blast.h"
+#include "gameplay/obstacles/hazards/Blast.h"
 #include "progress/economy/Economy.h"
 #include "services/ads/AdController.h"
 

@@ -2,7 +2,7 @@
 
 #include "engine/canvas/Canvas.h"
 #include "engine/render/Camera.h"
-#include "gameplay/effects/SkipDrone.h"
+#include "gameplay/drone/SkipDrone.h"
 #include "ui/buttons/UIButton.h"
 
 namespace Vessa {

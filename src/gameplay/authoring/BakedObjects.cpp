@@ -2,10 +2,10 @@
 
 #include "engine/physics/MeshCollider.h"
 #include "engine/render/MeshRenderer.h"
-#include "gameplay/level/Conveyor.h"
-#include "gameplay/level/FinishPlatform.h"
-#include "gameplay/level/HingePlatform.h"
-#include "gameplay/level/ObjectSpawner.h"
+#include "gameplay/level/ends/FinishPlatform.h"
+#include "gameplay/obstacles/platforms/Conveyor.h"
+#include "gameplay/obstacles/platforms/HingePlatform.h"
+#include "gameplay/obstacles/spawners/ObjectSpawner.h"
 
 namespace Vessa::BakedObjects {
 namespace {

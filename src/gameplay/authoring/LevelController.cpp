@@ -10,11 +10,11 @@
 #include "gameplay/authoring/items/LevelFinish.h"
 #include "gameplay/authoring/items/LevelSpawnpoint.h"
 #include "gameplay/authoring/items/LevelStart.h"
-#include "gameplay/course/CollectableKey.h"
 #include "gameplay/environment/EnvironmentSetter.h"
-#include "gameplay/environment/LevelTheme.h"
+#include "gameplay/environment/themes/LevelTheme.h"
 #include "gameplay/level/Level.h"
 #include "gameplay/level/LevelPart.h"
+#include "gameplay/pickups/CollectableKey.h"
 #include "progress/economy/CollectableGroups.h"
 
 namespace Vessa {

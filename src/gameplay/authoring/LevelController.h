@@ -4,7 +4,7 @@
 // them into a level that can be played.
 
 #include "gameplay/authoring/LevelItem.h"
-#include "gameplay/course/CollectableTypes.h"
+#include "gameplay/pickups/CollectableTypes.h"
 
 namespace Engine {
 class Mesh;

@@ -11,8 +11,8 @@
 #include "gameplay/ball/views/VisualSphereGameController.h"
 #include "gameplay/ball/views/VisualSphereView.h"
 #include "gameplay/camera/CameraOperator.h"
-#include "gameplay/course/ExplosiveTrigger.h"
-#include "gameplay/course/PushObject.h"
+#include "gameplay/obstacles/PushObject.h"
+#include "gameplay/obstacles/hazards/ExplosiveTrigger.h"
 #include "gameplay/opponents/PVPBall.h"
 
 namespace Vessa {

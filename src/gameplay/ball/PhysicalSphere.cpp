@@ -15,7 +15,7 @@
 #include "gameplay/ball/PhysicalSphereJetpackPowerupActuator.h"
 #include "gameplay/ball/PhysicalSphereJumpActuator.h"
 #include "gameplay/ball/PhysicalSphereNormalActuator.h"
-#include "gameplay/course/TemporaryTerrain.h"
+#include "gameplay/terrain/TemporaryTerrain.h"
 
 namespace Vessa {
 namespace {

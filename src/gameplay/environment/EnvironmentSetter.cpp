@@ -12,14 +12,14 @@
 #include "foundation/ball/VessaTarget.h"
 #include "foundation/game/Layers.h"
 #include "gameplay/environment/Environment.h"
-#include "gameplay/environment/FXBubbles.h"
-#include "gameplay/environment/FXSnowing.h"
-#include "gameplay/environment/FXSun.h"
-#include "gameplay/environment/SkyInstances.h"
-#include "gameplay/environment/SkyRenderSwap.h"
-#include "gameplay/environment/SkyRenderer.h"
-#include "gameplay/environment/SkySettings.h"
-#include "gameplay/environment/SkyboxManager.h"
+#include "gameplay/environment/sky/SkyInstances.h"
+#include "gameplay/environment/sky/SkyRenderSwap.h"
+#include "gameplay/environment/sky/SkyRenderer.h"
+#include "gameplay/environment/sky/SkySettings.h"
+#include "gameplay/environment/sky/SkyboxManager.h"
+#include "gameplay/environment/weather/FXBubbles.h"
+#include "gameplay/environment/weather/FXSnowing.h"
+#include "gameplay/environment/weather/FXSun.h"
 
 namespace Vessa {
 

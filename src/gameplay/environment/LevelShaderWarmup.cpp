@@ -28,14 +28,14 @@
 #include "foundation/storage/UserPrefs.h"
 #include "gameplay/ball/Gameplay.h"
 #include "gameplay/camera/CameraOperator.h"
-#include "gameplay/environment/EnvironmentPortal.h"
 #include "gameplay/environment/EnvironmentSetter.h"
-#include "gameplay/environment/FXBubbles.h"
-#include "gameplay/environment/FXSnowing.h"
-#include "gameplay/environment/FXSun.h"
+#include "gameplay/environment/weather/FXBubbles.h"
+#include "gameplay/environment/weather/FXSnowing.h"
+#include "gameplay/environment/weather/FXSun.h"
 #include "gameplay/level/CompositeLevel.h"
-#include "gameplay/level/FinishGate.h"
 #include "gameplay/level/LevelManager.h"
+#include "gameplay/level/gates/FinishGate.h"
+#include "gameplay/portals/EnvironmentPortal.h"
 
 namespace Vessa::LevelShaderWarmup {
 

@@ -4,8 +4,8 @@
 // closed.
 
 #include "gameplay/geometry/Backbone.h"
-#include "gameplay/geometry/GeneratorCommon.h"
 #include "gameplay/geometry/LevelEditorConfig.h"
+#include "gameplay/geometry/generators/GeneratorCommon.h"
 
 namespace Vessa::BBCurve {
 

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "gameplay/geometry/EditableMesh.h"
-#include "gameplay/geometry/GeneratorTerrain.h"
+#include "gameplay/geometry/generators/GeneratorTerrain.h"
 
 namespace Vessa::BBCurve {
 

@@ -2,7 +2,7 @@
 
 // The plan view of a short, symmetric piece of road, and the sweep of the road's profile along it.
 
-#include "gameplay/geometry/GeneratorCommon.h"
+#include "gameplay/geometry/generators/GeneratorCommon.h"
 
 namespace Vessa::BBCurve {
 

@@ -1,12 +1,12 @@
 #include "gameplay/level/CompositeLevel.h"
 
 #include "engine/core/Random.h"
-#include "gameplay/course/CollectableKey.h"
-#include "gameplay/course/CollectableStar.h"
-#include "gameplay/environment/EnvironmentPortal.h"
-#include "gameplay/level/FinishGate.h"
-#include "gameplay/level/GatePlacement.h"
-#include "gameplay/level/Spawnpoint.h"
+#include "gameplay/level/gates/FinishGate.h"
+#include "gameplay/level/gates/GatePlacement.h"
+#include "gameplay/level/spawnpoints/Spawnpoint.h"
+#include "gameplay/pickups/CollectableKey.h"
+#include "gameplay/pickups/CollectableStar.h"
+#include "gameplay/portals/EnvironmentPortal.h"
 
 namespace Vessa {
 namespace {

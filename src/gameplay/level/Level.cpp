@@ -6,12 +6,12 @@
 #include "engine/render/Renderer.h"
 #include "foundation/game/Tags.h"
 #include "foundation/pools/PooledObject.h"
-#include "gameplay/environment/LevelTheme.h"
-#include "gameplay/level/FinishPlatform.h"
+#include "gameplay/environment/themes/LevelTheme.h"
 #include "gameplay/level/LevelLoading.h"
-#include "gameplay/level/Spawnpoint.h"
-#include "gameplay/level/TutorialTarget.h"
+#include "gameplay/level/ends/FinishPlatform.h"
+#include "gameplay/level/spawnpoints/Spawnpoint.h"
 #include "gameplay/sound/SoundEmitter.h"
+#include "gameplay/tutorials/TutorialTarget.h"
 
 namespace Vessa {
 namespace {

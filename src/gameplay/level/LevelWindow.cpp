@@ -1,10 +1,10 @@
 #include "gameplay/level/LevelWindow.h"
 
 #include "foundation/storage/UserPrefs.h"
-#include "gameplay/environment/LevelTheme.h"
-#include "gameplay/level/FinishGate.h"
+#include "gameplay/environment/themes/LevelTheme.h"
 #include "gameplay/level/Level.h"
 #include "gameplay/level/SubLevel.h"
+#include "gameplay/level/gates/FinishGate.h"
 #include "gameplay/sound/SoundController.h"
 #include "progress/economy/Economy.h"
 #include "progress/economy/EconomySettings.h"

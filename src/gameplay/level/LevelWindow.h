@@ -5,9 +5,9 @@
 
 #include "engine/scene/Component.h"
 #include "foundation/math/OrientedPoint.h"
-#include "gameplay/level/GatePlacement.h"
 #include "gameplay/level/LevelSetup.h"
 #include "gameplay/level/LoadedLevel.h"
+#include "gameplay/level/gates/GatePlacement.h"
 
 namespace Engine {
 class Camera;

@@ -1,7 +1,7 @@
 #include "gameplay/level/LoadedLevel.h"
 
 #include "gameplay/level/CompositeLevel.h"
-#include "gameplay/level/FinishGate.h"
+#include "gameplay/level/gates/FinishGate.h"
 
 namespace Vessa {
 

@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "engine/assets/AssetRequest.h"
-#include "gameplay/course/CollectableTypes.h"
+#include "gameplay/pickups/CollectableTypes.h"
 #include "gameplay/sound/MusicPlayer.h"
 #include "gameplay/sound/SoundOutputBus.h"
 #include "gameplay/sound/SoundStorableData.h"

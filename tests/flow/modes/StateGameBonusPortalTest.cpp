@@ -7,14 +7,14 @@
 #include "flow/run/StateGame.h"
 #include "flow/support/LoadedGameTest.h"
 #include "gameplay/ball/Gameplay.h"
-#include "gameplay/course/Collectable.h"
-#include "gameplay/level/BonusLevelPortal.h"
 #include "gameplay/level/CompositeLevel.h"
-#include "gameplay/level/FinishGate.h"
 #include "gameplay/level/Level.h"
 #include "gameplay/level/LevelLoading.h"
 #include "gameplay/level/LevelManager.h"
-#include "gameplay/level/Spawnpoint.h"
+#include "gameplay/level/gates/FinishGate.h"
+#include "gameplay/level/spawnpoints/Spawnpoint.h"
+#include "gameplay/pickups/Collectable.h"
+#include "gameplay/portals/BonusLevelPortal.h"
 #include "progress/economy/Economy.h"
 
 namespace Vessa {

@@ -8,11 +8,11 @@
 #include "gameplay/authoring/courses/CourseCatalogue.h"
 #include "gameplay/authoring/courses/CourseError.h"
 #include "gameplay/authoring/courses/CoursePlanner.h"
-#include "gameplay/course/CollectableContainer.h"
-#include "gameplay/course/Terrain.h"
 #include "gameplay/level/CompositeLevel.h"
 #include "gameplay/level/PointsPath.h"
-#include "gameplay/level/Spawnpoint.h"
+#include "gameplay/level/spawnpoints/Spawnpoint.h"
+#include "gameplay/pickups/CollectableContainer.h"
+#include "gameplay/terrain/Terrain.h"
 #include "support/CourseTest.h"
 
 namespace Vessa::Courses {

@@ -2,10 +2,10 @@
 #include "foundation/game/Tags.h"
 #include "gameplay/authoring/LevelController.h"
 #include "gameplay/authoring/items/LevelCustomizableItem.h"
-#include "gameplay/course/FixedBox.h"
-#include "gameplay/course/PushObject.h"
-#include "gameplay/level/CustomizableItem.h"
 #include "gameplay/level/Level.h"
+#include "gameplay/obstacles/CustomizableItem.h"
+#include "gameplay/obstacles/PushObject.h"
+#include "gameplay/terrain/FixedBox.h"
 #include "support/EngineTest.h"
 
 namespace Vessa {

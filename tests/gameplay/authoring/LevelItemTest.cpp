@@ -10,10 +10,10 @@
 #include "gameplay/authoring/items/LevelStart.h"
 #include "gameplay/authoring/items/LevelTerrain.h"
 #include "gameplay/environment/EnvironmentSetter.h"
-#include "gameplay/level/Conveyor.h"
-#include "gameplay/level/HingePlatform.h"
 #include "gameplay/level/Level.h"
-#include "gameplay/level/ObjectSpawner.h"
+#include "gameplay/obstacles/platforms/Conveyor.h"
+#include "gameplay/obstacles/platforms/HingePlatform.h"
+#include "gameplay/obstacles/spawners/ObjectSpawner.h"
 #include "support/EngineTest.h"
 
 namespace Vessa {

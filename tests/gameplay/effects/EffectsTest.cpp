@@ -2,7 +2,7 @@
 #include "gameplay/effects/ParticlePools.h"
 #include "gameplay/effects/RocketController.h"
 #include "gameplay/effects/RocketPool.h"
-#include "gameplay/level/FinishGate.h"
+#include "gameplay/level/gates/FinishGate.h"
 #include "progress/seasons/SeasonDetails.h"
 #include "support/EngineTest.h"
 

@@ -3,11 +3,11 @@
 #include "engine/scene/Scene.h"
 #include "gameplay/environment/Environment.h"
 #include "gameplay/environment/EnvironmentSetter.h"
-#include "gameplay/environment/SkyCameraClaims.h"
-#include "gameplay/environment/SkyInstanceSet.h"
-#include "gameplay/environment/SkyInstances.h"
-#include "gameplay/environment/SkyRenderSwap.h"
-#include "gameplay/environment/SkyboxManager.h"
+#include "gameplay/environment/sky/SkyCameraClaims.h"
+#include "gameplay/environment/sky/SkyInstanceSet.h"
+#include "gameplay/environment/sky/SkyInstances.h"
+#include "gameplay/environment/sky/SkyRenderSwap.h"
+#include "gameplay/environment/sky/SkyboxManager.h"
 #include "support/EngineTest.h"
 
 namespace Vessa {

@@ -1,11 +1,11 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/Renderer.h"
-#include "gameplay/level/CoinPot.h"
 #include "gameplay/level/Level.h"
-#include "gameplay/level/RVTicket.h"
-#include "gameplay/level/SlotMachine.h"
-#include "gameplay/level/SlotsBehaviour.h"
+#include "gameplay/machines/SlotMachine.h"
+#include "gameplay/machines/SlotsBehaviour.h"
+#include "gameplay/pickups/CoinPot.h"
+#include "gameplay/pickups/RVTicket.h"
 #include "support/CourseTest.h"
 
 namespace Vessa {

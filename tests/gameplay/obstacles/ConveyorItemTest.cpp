@@ -5,7 +5,7 @@
 #include "foundation/game/Tags.h"
 #include "gameplay/authoring/LevelController.h"
 #include "gameplay/authoring/items/LevelConveyor.h"
-#include "gameplay/level/Conveyor.h"
+#include "gameplay/obstacles/platforms/Conveyor.h"
 #include "support/EngineTest.h"
 
 namespace Vessa {

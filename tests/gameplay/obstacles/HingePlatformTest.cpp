@@ -2,8 +2,8 @@
 #include "engine/physics/HingeJoint.h"
 #include "engine/physics/Rigidbody.h"
 #include "gameplay/authoring/items/LevelHingePlatform.h"
-#include "gameplay/level/HingePlatform.h"
 #include "gameplay/level/Level.h"
+#include "gameplay/obstacles/platforms/HingePlatform.h"
 #include "support/EngineTest.h"
 
 namespace Vessa {

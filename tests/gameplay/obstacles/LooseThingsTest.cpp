@@ -2,10 +2,10 @@
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/Renderer.h"
 #include "gameplay/authoring/items/LevelPushSmallBoxes.h"
-#include "gameplay/course/Blast.h"
-#include "gameplay/course/PushObject.h"
-#include "gameplay/level/ExplosiveMine.h"
 #include "gameplay/level/Level.h"
+#include "gameplay/obstacles/PushObject.h"
+#include "gameplay/obstacles/hazards/Blast.h"
+#include "gameplay/obstacles/hazards/ExplosiveMine.h"
 #include "support/CourseTest.h"
 
 namespace Vessa {

@@ -1,10 +1,10 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
-#include "gameplay/level/BalancePlatform.h"
 #include "gameplay/level/Level.h"
-#include "gameplay/level/MoverPath.h"
-#include "gameplay/level/MovingPlatform.h"
-#include "gameplay/level/Propeller.h"
+#include "gameplay/obstacles/movers/MoverPath.h"
+#include "gameplay/obstacles/platforms/BalancePlatform.h"
+#include "gameplay/obstacles/platforms/MovingPlatform.h"
+#include "gameplay/obstacles/turners/Propeller.h"
 #include "support/EngineTest.h"
 
 namespace Vessa {

@@ -5,8 +5,8 @@
 #include "gameplay/geometry/EditableMesh.h"
 #include "gameplay/geometry/StretchedBox.h"
 #include "gameplay/level/Level.h"
-#include "gameplay/level/MovingBehaviour.h"
-#include "gameplay/level/MovingBox.h"
+#include "gameplay/obstacles/movers/MovingBehaviour.h"
+#include "gameplay/obstacles/movers/MovingBox.h"
 #include "support/EngineTest.h"
 
 namespace Vessa {

@@ -4,7 +4,7 @@
 #include "gameplay/authoring/LevelController.h"
 #include "gameplay/authoring/items/LevelMovingPushBumper.h"
 #include "gameplay/level/Level.h"
-#include "gameplay/level/MovingPushBumper.h"
+#include "gameplay/obstacles/bumpers/MovingPushBumper.h"
 #include "gameplay/sound/SoundEmitter.h"
 #include "support/EngineTest.h"
 

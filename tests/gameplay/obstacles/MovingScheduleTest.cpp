@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "gameplay/level/MovingSchedule.h"
+#include "gameplay/obstacles/movers/MovingSchedule.h"
 
 namespace Vessa {
 namespace {

@@ -2,9 +2,9 @@
 #include "engine/scene/Scene.h"
 #include "gameplay/authoring/LevelController.h"
 #include "gameplay/authoring/items/LevelSawblade.h"
-#include "gameplay/geometry/GeneratorSawbladePath.h"
+#include "gameplay/geometry/generators/GeneratorSawbladePath.h"
 #include "gameplay/level/Level.h"
-#include "gameplay/level/Sawblade.h"
+#include "gameplay/obstacles/movers/Sawblade.h"
 #include "support/EngineTest.h"
 
 namespace Vessa {

@@ -4,7 +4,7 @@
 #include "gameplay/authoring/LevelController.h"
 #include "gameplay/authoring/items/LevelProjectileSpawner.h"
 #include "gameplay/level/Level.h"
-#include "gameplay/level/ProjectileSpawner.h"
+#include "gameplay/obstacles/spawners/ProjectileSpawner.h"
 #include "support/EngineTest.h"
 
 namespace Vessa {

@@ -2,9 +2,9 @@
 #include "engine/scene/Scene.h"
 #include "gameplay/authoring/LevelController.h"
 #include "gameplay/authoring/items/LevelRoadblock.h"
-#include "gameplay/course/Roadblock.h"
 #include "gameplay/geometry/EditableMesh.h"
 #include "gameplay/level/Level.h"
+#include "gameplay/obstacles/Roadblock.h"
 #include "support/EngineTest.h"
 
 namespace Vessa {

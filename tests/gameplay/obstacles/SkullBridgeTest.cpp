@@ -1,5 +1,5 @@
-#include "gameplay/level/SkullBridgeContainer.h"
-#include "gameplay/level/SkullBridgePlank.h"
+#include "gameplay/obstacles/platforms/SkullBridgeContainer.h"
+#include "gameplay/obstacles/platforms/SkullBridgePlank.h"
 #include "support/EngineTest.h"
 #include "ui/UIPublicEvents.h"
 

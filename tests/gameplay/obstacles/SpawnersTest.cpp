@@ -1,8 +1,8 @@
 #include "engine/core/Random.h"
 #include "engine/physics/Rigidbody.h"
 #include "gameplay/level/Level.h"
-#include "gameplay/level/ObjectSpawner.h"
-#include "gameplay/level/SpawnSchedule.h"
+#include "gameplay/obstacles/spawners/ObjectSpawner.h"
+#include "gameplay/obstacles/spawners/SpawnSchedule.h"
 #include "support/CourseTest.h"
 
 namespace Vessa {

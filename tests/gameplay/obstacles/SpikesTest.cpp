@@ -7,8 +7,8 @@
 #include "gameplay/authoring/items/LevelMovingSpike.h"
 #include "gameplay/authoring/items/LevelSpike.h"
 #include "gameplay/level/Level.h"
-#include "gameplay/level/MovingBehaviour.h"
-#include "gameplay/level/MovingSpike.h"
+#include "gameplay/obstacles/hazards/MovingSpike.h"
+#include "gameplay/obstacles/movers/MovingBehaviour.h"
 #include "support/EngineTest.h"
 
 namespace Vessa {

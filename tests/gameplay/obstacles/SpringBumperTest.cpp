@@ -7,7 +7,7 @@
 #include "gameplay/authoring/items/LevelSpringBumper.h"
 #include "gameplay/geometry/EditableMesh.h"
 #include "gameplay/level/Level.h"
-#include "gameplay/level/SpringBumper.h"
+#include "gameplay/obstacles/bumpers/SpringBumper.h"
 #include "support/EngineTest.h"
 
 namespace Vessa {

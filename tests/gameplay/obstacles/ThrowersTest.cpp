@@ -1,8 +1,8 @@
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Rigidbody.h"
-#include "gameplay/level/Fan.h"
-#include "gameplay/level/PushBumper.h"
-#include "gameplay/level/Trampoline.h"
+#include "gameplay/obstacles/bumpers/PushBumper.h"
+#include "gameplay/obstacles/bumpers/Trampoline.h"
+#include "gameplay/obstacles/hazards/Fan.h"
 #include "support/EngineTest.h"
 
 namespace Vessa {

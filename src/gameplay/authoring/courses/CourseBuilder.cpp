@@ -7,10 +7,10 @@
 #include "gameplay/authoring/courses/CoursePlanner.h"
 #include "gameplay/authoring/items/BackbonePiece.h"
 #include "gameplay/authoring/items/LevelCameraPath.h"
-#include "gameplay/course/CollectableContainer.h"
-#include "gameplay/course/CollectableKey.h"
-#include "gameplay/course/CollectableStar.h"
 #include "gameplay/level/Level.h"
+#include "gameplay/pickups/CollectableContainer.h"
+#include "gameplay/pickups/CollectableKey.h"
+#include "gameplay/pickups/CollectableStar.h"
 
 namespace Vessa::Courses {
 namespace {

@@ -4,8 +4,8 @@
 
 #include "foundation/math/OrientedPoint.h"
 #include "gameplay/authoring/courses/Value.h"
-#include "gameplay/course/DrivingLine.h"
 #include "gameplay/geometry/Backbone.h"
+#include "gameplay/level/DrivingLine.h"
 #include "gameplay/level/LevelSetup.h"
 
 namespace Vessa::Courses {

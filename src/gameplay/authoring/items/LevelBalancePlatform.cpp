@@ -7,9 +7,9 @@
 #include "engine/render/MeshRenderer.h"
 #include "foundation/game/Layers.h"
 #include "gameplay/authoring/ItemMeshes.h"
-#include "gameplay/environment/LevelTheme.h"
-#include "gameplay/geometry/GeneratorBalancePlatform.h"
-#include "gameplay/level/BalancePlatform.h"
+#include "gameplay/environment/themes/LevelTheme.h"
+#include "gameplay/geometry/generators/GeneratorBalancePlatform.h"
+#include "gameplay/obstacles/platforms/BalancePlatform.h"
 
 namespace Vessa {
 namespace {

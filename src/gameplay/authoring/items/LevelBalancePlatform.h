@@ -5,7 +5,7 @@
 // edge; its other surfaces are its rear edge, its left and right sides beyond the axle's nuts, and its top.
 
 #include "gameplay/authoring/LevelItem.h"
-#include "gameplay/level/MovingSchedule.h"
+#include "gameplay/obstacles/movers/MovingSchedule.h"
 
 namespace Vessa {
 

@@ -1,6 +1,6 @@
 #include "gameplay/authoring/items/LevelCoinChest.h"
 
-#include "gameplay/level/CoinChestTarget.h"
+#include "gameplay/pickups/CoinChestTarget.h"
 
 namespace Vessa {
 

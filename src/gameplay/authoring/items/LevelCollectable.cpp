@@ -4,10 +4,10 @@
 #include "gameplay/authoring/ItemMeshes.h"
 #include "gameplay/authoring/LevelController.h"
 #include "gameplay/authoring/items/LevelCollectableGrid.h"
-#include "gameplay/course/Collectable.h"
-#include "gameplay/course/CollectableContainer.h"
-#include "gameplay/environment/LevelTheme.h"
+#include "gameplay/environment/themes/LevelTheme.h"
 #include "gameplay/level/Level.h"
+#include "gameplay/pickups/Collectable.h"
+#include "gameplay/pickups/CollectableContainer.h"
 
 namespace Vessa {
 

@@ -3,7 +3,7 @@
 // A place for one collectable of a group. Which kind it gets, if any, is decided for each run.
 
 #include "gameplay/authoring/PointItem.h"
-#include "gameplay/course/CollectableTypes.h"
+#include "gameplay/pickups/CollectableTypes.h"
 #include "progress/economy/CollectableGroups.h"
 
 namespace Vessa {

@@ -6,9 +6,9 @@
 #include "foundation/game/Layers.h"
 #include "foundation/game/Tags.h"
 #include "gameplay/authoring/ItemMeshes.h"
-#include "gameplay/environment/LevelTheme.h"
+#include "gameplay/environment/themes/LevelTheme.h"
 #include "gameplay/geometry/EditableMesh.h"
-#include "gameplay/level/Conveyor.h"
+#include "gameplay/obstacles/platforms/Conveyor.h"
 
 namespace Vessa {
 namespace {

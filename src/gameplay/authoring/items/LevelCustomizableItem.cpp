@@ -2,9 +2,9 @@
 
 #include "engine/core/Log.h"
 #include "foundation/game/Tags.h"
-#include "gameplay/course/PushObject.h"
-#include "gameplay/level/CustomizableItem.h"
 #include "gameplay/level/Level.h"
+#include "gameplay/obstacles/CustomizableItem.h"
+#include "gameplay/obstacles/PushObject.h"
 
 namespace Vessa {
 

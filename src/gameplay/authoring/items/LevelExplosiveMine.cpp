@@ -1,9 +1,9 @@
 #include "gameplay/authoring/items/LevelExplosiveMine.h"
 
 #include "engine/physics/SphereCollider.h"
-#include "gameplay/course/ExplosiveTrigger.h"
-#include "gameplay/environment/LevelTheme.h"
-#include "gameplay/level/ExplosiveMine.h"
+#include "gameplay/environment/themes/LevelTheme.h"
+#include "gameplay/obstacles/hazards/ExplosiveMine.h"
+#include "gameplay/obstacles/hazards/ExplosiveTrigger.h"
 
 namespace Vessa {
 

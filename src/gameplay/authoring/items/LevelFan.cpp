@@ -2,8 +2,8 @@
 
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/render/Renderer.h"
-#include "gameplay/environment/LevelTheme.h"
-#include "gameplay/level/Fan.h"
+#include "gameplay/environment/themes/LevelTheme.h"
+#include "gameplay/obstacles/hazards/Fan.h"
 
 namespace Vessa {
 namespace {

@@ -5,8 +5,8 @@
 #include "engine/render/MeshRenderer.h"
 #include "gameplay/authoring/ItemMeshes.h"
 #include "gameplay/geometry/EditableMesh.h"
-#include "gameplay/level/FinishPlatform.h"
 #include "gameplay/level/Level.h"
+#include "gameplay/level/ends/FinishPlatform.h"
 
 namespace Vessa {
 

@@ -5,9 +5,9 @@
 #include "engine/render/MeshRenderer.h"
 #include "gameplay/authoring/ItemMeshes.h"
 #include "gameplay/authoring/items/BoxSurfaces.h"
-#include "gameplay/course/FixedBox.h"
 #include "gameplay/geometry/EditableMesh.h"
 #include "gameplay/geometry/StretchedBox.h"
+#include "gameplay/terrain/FixedBox.h"
 
 namespace Vessa {
 

@@ -5,9 +5,9 @@
 #include "engine/render/MeshRenderer.h"
 #include "foundation/game/Layers.h"
 #include "gameplay/authoring/ItemMeshes.h"
-#include "gameplay/environment/LevelTheme.h"
-#include "gameplay/geometry/GeneratorHammer.h"
-#include "gameplay/level/Hammer.h"
+#include "gameplay/environment/themes/LevelTheme.h"
+#include "gameplay/geometry/generators/GeneratorHammer.h"
+#include "gameplay/obstacles/turners/Hammer.h"
 
 namespace Vessa {
 namespace {

@@ -7,9 +7,9 @@
 #include "engine/render/MeshRenderer.h"
 #include "foundation/game/Layers.h"
 #include "gameplay/authoring/ItemMeshes.h"
-#include "gameplay/environment/LevelTheme.h"
+#include "gameplay/environment/themes/LevelTheme.h"
 #include "gameplay/geometry/EditableMesh.h"
-#include "gameplay/level/HingePlatform.h"
+#include "gameplay/obstacles/platforms/HingePlatform.h"
 
 namespace Vessa {
 namespace {

@@ -9,8 +9,8 @@
 #include "gameplay/authoring/items/TimingFields.h"
 #include "gameplay/geometry/EditableMesh.h"
 #include "gameplay/geometry/StretchedBox.h"
-#include "gameplay/level/MovingBehaviour.h"
-#include "gameplay/level/MovingBox.h"
+#include "gameplay/obstacles/movers/MovingBehaviour.h"
+#include "gameplay/obstacles/movers/MovingBox.h"
 
 namespace Vessa {
 namespace {

@@ -6,9 +6,9 @@
 #include "engine/render/MeshRenderer.h"
 #include "foundation/game/Layers.h"
 #include "gameplay/authoring/ItemMeshes.h"
-#include "gameplay/environment/LevelTheme.h"
-#include "gameplay/geometry/GeneratorMovingPlatform.h"
-#include "gameplay/level/MovingPlatform.h"
+#include "gameplay/environment/themes/LevelTheme.h"
+#include "gameplay/geometry/generators/GeneratorMovingPlatform.h"
+#include "gameplay/obstacles/platforms/MovingPlatform.h"
 #include "gameplay/sound/SoundEmitter.h"
 
 namespace Vessa {

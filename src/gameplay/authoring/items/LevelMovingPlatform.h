@@ -6,7 +6,7 @@
 
 #include "gameplay/authoring/BackbonePath.h"
 #include "gameplay/authoring/LevelItem.h"
-#include "gameplay/level/MovingSchedule.h"
+#include "gameplay/obstacles/movers/MovingSchedule.h"
 
 namespace Vessa {
 

@@ -2,8 +2,8 @@
 
 #include "engine/core/Log.h"
 #include "foundation/game/Layers.h"
-#include "gameplay/environment/LevelTheme.h"
-#include "gameplay/level/MovingPushBumper.h"
+#include "gameplay/environment/themes/LevelTheme.h"
+#include "gameplay/obstacles/bumpers/MovingPushBumper.h"
 #include "gameplay/sound/SoundEmitter.h"
 
 namespace Vessa {

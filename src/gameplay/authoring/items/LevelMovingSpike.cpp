@@ -4,8 +4,8 @@
 #include "foundation/game/Layers.h"
 #include "gameplay/authoring/items/LevelSpike.h"
 #include "gameplay/authoring/items/TimingFields.h"
-#include "gameplay/level/MovingBehaviour.h"
-#include "gameplay/level/MovingSpike.h"
+#include "gameplay/obstacles/hazards/MovingSpike.h"
+#include "gameplay/obstacles/movers/MovingBehaviour.h"
 
 namespace Vessa {
 namespace {

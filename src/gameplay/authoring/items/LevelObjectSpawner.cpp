@@ -2,8 +2,8 @@
 
 #include "engine/physics/Collider.h"
 #include "gameplay/authoring/ItemMeshes.h"
-#include "gameplay/environment/LevelTheme.h"
-#include "gameplay/geometry/GeneratorPushBox.h"
+#include "gameplay/environment/themes/LevelTheme.h"
+#include "gameplay/geometry/generators/GeneratorPushBox.h"
 
 namespace Vessa {
 namespace {

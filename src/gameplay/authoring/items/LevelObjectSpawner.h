@@ -4,7 +4,7 @@
 // whose z points out of the portal. Its surfaces are its middle and a point on each side of its ring.
 
 #include "gameplay/authoring/LevelItem.h"
-#include "gameplay/level/ObjectSpawner.h"
+#include "gameplay/obstacles/spawners/ObjectSpawner.h"
 
 namespace Vessa {
 

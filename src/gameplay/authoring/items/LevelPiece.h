@@ -4,7 +4,7 @@
 
 #include "gameplay/authoring/ItemMeshes.h"
 #include "gameplay/authoring/LevelItem.h"
-#include "gameplay/geometry/GeneratorCommon.h"
+#include "gameplay/geometry/generators/GeneratorCommon.h"
 
 namespace Vessa {
 

@@ -4,11 +4,11 @@
 #include "engine/render/MeshRenderer.h"
 #include "foundation/game/Layers.h"
 #include "foundation/game/Tags.h"
-#include "gameplay/course/HalfPipe.h"
-#include "gameplay/course/Pipe.h"
-#include "gameplay/environment/LevelTheme.h"
-#include "gameplay/geometry/GeneratorHalfPipe.h"
-#include "gameplay/geometry/GeneratorPipe.h"
+#include "gameplay/environment/themes/LevelTheme.h"
+#include "gameplay/geometry/generators/GeneratorHalfPipe.h"
+#include "gameplay/geometry/generators/GeneratorPipe.h"
+#include "gameplay/terrain/HalfPipe.h"
+#include "gameplay/terrain/Pipe.h"
 
 namespace Vessa {
 

@@ -3,7 +3,7 @@
 // The pieces with a round cross-section: a pipe to roll on, and a half-pipe to roll in.
 
 #include "gameplay/authoring/items/BackbonePiece.h"
-#include "gameplay/course/Terrain.h"
+#include "gameplay/terrain/Terrain.h"
 
 namespace Vessa {
 

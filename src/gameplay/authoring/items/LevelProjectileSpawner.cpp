@@ -3,8 +3,8 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/MeshRenderer.h"
 #include "gameplay/authoring/tools/SelectParent.h"
-#include "gameplay/environment/LevelTheme.h"
-#include "gameplay/level/ProjectileSpawner.h"
+#include "gameplay/environment/themes/LevelTheme.h"
+#include "gameplay/obstacles/spawners/ProjectileSpawner.h"
 
 namespace Vessa {
 namespace {

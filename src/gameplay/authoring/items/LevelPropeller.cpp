@@ -5,9 +5,9 @@
 #include "foundation/game/Layers.h"
 #include "foundation/util/Utils.h"
 #include "gameplay/authoring/ItemMeshes.h"
-#include "gameplay/environment/LevelTheme.h"
-#include "gameplay/geometry/GeneratorPropeller.h"
-#include "gameplay/level/Propeller.h"
+#include "gameplay/environment/themes/LevelTheme.h"
+#include "gameplay/geometry/generators/GeneratorPropeller.h"
+#include "gameplay/obstacles/turners/Propeller.h"
 
 namespace Vessa {
 namespace {

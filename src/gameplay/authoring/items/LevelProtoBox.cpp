@@ -3,8 +3,8 @@
 #include "engine/assets/Assets.h"
 #include "engine/render/Material.h"
 #include "foundation/game/Layers.h"
-#include "gameplay/geometry/GeneratorProtoBox.h"
-#include "gameplay/level/ProtoBox.h"
+#include "gameplay/geometry/generators/GeneratorProtoBox.h"
+#include "gameplay/terrain/ProtoBox.h"
 
 namespace Vessa {
 

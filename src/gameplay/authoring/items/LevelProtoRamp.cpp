@@ -7,8 +7,8 @@
 #include "gameplay/authoring/ItemMeshes.h"
 #include "gameplay/authoring/items/BoxSurfaces.h"
 #include "gameplay/authoring/items/LevelProtoBox.h"
-#include "gameplay/geometry/GeneratorProtoRamp.h"
-#include "gameplay/level/ProtoRamp.h"
+#include "gameplay/geometry/generators/GeneratorProtoRamp.h"
+#include "gameplay/terrain/ProtoRamp.h"
 
 namespace Vessa {
 

@@ -3,8 +3,8 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/MeshRenderer.h"
-#include "gameplay/course/PushObject.h"
-#include "gameplay/environment/LevelTheme.h"
+#include "gameplay/environment/themes/LevelTheme.h"
+#include "gameplay/obstacles/PushObject.h"
 #include "gameplay/sound/SoundEmitter.h"
 
 namespace Vessa {

@@ -4,9 +4,9 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/MeshRenderer.h"
 #include "foundation/game/Layers.h"
-#include "gameplay/course/PushObject.h"
-#include "gameplay/environment/LevelTheme.h"
-#include "gameplay/geometry/GeneratorPushBox.h"
+#include "gameplay/environment/themes/LevelTheme.h"
+#include "gameplay/geometry/generators/GeneratorPushBox.h"
+#include "gameplay/obstacles/PushObject.h"
 #include "gameplay/sound/SoundEmitter.h"
 
 namespace Vessa {

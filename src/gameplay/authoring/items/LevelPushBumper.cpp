@@ -1,7 +1,7 @@
 #include "gameplay/authoring/items/LevelPushBumper.h"
 
-#include "gameplay/environment/LevelTheme.h"
-#include "gameplay/level/PushBumper.h"
+#include "gameplay/environment/themes/LevelTheme.h"
+#include "gameplay/obstacles/bumpers/PushBumper.h"
 #include "gameplay/sound/SoundEmitter.h"
 
 namespace Vessa {

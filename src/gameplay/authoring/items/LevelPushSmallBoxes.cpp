@@ -7,8 +7,8 @@
 #include "foundation/game/Layers.h"
 #include "gameplay/authoring/ItemMeshes.h"
 #include "gameplay/authoring/items/BoxSurfaces.h"
-#include "gameplay/course/PushObject.h"
-#include "gameplay/environment/LevelTheme.h"
+#include "gameplay/environment/themes/LevelTheme.h"
+#include "gameplay/obstacles/PushObject.h"
 #include "gameplay/sound/SoundEmitter.h"
 
 namespace Vessa {

@@ -6,9 +6,9 @@
 #include "engine/render/MeshRenderer.h"
 #include "foundation/game/Layers.h"
 #include "gameplay/authoring/ItemMeshes.h"
-#include "gameplay/course/Roadblock.h"
-#include "gameplay/environment/LevelTheme.h"
+#include "gameplay/environment/themes/LevelTheme.h"
 #include "gameplay/geometry/EditableMesh.h"
+#include "gameplay/obstacles/Roadblock.h"
 
 namespace Vessa {
 namespace {

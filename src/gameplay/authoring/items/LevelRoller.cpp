@@ -4,9 +4,9 @@
 #include "engine/render/MeshRenderer.h"
 #include "foundation/game/Layers.h"
 #include "gameplay/authoring/ItemMeshes.h"
-#include "gameplay/environment/LevelTheme.h"
-#include "gameplay/geometry/GeneratorRoller.h"
-#include "gameplay/level/Roller.h"
+#include "gameplay/environment/themes/LevelTheme.h"
+#include "gameplay/geometry/generators/GeneratorRoller.h"
+#include "gameplay/obstacles/turners/Roller.h"
 
 namespace Vessa {
 namespace {

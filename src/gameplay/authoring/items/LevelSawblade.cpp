@@ -7,9 +7,9 @@
 #include "foundation/game/Layers.h"
 #include "foundation/util/Utils.h"
 #include "gameplay/authoring/ItemMeshes.h"
-#include "gameplay/environment/LevelTheme.h"
-#include "gameplay/geometry/GeneratorSawbladePath.h"
-#include "gameplay/level/Sawblade.h"
+#include "gameplay/environment/themes/LevelTheme.h"
+#include "gameplay/geometry/generators/GeneratorSawbladePath.h"
+#include "gameplay/obstacles/movers/Sawblade.h"
 #include "gameplay/sound/SoundEmitter.h"
 
 namespace Vessa {

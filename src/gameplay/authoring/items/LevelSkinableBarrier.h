@@ -4,7 +4,7 @@
 // `rotationAngle` and back. Put it beside the road, its bar's middle about `scale` above it.
 
 #include "gameplay/authoring/items/SkinableTurningItem.h"
-#include "gameplay/level/skinables/SkinableBarrier.h"
+#include "gameplay/obstacles/skinned/SkinableBarrier.h"
 
 namespace Vessa {
 

@@ -3,7 +3,7 @@
 // A box in one of the level's looks, standing on the road at the item's origin.
 
 #include "gameplay/authoring/items/SkinableStaticItem.h"
-#include "gameplay/level/skinables/SkinableBox.h"
+#include "gameplay/obstacles/skinned/SkinableBox.h"
 
 namespace Vessa {
 

@@ -4,7 +4,7 @@
 // look that fits `size` (width, height). While it is edited, `showSizeGuide` shows that rectangle.
 
 #include "gameplay/authoring/items/SkinableStaticItem.h"
-#include "gameplay/level/skinables/SkinableCrate.h"
+#include "gameplay/obstacles/skinned/SkinableCrate.h"
 
 namespace Vessa {
 

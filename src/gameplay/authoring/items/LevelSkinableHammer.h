@@ -4,7 +4,7 @@
 // axis. Put it above the road with its -z down: the head's far side hangs `lenght` below the hinge.
 
 #include "gameplay/authoring/items/SkinableTurningItem.h"
-#include "gameplay/level/skinables/SkinableHammer.h"
+#include "gameplay/obstacles/skinned/SkinableHammer.h"
 
 namespace Vessa {
 

@@ -4,7 +4,7 @@
 // item's up axis. Put it on the road with its up along the road's (`frame=road`).
 
 #include "gameplay/authoring/items/SkinableTurningItem.h"
-#include "gameplay/level/skinables/SkinablePropeller.h"
+#include "gameplay/obstacles/skinned/SkinablePropeller.h"
 
 namespace Vessa {
 

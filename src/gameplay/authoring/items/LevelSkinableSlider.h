@@ -4,7 +4,7 @@
 // its schedule, standing upright along it. No track is drawn. It hangs by the path's middle.
 
 #include "gameplay/authoring/items/SkinablePathItem.h"
-#include "gameplay/level/skinables/SkinableSlider.h"
+#include "gameplay/obstacles/skinned/SkinableSlider.h"
 
 namespace Vessa {
 

@@ -5,7 +5,7 @@
 // behind the path's start is cut away. It hangs by the path's start.
 
 #include "gameplay/authoring/items/SkinablePathItem.h"
-#include "gameplay/level/skinables/SkinableSpike.h"
+#include "gameplay/obstacles/skinned/SkinableSpike.h"
 
 namespace Vessa {
 

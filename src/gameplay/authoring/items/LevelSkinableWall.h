@@ -3,7 +3,7 @@
 // A wall across the road in one of the level's looks, `size` wide and standing at the item's origin.
 
 #include "gameplay/authoring/items/SkinableStaticItem.h"
-#include "gameplay/level/skinables/SkinableWall.h"
+#include "gameplay/obstacles/skinned/SkinableWall.h"
 
 namespace Vessa {
 

@@ -1,6 +1,6 @@
 #include "gameplay/authoring/items/LevelSkullBridge.h"
 
-#include "gameplay/level/SkullBridgeContainer.h"
+#include "gameplay/obstacles/platforms/SkullBridgeContainer.h"
 
 namespace Vessa {
 

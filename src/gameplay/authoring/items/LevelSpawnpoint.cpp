@@ -1,9 +1,9 @@
 #include "gameplay/authoring/items/LevelSpawnpoint.h"
 
 #include "engine/physics/Collider.h"
-#include "gameplay/environment/LevelTheme.h"
+#include "gameplay/environment/themes/LevelTheme.h"
 #include "gameplay/level/Level.h"
-#include "gameplay/level/Spawnpoint.h"
+#include "gameplay/level/spawnpoints/Spawnpoint.h"
 
 namespace Vessa {
 

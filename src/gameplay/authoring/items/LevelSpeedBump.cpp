@@ -4,9 +4,9 @@
 #include "engine/render/MeshRenderer.h"
 #include "foundation/game/Layers.h"
 #include "gameplay/authoring/ItemMeshes.h"
-#include "gameplay/environment/LevelTheme.h"
-#include "gameplay/geometry/GeneratorSpeedBump.h"
-#include "gameplay/level/SpeedBump.h"
+#include "gameplay/environment/themes/LevelTheme.h"
+#include "gameplay/geometry/generators/GeneratorSpeedBump.h"
+#include "gameplay/terrain/SpeedBump.h"
 
 namespace Vessa {
 namespace {

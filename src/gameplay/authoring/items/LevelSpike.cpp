@@ -3,9 +3,9 @@
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/MeshCollider.h"
 #include "gameplay/authoring/items/TimingFields.h"
-#include "gameplay/environment/LevelTheme.h"
-#include "gameplay/level/MovingBehaviour.h"
-#include "gameplay/level/Spike.h"
+#include "gameplay/environment/themes/LevelTheme.h"
+#include "gameplay/obstacles/hazards/Spike.h"
+#include "gameplay/obstacles/movers/MovingBehaviour.h"
 
 namespace Vessa {
 

@@ -4,7 +4,7 @@
 // `Spike`, which the item sizes and dresses as it will be played.
 
 #include "gameplay/authoring/PointItem.h"
-#include "gameplay/level/MovingSchedule.h"
+#include "gameplay/obstacles/movers/MovingSchedule.h"
 
 namespace Vessa {
 

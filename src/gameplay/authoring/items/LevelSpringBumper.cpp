@@ -5,9 +5,9 @@
 #include "engine/render/MeshRenderer.h"
 #include "foundation/game/Layers.h"
 #include "gameplay/authoring/ItemMeshes.h"
-#include "gameplay/environment/LevelTheme.h"
+#include "gameplay/environment/themes/LevelTheme.h"
 #include "gameplay/geometry/EditableMesh.h"
-#include "gameplay/level/SpringBumper.h"
+#include "gameplay/obstacles/bumpers/SpringBumper.h"
 
 namespace Vessa {
 namespace {

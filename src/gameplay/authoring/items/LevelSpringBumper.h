@@ -5,7 +5,7 @@
 // border, and sets how far the piston reaches. It hangs by the bottom of its housing.
 
 #include "gameplay/authoring/LevelItem.h"
-#include "gameplay/level/MovingSchedule.h"
+#include "gameplay/obstacles/movers/MovingSchedule.h"
 
 namespace Engine {
 class Mesh;

@@ -1,8 +1,8 @@
 #include "gameplay/authoring/items/LevelTerrain.h"
 
-#include "gameplay/geometry/GeneratorTerrain.h"
-#include "gameplay/geometry/GeneratorTerrainEdge.h"
-#include "gameplay/geometry/GeneratorTerrainLink.h"
+#include "gameplay/geometry/generators/GeneratorTerrain.h"
+#include "gameplay/geometry/generators/GeneratorTerrainEdge.h"
+#include "gameplay/geometry/generators/GeneratorTerrainLink.h"
 
 namespace Vessa {
 

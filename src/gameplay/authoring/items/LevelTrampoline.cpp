@@ -2,8 +2,8 @@
 
 #include "engine/physics/Collider.h"
 #include "engine/render/Renderer.h"
-#include "gameplay/environment/LevelTheme.h"
-#include "gameplay/level/Trampoline.h"
+#include "gameplay/environment/themes/LevelTheme.h"
+#include "gameplay/obstacles/bumpers/Trampoline.h"
 #include "gameplay/sound/SoundEmitter.h"
 
 namespace Vessa {

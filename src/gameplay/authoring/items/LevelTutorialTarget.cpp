@@ -2,7 +2,7 @@
 
 #include "engine/render/Renderer.h"
 #include "gameplay/level/Level.h"
-#include "gameplay/level/TutorialTarget.h"
+#include "gameplay/tutorials/TutorialTarget.h"
 
 namespace Vessa {
 

@@ -2,8 +2,8 @@
 
 #include "engine/assets/Template.h"
 #include "engine/core/Enum.h"
-#include "gameplay/level/tutorials/TutorialBehaviour.h"
-#include "gameplay/level/tutorials/TutorialZone.h"
+#include "gameplay/tutorials/TutorialBehaviour.h"
+#include "gameplay/tutorials/TutorialZone.h"
 
 namespace Vessa {
 namespace {

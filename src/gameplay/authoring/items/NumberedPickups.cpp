@@ -3,9 +3,9 @@
 #include "engine/physics/Collider.h"
 #include "foundation/util/Utils.h"
 #include "gameplay/authoring/PointItem.h"
-#include "gameplay/course/CollectableKey.h"
-#include "gameplay/course/CollectableStar.h"
 #include "gameplay/level/Level.h"
+#include "gameplay/pickups/CollectableKey.h"
+#include "gameplay/pickups/CollectableStar.h"
 
 namespace Vessa {
 

@@ -2,8 +2,8 @@
 
 #include "engine/render/MeshRenderer.h"
 #include "foundation/game/Layers.h"
-#include "gameplay/course/RampTerrain.h"
-#include "gameplay/environment/LevelTheme.h"
+#include "gameplay/environment/themes/LevelTheme.h"
+#include "gameplay/terrain/RampTerrain.h"
 
 namespace Vessa::Paving {
 

@@ -3,7 +3,7 @@
 // What makes a piece a piece of road, whatever its shape: an appearance, and a `Terrain` to be baked into.
 
 #include "gameplay/authoring/items/LevelPiece.h"
-#include "gameplay/course/Terrain.h"
+#include "gameplay/terrain/Terrain.h"
 
 namespace Vessa {
 

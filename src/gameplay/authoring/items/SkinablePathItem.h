@@ -13,7 +13,7 @@
 #include "gameplay/authoring/LevelController.h"
 #include "gameplay/authoring/LevelItem.h"
 #include "gameplay/level/Level.h"
-#include "gameplay/level/MovingSchedule.h"
+#include "gameplay/obstacles/movers/MovingSchedule.h"
 #include "gameplay/sound/SoundEmitter.h"
 
 namespace Vessa {

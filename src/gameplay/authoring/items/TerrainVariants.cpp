@@ -4,8 +4,8 @@
 #include "engine/render/MeshRenderer.h"
 #include "foundation/game/Tags.h"
 #include "gameplay/authoring/items/LevelTerrain.h"
-#include "gameplay/course/TemporaryTerrain.h"
-#include "gameplay/environment/LevelTheme.h"
+#include "gameplay/environment/themes/LevelTheme.h"
+#include "gameplay/terrain/TemporaryTerrain.h"
 
 namespace Vessa {
 

@@ -2,7 +2,7 @@
 
 // The fields of a timing held beside others in one item, each name carrying the suffix of what it times.
 
-#include "gameplay/level/MovingSchedule.h"
+#include "gameplay/obstacles/movers/MovingSchedule.h"
 
 namespace Vessa::TimingFields {
 

@@ -2,7 +2,7 @@
 
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
-#include "gameplay/level/TurningObject.h"
+#include "gameplay/obstacles/turners/TurningObject.h"
 
 namespace Vessa {
 

@@ -4,7 +4,7 @@
 // and the bake into a kinematic `TurningObject`.
 
 #include "gameplay/authoring/PointItem.h"
-#include "gameplay/level/MovingSchedule.h"
+#include "gameplay/obstacles/movers/MovingSchedule.h"
 
 namespace Vessa {
 

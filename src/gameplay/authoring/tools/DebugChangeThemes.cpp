@@ -1,6 +1,6 @@
 #include "gameplay/authoring/tools/DebugChangeThemes.h"
 
-#include "gameplay/environment/LevelTheme.h"
+#include "gameplay/environment/themes/LevelTheme.h"
 
 REGISTER_COMPONENT(DebugChangeThemes);
 

@@ -5,7 +5,7 @@
 #include "engine/physics/Physics.h"
 #include "foundation/ball/VessaTarget.h"
 #include "foundation/game/Layers.h"
-#include "gameplay/effects/SkipDrone.h"
+#include "gameplay/drone/SkipDrone.h"
 
 namespace Vessa {
 

@@ -2,7 +2,7 @@
 
 #include "engine/render/Renderer.h"
 #include "engine/scene/ComponentType.h"
-#include "gameplay/effects/GameObjectRotator.h"
+#include "gameplay/environment/scenery/GameObjectRotator.h"
 
 namespace Vessa {
 namespace {

@@ -7,12 +7,12 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneObject.h"
 #include "foundation/pools/PooledObject.h"
-#include "gameplay/level/BonusLevelPortal.h"
-#include "gameplay/level/CloverLeaf.h"
-#include "gameplay/level/CoinPot.h"
 #include "gameplay/level/Level.h"
-#include "gameplay/level/RVTicket.h"
-#include "gameplay/level/SlotMachine.h"
+#include "gameplay/machines/SlotMachine.h"
+#include "gameplay/pickups/CloverLeaf.h"
+#include "gameplay/pickups/CoinPot.h"
+#include "gameplay/pickups/RVTicket.h"
+#include "gameplay/portals/BonusLevelPortal.h"
 
 namespace Vessa {
 namespace {

@@ -1,13 +1,13 @@
 #include "gameplay/level/contents/LevelSkins.h"
 
-#include "gameplay/level/skinables/SkinableBarrier.h"
-#include "gameplay/level/skinables/SkinableBox.h"
-#include "gameplay/level/skinables/SkinableCrate.h"
-#include "gameplay/level/skinables/SkinableHammer.h"
-#include "gameplay/level/skinables/SkinablePropeller.h"
-#include "gameplay/level/skinables/SkinableSlider.h"
-#include "gameplay/level/skinables/SkinableSpike.h"
-#include "gameplay/level/skinables/SkinableWall.h"
+#include "gameplay/obstacles/skinned/SkinableBarrier.h"
+#include "gameplay/obstacles/skinned/SkinableBox.h"
+#include "gameplay/obstacles/skinned/SkinableCrate.h"
+#include "gameplay/obstacles/skinned/SkinableHammer.h"
+#include "gameplay/obstacles/skinned/SkinablePropeller.h"
+#include "gameplay/obstacles/skinned/SkinableSlider.h"
+#include "gameplay/obstacles/skinned/SkinableSpike.h"
+#include "gameplay/obstacles/skinned/SkinableWall.h"
 
 namespace Vessa {
 namespace {

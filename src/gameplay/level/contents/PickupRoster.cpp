@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "gameplay/course/CollectableCoin.h"
-#include "gameplay/course/CollectableContainer.h"
-#include "gameplay/course/CollectableKey.h"
-#include "gameplay/course/CollectableStar.h"
+#include "gameplay/pickups/CollectableCoin.h"
+#include "gameplay/pickups/CollectableContainer.h"
+#include "gameplay/pickups/CollectableKey.h"
+#include "gameplay/pickups/CollectableStar.h"
 
 namespace Vessa {
 

@@ -6,7 +6,7 @@
 
 #include "engine/scene/Component.h"
 #include "foundation/math/OrientedPoint.h"
-#include "gameplay/course/CollectableTypes.h"
+#include "gameplay/pickups/CollectableTypes.h"
 #include "progress/economy/CollectableGroups.h"
 
 namespace Engine {

@@ -4,7 +4,7 @@
 
 #include "engine/core/Random.h"
 #include "engine/physics/Collider.h"
-#include "gameplay/level/Spawnpoint.h"
+#include "gameplay/level/spawnpoints/Spawnpoint.h"
 
 namespace Vessa {
 namespace {

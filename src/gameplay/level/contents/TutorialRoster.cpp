@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "gameplay/level/TutorialTarget.h"
+#include "gameplay/tutorials/TutorialTarget.h"
 
 namespace Vessa {
 

@@ -1,7 +1,0 @@
-#include "gameplay/course/CollectableKey.h"
-
-namespace Vessa {
-
-REGISTER_COMPONENT(CollectableKey);
-
-}  // namespace Vessa

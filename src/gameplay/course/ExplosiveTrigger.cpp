@@ -1,9 +1,0 @@
-#include "gameplay/course/ExplosiveTrigger.h"
-
-#include "engine/physics/Collider.h"
-
-REGISTER_COMPONENT(ExplosiveTrigger);
-
-void ExplosiveTrigger::Describe(Engine::Fields& fields) {
-    fields("triggerCollider", triggerCollider);
-}

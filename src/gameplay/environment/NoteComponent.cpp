@@ -1,7 +1,0 @@
-#include "gameplay/environment/NoteComponent.h"
-
-namespace Vessa {
-
-REGISTER_COMPONENT(NoteComponent);
-
-}  // namespace Vessa

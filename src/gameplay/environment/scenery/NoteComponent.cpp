@@ -1,0 +1,7 @@
+#include "gameplay/environment/scenery/NoteComponent.h"
+
+namespace Vessa {
+
+REGISTER_COMPONENT(NoteComponent);
+
+}  // namespace Vessa

@@ -1,7 +1,0 @@
-#include "gameplay/level/FinishGateLine.h"
-
-namespace Vessa {
-
-REGISTER_COMPONENT(FinishGateLine);
-
-}  // namespace Vessa

@@ -1,7 +1,0 @@
-#include "gameplay/level/FinishGateWorldTokens.h"
-
-namespace Vessa {
-
-REGISTER_COMPONENT(FinishGateWorldTokens);
-
-}  // namespace Vessa

@@ -1,7 +1,0 @@
-#include "gameplay/level/ProtoBox.h"
-
-namespace Vessa {
-
-REGISTER_COMPONENT(ProtoBox);
-
-}  // namespace Vessa

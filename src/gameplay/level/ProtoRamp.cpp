@@ -1,7 +1,0 @@
-#include "gameplay/level/ProtoRamp.h"
-
-namespace Vessa {
-
-REGISTER_COMPONENT(ProtoRamp);
-
-}  // namespace Vessa

@@ -1,7 +1,0 @@
-#include "gameplay/level/StartPlatform.h"
-
-namespace Vessa {
-
-REGISTER_COMPONENT(StartPlatform);
-
-}  // namespace Vessa

@@ -1,0 +1,7 @@
+#include "gameplay/level/ends/StartPlatform.h"
+
+namespace Vessa {
+
+REGISTER_COMPONENT(StartPlatform);
+
+}  // namespace Vessa

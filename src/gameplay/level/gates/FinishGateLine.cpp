@@ -1,0 +1,7 @@
+#include "gameplay/level/gates/FinishGateLine.h"
+
+namespace Vessa {
+
+REGISTER_COMPONENT(FinishGateLine);
+
+}  // namespace Vessa

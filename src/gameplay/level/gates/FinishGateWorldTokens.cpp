@@ -1,0 +1,7 @@
+#include "gameplay/level/gates/FinishGateWorldTokens.h"
+
+namespace Vessa {
+
+REGISTER_COMPONENT(FinishGateWorldTokens);
+
+}  // namespace Vessa

@@ -1,0 +1,34 @@
+#include "gameplay/obstacles/bumpers/MovingPushBumper.h"
+
+#include "engine/core/Log.h"
+#include "gameplay/environment/themes/LevelTheme.h"
+
+namespace Vessa {
+
+REGISTER_COMPONENT(MovingPushBumper);
+REGISTER_COMPONENT(MovingPushBumperTrigger);
+
+void MovingPushBumper::Describe(Engine::Fields& fields) {
+    MovingObject::Describe(fields);
+    DescribeParts(fields);
+    route.Describe(fields);
+}
+
+void MovingPushBumper::OnLevelThemeChanged(const LevelTheme& theme) {
+    if (const auto& set = theme.movingPushBumper) {
+        Dress(set->bumperFront, set->bumperLineLight, set->bumperLineDark, set->baseBody, set->baseNut);
+    }
+}
+
+void MovingPushBumper::OnLevelInit() {
+    route.TakeLevelLocation(GetTransform());
+    if (route.path.empty()) Engine::Log::Error("\"{}\" has no path to travel and stays where it is", Object().Name());
+}
+
+void MovingPushBumper::UpdateObject(float currentT, int currentDirection) {
+    if (const auto pose = route.PoseAt(schedule.AlongPath(currentT, currentDirection))) {
+        GetTransform().SetPositionAndRotation(pose->position, pose->rotation);
+    }
+}
+
+}  // namespace Vessa

@@ -1,0 +1,29 @@
+#include "gameplay/obstacles/movers/MoverPath.h"
+
+#include "engine/core/Fields.h"
+#include "engine/scene/Transform.h"
+
+namespace Vessa {
+
+void MoverPath::Describe(Engine::Fields& fields) {
+    fields("path", path)("levelLocation", levelLocation);
+}
+
+void MoverPath::TakeLevelLocation(const Engine::Transform& mover) {
+    const Engine::Transform* parent = mover.Parent();
+    levelLocation = parent ? OrientedPoint(*parent) : OrientedPoint::zero;
+}
+
+std::optional<OrientedPoint> MoverPath::PoseAt(float progress) const {
+    if (path.empty()) return std::nullopt;
+    const float u = Math::Clamp(progress, 0.0f, 1.0f);
+    OrientedPoint point = path.back();
+    if (u < 1.0f && path.size() > 1) {
+        const float along = u * static_cast<float>(path.size() - 1);
+        const auto index = static_cast<size_t>(along);
+        point = OrientedPoint::Lerp(path[index], path[index + 1], along - static_cast<float>(index));
+    }
+    return levelLocation.TransformOrientedPoint(point);
+}
+
+}  // namespace Vessa

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "gameplay/pickups/RisingPickup.h"
+
+namespace Vessa {
+
+/// One of the places where a level's key may lie.
+class CollectableKey final : public RisingPickup {};
+
+}  // namespace Vessa

@@ -1,0 +1,7 @@
+#include "gameplay/terrain/ProtoRamp.h"
+
+namespace Vessa {
+
+REGISTER_COMPONENT(ProtoRamp);
+
+}  // namespace Vessa
