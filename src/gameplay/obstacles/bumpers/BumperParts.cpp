@@ -16,10 +16,6 @@ constexpr float settleSeconds = 0.2f;
 constexpr float capHeight = 0.3f;  // m of the height that the base and the cap take
 constexpr float baseHeight = 0.25f;
 
-float SignOf(float value) {
-    return value >= 0.0f ? 1.0f : -1.0f;
-}
-
 }  // namespace
 
 void BumperParts::DescribeParts(Engine::Fields& fields) {
@@ -87,7 +83,7 @@ Vector3 BumperParts::LocalKickDirection(const Vector3& localPosition) const {
     const Vector3 flat = Math::Normalized(Vector3(localPosition.x, localPosition.y, 0.0f));
     if (isRound) return flat;
     // A square one kicks square off the side that faces the body.
-    return std::abs(flat.x) > std::abs(flat.y) ? Math::right * SignOf(flat.x) : Math::up * SignOf(flat.y);
+    return std::abs(flat.x) > std::abs(flat.y) ? Math::right * Math::Sign(flat.x) : Math::up * Math::Sign(flat.y);
 }
 
 void BumperParts::Kick(Engine::Component& owner, Engine::Rigidbody* actor) {
