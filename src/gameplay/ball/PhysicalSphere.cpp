@@ -10,11 +10,11 @@
 #include "foundation/game/Layers.h"
 #include "foundation/game/Tags.h"
 #include "gameplay/ball/GameInputProcessor.h"
-#include "gameplay/ball/PhysicalSphereJetpackActuator.h"
-#include "gameplay/ball/PhysicalSphereJetpackButtonActuator.h"
-#include "gameplay/ball/PhysicalSphereJetpackPowerupActuator.h"
-#include "gameplay/ball/PhysicalSphereJumpActuator.h"
-#include "gameplay/ball/PhysicalSphereNormalActuator.h"
+#include "gameplay/ball/actuators/PhysicalSphereJetpackActuator.h"
+#include "gameplay/ball/actuators/PhysicalSphereJetpackButtonActuator.h"
+#include "gameplay/ball/actuators/PhysicalSphereJetpackPowerupActuator.h"
+#include "gameplay/ball/actuators/PhysicalSphereJumpActuator.h"
+#include "gameplay/ball/actuators/PhysicalSphereNormalActuator.h"
 #include "gameplay/terrain/TemporaryTerrain.h"
 
 namespace Vessa {
