@@ -5,6 +5,7 @@
 #include "engine/render/Renderer.h"
 #include "foundation/device/HapticFeedback.h"
 #include "foundation/game/Layers.h"
+#include "gameplay/level/LevelPart.h"
 #include "gameplay/sound/SoundEmitter.h"
 
 namespace Vessa {
@@ -41,9 +42,7 @@ void BumperParts::Dress(const Material& front, const Material& lineLight, const 
 }
 
 void BumperParts::EnableColliders(bool state) {
-    for (const auto& collider : colliders) {
-        if (collider) collider->SetEnabled(state);
-    }
+    SwitchColliders(colliders, state);
 }
 
 void BumperParts::TakeTriggers() {
