@@ -68,6 +68,14 @@ SceneObject& LevelItem::LevelObject() {
     return *levelObject;
 }
 
+SceneObject& LevelItem::ChildOfLevelObject(std::string_view name, const std::function<void(SceneObject&)>& onMade) {
+    Engine::Transform& levelTransform = LevelObject().GetTransform();
+    if (const auto found = levelTransform.Find(name)) return found->Object();
+    SceneObject& made = SceneObject::Create(std::string(name), &levelTransform);
+    if (onMade) onMade(made);
+    return made;
+}
+
 // Editing
 
 void LevelItem::Awake() {

@@ -3,6 +3,8 @@
 // The base of everything that an authored level is made of. An item hangs on a surface of another, keeps its level
 // object up to date while it is edited, and at the bake hands that object to the level and disappears.
 
+#include <functional>
+
 #include "engine/scene/Component.h"
 #include "foundation/math/OrientedPoint.h"
 #include "gameplay/authoring/Surfaces.h"
@@ -126,6 +128,9 @@ protected:
 
     void SetName(std::string_view name);
 
+    /// The level object's child of that name, made if it is missing; `onMade` readies one that it has just made.
+    Engine::SceneObject& ChildOfLevelObject(std::string_view name,
+                                            const std::function<void(Engine::SceneObject&)>& onMade = {});
     /// Names an object after the item and moves it under the level, where it outlives the item.
     Engine::SceneObject& HandOver(Engine::SceneObject& object);
     Engine::SceneObject& HandOver() { return HandOver(LevelObject()); }

@@ -10,11 +10,11 @@
 #include "foundation/game/Layers.h"
 #include "foundation/game/Tags.h"
 #include "gameplay/ball/GameInputProcessor.h"
-#include "gameplay/ball/PhysicalSphereJetpackActuator.h"
-#include "gameplay/ball/PhysicalSphereJetpackButtonActuator.h"
-#include "gameplay/ball/PhysicalSphereJetpackPowerupActuator.h"
-#include "gameplay/ball/PhysicalSphereJumpActuator.h"
-#include "gameplay/ball/PhysicalSphereNormalActuator.h"
+#include "gameplay/ball/actuators/PhysicalSphereJetpackActuator.h"
+#include "gameplay/ball/actuators/PhysicalSphereJetpackButtonActuator.h"
+#include "gameplay/ball/actuators/PhysicalSphereJetpackPowerupActuator.h"
+#include "gameplay/ball/actuators/PhysicalSphereJumpActuator.h"
+#include "gameplay/ball/actuators/PhysicalSphereNormalActuator.h"
 #include "gameplay/terrain/TemporaryTerrain.h"
 
 namespace Vessa {
@@ -76,10 +76,6 @@ const TriggerRoute* FindRoute(const std::array<TriggerRoute, count>& routes, con
         if (collider.CompareTag(route.tag)) return &route;
     }
     return nullptr;
-}
-
-float Clamp01(float value) {
-    return Math::Clamp01(value);
 }
 
 }  // namespace
@@ -292,7 +288,7 @@ void PhysicalSphere::CapSpeed() const {
 
 void PhysicalSphere::RunAutoBrake() {
     Engine::Rigidbody& body = Body();
-    const float lerp = Clamp01(autoBrakeLerp);
+    const float lerp = Math::Clamp01(autoBrakeLerp);
     if (!body.IsKinematic()) {
         Vector3 velocity = body.Velocity();
         velocity.x += -velocity.x * lerp;
@@ -309,7 +305,7 @@ void PhysicalSphere::RunAutoBrake() {
     const Vector3 location = autoBrakeSnapLocation.position;
     physicalProperties.heading = Math::Normalized(location - position);
     const Vector3 axis = Math::Normalized(Math::Lerp(autoBrakeAngularVelocity, Math::zero, lerp));
-    const Vector3 next = position + (location - position) * Clamp01(lerp * 0.1f);
+    const Vector3 next = position + (location - position) * Math::Clamp01(lerp * 0.1f);
     autoBrakeAngularVelocity = axis * Math::distance(position, next) * angularFactor;
     if (!body.IsKinematic()) body.SetAngularVelocity(autoBrakeAngularVelocity);
     body.MovePosition(next);
@@ -319,17 +315,18 @@ void PhysicalSphere::RunAutoBrake() {
 
 void PhysicalSphere::RunAutoPilot() {
     Engine::Rigidbody& body = Body();
-    const float lerp = Clamp01(autoPilotLerp);
+    const float lerp = Math::Clamp01(autoPilotLerp);
     if (!body.IsKinematic()) {
         const Vector3 velocity = body.Velocity();
         body.SetVelocity(velocity + (autoPilotHeadingDirection * autoPilotVelocityMagnitude - velocity) * lerp);
         const Vector3 spin = body.AngularVelocity();
         const Vector3 spinAxis = Math::Normalized(spin);
-        body.SetAngularVelocity(spin + (spinAxis * autoPilotVelocityMagnitude * 0.5f - spin) * Clamp01(lerp * 0.333f));
+        body.SetAngularVelocity(spin +
+                                (spinAxis * autoPilotVelocityMagnitude * 0.5f - spin) * Math::Clamp01(lerp * 0.333f));
     }
     if (autoPilotSnap) {
         const Vector3 position = body.Position();
-        body.MovePosition(position + (autoPilotSnapLocation.position - position) * Clamp01(lerp * 0.333f));
+        body.MovePosition(position + (autoPilotSnapLocation.position - position) * Math::Clamp01(lerp * 0.333f));
     }
     constexpr float closeSpeed = 0.1f;  // m/s
     constexpr float alignedDot = 0.9f;
@@ -464,7 +461,7 @@ void PhysicalSphere::OnCollisionEnter(const Engine::Collision& collision) {
     Notify([&](Listener& listener) { listener.PhysicalSphere_OnSphereCollision(collision, Body()); });
     if (collision.collider && collision.collider->CompareTag(Tags::TUTORIAL)) {
         Engine::Rigidbody& body = Body();
-        const float share = Clamp01(physicalProperties.velocityMagnitude / GameConfig::TOPSPEED_MAX);
+        const float share = Math::Clamp01(physicalProperties.velocityMagnitude / GameConfig::TOPSPEED_MAX);
         body.SetVelocity(body.Velocity() * (1.0f - tutorialSlowdown * share));
         body.SetAngularVelocity(body.AngularVelocity() * tutorialSpinKept);
     }

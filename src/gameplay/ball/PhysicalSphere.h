@@ -9,7 +9,7 @@
 #include "foundation/ball/PhysicalSphereProperties.h"
 #include "foundation/ball/VessaTarget.h"
 #include "foundation/scene/CachedComponent.h"
-#include "gameplay/ball/IPhysicalSphereActuator.h"
+#include "gameplay/ball/actuators/IPhysicalSphereActuator.h"
 
 namespace Vessa {
 

@@ -43,10 +43,6 @@ float HandlingCap(const PhysicalSphere::Properties& properties) {
     return properties.handling / GameConfig::HANDLING_MAX;
 }
 
-float Between(float from, float to, float t) {
-    return Math::Lerp(from, to, Math::Clamp01(t));
-}
-
 }  // namespace
 
 float PhysicalSphere::GetGripValue(const Properties& properties) {
@@ -140,19 +136,20 @@ void PhysicalSphere::HandleDPadInputOnGround(Properties& properties, const Vecto
     const float dt = Engine::Time::FixedDeltaTime();
     const bool slippery = properties.isOnSlippery;
     if (input.x != 0.0f) {
-        const float steering = slippery
-                                   ? Between(properties.slipperySteeringMin, properties.slipperySteeringMax, handling)
-                                   : Between(properties.groundSteeringMin, properties.groundSteeringMax, handling);
+        const float steering =
+            slippery ? Math::Lerp(properties.slipperySteeringMin, properties.slipperySteeringMax, handling)
+                     : Math::Lerp(properties.groundSteeringMin, properties.groundSteeringMax, handling);
         const float spin =
-            slippery ? Between(properties.slipperySteeringAngularMin, properties.slipperySteeringAngularMax, handling)
-                     : Between(properties.groundSteeringAngularMin, properties.groundSteeringAngularMax, handling);
+            slippery
+                ? Math::Lerp(properties.slipperySteeringAngularMin, properties.slipperySteeringAngularMax, handling)
+                : Math::Lerp(properties.groundSteeringAngularMin, properties.groundSteeringAngularMax, handling);
         SteerVelocity(properties, input.x * dt * steering * fade);
         SteerAngularVelocity(properties, input.x * dt * spin * (slippery ? 1.0f : fade));
     }
     if (input.y != 0.0f) {
         const float acceleration =
-            slippery ? Between(properties.slipperyAccelerationMin, properties.slipperyAccelerationMax, handling)
-                     : Between(properties.groundAccelerationMin, properties.groundAccelerationMax, handling);
+            slippery ? Math::Lerp(properties.slipperyAccelerationMin, properties.slipperyAccelerationMax, handling)
+                     : Math::Lerp(properties.groundAccelerationMin, properties.groundAccelerationMax, handling);
         DPadAccelerate(properties, input.y, acceleration);
     }
 }
@@ -164,14 +161,14 @@ void PhysicalSphere::HandleDPadInputInAir(Properties& properties, const Vector2&
     const float dt = Engine::Time::FixedDeltaTime();
     if (input.x != 0.0f) {
         SteerVelocity(properties,
-                      input.x * dt * Between(properties.airSteeringMin, properties.airSteeringMax, handling) * fade);
+                      input.x * dt * Math::Lerp(properties.airSteeringMin, properties.airSteeringMax, handling) * fade);
         SteerAngularVelocity(
             properties,
-            input.x * dt * Between(properties.airSteeringAngularMin, properties.airSteeringAngularMax, handling));
+            input.x * dt * Math::Lerp(properties.airSteeringAngularMin, properties.airSteeringAngularMax, handling));
     }
     if (input.y != 0.0f) {
         DPadAccelerate(properties, input.y,
-                       Between(properties.airAccelerationMin, properties.airAccelerationMax, handling));
+                       Math::Lerp(properties.airAccelerationMin, properties.airAccelerationMax, handling));
     }
 }
 

@@ -8,6 +8,7 @@
 #include "foundation/pools/PooledObject.h"
 #include "gameplay/environment/themes/LevelTheme.h"
 #include "gameplay/level/LevelLoading.h"
+#include "gameplay/level/LevelPart.h"
 #include "gameplay/level/ends/FinishPlatform.h"
 #include "gameplay/level/spawnpoints/Spawnpoint.h"
 #include "gameplay/sound/SoundEmitter.h"
@@ -99,9 +100,7 @@ void Level::ResetLevel() {
 
 void Level::SetEnablePhysics(bool state) {
     physicsEnabled = state;
-    for (const auto& collider : staticColliders) {
-        if (collider) collider->SetEnabled(state);
-    }
+    SwitchColliders(staticColliders, state);
     OnLevelEnablePhysics(*this, state);
 }
 

@@ -1,5 +1,6 @@
 #include "gameplay/level/LevelPart.h"
 
+#include "engine/physics/Collider.h"
 #include "engine/scene/Scene.h"
 #include "gameplay/level/Level.h"
 
@@ -38,6 +39,12 @@ void LevelPart::Subscribe() {
 
 void LevelPart::TakeTheme() {
     if (level->levelTheme) OnLevelThemeChanged(*level->levelTheme);
+}
+
+void SwitchColliders(const std::vector<Engine::Ref<Engine::Collider>>& colliders, bool state) {
+    for (const auto& collider : colliders) {
+        if (collider) collider->SetEnabled(state);
+    }
 }
 
 }  // namespace Vessa

@@ -1,6 +1,12 @@
 #pragma once
 
+#include <vector>
+
 #include "foundation/scene/CachedComponent.h"
+
+namespace Engine {
+class Collider;
+}
 
 namespace Vessa {
 
@@ -42,5 +48,8 @@ private:
     /// Owns the subscriptions, so that replacing it drops them all at once.
     std::optional<Engine::Owner> subscription;
 };
+
+/// Switches each of the colliders on or off, as a level switches its physics; empty handles are passed over.
+void SwitchColliders(const std::vector<Engine::Ref<Engine::Collider>>& colliders, bool state);
 
 }  // namespace Vessa

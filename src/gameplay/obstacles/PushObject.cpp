@@ -47,9 +47,7 @@ void PushObject::Die() {
     for (const auto& renderer : renderers) {
         if (renderer) renderer->SetEnabled(false);
     }
-    for (const auto& collider : colliders) {
-        if (collider) collider->SetEnabled(false);
-    }
+    SwitchColliders(colliders, false);
     if (theRigidbody) {
         if (!theRigidbody->IsKinematic()) {
             theRigidbody->SetVelocity(Math::zero);
@@ -77,9 +75,7 @@ void PushObject::OnLevelReset() {
     for (const auto& renderer : renderers) {
         if (renderer) renderer->SetEnabled(true);
     }
-    for (const auto& collider : colliders) {
-        if (collider) collider->SetEnabled(true);
-    }
+    SwitchColliders(colliders, true);
     if (theRigidbody) {
         theRigidbody->SetPosition(initialPosition);
         theRigidbody->SetRotation(initialRotation);
@@ -93,9 +89,7 @@ void PushObject::OnLevelReset() {
 
 void PushObject::OnLevelEnablePhysics(bool state) {
     if (!initialized) return;
-    for (const auto& collider : colliders) {
-        if (collider) collider->SetEnabled(state);
-    }
+    SwitchColliders(colliders, state);
     // Free again only at the reset that follows.
     if (theRigidbody) theRigidbody->SetKinematic(true);
 }

@@ -36,10 +36,6 @@ constexpr float maskSideReach = 22.0f;
 constexpr int ringTokens = 10;
 constexpr int entryTokens = 20;
 
-float Clamp01(float value) {
-    return std::clamp(value, 0.0f, 1.0f);
-}
-
 }  // namespace
 
 void BonusLevelPortal::Describe(Engine::Fields& fields) {
@@ -110,7 +106,7 @@ BonusLevelPortal::Window BonusLevelPortal::WindowFor(const Engine::Transform& ca
             Eased(maskLowest * size, maskHighest, std::min(along / riseDistance, 1.0f), Ease::InOutSine);
         window.zoom = Eased(1.0f, maskFarZoom, std::min(along / fullSizeDistance, 1.0f), Ease::InOutSine);
         window.horizontalOffset = Eased(maskSideShift * size, -maskSideShift * size,
-                                        Clamp01((side / maskSideReach + 1.0f) / 2.0f), Ease::InOutSine);
+                                        Math::Clamp01((side / maskSideReach + 1.0f) / 2.0f), Ease::InOutSine);
         return window;
     }
     const float size = nearestScale + (1.0f - nearestScale) * std::min(along, fullSizeDistance) / fullSizeDistance;

@@ -18,10 +18,6 @@ constexpr float spreadSecondsPerPlace = 0.07f;
 constexpr float aboveTheBall = 0.5f;  // m
 constexpr float aheadOfTheBall = 0.3f;
 
-float Clamp01(float value) {
-    return std::clamp(value, 0.0f, 1.0f);
-}
-
 }  // namespace
 
 void PortalTokenAnimation::Describe(Engine::Fields& fields) {
@@ -155,15 +151,15 @@ Engine::Routine PortalTokenAnimation::Fly(Engine::Ref<Engine::SceneObject> token
     for (float elapsed = 0.0f; elapsed < moveDuration; elapsed += Engine::Time::DeltaTime()) {
         Engine::Transform& transform = token->GetTransform();
         const float t = elapsed / moveDuration;
-        const float rising = Clamp01(t / riseShare);
-        const float settling = Clamp01((t - riseShare) / (1.0f - riseShare));
+        const float rising = Math::Clamp01(t / riseShare);
+        const float settling = Math::Clamp01((t - riseShare) / (1.0f - riseShare));
         const bool isRising = t < riseShare;
         transform.SetLocalScale(isRising ? Math::Lerp(initialScale, middleScale, rising)
                                          : Math::Lerp(middleScale, endScale, settling));
         const float lift = flightLift * (isRising ? rising : 1.0f - settling);
         const Vector3 up =
             transform.Parent() ? transform.Parent()->InverseTransformDirection(GetTransform().Up()) : Math::up;
-        transform.SetLocalPosition(Math::Lerp(from, target, Clamp01(t)) + lift * up);
+        transform.SetLocalPosition(Math::Lerp(from, target, Math::Clamp01(t)) + lift * up);
         transform.SetLocalRotation(transform.LocalRotation() * Math::Euler(spin * Engine::Time::DeltaTime()));
         co_await Engine::NextFrame();
     }
@@ -178,7 +174,8 @@ Engine::Routine PortalTokenAnimation::SpreadRound(Engine::Ref<Engine::SceneObjec
     const float target = 90.0f + 360.0f / static_cast<float>(count) * static_cast<float>(placesToGo);
     const float duration = spreadSeconds + spreadSecondsPerPlace * static_cast<float>(placesToGo);
     for (float elapsed = 0.0f; elapsed < duration; elapsed += Engine::Time::DeltaTime()) {
-        token->GetTransform().SetLocalPosition(OnRing(Math::Lerp(angle, target, Clamp01(elapsed / duration)), radius));
+        token->GetTransform().SetLocalPosition(
+            OnRing(Math::Lerp(angle, target, Math::Clamp01(elapsed / duration)), radius));
         co_await Engine::NextFrame();
     }
     token->GetTransform().SetLocalPosition(OnRing(target, radius));

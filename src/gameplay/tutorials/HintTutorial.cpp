@@ -4,8 +4,6 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
-#include "gameplay/ball/Gameplay.h"
-#include "gameplay/camera/CameraOperator.h"
 #include "gameplay/level/Level.h"
 #include "gameplay/pickups/CollectableContainer.h"
 #include "gameplay/tutorials/TutorialZoneTrigger.h"
@@ -20,13 +18,6 @@ Vector3 Flattened(Vector3 direction) {
     direction.y = 0.0f;
     const float length = glm::length(direction);
     return length < shortest ? Math::zero : direction / length;
-}
-
-Engine::Ref<Engine::Camera> GameCamera() {
-    if (const Engine::Ref<Gameplay> hub = Gameplay::Instance()) {
-        if (const auto rig = hub->GetCameraOperator(); rig && rig->theCamera) return rig->theCamera;
-    }
-    return Engine::Camera::Main();
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 #include "gameplay/tutorials/TutorialBehaviour.h"
 
 #include "engine/device/Screen.h"
+#include "engine/render/Camera.h"
 #include "gameplay/ball/Gameplay.h"
+#include "gameplay/camera/CameraOperator.h"
 #include "gameplay/level/Level.h"
 #include "gameplay/tutorials/TutorialZoneTrigger.h"
 #include "gameplay/tutorials/UITutorial.h"
@@ -43,6 +45,13 @@ void TutorialBehaviour::OnDisable() {
 
 Engine::Ref<Gameplay> TutorialBehaviour::Hub() {
     return Gameplay::Instance();
+}
+
+Engine::Ref<Engine::Camera> TutorialBehaviour::GameCamera() {
+    if (const Engine::Ref<Gameplay> hub = Hub()) {
+        if (const auto rig = hub->GetCameraOperator(); rig && rig->theCamera) return rig->theCamera;
+    }
+    return Engine::Camera::Main();
 }
 
 UITutorial& TutorialBehaviour::Overlay() {

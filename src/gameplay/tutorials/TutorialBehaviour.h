@@ -3,6 +3,10 @@
 #include "engine/animation/Tween.h"
 #include "engine/scene/Component.h"
 
+namespace Engine {
+class Camera;
+}
+
 namespace Vessa {
 
 class Gameplay;
@@ -39,6 +43,8 @@ protected:
     void StopGesture();
 
     static Engine::Ref<Gameplay> Hub();
+    /// The camera that follows the ball, or the main one where there is none.
+    static Engine::Ref<Engine::Camera> GameCamera();
     static UITutorial& Overlay();
 
     virtual void OnZoneEnter() {}

@@ -4,8 +4,6 @@
 
 #include "engine/assets/Template.h"
 #include "engine/render/Camera.h"
-#include "gameplay/ball/Gameplay.h"
-#include "gameplay/camera/CameraOperator.h"
 #include "gameplay/tutorials/BezierCurveMover.h"
 #include "gameplay/tutorials/UITutorial.h"
 
@@ -19,13 +17,6 @@ constexpr float ghostFrom = 0.05f;  // the see-through ball shows between these 
 constexpr float ghostUntil = 0.95f;
 constexpr float captionBackground = 0.333f;
 constexpr float nowhere = std::numeric_limits<float>::quiet_NaN();
-
-Engine::Ref<Engine::Camera> GameCamera() {
-    if (const Engine::Ref<Gameplay> hub = Gameplay::Instance()) {
-        if (const auto rig = hub->GetCameraOperator(); rig && rig->theCamera) return rig->theCamera;
-    }
-    return Engine::Camera::Main();
-}
 
 }  // namespace
 

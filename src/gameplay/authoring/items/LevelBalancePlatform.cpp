@@ -59,11 +59,8 @@ float LevelBalancePlatform::PreviewAngle() const {
 }
 
 Engine::SceneObject& LevelBalancePlatform::PlatformObject() {
-    auto& levelTransform = LevelObject().GetTransform();
-    if (const auto found = levelTransform.Find(platformObjectName)) return found->Object();
-    auto& object = Engine::SceneObject::Create(std::string(platformObjectName), &levelTransform);
-    object.SetLayer(Layers::TerrainDynamic);
-    return object;
+    return ChildOfLevelObject(platformObjectName,
+                              [](Engine::SceneObject& made) { made.SetLayer(Layers::TerrainDynamic); });
 }
 
 Engine::SceneObject* LevelBalancePlatform::Nut(std::string_view name, bool rides) {

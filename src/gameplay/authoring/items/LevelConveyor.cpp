@@ -39,10 +39,6 @@ Engine::Asset<Engine::Mesh> LoadSource(Engine::Asset<Engine::Mesh>& mesh, std::s
     return mesh;
 }
 
-float SignOf(float value) {
-    return value >= 0.0f ? 1.0f : -1.0f;
-}
-
 }  // namespace
 
 REGISTER_COMPONENT(LevelConveyor);
@@ -111,7 +107,7 @@ bool LevelConveyor::RefreshMeshes() {
         const float halfRun = (length - 1.0f) / 2;
         for (size_t i = 0; i < beltCopy.vertices.size(); ++i) {
             Vector3& vertex = beltCopy.vertices[i];
-            vertex = {SignOf(vertex.x) * width / 2, vertex.y, SignOf(vertex.z) * halfRun};
+            vertex = {Math::Sign(vertex.x) * width / 2, vertex.y, Math::Sign(vertex.z) * halfRun};
             const float v = (vertex.z + halfRun) * uvPerMetre;
             beltCopy.uvs[i] = {(vertex.x + 2.0f) * uvPerMetre, vertex.y + 0.1f < 0.0f ? -v : v};
         }

@@ -21,10 +21,6 @@ constexpr float mountSpare = 0.3065f;        // m
 constexpr float mountColliderReach = 0.35f;  // m wider than the plank
 constexpr float mountColliderSide = 0.5f;    // m
 
-float SignOf(float value) {
-    return value >= 0.0f ? 1.0f : -1.0f;
-}
-
 }  // namespace
 
 REGISTER_COMPONENT(LevelHingePlatform);
@@ -39,7 +35,7 @@ void LevelHingePlatform::Describe(Engine::Fields& fields) {
 }
 
 Vector2 LevelHingePlatform::FaceUV(Vector3 vertex, float width, float length) {
-    return {SignOf(vertex.x) * width * 0.5f + 0.5f, SignOf(vertex.y) * length * 0.5f + 0.5f};
+    return {Math::Sign(vertex.x) * width * 0.5f + 0.5f, Math::Sign(vertex.y) * length * 0.5f + 0.5f};
 }
 
 HingePlatform* LevelHingePlatform::Hinge() {

@@ -46,11 +46,8 @@ OrientedPoint LevelMovingPlatform::GetLocalSurfacePoint(int surfaceIndex, Vector
 }
 
 Engine::SceneObject& LevelMovingPlatform::PlatformObject() {
-    auto& levelTransform = LevelObject().GetTransform();
-    if (const auto found = levelTransform.Find(platformObjectName)) return found->Object();
-    auto& object = Engine::SceneObject::Create(std::string(platformObjectName), &levelTransform);
-    object.SetLayer(Layers::TerrainDynamic);
-    return object;
+    return ChildOfLevelObject(platformObjectName,
+                              [](Engine::SceneObject& made) { made.SetLayer(Layers::TerrainDynamic); });
 }
 
 void LevelMovingPlatform::RefreshShape() {

@@ -4,6 +4,7 @@
 #include "gameplay/authoring/ItemMeshes.h"
 #include "gameplay/environment/themes/LevelTheme.h"
 #include "gameplay/geometry/generators/GeneratorPushBox.h"
+#include "gameplay/level/LevelPart.h"
 
 namespace Vessa {
 namespace {
@@ -71,9 +72,7 @@ void LevelObjectSpawner::Bake() {
         spawner.boxMesh = ItemMeshes::Create(Name() + "_box");
         crate.GenerateMesh(*spawner.boxMesh);
     }
-    for (const auto& collider : spawner.colliders) {
-        if (collider) collider->SetEnabled(false);
-    }
+    SwitchColliders(spawner.colliders, false);
 }
 
 }  // namespace Vessa

@@ -58,12 +58,10 @@ ProjectileSpawner& LevelProjectileSpawner::Part() {
 }
 
 Engine::SceneObject& LevelProjectileSpawner::ProjectilePath() {
-    auto& levelTransform = LevelObject().GetTransform();
-    if (const auto found = levelTransform.Find(pathName)) return found->Object();
-    auto& rod = Engine::SceneObject::Create(std::string(pathName), &levelTransform);
-    rod.AddComponent<Engine::MeshRenderer>().SetMesh(Engine::Assets::TryLoad<Engine::Mesh>(pathModel));
-    rod.AddComponent<SelectParent>();
-    return rod;
+    return ChildOfLevelObject(pathName, [](Engine::SceneObject& rod) {
+        rod.AddComponent<Engine::MeshRenderer>().SetMesh(Engine::Assets::TryLoad<Engine::Mesh>(pathModel));
+        rod.AddComponent<SelectParent>();
+    });
 }
 
 void LevelProjectileSpawner::RefreshShape() {

@@ -19,14 +19,10 @@ void LevelSkinableCrate::Describe(Engine::Fields& fields) {
 }
 
 Engine::SceneObject& LevelSkinableCrate::SizeMarker() {
-    auto& levelTransform = LevelObject().GetTransform();
-    Engine::SceneObject& marker = [&]() -> Engine::SceneObject& {
-        if (const auto found = levelTransform.Find(markerName)) return found->Object();
-        auto& made = Engine::SceneObject::Create(std::string(markerName), &levelTransform);
+    Engine::SceneObject& marker = ChildOfLevelObject(markerName, [](Engine::SceneObject& made) {
         made.AddComponent<Engine::MeshRenderer>().SetMesh(
             Engine::Assets::Load<Engine::Mesh>("Models/Level/Skins/Crate#SizeGuide"));
-        return made;
-    }();
+    });
     marker.GetTransform().SetLocalPosition(Math::zero);
     marker.GetTransform().SetLocalRotation(Math::identity);
     return marker;

@@ -27,11 +27,7 @@ public:
         return GetSurfacePoint(surfaceIndex, {0.5f, schedule.startT}, Space::World);
     }
     /// The platform, made if it is missing.
-    Engine::SceneObject& Platform() {
-        auto& levelTransform = LevelObject().GetTransform();
-        if (const auto found = levelTransform.Find(platformName)) return found->Object();
-        return Engine::SceneObject::Create(std::string(platformName), &levelTransform);
-    }
+    Engine::SceneObject& Platform() { return this->ChildOfLevelObject(platformName); }
     Part& Skinable() { return Platform().template GetOrAddComponent<Part>(); }
 
     typename Part::SkinType skin{};

@@ -16,12 +16,6 @@ void TurningItem::DescribeTurning(Engine::Fields& fields) {
     schedule.Describe(fields);
 }
 
-Engine::SceneObject& TurningItem::ChildOfLevelObject(std::string_view name) {
-    auto& levelTransform = LevelObject().GetTransform();
-    if (const auto found = levelTransform.Find(name)) return found->Object();
-    return Engine::SceneObject::Create(std::string(name), &levelTransform);
-}
-
 void TurningItem::PlaceTurning(Engine::SceneObject& object) const {
     auto& transform = object.GetTransform();
     transform.SetLocalPosition(Math::zero);

@@ -31,8 +31,6 @@ protected:
     /// physics is on.
     void BakeTurning(Engine::SceneObject& object, TurningObject& part,
                      const std::vector<Engine::Ref<Engine::Collider>>& colliders);
-    /// The level object's child of that name, made if it is missing.
-    Engine::SceneObject& ChildOfLevelObject(std::string_view name);
 };
 
 }  // namespace Vessa

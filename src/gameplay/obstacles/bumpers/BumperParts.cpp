@@ -5,6 +5,7 @@
 #include "engine/render/Renderer.h"
 #include "foundation/device/HapticFeedback.h"
 #include "foundation/game/Layers.h"
+#include "gameplay/level/LevelPart.h"
 #include "gameplay/sound/SoundEmitter.h"
 
 namespace Vessa {
@@ -15,10 +16,6 @@ constexpr float swellSeconds = 0.1f;
 constexpr float settleSeconds = 0.2f;
 constexpr float capHeight = 0.3f;  // m of the height that the base and the cap take
 constexpr float baseHeight = 0.25f;
-
-float SignOf(float value) {
-    return value >= 0.0f ? 1.0f : -1.0f;
-}
 
 }  // namespace
 
@@ -45,9 +42,7 @@ void BumperParts::Dress(const Material& front, const Material& lineLight, const 
 }
 
 void BumperParts::EnableColliders(bool state) {
-    for (const auto& collider : colliders) {
-        if (collider) collider->SetEnabled(state);
-    }
+    SwitchColliders(colliders, state);
 }
 
 void BumperParts::TakeTriggers() {
@@ -87,7 +82,7 @@ Vector3 BumperParts::LocalKickDirection(const Vector3& localPosition) const {
     const Vector3 flat = Math::Normalized(Vector3(localPosition.x, localPosition.y, 0.0f));
     if (isRound) return flat;
     // A square one kicks square off the side that faces the body.
-    return std::abs(flat.x) > std::abs(flat.y) ? Math::right * SignOf(flat.x) : Math::up * SignOf(flat.y);
+    return std::abs(flat.x) > std::abs(flat.y) ? Math::right * Math::Sign(flat.x) : Math::up * Math::Sign(flat.y);
 }
 
 void BumperParts::Kick(Engine::Component& owner, Engine::Rigidbody* actor) {

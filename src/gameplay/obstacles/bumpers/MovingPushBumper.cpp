@@ -1,6 +1,5 @@
 #include "gameplay/obstacles/bumpers/MovingPushBumper.h"
 
-#include "engine/core/Log.h"
 #include "gameplay/environment/themes/LevelTheme.h"
 
 namespace Vessa {
@@ -22,7 +21,7 @@ void MovingPushBumper::OnLevelThemeChanged(const LevelTheme& theme) {
 
 void MovingPushBumper::OnLevelInit() {
     route.TakeLevelLocation(GetTransform());
-    if (route.path.empty()) Engine::Log::Error("\"{}\" has no path to travel and stays where it is", Object().Name());
+    route.ReportIfEmpty(Object().Name());
 }
 
 void MovingPushBumper::UpdateObject(float currentT, int currentDirection) {

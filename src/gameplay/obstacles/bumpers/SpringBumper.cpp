@@ -62,9 +62,7 @@ void SpringBumper::UpdateExtent(bool moveRigidbody) {
 }
 
 void SpringBumper::OnLevelEnablePhysics(bool state) {
-    for (const auto& collider : colliders) {
-        if (collider) collider->SetEnabled(state);
-    }
+    SwitchColliders(colliders, state);
 }
 
 void SpringBumper::UpdateObject(float currentT, int currentDirection) {

@@ -15,10 +15,6 @@ constexpr float nearSpin = 5.0f;  // times its calm spin
 constexpr float shakeReach = 0.05f;
 constexpr float lift = 0.2f;  // m between the road and the mine
 
-float Towards(float value, float target, float share) {
-    return Math::Lerp(value, target, Math::Clamp(share, 0.0f, 1.0f));
-}
-
 }  // namespace
 
 REGISTER_COMPONENT(ExplosiveMine);
@@ -89,14 +85,14 @@ void ExplosiveMine::Update() {
     if (!initialized || exploded || !mine) return;
     const float dt = Engine::Time::DeltaTime();
     if (proximityTriggered) {
-        rotateScale = Towards(rotateScale, nearSpin, dt);
-        shakeScale = Towards(shakeScale, 1.0f, 2.0f * dt);
+        rotateScale = Math::Lerp(rotateScale, nearSpin, dt);
+        shakeScale = Math::Lerp(shakeScale, 1.0f, 2.0f * dt);
         const float reach = shakeReach * shakeScale;
         mine->SetLocalPosition(Vector3(Engine::Random::Range(-reach, reach), Engine::Random::Range(-reach, reach),
                                        Engine::Random::Range(-reach, reach)));
     } else {
         shakeScale = 0.0f;
-        rotateScale = Towards(rotateScale, 1.0f, 5.0f * dt);
+        rotateScale = Math::Lerp(rotateScale, 1.0f, 5.0f * dt);
         mine->SetLocalPosition(Math::zero);
     }
     mine->Rotate(rotateAxis * dt * rotateScale);

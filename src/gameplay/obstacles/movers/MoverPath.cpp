@@ -1,6 +1,7 @@
 #include "gameplay/obstacles/movers/MoverPath.h"
 
 #include "engine/core/Fields.h"
+#include "engine/core/Log.h"
 #include "engine/scene/Transform.h"
 
 namespace Vessa {
@@ -12,6 +13,10 @@ void MoverPath::Describe(Engine::Fields& fields) {
 void MoverPath::TakeLevelLocation(const Engine::Transform& mover) {
     const Engine::Transform* parent = mover.Parent();
     levelLocation = parent ? OrientedPoint(*parent) : OrientedPoint::zero;
+}
+
+void MoverPath::ReportIfEmpty(std::string_view moverName) const {
+    if (path.empty()) Engine::Log::Error("\"{}\" has no path to travel and stays where it is", moverName);
 }
 
 std::optional<OrientedPoint> MoverPath::PoseAt(float progress) const {

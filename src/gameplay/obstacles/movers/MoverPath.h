@@ -4,6 +4,7 @@
 // of its move whatever their distances.
 
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "foundation/math/OrientedPoint.h"
@@ -21,6 +22,8 @@ struct MoverPath {
 
     /// Takes the frame of the level that holds the mover, from the mover's parent.
     void TakeLevelLocation(const Engine::Transform& mover);
+    /// Says in the log that the mover of that name stays where it is, when the path has no points.
+    void ReportIfEmpty(std::string_view moverName) const;
     /// The world pose at a progress, held in 0..1; none when the path has no points.
     std::optional<OrientedPoint> PoseAt(float progress) const;
 

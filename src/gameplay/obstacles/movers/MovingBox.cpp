@@ -49,7 +49,7 @@ void MovingBox::OnLevelInit() {
     route.TakeLevelLocation(GetTransform());
     if (!itemMovement) return Engine::Log::Error("MovingBox is missing Item MovingBehaviour reference.");
     itemMovement->updateObjectCallback = [this](float value, int) { MoveItem(value); };
-    if (route.path.empty()) Engine::Log::Error("\"{}\" has no path to travel and stays where it is", Object().Name());
+    route.ReportIfEmpty(Object().Name());
 }
 
 void MovingBox::OnLevelEnablePhysics(bool state) {

@@ -1,6 +1,5 @@
 #include "gameplay/obstacles/movers/PathFollower.h"
 
-#include "engine/core/Log.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 
@@ -18,7 +17,7 @@ float PathFollower::PathProgress(float currentT, int currentDirection) const {
 
 void PathFollower::OnLevelInit() {
     route.TakeLevelLocation(GetTransform());
-    if (route.path.empty()) Engine::Log::Error("\"{}\" has no path to travel and stays where it is", Object().Name());
+    route.ReportIfEmpty(Object().Name());
 }
 
 void PathFollower::OnLevelEnablePhysics(bool state) {

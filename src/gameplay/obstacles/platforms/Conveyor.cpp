@@ -57,9 +57,7 @@ void Conveyor::TakeBeltMaterial() {
 }
 
 void Conveyor::OnLevelEnablePhysics(bool state) {
-    for (const auto& collider : colliders) {
-        if (collider) collider->SetEnabled(state);
-    }
+    SwitchColliders(colliders, state);
 }
 
 void Conveyor::OnLevelReset() {

@@ -47,9 +47,7 @@ void HingePlatform::OnLevelInit() {
 }
 
 void HingePlatform::OnLevelEnablePhysics(bool state) {
-    for (const auto& collider : colliders) {
-        if (collider) collider->SetEnabled(state);
-    }
+    SwitchColliders(colliders, state);
 }
 
 void HingePlatform::OnLevelReset() {

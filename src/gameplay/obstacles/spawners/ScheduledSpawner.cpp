@@ -27,9 +27,7 @@ void ScheduledSpawner::OnLevelStart() {
 }
 
 void ScheduledSpawner::OnLevelEnablePhysics(bool state) {
-    for (const auto& collider : colliders) {
-        if (collider) collider->SetEnabled(state);
-    }
+    SwitchColliders(colliders, state);
 }
 
 void ScheduledSpawner::FixedUpdate() {

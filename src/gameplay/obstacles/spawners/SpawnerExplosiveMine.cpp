@@ -51,9 +51,7 @@ void SpawnerExplosiveMine::Explode() {
 }
 
 void SpawnerExplosiveMine::OnLevelEnablePhysics(bool state) {
-    for (const auto& collider : colliders) {
-        if (collider) collider->SetEnabled(state);
-    }
+    SwitchColliders(colliders, state);
 }
 
 void SpawnerExplosiveMine::Update() {

@@ -34,9 +34,7 @@ void TurningObject::EnsureInit() {
 
 void TurningObject::OnLevelEnablePhysics(bool state) {
     EnsureInit();
-    for (const auto& collider : colliders) {
-        if (collider) collider->SetEnabled(state);
-    }
+    SwitchColliders(colliders, state);
 }
 
 void TurningObject::OnLevelReset() {

@@ -3,7 +3,7 @@
 #include <limits>
 
 #include "engine/core/Math.h"
-#include "gameplay/ball/PhysicalSphereActuator.h"
+#include "gameplay/ball/actuators/PhysicalSphereActuator.h"
 
 namespace Vessa {
 

@@ -1,4 +1,4 @@
-#include "gameplay/ball/PhysicalSphereJetpackPowerupActuator.h"
+#include "gameplay/ball/actuators/PhysicalSphereJetpackPowerupActuator.h"
 
 #include "foundation/ball/IPhysicalSphere.h"
 #include "foundation/ball/VessaTarget.h"

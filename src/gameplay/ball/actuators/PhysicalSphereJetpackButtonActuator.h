@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gameplay/ball/PhysicalSphereActuator.h"
+#include "gameplay/ball/actuators/PhysicalSphereActuator.h"
 
 namespace Vessa {
 

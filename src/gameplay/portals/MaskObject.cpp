@@ -1,4 +1,4 @@
-#include "gameplay/effects/MaskObject.h"
+#include "gameplay/portals/MaskObject.h"
 
 #include "engine/input/Input.h"
 #include "engine/physics/Physics.h"

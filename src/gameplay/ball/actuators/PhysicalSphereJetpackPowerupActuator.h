@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gameplay/ball/PhysicalSphereJetpackActuator.h"
+#include "gameplay/ball/actuators/PhysicalSphereJetpackActuator.h"
 
 namespace Vessa {
 

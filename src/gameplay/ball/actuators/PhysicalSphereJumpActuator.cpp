@@ -1,4 +1,4 @@
-#include "gameplay/ball/PhysicalSphereJumpActuator.h"
+#include "gameplay/ball/actuators/PhysicalSphereJumpActuator.h"
 
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"

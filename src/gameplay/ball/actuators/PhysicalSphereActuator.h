@@ -1,6 +1,6 @@
 #pragma once
 
-#include "gameplay/ball/IPhysicalSphereActuator.h"
+#include "gameplay/ball/actuators/IPhysicalSphereActuator.h"
 
 namespace Vessa {
 

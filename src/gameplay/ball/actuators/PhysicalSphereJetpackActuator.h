@@ -1,7 +1,7 @@
 #pragma once
 
 #include "foundation/ball/JetpackActivationType.h"
-#include "gameplay/ball/PhysicalSphereActuator.h"
+#include "gameplay/ball/actuators/PhysicalSphereActuator.h"
 
 namespace Vessa {
 

@@ -1,4 +1,4 @@
-#include "gameplay/ball/PhysicalSphereJetpackActuator.h"
+#include "gameplay/ball/actuators/PhysicalSphereJetpackActuator.h"
 
 #include <array>
 

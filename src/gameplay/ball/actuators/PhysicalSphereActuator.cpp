@@ -1,4 +1,4 @@
-#include "gameplay/ball/PhysicalSphereActuator.h"
+#include "gameplay/ball/actuators/PhysicalSphereActuator.h"
 
 #include "foundation/ball/IPhysicalSphere.h"
 #include "foundation/game/GameConfig.h"

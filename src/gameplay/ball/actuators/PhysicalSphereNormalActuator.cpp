@@ -1,4 +1,4 @@
-#include "gameplay/ball/PhysicalSphereNormalActuator.h"
+#include "gameplay/ball/actuators/PhysicalSphereNormalActuator.h"
 
 #include "gameplay/ball/GameInputProcessor.h"
 

@@ -1,4 +1,4 @@
-#include "gameplay/ball/PhysicalSphereJetpackButtonActuator.h"
+#include "gameplay/ball/actuators/PhysicalSphereJetpackButtonActuator.h"
 
 #include "foundation/ball/VessaTarget.h"
 #include "gameplay/ball/GameInputProcessor.h"
