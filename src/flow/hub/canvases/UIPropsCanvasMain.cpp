@@ -1,6 +1,7 @@
 #include "flow/hub/canvases/UIPropsCanvasMain.h"
 
 #include "engine/canvas/Canvas.h"
+#include "engine/canvas/Text.h"
 #include "flow/rewards/ButtonClover.h"
 #include "flow/run/ButtonRestartLevel.h"
 #include "flow/run/ButtonRestartRace.h"
@@ -45,6 +46,9 @@ void CanvasMainItems::DescribeItems(Engine::Fields& fields) {
     fields("levelCoinsDisplay", levelCoinsDisplay);
     fields("levelWorldTokensDisplay", levelWorldTokensDisplay);
     fields("buttonGamePause", buttonGamePause)("buttonGameSpheres", buttonGameSpheres);
+    fields("buttonGameExit", buttonGameExit)("buttonGameExitLabel", buttonGameExitLabel);
+    fields("buttonGameExitPractice", buttonGameExitPractice)("buttonGameExitPracticeLabel",
+                                                             buttonGameExitPracticeLabel);
     fields("levelProgressDisplayTabs", levelProgressDisplayTabs)("inGameNotificationLabel", inGameNotificationLabel);
     fields("inGameNotificationHardLevel", inGameNotificationHardLevel);
     fields("buttonSkipActivateDrone", buttonSkipActivateDrone)("screenHelpBubble", screenHelpBubble);

@@ -4,6 +4,7 @@
 
 namespace Engine {
 class Canvas;
+class Text;
 }  // namespace Engine
 
 class Overlay;
@@ -56,6 +57,11 @@ struct CanvasMainItems {
 
     // The run's heads-up display and its dialogs.
     Engine::Ref<UIButton> buttonGamePause;
+    /// The ways out of a game mode's level, which the campaign never shows: the modes' one, and practice's own.
+    Engine::Ref<UIButton> buttonGameExit;
+    Engine::Ref<Engine::Text> buttonGameExitLabel;
+    Engine::Ref<UIButton> buttonGameExitPractice;
+    Engine::Ref<Engine::Text> buttonGameExitPracticeLabel;
     Engine::Ref<InGameSpheres> buttonGameSpheres;
     Engine::Ref<InGameSpheresInfinite> buttonGameSpheresInfinite;
     Engine::Ref<LevelProgressDisplayTabs> levelProgressDisplayTabs;
