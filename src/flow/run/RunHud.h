@@ -36,6 +36,10 @@ public:
     void ShowHardLevelBanner();
 
 private:
+    /// The player's ball, in the picture of the lives display for as long as the run's HUD shows.
+    void ShowLivesBall();
+    void ReleaseLivesBall();
+
     SharedData& shared;
 };
 

@@ -35,11 +35,13 @@ class LevelProgressDisplayRaces;
 class LevelProgressDisplayTabs;
 class LevelWorldsProgressDisplay;
 class LevelsGroupDisplay;
+class LivesDisplay;
 class ScreenHelpBubble;
 class ScreenNoSpheres;
 class ScreenPause;
 class ScreenRevive;
 class UIButton;
+class UILifeSphereRenderer;
 class UISkipDrone;
 class VignetteNotification;
 
@@ -64,6 +66,9 @@ struct CanvasMainItems {
     Engine::Ref<Engine::Text> buttonGameExitPracticeLabel;
     Engine::Ref<InGameSpheres> buttonGameSpheres;
     Engine::Ref<InGameSpheresInfinite> buttonGameSpheresInfinite;
+    /// The count of spare balls beside the row, with the player's ball drawn into it by its renderer.
+    Engine::Ref<LivesDisplay> livesDisplay;
+    Engine::Ref<UILifeSphereRenderer> lifeSphereRenderer;
     Engine::Ref<LevelProgressDisplayTabs> levelProgressDisplayTabs;
     Engine::Ref<InGameNotificationLabel> inGameNotificationLabel;
     Engine::Ref<InGameNotificationHardLevel> inGameNotificationHardLevel;
