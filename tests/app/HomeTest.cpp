@@ -281,6 +281,34 @@ TEST_F(HomeTest, ATabAskedForOnTheWayHomeTakesThePlaceOfEveryPopup) {
     EXPECT_TRUE(Shared().showingGarageHelp);
 }
 
+TEST_F(HomeTest, TheGarageBubblesTailPointsAtTheBallsTabInAWindowOfAnyShape) {
+    ASSERT_TRUE(RunUntil(AtHome));
+    Economy& economy = *Shared().economy;
+    while (economy.GetLastUnlockedLevel() < 11) economy.ProgressLevel();
+    economy.AddCoins(5000);
+    TelvaneX::StateMachine& states = Controller()->States();
+    states.ChangeState<StateGame>();
+    RunSeconds(1.0f);
+    states.ChangeState<StateMenu>();
+    RunSeconds(0.5f);
+    const Transform& bubble = *Shared().ui->screenHelpBubble->GetTransform().Find("Balls");
+    ASSERT_TRUE(bubble.Object().IsActiveInHierarchy());
+    const RectTransform& tail = RectTransform::Of(bubble.Find("Tail")->Object());
+    const RectTransform& icon = *Shared().ui->homeTabBar->BallsHelpAnchor();
+    const RectTransform& tab = RectTransform::Of(icon.GetTransform().Parent()->Object());
+    for (const Vector2Int& size : {Vector2Int{540, 960}, Vector2Int{1200, 900}, Vector2Int{400, 960}}) {
+        Screen::SetSize(size);
+        RunFrames(2);
+        SCOPED_TRACE(testing::Message() << size.x << "x" << size.y);
+        // The tip of the tail is the picture's lower left corner.
+        const Vector2 tip = tail.ScreenPoint({0.05f, 0.1f});
+        const Vector2 middle = icon.ScreenPoint();
+        EXPECT_TRUE(tab.ContainsScreenPoint({tip.x, middle.y}));
+        EXPECT_GT(tip.x, middle.x);
+        EXPECT_THAT(tip.y - middle.y, testing::AllOf(testing::Gt(0.0f), testing::Lt(0.1f * float(size.y))));
+    }
+}
+
 TEST_F(HomeTest, ABallWonAwayFromTheGarageIsRevealedThereOnTheWayHome) {
     ASSERT_TRUE(RunUntil(AtHome));
     Economy& economy = *Shared().economy;

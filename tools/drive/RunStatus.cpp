@@ -1,16 +1,19 @@
 // Status fields of a level run: how far along the course the ball is, its last checkpoint, the spare balls in the
-// HUD's row and what waits on the checkpoints ahead, and whether time runs.
+// HUD's row and its lives display, what waits on the checkpoints ahead, and whether time runs.
 
 #include "RunningGame.h"
 #include "Status.h"
 #include "engine/core/Time.h"
+#include "flow/home/UILifeSphereRenderer.h"
 #include "flow/hub/SharedData.h"
 #include "flow/hub/SharedGameplayData.h"
 #include "flow/hub/UI.h"
 #include "flow/run/InGameSpheres.h"
 #include "gameplay/ball/views/TicketView.h"
+#include "gameplay/ball/views/VisualSphereLifeController.h"
 #include "gameplay/ball/views/VisualSphereTurntableController.h"
 #include "gameplay/level/Level.h"
+#include "ui/displays/LivesDisplay.h"
 
 namespace Drive {
 namespace {
@@ -41,6 +44,17 @@ const bool addedFields = AddStatusFields({
          const Vessa::SharedData* const shared = FindShared();
          return shared && shared->ui && shared->ui->buttonGameSpheres ? shared->ui->buttonGameSpheres->OccupiedSlots()
                                                                       : 0;
+     }},
+    {"livesShown",
+     []() -> Json {
+         const Vessa::SharedData* const shared = FindShared();
+         return shared && shared->ui && shared->ui->livesDisplay ? shared->ui->livesDisplay->CurrentValue() : -1;
+     }},
+    {"livesBallHops",
+     []() -> Json {
+         const Vessa::SharedData* const shared = FindShared();
+         const auto renderer = shared && shared->ui ? shared->ui->lifeSphereRenderer : nullptr;
+         return renderer && renderer->visualSphereController && renderer->visualSphereController->IsPopping();
      }},
     {"checkpointBalls", OnLevel<Vessa::VisualSphereSpawnpointController>},
     {"checkpointTickets", OnLevel<Vessa::TicketView>},

@@ -1,5 +1,6 @@
 #include "flow/home/HomePopupChain.h"
 
+#include "flow/home/HomeTabBar.h"
 #include "flow/home/ScreenRateUs.h"
 #include "flow/home/StateMenu.h"
 #include "flow/hub/SharedData.h"
@@ -61,7 +62,7 @@ void HomePopupChain::TryGarageHelp(bool cameFromGame) {
     const auto helpOnce = [&](const StoredMarks::Flag& seen, int pastLevel) {
         if (level <= pastLevel || seen.Get() || !economy.HasCoinsForAquireSphere(false)) return false;
         seen.Set();
-        shared.ui->screenHelpBubble->Show(ScreenHelpBubble::Bubble::Balls);
+        shared.ui->screenHelpBubble->Show(ScreenHelpBubble::Bubble::Balls, shared.ui->homeTabBar->BallsHelpAnchor());
         shared.showingGarageHelp = true;
         return true;
     };

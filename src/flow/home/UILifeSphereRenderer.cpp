@@ -1,9 +1,11 @@
 #include "flow/home/UILifeSphereRenderer.h"
 
+#include "engine/canvas/RawImage.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderTexture.h"
 #include "gameplay/ball/views/VisualSphereLifeController.h"
 #include "gameplay/ball/views/VisualSphereView.h"
+#include "ui/displays/LivesDisplay.h"
 
 namespace Vessa {
 
@@ -11,6 +13,26 @@ REGISTER_COMPONENT(UILifeSphereRenderer);
 
 void UILifeSphereRenderer::Describe(Engine::Fields& fields) {
     fields("cam", cam)("visualSphereController", visualSphereController);
+    fields("livesDisplay", livesDisplay)("picture", picture)("pictureSize", pictureSize)("standAt", standAt);
+}
+
+void UILifeSphereRenderer::Awake() {
+    if (!renderTexture) renderTexture = std::make_shared<Engine::RenderTexture>(pictureSize, pictureSize, true);
+    if (cam) cam->targetTexture = renderTexture;
+    if (picture) picture->texture = renderTexture;
+    if (livesDisplay) livesDisplay->OnLifeGained.Add(*this, &UILifeSphereRenderer::PlayLifeGained);
+    StandApart();
+}
+
+void UILifeSphereRenderer::StandApart() {
+    Engine::Transform& transform = GetTransform();
+    transform.SetPositionAndRotation(standAt, Math::identity);
+    const float parentScale = transform.Parent() ? transform.Parent()->LossyScale().x : 1.0f;
+    if (parentScale != 0.0f) transform.SetLocalScale(1.0f / parentScale);
+}
+
+void UILifeSphereRenderer::PlayLifeGained() {
+    if (visualSphereController) visualSphereController->StartAni();
 }
 
 Engine::Ref<VisualSphereView> UILifeSphereRenderer::sphereView() const {

@@ -22,6 +22,7 @@
 #include "ui/rewards/RewardedAdButton.h"
 #include "ui/rewards/RewardedAdTicketAni.h"
 #include "ui/rewards/UILifeBoostRenderer.h"
+#include "ui/text/Localization.h"
 
 namespace Vessa {
 namespace {
@@ -144,6 +145,7 @@ Engine::Routine UI::Load() {
     co_await Engine::Frames(2);
 
     HideTransitionScreen(0.0f);
+    Localization::Localize(buttonGameExitLabel.Get(), &Localization::txtExit);
     co_await Engine::NextFrame();
     Objects all = ownScreens;
     for (const Objects* list : {&main, &shops, &screens, &onTop}) all.insert(all.end(), list->begin(), list->end());

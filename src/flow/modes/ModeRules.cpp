@@ -7,7 +7,11 @@ namespace {
 
 // A new mode is a state over StateGameMode and a row here.
 constexpr std::array modeRules{
-    ModeRules{.gameType = GameType::BonusPortal, .startsTimerAtStart = true, .revives = true, .pauseQuits = false},
+    ModeRules{.gameType = GameType::BonusPortal,
+              .startsTimerAtStart = true,
+              .revives = true,
+              .pauseQuits = false,
+              .exitButtonQuits = true},
 };
 
 }  // namespace

@@ -21,6 +21,8 @@ struct ModeRules {
     bool revives = false;
     /// The pause screen offers a way out of the mode.
     bool pauseQuits = true;
+    /// The HUD's exit button leaves the mode, when the mode shows it.
+    bool exitButtonQuits = false;
 };
 
 /// The rules of a mode, by its game type; the first row for a type that has none.

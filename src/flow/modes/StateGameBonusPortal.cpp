@@ -305,7 +305,15 @@ void StateGameBonusPortal::ShowModeHud(bool state) {
     ui.buttonGamePause->Hide(false);
     ui.levelProgressDisplayTabs->Hide(false);
     ui.levelCoinsDisplay->Hide(false);
+    ui.buttonGameExit->Hide(false);
     ui.buttonClover->Hide(false);
+}
+
+void StateGameBonusPortal::GameUI_OnExit() {
+    TelvaneX::TimeUtils::SetTimeScale(1.0f);
+    Record().runTime = Wallet().GetRunTime();
+    if (shared.eventAnalytics) shared.eventAnalytics->LogGameModeEnd(Record(), EventVocabulary::GameResult::exit);
+    Quit();
 }
 
 void StateGameBonusPortal::Exit() {

@@ -30,6 +30,8 @@ public:
     void ScreenRevive_OnRevive() override;
     void OnRewardedSuccess_Revive() override;
     void ScreenRevive_OnContinue() override;
+    /// The bonus level never shows the exit button; were it pressed, the level would end, reported as left.
+    void GameUI_OnExit() override;
     /// A full clover: it swells on the HUD, and a moment later every coin of the level is worth two.
     void PlayCloverFull();
     void MakeLevelDoubleCoins();

@@ -365,10 +365,13 @@ void StateGameMode::ShowModeHud(bool state) {
     if (state) {
         ui.buttonGamePause->Show(false);
         ui.levelProgressDisplayTabs->Show(false);
+        // TODO(feature): the challenge level, which shows the exit button once its level is loaded, and practice,
+        // which shows its own from its second level on
     } else {
         ui.buttonGamePause->Hide(false);
         ui.levelProgressDisplayTabs->Hide(false);
         ui.levelCoinsDisplay->Hide(false);
+        ui.buttonGameExit->Hide(false);
     }
 }
 
@@ -436,6 +439,11 @@ void StateGameMode::GameUI_OnPause() {
     Pause(true);
 }
 
+void StateGameMode::GameUI_OnExit() {
+    TelvaneX::TimeUtils::SetTimeScale(1.0f);
+    Quit();
+}
+
 void StateGameMode::ScreenPause_OnResume() {
     shared.ui->buttonGamePause->Show(false);
     shared.ui->screenPause->Hide(false);
@@ -477,6 +485,7 @@ void StateGameMode::SetActiveListeners(bool active) {
     if (active) {
         FinishGate::OnGateEnter.Add(*this, &StateGameMode::FinishGate_OnGateEnter);
         ui.buttonGamePause->SetAction({*this, [this] { GameUI_OnPause(); }});
+        if (rules.exitButtonQuits) ui.buttonGameExit->SetAction({*this, [this] { GameUI_OnExit(); }});
         Engine::Action<> quit;
         if (rules.pauseQuits) quit = {*this, [this] { Quit(); }};
         ui.screenPause->SetActions({*this, [this] { ScreenPause_OnResume(); }}, std::move(quit),
@@ -485,6 +494,7 @@ void StateGameMode::SetActiveListeners(bool active) {
     } else {
         FinishGate::OnGateEnter.Remove(*this, &StateGameMode::FinishGate_OnGateEnter);
         ui.buttonGamePause->SetAction({});
+        ui.buttonGameExit->SetAction({});
         ui.screenPause->SetActions({}, {}, {}, {}, {});
     }
     if (!ball) return;

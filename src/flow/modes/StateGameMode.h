@@ -91,6 +91,7 @@ protected:
     void Level_OnSoundEmitterCreated(Engine::Ref<SoundEmitter> emitter);
 
     void GameUI_OnPause();
+    virtual void GameUI_OnExit();
     void ScreenPause_OnResume();
     void ScreenPause_OnMusic();
     void ScreenPause_OnSound();

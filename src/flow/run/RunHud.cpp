@@ -1,5 +1,6 @@
 #include "flow/run/RunHud.h"
 
+#include "flow/home/UILifeSphereRenderer.h"
 #include "flow/hub/SharedData.h"
 #include "flow/hub/UI.h"
 #include "flow/run/ButtonSkip.h"
@@ -9,9 +10,14 @@
 #include "flow/run/LevelProgressDisplayTabs.h"
 #include "flow/run/ScreenHelpBubble.h"
 #include "flow/run/UISkipDrone.h"
+#include "gameplay/ball/views/SphereManager.h"
+#include "gameplay/ball/views/VisualSphereLifeController.h"
+#include "gameplay/ball/views/VisualSphereView.h"
+#include "progress/economy/Economy.h"
 #include "progress/economy/EconomySettings.h"
 #include "ui/buttons/UIButton.h"
 #include "ui/displays/CoinsDisplay.h"
+#include "ui/displays/LivesDisplay.h"
 #include "ui/displays/TicketsDisplay.h"
 
 namespace Vessa {
@@ -26,12 +32,16 @@ void RunHud::ShowRun(int levelID, LevelBadge badge) {
     ui.levelCoinsDisplay->Show(false);
     ui.levelCoinsDisplay->SetValue(0);
     ui.buttonGameSpheres->Show(false);
+    ui.livesDisplay->Show(false);
+    ShowLivesBall();
 }
 
 void RunHud::HideRun(bool instant) {
     UI& ui = *shared.ui;
     ui.buttonGamePause->Hide(instant);
     ui.buttonGameSpheres->Hide(instant);
+    ui.livesDisplay->Hide(instant);
+    ReleaseLivesBall();
     ui.ingameTickets->Hide(instant);
     ui.levelProgressDisplayTabs->Hide(instant);
     ui.levelCoinsDisplay->Hide(instant);
@@ -46,6 +56,7 @@ void RunHud::ShowPlayButtons(bool state) {
     UI& ui = *shared.ui;
     ui.buttonGamePause->Show(state, true);
     ui.buttonGameSpheres->Show(state, true);
+    ui.livesDisplay->Show(state, true);
     SetLivesVisible(state);
 }
 
@@ -64,10 +75,36 @@ void RunHud::SetLevelCoins(int coins, bool animated) {
 
 void RunHud::ShowLives() {
     shared.ui->buttonGameSpheres->Show(false);
+    shared.ui->livesDisplay->Show(false);
 }
 
 void RunHud::SetLives(int count, float delay) {
+    constexpr float atOnce = 0.001f;  // s
     shared.ui->buttonGameSpheres->SetOccupiedSlots(count, delay);
+    // The count goes up as the row fills, and a life more makes the ball in it hop.
+    LivesDisplay& display = *shared.ui->livesDisplay;
+    const int capacity = shared.economy ? shared.economy->GetLivesCapacity() : 0;
+    delay < atOnce ? display.SetValue(count, capacity) : display.SetValueAnimated(count, capacity, delay);
+}
+
+void RunHud::ShowLivesBall() {
+    UILifeSphereRenderer* const renderer = shared.ui->lifeSphereRenderer.Get();
+    if (!renderer || renderer->visualSphereController || !shared.sphereManager) return;
+    const VessaSphereModels model = shared.currentSphereView ? shared.currentSphereView->GetSphereModel()
+                                    : shared.economy         ? shared.economy->GetSelectedSphere()
+                                                             : VessaSphereModels::none;
+    const Engine::Ref<VisualSphereView> view = shared.sphereManager->GetSphereView(model);
+    if (!view) return;
+    shared.SetupSphereProgression(*view);
+    renderer->visualSphereController = SphereManager::PrepareForLifeRT(*view, renderer->GetTransform());
+    renderer->visualSphereController->Show();
+}
+
+void RunHud::ReleaseLivesBall() {
+    UILifeSphereRenderer* const renderer = shared.ui->lifeSphereRenderer.Get();
+    if (!renderer) return;
+    const auto ball = std::exchange(renderer->visualSphereController, {});
+    if (ball && ball->view && shared.sphereManager) shared.sphereManager->ReleaseSphereView(ball->view);
 }
 
 void RunHud::SetLivesVisible(bool state) {

@@ -9,8 +9,8 @@ namespace Vessa {
 
 class SharedData;
 
-/// The run's heads-up display as the level run sees it: pause button, progress bar, coins, the row of spare balls,
-/// the short notices and the skip button. Each part is shown, fed and hidden from here.
+/// The run's heads-up display as the level run sees it: pause button, progress bar, coins, the row of spare balls and
+/// the lives display at its end, the short notices and the skip button. Each part is shown, fed and hidden from here.
 class RunHud {
 public:
     enum class LevelBadge { Normal, Bonus, Hard };
@@ -36,6 +36,10 @@ public:
     void ShowHardLevelBanner();
 
 private:
+    /// The player's ball, in the picture of the lives display for as long as the run's HUD shows.
+    void ShowLivesBall();
+    void ReleaseLivesBall();
+
     SharedData& shared;
 };
 

@@ -29,6 +29,8 @@ public:
     void StartAniBlink();
     void StopAniBlink();
     void ShowHelp(Engine::Action<> onHelpContinue);
+    /// The lives shown, -1 before the first.
+    [[nodiscard]] int CurrentValue() const { return currentValue; }
 
     /// One life more is shown: the picture of the spare ball pops.
     Engine::Event<> OnLifeGained;

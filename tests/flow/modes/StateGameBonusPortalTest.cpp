@@ -1,3 +1,5 @@
+#include "engine/canvas/Text.h"
+#include "engine/canvas/controls/Button.h"
 #include "engine/core/Random.h"
 #include "flow/hub/SharedData.h"
 #include "flow/hub/SharedGameplayData.h"
@@ -16,6 +18,7 @@
 #include "gameplay/pickups/Collectable.h"
 #include "gameplay/portals/BonusLevelPortal.h"
 #include "progress/economy/Economy.h"
+#include "ui/buttons/UIButton.h"
 
 namespace Vessa {
 namespace {
@@ -129,6 +132,25 @@ TEST_F(StateGameBonusPortalTest, ThePortalLeadsToItsLevelAndBackToTheSameRunWith
     EXPECT_FALSE(run.currentLevel->HasBonusLevelPortal());
     shared.gameplay->OnSpawnpointReached(*run.currentLevel->spawnpoints.front()->triggerCollider);
     EXPECT_EQ(shared.economy->GetTickets(), tickets);
+}
+
+TEST_F(StateGameBonusPortalTest, TheExitButtonsStayHiddenAndAPressOfTheModesOneGoesBackToTheRun) {
+    const UI& ui = *shared.ui;
+    EXPECT_EQ(ui.buttonGameExitLabel->text, "EXIT");
+    EXPECT_EQ(ui.buttonGameExitPracticeLabel->text, "EXIT");
+    const auto hidden = [&] {
+        return !ui.buttonGameExit->Object().IsActiveInHierarchy() &&
+               !ui.buttonGameExitPractice->Object().IsActiveInHierarchy();
+    };
+    EXPECT_TRUE(hidden()) << "in the campaign";
+    EnterThePortal();
+    EXPECT_TRUE(hidden()) << "in the bonus level";
+
+    const std::string runID = shared.resumeGameplayData->gameplayID;
+    ui.buttonGameExit->Object().GetComponent<Engine::Button>()->onClick();
+    BackInTheRun();
+    EXPECT_EQ(Run().Record().gameplayID, runID);
+    EXPECT_TRUE(hidden());
 }
 
 TEST_F(StateGameBonusPortalTest, EveryFallOffersARevivalAndSkippingItGoesBackWithTheCoins) {

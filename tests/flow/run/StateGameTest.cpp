@@ -9,6 +9,7 @@
 #include "flow/finish/MediatorPachinko.h"
 #include "flow/finish/ScreenFinish.h"
 #include "flow/finish/UIPachinko.h"
+#include "flow/home/UILifeSphereRenderer.h"
 #include "flow/hub/DebugFlags.h"
 #include "flow/hub/SharedData.h"
 #include "flow/hub/SharedGameplayData.h"
@@ -36,6 +37,7 @@
 #include "gameplay/pickups/CollectableCoin.h"
 #include "progress/economy/Economy.h"
 #include "ui/buttons/UIButton.h"
+#include "ui/displays/LivesDisplay.h"
 
 namespace Vessa {
 namespace {
@@ -216,6 +218,43 @@ TEST_F(StateGameTest, ACheckpointGivesABallWhileOneIsMissingAndElseATicket) {
     EXPECT_TRUE(checkpoints.WaitingBalls().empty() && checkpoints.WaitingTickets().empty());
     RunFrames(1);
     for (const auto& waiting : balls) EXPECT_FALSE(waiting);
+}
+
+TEST_F(StateGameTest, ABallWonBackAtACheckpointIsCountedByTheLivesDisplayWhoseOwnBallHops) {
+    StateGame& run = Play(2);
+    const std::vector<Engine::Ref<Spawnpoint>> spawnpoints = ActiveSpawnpoints(run);
+    ASSERT_GE(spawnpoints.size(), 2u);
+    const LivesDisplay& display = *shared.ui->livesDisplay;
+    const UILifeSphereRenderer& renderer = *shared.ui->lifeSphereRenderer;
+    EXPECT_TRUE(display.isVisible);
+    EXPECT_EQ(display.CurrentValue(), 5);
+    // The player's own ball, in a picture of its own.
+    ASSERT_TRUE(renderer.visualSphereController);
+    EXPECT_EQ(renderer.GetSphereModel(), shared.economy->GetSelectedSphere());
+    EXPECT_TRUE(renderer.sphereView()->Object().IsActiveInHierarchy());
+    ASSERT_TRUE(renderer.renderTexture);
+    EXPECT_EQ(renderer.cam->targetTexture, renderer.renderTexture);
+    RunSeconds(1.5f);
+    const VisualSphereLifeRTController& ball = *renderer.visualSphereController;
+    ASSERT_FALSE(ball.IsPopping());
+
+    Fall();
+    EXPECT_EQ(display.CurrentValue(), 4);
+    RunSeconds(1.5f);
+    EXPECT_FALSE(ball.IsPopping()) << "a ball lost is no hop";
+    shared.gameplay->OnSpawnpointReached(*spawnpoints[1]->triggerCollider);
+    RunSeconds(0.5f);
+    EXPECT_EQ(display.CurrentValue(), 4) << "not before the ball lands in the row";
+    ASSERT_TRUE(RunUntil([&] { return display.CurrentValue() == 5; }, 1.0f));
+    EXPECT_TRUE(ball.IsPopping());
+    EXPECT_EQ(shared.ui->buttonGameSpheres->OccupiedSlots(), 5);
+
+    // The run's end gives the ball back.
+    const Engine::Ref<VisualSphereView> view = renderer.sphereView();
+    run.Exit();
+    EXPECT_FALSE(renderer.visualSphereController);
+    ASSERT_TRUE(view);
+    EXPECT_FALSE(view->Object().IsActiveInHierarchy());
 }
 
 TEST_F(StateGameTest, ABallThatFallsAsItReachesACheckpointComesBackThereAndTheWonBallStillFliesInSight) {

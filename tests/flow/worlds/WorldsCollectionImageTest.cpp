@@ -1,10 +1,12 @@
 #include "engine/canvas/RawImage.h"
 #include "engine/canvas/RectTransform.h"
+#include "engine/canvas/Sprite.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/SceneObject.h"
 #include "flow/worlds/WorldsCollectionImage.h"
 #include "progress/worlds/WorldsCollectionSettings.h"
 #include "support/EngineTest.h"
+#include "ui/displays/EnvironmentSprites.h"
 
 namespace Vessa {
 namespace {
@@ -23,6 +25,24 @@ TEST_F(WorldsCollectionImageTest, EveryWorldOfTheCollectionHasAPanoramaThatGoesR
         EXPECT_EQ(image->rawImage->texture->Width(), 2048);
         EXPECT_EQ(image->rawImage->texture->Height(), 256);
         EXPECT_EQ(image->rawImage->texture->wrap, Texture::Wrap::Repeat);
+    }
+}
+
+TEST_F(WorldsCollectionImageTest, TheInterfaceHoldsAPictureOfEachWorldByItsPlaceInTheCollection) {
+    EXPECT_FALSE(EnvironmentSprites::GetSprite(1));
+    EXPECT_TRUE(TookError("[EnvironmentSprites] instance not found"));
+
+    Instantiate("Prefabs/UI");
+    for (int environment = 1; const WorldName world : WorldsCollectionSettings::worldProgression) {
+        SCOPED_TRACE(EnumName(world));
+        const Asset<Sprite> picture = EnvironmentSprites::GetSprite(environment++);
+        ASSERT_TRUE(picture);
+        EXPECT_EQ(picture, Assets::Load<Sprite>("Textures/Worlds/" + EnumName(world)));
+        EXPECT_EQ(picture->Size(), Vector2(2048, 256));
+    }
+    for (const int outside : {0, WorldsCollectionSettings::worldsCount + 1}) {
+        EXPECT_FALSE(EnvironmentSprites::GetSprite(outside));
+        EXPECT_TRUE(TookError(fmt::format("[EnvironmentSprites] sprite not found for environment: {}", outside)));
     }
 }
 

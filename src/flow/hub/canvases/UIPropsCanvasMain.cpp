@@ -1,6 +1,8 @@
 #include "flow/hub/canvases/UIPropsCanvasMain.h"
 
 #include "engine/canvas/Canvas.h"
+#include "engine/canvas/Text.h"
+#include "flow/home/UILifeSphereRenderer.h"
 #include "flow/rewards/ButtonClover.h"
 #include "flow/run/ButtonRestartLevel.h"
 #include "flow/run/ButtonRestartRace.h"
@@ -30,6 +32,7 @@
 #include "ui/buttons/UIButton.h"
 #include "ui/displays/CoinsDisplay.h"
 #include "ui/displays/LevelsGroupDisplay.h"
+#include "ui/displays/LivesDisplay.h"
 #include "ui/effects/VignetteNotification.h"
 #include "ui/framework/Overlay.h"
 
@@ -45,6 +48,10 @@ void CanvasMainItems::DescribeItems(Engine::Fields& fields) {
     fields("levelCoinsDisplay", levelCoinsDisplay);
     fields("levelWorldTokensDisplay", levelWorldTokensDisplay);
     fields("buttonGamePause", buttonGamePause)("buttonGameSpheres", buttonGameSpheres);
+    fields("livesDisplay", livesDisplay)("lifeSphereRenderer", lifeSphereRenderer);
+    fields("buttonGameExit", buttonGameExit)("buttonGameExitLabel", buttonGameExitLabel);
+    fields("buttonGameExitPractice", buttonGameExitPractice)("buttonGameExitPracticeLabel",
+                                                             buttonGameExitPracticeLabel);
     fields("levelProgressDisplayTabs", levelProgressDisplayTabs)("inGameNotificationLabel", inGameNotificationLabel);
     fields("inGameNotificationHardLevel", inGameNotificationHardLevel);
     fields("buttonSkipActivateDrone", buttonSkipActivateDrone)("screenHelpBubble", screenHelpBubble);

@@ -4,6 +4,7 @@
 
 namespace Engine {
 class Canvas;
+class Text;
 }  // namespace Engine
 
 class Overlay;
@@ -34,11 +35,13 @@ class LevelProgressDisplayRaces;
 class LevelProgressDisplayTabs;
 class LevelWorldsProgressDisplay;
 class LevelsGroupDisplay;
+class LivesDisplay;
 class ScreenHelpBubble;
 class ScreenNoSpheres;
 class ScreenPause;
 class ScreenRevive;
 class UIButton;
+class UILifeSphereRenderer;
 class UISkipDrone;
 class VignetteNotification;
 
@@ -56,8 +59,16 @@ struct CanvasMainItems {
 
     // The run's heads-up display and its dialogs.
     Engine::Ref<UIButton> buttonGamePause;
+    /// The ways out of a game mode's level, which the campaign never shows: the modes' one, and practice's own.
+    Engine::Ref<UIButton> buttonGameExit;
+    Engine::Ref<Engine::Text> buttonGameExitLabel;
+    Engine::Ref<UIButton> buttonGameExitPractice;
+    Engine::Ref<Engine::Text> buttonGameExitPracticeLabel;
     Engine::Ref<InGameSpheres> buttonGameSpheres;
     Engine::Ref<InGameSpheresInfinite> buttonGameSpheresInfinite;
+    /// The count of spare balls beside the row, with the player's ball drawn into it by its renderer.
+    Engine::Ref<LivesDisplay> livesDisplay;
+    Engine::Ref<UILifeSphereRenderer> lifeSphereRenderer;
     Engine::Ref<LevelProgressDisplayTabs> levelProgressDisplayTabs;
     Engine::Ref<InGameNotificationLabel> inGameNotificationLabel;
     Engine::Ref<InGameNotificationHardLevel> inGameNotificationHardLevel;

@@ -55,11 +55,14 @@ public:
     static Engine::Ref<VisualSphereUIController> PrepareForUI(VisualSphereView& view, const Vector3& screenPos,
                                                               Engine::Ref<Engine::Camera> cam, float scale,
                                                               float camDistance);
+    // TODO(feature): the worlds collection's screen, which shows its prize ball with this
     static Engine::Ref<VisualSphereUIPrizeController> PrepareForUIPrize(VisualSphereView& view,
                                                                         const Vector3& screenPos,
                                                                         Engine::Ref<Engine::Camera> cam, float scale,
                                                                         float camDistance);
+    /// Nothing in the game draws a ball this way yet.
     static Engine::Ref<VisualSphereRTController> PrepareForRT(VisualSphereView& view, Engine::Ref<Engine::Camera> cam);
+    /// The ball of the lives display's picture, which the run's HUD lays there.
     static Engine::Ref<VisualSphereLifeRTController> PrepareForLifeRT(VisualSphereView& view,
                                                                       Engine::Transform& parent);
     static Engine::Ref<VisualSphereBaseController> PrepareForMisc(VisualSphereView& view);

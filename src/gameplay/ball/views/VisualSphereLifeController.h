@@ -65,6 +65,7 @@ public:
     void SetDetails(Engine::Transform& parent);
     void StartAni();
     void StopAni() { ani.Kill(); }
+    [[nodiscard]] bool IsPopping() const { return ani.IsActive(); }
 
 private:
     void Update() override;
