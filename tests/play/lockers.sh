@@ -9,10 +9,13 @@ play
 pilot
 until visible UIMatchThree 20
 until tappable Locker0 2
+record-sound
 tap Locker4
 tap Locker0
 tap Locker11
 expect lockersOpen == 3
+save-sound lockers.wav
+expect heard == "Key"
 until hidden UIMatchThree 5
 proceed
 expect keys == 0

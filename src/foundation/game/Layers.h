@@ -9,6 +9,8 @@ inline constexpr int Default = 0;
 inline constexpr int Obstacle = 1;
 inline constexpr int TerrainStatic = 2;
 inline constexpr int TerrainDynamic = 3;
+/// The window of a portal between worlds, which the portal's own cameras leave out.
+inline constexpr int PortalWindow = 4;
 inline constexpr int UI = 5;
 inline constexpr int Enemy = 6;
 /// The player's ball and the opponents.

@@ -10,8 +10,9 @@ using BBCurve::BackboneNode;
 
 namespace {
 
-/// Appends a segment's frames in the frame of the path's last one, which its first replaces.
-void Chain(std::vector<BackboneNode>& path, const std::vector<BackboneNode>& segment) {
+/// Appends a segment's frames in the frame of the path's last one, which its first replaces, and returns that frame:
+/// where the segment is laid from.
+OrientedPoint Chain(std::vector<BackboneNode>& path, const std::vector<BackboneNode>& segment) {
     BackboneNode joint;
     if (!path.empty()) {
         joint = path.back();
@@ -22,6 +23,7 @@ void Chain(std::vector<BackboneNode>& path, const std::vector<BackboneNode>& seg
         node.rotation = joint.rotation * node.rotation;
         path.push_back(node);
     }
+    return {joint.position, joint.rotation};
 }
 
 }  // namespace
@@ -44,8 +46,9 @@ bool BackbonePath::RefreshPath(std::string_view itemName, std::string_view logPr
     }
     allNodes.clear();
     editorNodesBackbones.clear();
+    segmentStarts.clear();
     for (int i = 0; i < std::ssize(backbones); ++i) {
-        Chain(allNodes, backbones[i].GetNodes(spacing));
+        segmentStarts.push_back(Chain(allNodes, backbones[i].GetNodes(spacing)));
         if (i > 0) editorNodesBackbones.pop_back();
         editorNodesBackbones.resize(allNodes.size(), i);
     }

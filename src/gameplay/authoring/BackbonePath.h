@@ -43,6 +43,9 @@ public:
     std::vector<BBCurve::Backbone> backbones{1};
     std::vector<BBCurve::BackboneNode> allNodes;
     std::vector<int> editorNodesBackbones;  // for each frame, the segment that it lies on
+    /// For each segment, the frame that its own frames are laid in: the end of the one before, or the item's for the
+    /// first. A segment that starts curved or rolled has a first frame of its own that turns away from it.
+    std::vector<OrientedPoint> segmentStarts;
     bool editorWarningInvalidBackbone = false;
 };
 

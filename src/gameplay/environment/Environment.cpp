@@ -1,5 +1,6 @@
 #include "gameplay/environment/Environment.h"
 
+#include "engine/assets/AssetRequest.h"
 #include "engine/assets/Template.h"
 #include "engine/render/Material.h"
 
@@ -22,10 +23,22 @@ Engine::Asset<Engine::Texture> Environment::GetSkyboxTexture() const {
 
 }  // namespace Vessa
 
+namespace {
+
+std::string EnvironmentPath(std::string_view id) {
+    return "Environments/" + std::string(Vessa::Environment::AssetPrefix) + std::string(id);
+}
+
+}  // namespace
+
 Engine::Asset<Vessa::Environment> ResourceHandler::LoadEnvironment(std::string_view id) {
     if (id.empty()) return nullptr;
-    const std::string name = std::string(Vessa::Environment::AssetPrefix) + std::string(id);
-    auto environment = Engine::Assets::Find<Vessa::Environment>("Environments/" + name);
-    if (environment && environment->ID().empty()) environment->SetName(name);
+    auto environment = Engine::Assets::Find<Vessa::Environment>(EnvironmentPath(id));
+    if (environment && environment->ID().empty())
+        environment->SetName(std::string(Vessa::Environment::AssetPrefix) + std::string(id));
     return environment;
+}
+
+Engine::AssetRequest<Vessa::Environment> ResourceHandler::LoadEnvironmentAsync(std::string_view id) {
+    return Engine::Assets::LoadAsync<Vessa::Environment>(EnvironmentPath(id));
 }

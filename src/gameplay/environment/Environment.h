@@ -11,6 +11,8 @@ namespace Engine {
 class Material;
 class Template;
 class Texture;
+template <class T>
+class AssetRequest;
 }  // namespace Engine
 
 namespace Vessa {
@@ -49,5 +51,7 @@ namespace ResourceHandler {
 
 /// Null when there is no such environment.
 Engine::Asset<Vessa::Environment> LoadEnvironment(std::string_view id);
+/// Loads it by the next frame; once the request is done, `LoadEnvironment` hands it over at once.
+Engine::AssetRequest<Vessa::Environment> LoadEnvironmentAsync(std::string_view id);
 
 }  // namespace ResourceHandler

@@ -73,6 +73,7 @@ public:
     [[nodiscard]] bool IsUnderwaterEnvironment() const { return IsEnvironment(underwaterEnvironment); }
     [[nodiscard]] const std::string& EnvironmentID() const { return environmentID; }
     [[nodiscard]] const Environment* CurrentEnvironment() const { return currentEnvironment.get(); }
+    [[nodiscard]] const Engine::Asset<Environment>& CurrentEnvironmentAsset() const { return currentEnvironment; }
     [[nodiscard]] SkyboxManager* MainSky() const { return skyboxManager; }
     /// Draws the main sky, 3D or flat; made on the first refresh while playing.
     [[nodiscard]] SkyRenderer* MainSkyRenderer() const { return mainSky; }

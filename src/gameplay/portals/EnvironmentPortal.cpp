@@ -1,8 +1,13 @@
 #include "gameplay/portals/EnvironmentPortal.h"
 
 #include "engine/assets/Template.h"
+#include "engine/device/Screen.h"
+#include "engine/render/Material.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Skybox.h"
 #include "engine/scene/SceneObject.h"
+#include "foundation/game/Layers.h"
 #include "gameplay/environment/Environment.h"
 #include "gameplay/environment/EnvironmentSetter.h"
 #include "gameplay/environment/sky/SkyInstances.h"
@@ -15,6 +20,9 @@ namespace Vessa {
 REGISTER_COMPONENT(EnvironmentPortal);
 
 namespace {
+
+constexpr std::string_view legacyShader = "Unlit/PortalShader";
+constexpr float legacyNearClip = 0.01f;  // m
 
 float SideOf(const Vector3& point, const Vector3& onPlane, const Vector3& normal) {
     return glm::dot(point - onPlane, normal);
@@ -35,6 +43,7 @@ PortalSkyView& EnvironmentPortal::View() {
 
 void EnvironmentPortal::Describe(Engine::Fields& fields) {
     fields("portalRendererFront", portalRendererFront)("portalRendererBack", portalRendererBack);
+    fields("cameraParent", cameraParent)("camera0", camera0)("camera1", camera1);
     fields("portalOverlay", portalOverlay)("environmentID0", environmentID0)("environmentID1", environmentID1);
     fields("debug_PortalNumber", debug_PortalNumber);
 }
@@ -44,21 +53,42 @@ Engine::Camera* EnvironmentPortal::GameCamera() const {
     return Engine::Camera::Main();
 }
 
-Engine::Asset<Environment> EnvironmentPortal::Resolve(const std::string& id) const {
+void EnvironmentPortal::Start() {
+    ShowPlanes(false);
+    ShowLegacyCameras(false, false);
+}
+
+Engine::Asset<Environment> EnvironmentPortal::Resolve(const std::string& id, EnvironmentRequest& request) const {
+    request = {};
     if (preloadedEnvironment && preloadedEnvironment->ID() == id) return preloadedEnvironment;
-    return ResourceHandler::LoadEnvironment(id);
+    if (const auto& current = EnvironmentSetter::instance().CurrentEnvironmentAsset(); current && current->ID() == id)
+        return current;
+    // The legacy window binds both skies at once; after a preload the level's load has paid for loading already.
+    if (SkySettings::LegacyPortalCameras || preloaded) return ResourceHandler::LoadEnvironment(id);
+    request = ResourceHandler::LoadEnvironmentAsync(id);
+    return nullptr;
+}
+
+auto EnvironmentPortal::Sides() -> std::array<Side, 2> {
+    return {Side{request0, environment0, environmentID0}, Side{request1, environment1, environmentID1}};
+}
+
+void EnvironmentPortal::PollLoads() {
+    for (auto& [request, environment, id] : Sides()) {
+        if (!request.IsValid() || !request.IsDone()) continue;
+        // The loaded asset is at hand now, and the loader names it.
+        environment = ResourceHandler::LoadEnvironment(id);
+        request = {};
+    }
 }
 
 void EnvironmentPortal::Activate(std::string_view id0, std::string_view id1) {
     environmentID0 = std::string(id0);
     environmentID1 = std::string(id1);
-    environment0 = Resolve(environmentID0);
-    environment1 = Resolve(environmentID1);
+    environment0 = Resolve(environmentID0, request0);
+    environment1 = Resolve(environmentID1, request1);
     View().Skies().Retain(environmentID0, environmentID1);
-    // Both skies are made now, so that a crossing makes nothing. The one that is shown at the start is the main sky.
-    const EnvironmentSetter& setter = EnvironmentSetter::instance();
-    for (const auto& environment : {environment0, environment1})
-        if (environment && !setter.IsEnvironment(environment->ID())) View().Skies().Preload(environment);
+    if (SkySettings::LegacyPortalCameras) BindLegacySkyboxes();
 
     normal = Math::Normalized(GetTransform().Forward());
     center = GetTransform().Position();
@@ -67,69 +97,181 @@ void EnvironmentPortal::Activate(std::string_view id0, std::string_view id1) {
 }
 
 void EnvironmentPortal::PreloadSky(std::string_view destinationID) {
+    preloaded = true;
     preloadedEnvironment = ResourceHandler::LoadEnvironment(destinationID);
-    if (preloadedEnvironment) View().Skies().Preload(preloadedEnvironment);
+    if (preloadedEnvironment && SkySettings::Allow3DMain && preloadedEnvironment->skyboxManagerTemplate)
+        View().Skies().Preload(preloadedEnvironment);
     View().Prepare();
 }
 
 bool EnvironmentPortal::Adopt(const Engine::Ref<SkyboxManager>& sky) {
     const Environment* source = sky->SourceEnvironment();
-    if (source != environment0.get() && source != environment1.get()) return false;
+    if (!source || (source != environment0.get() && source != environment1.get())) return false;
     return View().Skies().Adopt(source == environment0.get() ? environment0 : environment1, sky);
 }
 
 void EnvironmentPortal::ReleaseSkies() {
     if (view) view->Skies().Clear();
+    preloaded = false;
     preloadedEnvironment = nullptr;
+    request0 = {};
+    request1 = {};
 }
 
 void EnvironmentPortal::Deactivate() {
-    ReleaseWindow();
+    if (view) view->End();
     ReleaseSkies();
+    if (isActive || initialized) ReleaseResources();
     isActive = false;
+    initialized = false;
     environment0 = nullptr;
     environment1 = nullptr;
 }
 
 void EnvironmentPortal::OnDisable() {
-    ReleaseWindow();
+    if (view) view->End();
     ReleaseSkies();
+    ReleaseResources();
     isActive = false;
 }
 
 void EnvironmentPortal::OnDestroy() {
-    OnDisable();
     if (view) view->Destroy();
+    ReleaseSkies();
+    ReleaseResources();
+    portalMaterial = nullptr;
+    environment0 = nullptr;
+    environment1 = nullptr;
 }
 
 void EnvironmentPortal::Initialize(Engine::Camera& camera) {
+    if (SkySettings::LegacyPortalCameras)
+        InitializeLegacy(camera);
+    else
+        InitializeSkyView(camera);
+}
+
+void EnvironmentPortal::InitializeSkyView(Engine::Camera& camera) {
+    ShowLegacyCameras(false, false);
     View().Begin(camera, portalOverlay);
+    UpdateSides(camera);
+    UpdateWindow(camera);
+    ShowPlanes(true);
+    initialized = true;
+    legacyActive = false;
+}
+
+void EnvironmentPortal::InitializeLegacy(Engine::Camera& camera) {
+    legacyActive = true;
+    for (auto& [request, environment, id] : Sides()) {
+        if (!environment) environment = ResourceHandler::LoadEnvironment(id);
+        request = {};
+    }
+    BindLegacySkyboxes();
+    if (!portalTexture) {
+        const Vector2Int screen = Engine::Screen::Size();
+        portalTexture = std::make_shared<Engine::RenderTexture>(screen.x, screen.y, false, true);
+    }
+    if (!portalMaterial) portalMaterial = std::make_shared<Engine::Material>(std::string(legacyShader));
+    // Without a picture of the owner's the overlay shows nothing.
+    portalMaterial->SetTexture("_Overlay", portalOverlay);
+    portalMaterial->SetColor("_OverlayColor", portalOverlay ? Color::white : Color::clear);
+    portalMaterial->SetMainTexture(portalTexture);
+    for (const auto& plane : {portalRendererFront, portalRendererBack})
+        if (plane) plane->SetSharedMaterials({portalMaterial});
+    for (const auto& legacy : {camera0, camera1}) {
+        if (!legacy) continue;
+        legacy->CopyFrom(camera);
+        legacy->clearMode = Engine::Camera::ClearMode::Skybox;
+        // Not its own window, which shows what it draws.
+        legacy->cullingMask = legacy->cullingMask & ~Engine::LayerMask::Of(Layers::PortalWindow);
+        // Its picture is ready before the game camera draws the window.
+        legacy->depth = camera.depth - 1.0f;
+        Engine::Transform& placed = legacy->GetTransform();
+        placed.SetLocalPosition(Math::zero);
+        placed.SetLocalRotation(Math::identity);
+        placed.SetLocalScale(Math::one);
+        legacy->nearClipPlane = legacyNearClip;
+        legacy->targetTexture = portalTexture;
+    }
+    // So that the window's first frame already has a picture, as the sky view's has.
+    UpdateSides(camera);
+    UpdateLegacyWindow();
     initialized = true;
 }
 
-void EnvironmentPortal::ReleaseWindow() {
-    if (view) view->End();
-    for (const auto& plane : {portalRendererFront, portalRendererBack})
-        if (plane) plane->Object().SetActive(false);
+// Each legacy camera shows its own world's flat sky, once both worlds are there.
+void EnvironmentPortal::BindLegacySkyboxes() {
+    if (!environment0 || !environment1) return;
+    const std::array sides{std::tuple{camera0, &cameraSkybox0, &environment0},
+                           std::tuple{camera1, &cameraSkybox1, &environment1}};
+    for (const auto& [legacy, skybox, environment] : sides) {
+        if (!legacy) continue;
+        if (!*skybox) *skybox = legacy->Object().GetOrAddComponent<Engine::Skybox>();
+        (*skybox)->material = (*environment)->skybox;
+    }
+}
+
+void EnvironmentPortal::ShowLegacyCameras(bool show0, bool show1) {
+    if (camera0) camera0->Object().SetActive(show0);
+    if (camera1) camera1->Object().SetActive(show1);
+}
+
+void EnvironmentPortal::ReleaseResources() {
+    for (const auto& plane : {portalRendererFront, portalRendererBack}) {
+        if (!plane) continue;
+        plane->SetSharedMaterials({});
+        plane->Object().SetActive(false);
+    }
+    ShowLegacyCameras(false, false);
+    for (const auto& legacy : {camera0, camera1})
+        if (legacy) legacy->targetTexture = nullptr;
+    for (const auto& skybox : {cameraSkybox0, cameraSkybox1})
+        if (skybox) skybox->material = nullptr;
+    portalTexture = nullptr;
+    if (portalMaterial) portalMaterial->SetMainTexture(nullptr);
     initialized = false;
 }
 
 void EnvironmentPortal::LateUpdate() {
     if (!isActive) return;
+    PollLoads();
+    // The switch of the window's kind, which the debug menu turns, takes hold within the frame.
+    if (initialized && legacyActive != SkySettings::LegacyPortalCameras) {
+        if (view) view->End();
+        ReleaseResources();
+    }
     Engine::Camera* camera = GameCamera();
     if (!camera) return;
     if (!initialized) return Initialize(*camera);
-    UpdateSides(camera->GetTransform().Position());
+    UpdateSides(*camera);
+    if (legacyActive) UpdateLegacyWindow();
     if (!showOffMode && environmentID0 != environmentID1) DecideCrossing();
-    UpdateWindow(*camera);
+    // A listener of the crossing may have ended the portal.
+    if (isActive && initialized && !legacyActive) UpdateWindow(*camera);
 }
 
-void EnvironmentPortal::UpdateSides(const Vector3& cameraPosition) {
+void EnvironmentPortal::UpdateSides(const Engine::Camera& camera) {
+    const Engine::Transform& pose = camera.GetTransform();
+    if (cameraParent) cameraParent->SetPositionAndRotation(pose.Position(), pose.Rotation());
+    const Vector3 cameraPosition = pose.Position();
     isOnSide = SideOf(cameraPosition, center, normal) > 0.0f ? 1 : 0;
     isOnSide0 = SideOf(cameraPosition, center - normal * SkySettings::PortalSwitchDistance, normal) <= 0.0f;
     isOnSide1 = SideOf(cameraPosition, center + normal * SkySettings::PortalSwitchDistance, normal) > 0.0f;
     if (isOnSide0) commingFrom = 0;
     if (isOnSide1) commingFrom = 1;
+}
+
+// From beyond the portal one looks back into environment 0, from before it into environment 1.
+void EnvironmentPortal::UpdateLegacyWindow() {
+    ShowLegacyCameras(isOnSide == 1, isOnSide == 0);
+    for (const auto& plane : {portalRendererFront, portalRendererBack}) {
+        if (!plane) continue;
+        plane->Object().SetActive(true);
+        plane->SetEnabled(true);
+        if (plane->SharedMaterials().size() != 1 || plane->SharedMaterials()[0] != portalMaterial)
+            plane->SetSharedMaterials({portalMaterial});
+    }
 }
 
 // Between the two switch planes the world stays the one that the last crossing chose.
@@ -144,34 +286,40 @@ void EnvironmentPortal::DecideCrossing() {
     }
 }
 
+// Only instances move: the incoming sky from the portal to the setter, the outgoing one into the portal's set. The
+// weather is left to the next refresh of the effects.
 void EnvironmentPortal::Cross(const std::string& id, bool forward) {
     EnvironmentSetter& setter = EnvironmentSetter::instance();
     const Engine::Asset<Environment>& environment = id == environmentID1 ? environment1 : environment0;
     if (environment) {
         Engine::Ref<SkyboxManager> returned;
-        const Engine::Ref<SkyboxManager> sky = View().TakeSky(environment.get());
+        const Engine::Ref<SkyboxManager> sky = SkySettings::Allow3DMain ? View().TakeSky(environment.get()) : nullptr;
         setter.SetUpEnvironment(environment, sky, returned);
         if (returned && !Adopt(returned)) SkyInstances::DiscardLater(*returned);
     } else {
         setter.SetUpEnvironment(id);
     }
-    setter.RefreshEnvironmentFX();
     (forward ? OnEnvironmentChanged : OnEnvironmentChangedBack)(*this);
 }
 
 void EnvironmentPortal::UpdateWindow(Engine::Camera& camera) {
     // From before the portal one looks into environment 1, and from beyond it back into environment 0.
-    const Engine::Asset<Environment>& shown = isOnSide == 1 ? environment0 : environment1;
-    const bool windowShown = shown && !EnvironmentSetter::instance().IsEnvironment(shown->ID());
-    View().Tick(shown, windowShown);
-    ShowPlanes(camera.GetTransform().Position());
+    const bool beyond = isOnSide == 1;
+    const Engine::Asset<Environment>& shown = beyond ? environment0 : environment1;
+    View().Tick(shown, !EnvironmentSetter::instance().IsEnvironment(beyond ? environmentID0 : environmentID1));
+    EnablePlanes(camera.GetTransform().Position());
 }
 
-// A plane shows while the camera is not more than a little behind it; the view chooses what it wears.
-void EnvironmentPortal::ShowPlanes(const Vector3& cameraPosition) {
+// A plane draws while the camera is not more than a little behind it; the view chooses what it wears.
+void EnvironmentPortal::EnablePlanes(const Vector3& cameraPosition) {
     const float ahead = SideOf(cameraPosition, center, normal);
-    if (portalRendererFront) portalRendererFront->Object().SetActive(ahead <= BothPlanesDistance);
-    if (portalRendererBack) portalRendererBack->Object().SetActive(ahead >= -BothPlanesDistance);
+    if (portalRendererFront) portalRendererFront->SetEnabled(ahead <= BothPlanesDistance);
+    if (portalRendererBack) portalRendererBack->SetEnabled(ahead >= -BothPlanesDistance);
+}
+
+void EnvironmentPortal::ShowPlanes(bool shown) {
+    for (const auto& plane : {portalRendererFront, portalRendererBack})
+        if (plane) plane->Object().SetActive(shown);
 }
 
 }  // namespace Vessa

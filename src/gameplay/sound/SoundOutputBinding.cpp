@@ -26,10 +26,7 @@ void SoundOutputBinding::Describe(Fields& fields) {
 }
 
 void SoundOutputBinding::Awake() {
-    if (!muteUntilAssigned) return;
-    for (const auto& source : GetAudioSources()) {
-        if (!std::exchange(source->mute, true)) mutedHere.push_back(source);
-    }
+    if (muteUntilAssigned) SetPendingMute(true);
 }
 
 void SoundOutputBinding::OnEnable() {
@@ -43,19 +40,41 @@ Routine SoundOutputBinding::AssignWhenReady() {
 
 void SoundOutputBinding::AssignOutputs() {
     if (!IsControllerReady()) return;
-    for (const auto& source : GetAudioSources()) SoundController::Instance->AssignOutput(source, GetOutputBus(*source));
-    for (const auto& source : std::exchange(mutedHere, {})) {
-        if (source) source->mute = false;
+    for (const auto& source : GetAudioSources()) {
+        SoundController::Instance->AssignOutput(source, GetOutputBus(*source));
+        RestoreMuteState(*source);
     }
 }
 
-std::vector<Ref<AudioSource>> SoundOutputBinding::GetAudioSources() const {
-    std::vector<Ref<AudioSource>> sources = audioSources;
-    for (const SourceConfiguration& configuration : sourceConfigurations) sources.push_back(configuration.audioSource);
-    std::erase_if(sources, [](const auto& source) { return !source; });
-    if (!includeChildren) return sources.empty() ? Object().GetComponents<AudioSource>() : sources;
+void SoundOutputBinding::SetPendingMute(bool mute) {
+    for (const auto& source : GetAudioSources()) {
+        const auto remembered =
+            std::ranges::find(previousMuteStates, source, [](const auto& entry) { return entry.first; });
+        if (remembered == previousMuteStates.end()) previousMuteStates.emplace_back(source, source->mute);
+        source->mute = mute;
+    }
+}
 
-    std::ranges::copy(Object().GetComponentsInChildren<AudioSource>(true), std::back_inserter(sources));
+void SoundOutputBinding::RestoreMuteState(AudioSource& source) {
+    const auto remembered =
+        std::ranges::find_if(previousMuteStates, [&](const auto& entry) { return entry.first.Get() == &source; });
+    if (remembered == previousMuteStates.end()) return;
+    source.mute = remembered->second;
+    previousMuteStates.erase(remembered);
+}
+
+std::vector<Ref<AudioSource>> SoundOutputBinding::GetAudioSources() const {
+    std::vector<Ref<AudioSource>> sources;
+    const auto add = [&](const Ref<AudioSource>& source) {
+        if (source && std::ranges::find(sources, source) == sources.end()) sources.push_back(source);
+    };
+    std::ranges::for_each(audioSources, add);
+    for (const SourceConfiguration& configuration : sourceConfigurations) add(configuration.audioSource);
+    if (includeChildren) {
+        std::ranges::for_each(Object().GetComponentsInChildren<AudioSource>(true), add);
+    } else if (sources.empty()) {
+        std::ranges::for_each(Object().GetComponents<AudioSource>(), add);
+    }
     return sources;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <utility>
 #include <vector>
 
 #include "engine/audio/AudioSource.h"
@@ -25,9 +26,12 @@ private:
     void OnEnable() override;
     void OnDisable() override { assignRoutine.Stop(); }
     Engine::Routine AssignWhenReady();
-    /// A source may come up more than once.
+    /// The listed sources, then the configured ones, then those found on the object; each once.
     [[nodiscard]] std::vector<Engine::Ref<Engine::AudioSource>> GetAudioSources() const;
     [[nodiscard]] SoundOutputBus GetOutputBus(const Engine::AudioSource& source) const;
+    /// Mutes or unmutes every source, remembering the flag each had first.
+    void SetPendingMute(bool mute);
+    void RestoreMuteState(Engine::AudioSource& source);
 
     SoundOutputBus defaultOutputBus = SoundOutputBus::SoundFx;
     bool includeChildren = true;
@@ -35,7 +39,8 @@ private:
     std::vector<Engine::Ref<Engine::AudioSource>> audioSources;
     std::vector<SourceConfiguration> sourceConfigurations;
 
-    std::vector<Engine::Ref<Engine::AudioSource>> mutedHere;
+    /// The mute flag each source had before it was muted here, so that one muted on the template stays muted.
+    std::vector<std::pair<Engine::Ref<Engine::AudioSource>, bool>> previousMuteStates;
     Engine::RoutineHandle assignRoutine;
 };
 

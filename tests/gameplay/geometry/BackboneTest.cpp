@@ -79,5 +79,48 @@ TEST(BackboneTest, DrawsABankedQuarterCircleOnlyWithBothItsWaves) {
     EXPECT_NEAR(backbone.Length(), 10 * Math::pi, 1e-3f);
 }
 
+TEST(BackboneNodeTest, AZeroRotationBecomesTheIdentityOnFirstUse) {
+    const BackboneNode node{.position = {1, 2, 3}, .rotation = Quaternion(0, 0, 0, 0)};
+    EXPECT_THAT(node.TransformPoint({1, 0, 0}), IsNear(Vector3(2, 2, 3), 1e-6f));
+    EXPECT_EQ(node.rotation, Math::identity);
+    EXPECT_THAT(node.InverseTransformPoint({1, 2, 4}), IsNear(Math::forward, 1e-6f));
+
+    const BackboneNode matrixFirst{.rotation = Quaternion(0, 0, 0, 0)};
+    EXPECT_EQ(matrixFirst.LocalToWorldMatrix(), Matrix4(1.0f));
+    EXPECT_EQ(matrixFirst.rotation, Math::identity);
+    // A rotation that is merely tiny is left as it is.
+    const BackboneNode tiny{.rotation = Quaternion(1e-30f, 0, 0, 0)};
+    EXPECT_THAT(tiny.Forward(), IsNear(Math::forward, 1e-6f));
+    EXPECT_EQ(tiny.rotation.w, 1e-30f);
+}
+
+TEST(BackboneNodeTest, LooksAlongThePathAndRollsAboutIt) {
+    EXPECT_THAT(BackboneNode::CalculateRotation(Math::forward, 90) * Math::right, IsNear(Math::up, 1e-5f));
+    const BackboneNode across{.rotation = BackboneNode::CalculateRotation(Math::right, 0)};
+    EXPECT_THAT(across.Up(), IsNear(Math::up, 1e-5f));
+    EXPECT_THAT(across.Forward(), IsNear(Math::right, 1e-5f));
+    // With an up of its own it keeps only the part across the forward direction.
+    const BackboneNode tilted{.rotation = BackboneNode::CalculateRotation(Math::forward, 0, {0, 1, 1})};
+    EXPECT_THAT(tilted.Up(), IsNear(Math::up, 1e-5f));
+}
+
+TEST(BackboneNodeTest, LerpsBetweenTwoNodesAndCopiesTheNearerBeyondThem) {
+    const BackboneNode a{.distanceTo1 = 4, .rotation = Quaternion(2, 0, 0, 0), .width = 2};
+    const BackboneNode b{.t = 1, .distanceTo0 = 4, .position = {0, 0, 4}, .width = 6};
+    const BackboneNode between = BackboneNode::Lerp(a, b, 0.25f);
+    EXPECT_FLOAT_EQ(between.t, 0.25f);
+    EXPECT_FLOAT_EQ(between.distanceTo0, 1);
+    EXPECT_FLOAT_EQ(between.distanceTo0 + between.distanceTo1, 4);
+    EXPECT_THAT(between.position, IsNear(Vector3(0, 0, 1), 1e-6f));
+    EXPECT_FLOAT_EQ(between.width, 3);
+    EXPECT_NEAR(glm::length(between.rotation), 1, 1e-6f);
+
+    BackboneNode before = BackboneNode::Lerp(a, b, -1);
+    EXPECT_EQ(before.rotation, a.rotation);
+    before.width = 10;
+    EXPECT_EQ(a.width, 2);
+    EXPECT_EQ(BackboneNode::Lerp(a, b, 2).position, b.position);
+}
+
 }  // namespace
 }  // namespace Vessa::BBCurve

@@ -67,6 +67,39 @@ TEST_F(ObstacleItemsTest, ASawsTrackFollowsItsSegmentsAndGoesWithItsBladesSetup)
     EXPECT_TRUE(std::ranges::find(*kept, Engine::Ref<Engine::SceneObject>(bladeObject)) != kept->end());
 }
 
+TEST_F(ObstacleItemsTest, ASawsTrackPiecesStandWhereTheirSegmentsAreLaidFrom) {
+    LevelController::ParentLevel();
+    auto& item = Engine::SceneObject::Create("saw").AddComponent<LevelSawblade>();
+    // The first segment is rolled from its start, the second sets off sideways: each turns its own piece already.
+    item.path.backbones = {
+        BBCurve::Backbone({.twistInitial = 30}),
+        BBCurve::Backbone({.xWave = LevelEditorShared::WaveType::Sine, .xScale = 2, .xStart = 0.125f})};
+    item.Refresh();
+    const Engine::Transform* track = item.LevelObject().GetTransform().Find("VisiblePath");
+    ASSERT_TRUE(track);
+    ASSERT_EQ(track->ChildCount(), 4);
+    const BBCurve::BackboneNode joint = item.path.backbones[0].GetNodes(BackbonePath::nodeRezolution).back();
+    const BBCurve::BackboneNode end = item.path.allNodes.back();
+    const struct {
+        int piece;
+        Vector3 position, forward, up;
+    } cases[] = {{0, Math::zero, Math::forward, Math::up},
+                 {1, joint.position, joint.Forward(), joint.Up()},
+                 {2, end.position, end.Forward(), end.Up()}};
+    for (const auto& [piece, position, forward, up] : cases) {
+        const Engine::Transform& placed = *track->Children()[piece];
+        EXPECT_THAT(placed.LocalPosition(), IsNear(position, 1e-4f)) << piece;
+        EXPECT_THAT(placed.LocalRotation() * Math::forward, IsNear(forward, 1e-4f)) << piece;
+        EXPECT_THAT(placed.LocalRotation() * Math::up, IsNear(up, 1e-4f)) << piece;
+    }
+    // So the second piece, turned by its segment's first frame, sets off along the path's frame at the joint.
+    const BBCurve::BackboneNode first = item.path.backbones[1].GetNodes(BackbonePath::nodeRezolution).front();
+    const auto second = std::ranges::find(item.path.editorNodesBackbones, 1) - item.path.editorNodesBackbones.begin();
+    const BBCurve::BackboneNode& atJoint = item.path.allNodes[static_cast<size_t>(second)];
+    EXPECT_THAT(track->Children()[1]->LocalRotation() * first.Forward(), IsNear(atJoint.Forward(), 1e-4f));
+    EXPECT_GT(glm::distance(atJoint.Forward(), joint.Forward()), 0.1f);
+}
+
 TEST_F(ObstacleItemsTest, ASawWithNoSegmentsLeftLaysNoTrackAndBakesWithNoPath) {
     LevelController::ParentLevel();
     auto& item = Engine::SceneObject::Create("saw").AddComponent<LevelSawblade>();

@@ -1,9 +1,14 @@
+#include "engine/render/Material.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/Skybox.h"
 #include "engine/scene/Scene.h"
+#include "foundation/game/Layers.h"
 #include "gameplay/environment/Environment.h"
 #include "gameplay/environment/EnvironmentSetter.h"
+#include "gameplay/environment/sky/SkySettings.h"
 #include "gameplay/environment/sky/SkyboxManager.h"
+#include "gameplay/environment/weather/FXSnowing.h"
 #include "gameplay/portals/EnvironmentPortal.h"
 #include "support/EngineTest.h"
 
@@ -31,6 +36,23 @@ protected:
     void MoveTo(float z) {
         camera->GetTransform().SetPosition({0, 1, z});
         RunFrames(1);
+    }
+
+    /// Starts the portal afresh between these worlds.
+    void Reactivate(std::string_view id0, std::string_view id1) {
+        portal->Deactivate();
+        portal->Activate(id0, id1);
+    }
+    [[nodiscard]] Camera& LegacyCamera(int side) const {
+        return *portal->GetTransform()
+                    .Find(side == 0 ? "CameraTracker/Camera0" : "CameraTracker/Camera1")
+                    ->Object()
+                    .GetComponent<Camera>();
+    }
+    [[nodiscard]] std::string WindowShader() const {
+        const auto& materials =
+            portal->GetTransform().Find("Front")->Object().GetComponent<Renderer>()->SharedMaterials();
+        return materials.empty() || !materials[0] ? "" : materials[0]->shader;
     }
 
     EnvironmentSetter& setter = EnvironmentSetter::instance();
@@ -85,6 +107,71 @@ TEST_F(EnvironmentPortalTest, AJumpRightThroughSwitchesOnceAndEqualWorldsNeverSw
     MoveTo(20);
     EXPECT_EQ(setter.EnvironmentID(), "Space");
     EXPECT_THAT(crossings, testing::ElementsAre(1));
+}
+
+TEST_F(EnvironmentPortalTest, ItsWorldsAreTheOnesAtHandOrLoadByTheNextFrame) {
+    // The world on show is the setter's own.
+    EXPECT_EQ(portal->LoadedEnvironment(0).get(), setter.CurrentEnvironment());
+    ASSERT_TRUE(portal->LoadedEnvironment(1));
+
+    Reactivate("Default", "Western");
+    EXPECT_FALSE(portal->LoadedEnvironment(1));
+    RunFrames(1);
+    ASSERT_TRUE(portal->LoadedEnvironment(1));
+    EXPECT_EQ(portal->LoadedEnvironment(1)->ID(), "Western");
+
+    // After a preload, and for the legacy window, both are there at once.
+    portal->Deactivate();
+    portal->PreloadSky("Western");
+    portal->Activate("City", "Western");
+    EXPECT_TRUE(portal->LoadedEnvironment(0) && portal->LoadedEnvironment(1));
+    SkySettings::LegacyPortalCameras = true;
+    Reactivate("Default", "Neon");
+    EXPECT_TRUE(portal->LoadedEnvironment(1));
+    SkySettings::LegacyPortalCameras = false;
+}
+
+TEST_F(EnvironmentPortalTest, TheLegacyCamerasDrawTheOtherWorldAndTheSwitchRebuildsTheWindowWithinAFrame) {
+    MoveTo(5);
+    EXPECT_EQ(WindowShader(), "PortalWindow");
+    EXPECT_FALSE(LegacyCamera(1).Object().IsActiveSelf());
+
+    SkySettings::LegacyPortalCameras = true;
+    MoveTo(5);
+    EXPECT_EQ(WindowShader(), "Unlit/PortalShader");
+    // Before the portal the camera of the world ahead draws, from where the game camera stands, under that world's sky.
+    const Camera& ahead = LegacyCamera(1);
+    EXPECT_TRUE(ahead.Object().IsActiveSelf());
+    EXPECT_FALSE(LegacyCamera(0).Object().IsActiveSelf());
+    EXPECT_THAT(ahead.GetTransform().Position(), IsNear(Vector3(0, 1, 5), 1e-5f));
+    EXPECT_EQ(ahead.GetComponent<Skybox>()->material, ResourceHandler::LoadEnvironment("Space")->skybox);
+    ASSERT_TRUE(ahead.targetTexture);
+    EXPECT_EQ(ahead.clearMode, Camera::ClearMode::Skybox);
+    EXPECT_FALSE(ahead.cullingMask.Contains(Layers::PortalWindow));
+    EXPECT_LT(ahead.depth, camera->depth);
+
+    MoveTo(14);
+    EXPECT_EQ(setter.EnvironmentID(), "Space");
+    EXPECT_TRUE(LegacyCamera(0).Object().IsActiveSelf());
+    EXPECT_FALSE(LegacyCamera(1).Object().IsActiveSelf());
+
+    SkySettings::LegacyPortalCameras = false;
+    MoveTo(14);
+    EXPECT_EQ(WindowShader(), "PortalWindow");
+    for (const int side : {0, 1}) {
+        EXPECT_FALSE(LegacyCamera(side).Object().IsActiveSelf());
+        EXPECT_FALSE(LegacyCamera(side).targetTexture);
+    }
+}
+
+TEST_F(EnvironmentPortalTest, ACrossingLeavesTheWeatherToTheNextRefreshOfTheEffects) {
+    Reactivate("Default", "806");
+    MoveTo(5);
+    MoveTo(11);
+    EXPECT_TRUE(setter.IsXmassEnvironment());
+    EXPECT_FALSE(Scene::FindComponent<FXSnowing>());
+    setter.RefreshEnvironmentFX();
+    EXPECT_TRUE(Scene::FindComponent<FXSnowing>());
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "engine/audio/Audio.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/scene/Scene.h"
 #include "foundation/ball/VessaTarget.h"
 #include "gameplay/sound/SoundController.h"
 #include "gameplay/sound/SoundEmitter.h"
@@ -165,6 +166,55 @@ TEST_F(SoundControllerTest, ABindingMutesItsSourcesUntilTheyAreRouted) {
     EXPECT_TRUE(sources[0]->mute);
     EXPECT_FALSE(sources[1]->mute);
     EXPECT_EQ(sources[1]->bus, AudioBus::Music);
+}
+
+TEST_F(SoundControllerTest, ABindingRoutesEachSourceOnceToItsOwnBusOrToTheDefault) {
+    const struct {
+        std::string_view json;
+        std::vector<AudioBus> buses;  // of the object's sources, then its children's
+    } cases[] = {
+        // Listed and configured alike: its configured bus, whatever the order.
+        {R"({"AudioSource": {}, "SoundOutputBinding": {"defaultOutputBus": "Music", "audioSources": ["."],
+              "sourceConfigurations": [{"audioSource": ".", "outputBus": "Menu"}]}})",
+         {AudioBus::SoundFX}},
+        // Without the children and nothing listed, the object's own sources take the default.
+        {R"({"AudioSource": {}, "SoundOutputBinding": {"defaultOutputBus": "Music",
+              "includeChildren": false}, "children": [{"AudioSource": {}}]})",
+         {AudioBus::Music, AudioBus::SoundFX}},
+        // With something listed, only that; inactive children are bound too.
+        {R"({"AudioSource": {}, "SoundOutputBinding": {"includeChildren": false,
+              "sourceConfigurations": [{"audioSource": "Radio", "outputBus": "Music"}]},
+              "children": [{"name": "Radio", "active": false, "AudioSource": {}}]})",
+         {AudioBus::SoundFX, AudioBus::Music}},
+        {R"({"SoundOutputBinding": {"defaultOutputBus": "Music"},
+              "children": [{"name": "Radio", "active": false, "AudioSource": {}}]})",
+         {AudioBus::Music}},
+    };
+    for (const auto& [json, buses] : cases) {
+        const auto sources = Build(json).GetComponentsInChildren<AudioSource>(true);
+        RunFrames(3);
+        std::vector<AudioBus> found;
+        for (const auto& source : sources) found.push_back(source->bus);
+        EXPECT_EQ(found, buses) << json;
+    }
+}
+
+TEST_F(SoundControllerTest, TheSlotMachineAndTheGateKeepTheirSoundsSilentUntilTheyAreRouted) {
+    DestroyImmediate(sound->Object());
+    for (const std::string_view path : {"Prefabs/_Level/SlotMachine", "Prefabs/_Level/FinishGate"}) {
+        SceneObject& object = Instantiate(path);
+        object.SetActive(true);
+        const auto sources = object.GetComponentsInChildren<AudioSource>(true);
+        ASSERT_FALSE(sources.empty()) << path;
+        for (const auto& source : sources) EXPECT_TRUE(source->mute) << path;
+    }
+    Begin();
+    RunFrames(3);
+    for (const auto& source : Scene::FindComponents<AudioSource>(true)) {
+        if (source->Object().GetComponentInParent<SoundController>()) continue;
+        EXPECT_FALSE(source->mute) << source->Object().Name();
+        EXPECT_EQ(source->bus, AudioBus::SoundFX) << source->Object().Name();
+    }
 }
 
 }  // namespace

@@ -98,15 +98,10 @@ void LevelSawblade::RefreshTrack() {
         Engine::SceneObject::Create(prefix + "start", &container);
     }
 
-    // Each piece stands where its segment starts; the caps at the path's end and half a blade behind its start.
+    // Each piece stands in the frame its segment is laid from, as the piece turns with the segment's own frames;
+    // the caps at the path's end and half a blade behind its start.
     std::vector<BBCurve::Backbone> pieces = path.backbones;
-    std::vector<OrientedPoint> starts;
-    for (size_t i = 0; i < segments; ++i) {
-        // A joint's frame is entered as the first of the segment that starts there.
-        const auto first = std::ranges::find(path.editorNodesBackbones, static_cast<int>(i));
-        const auto& node = path.allNodes[static_cast<size_t>(first - path.editorNodesBackbones.begin())];
-        starts.emplace_back(node.position, node.rotation);
-    }
+    std::vector<OrientedPoint> starts = path.segmentStarts;
     starts.emplace_back(path.allNodes.back().position, path.allNodes.back().rotation);
     starts.push_back({{0.0f, 0.0f, -sawbladeSize * 0.5f}, Math::identity});
     BBCurve::Backbone cap;
