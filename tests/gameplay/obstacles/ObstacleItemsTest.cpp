@@ -67,6 +67,21 @@ TEST_F(ObstacleItemsTest, ASawsTrackFollowsItsSegmentsAndGoesWithItsBladesSetup)
     EXPECT_TRUE(std::ranges::find(*kept, Engine::Ref<Engine::SceneObject>(bladeObject)) != kept->end());
 }
 
+TEST_F(ObstacleItemsTest, ASawShowsWhereItsScheduleStarts) {
+    LevelController::ParentLevel();
+    auto& item = Engine::SceneObject::Create("saw").AddComponent<LevelSawblade>();
+    item.path.backbones.resize(2);
+    item.Refresh();
+    for (const float startT : {0.0f, 0.75f}) {
+        item.schedule.startT = startT;
+        EXPECT_THAT(item.GetVisualAnchoringPoint(0).position,
+                    IsNear(item.GetSurfacePoint(0, {0.5f, startT}, Space::World).position, 1e-4f))
+            << startT;
+    }
+    EXPECT_GT(item.GetVisualAnchoringPoint(0).position.z,
+              item.GetSurfacePoint(0, {0.5f, 0.5f}, Space::World).position.z);
+}
+
 TEST_F(ObstacleItemsTest, ASawsTrackPiecesStandWhereTheirSegmentsAreLaidFrom) {
     LevelController::ParentLevel();
     auto& item = Engine::SceneObject::Create("saw").AddComponent<LevelSawblade>();

@@ -22,6 +22,10 @@ public:
     Vector2 GetSurfaceDefaultRelativePosition(int surfaceIndex) const override {
         return BackbonePath::SurfaceDefaultRelativePosition(surfaceIndex);
     }
+    /// Where the blade shows at the start of its schedule.
+    OrientedPoint GetVisualAnchoringPoint(int surfaceIndex) override {
+        return GetSurfacePoint(surfaceIndex, {0.5f, schedule.startT}, Space::World);
+    }
 
     /// The track's width for a blade of that size.
     static float TrackWidth(float size) { return size * 0.0666f; }
