@@ -1,5 +1,5 @@
 // Status fields of a level run: how far along the course the ball is, its last checkpoint, the spare balls in the
-// HUD's row and what waits on the checkpoints ahead, and whether time runs.
+// HUD's row and what waits on the checkpoints ahead, whether time runs, and the mode that the camera rig shows.
 
 #include "RunningGame.h"
 #include "Status.h"
@@ -8,8 +8,10 @@
 #include "flow/hub/SharedGameplayData.h"
 #include "flow/hub/UI.h"
 #include "flow/run/InGameSpheres.h"
+#include "gameplay/ball/Gameplay.h"
 #include "gameplay/ball/views/TicketView.h"
 #include "gameplay/ball/views/VisualSphereTurntableController.h"
+#include "gameplay/camera/CameraOperator.h"
 #include "gameplay/level/Level.h"
 
 namespace Drive {
@@ -45,6 +47,12 @@ const bool addedFields = AddStatusFields({
     {"checkpointBalls", OnLevel<Vessa::VisualSphereSpawnpointController>},
     {"checkpointTickets", OnLevel<Vessa::TicketView>},
     {"timeScale", []() -> Json { return Engine::Time::TimeScale(); }},
+    {"camera",
+     []() -> Json {
+         const Vessa::SharedData* const shared = FindShared();
+         const auto rig = shared && shared->gameplay ? shared->gameplay->GetCameraOperator() : nullptr;
+         return rig ? Json(Engine::EnumName(rig->CurrentMode())) : Json("");
+     }},
 });
 
 }  // namespace
