@@ -1,5 +1,6 @@
 // Status fields of a level run: how far along the course the ball is, its last checkpoint, the spare balls in the
-// HUD's row and what waits on the checkpoints ahead, whether time runs, and the mode that the camera rig shows.
+// HUD's row and what waits on the checkpoints ahead, whether time runs, the mode that the camera rig shows, and the
+// particle effects that their pools keep.
 
 #include "RunningGame.h"
 #include "Status.h"
@@ -8,10 +9,12 @@
 #include "flow/hub/SharedGameplayData.h"
 #include "flow/hub/UI.h"
 #include "flow/run/InGameSpheres.h"
+#include "foundation/pools/PoolParent.h"
 #include "gameplay/ball/Gameplay.h"
 #include "gameplay/ball/views/TicketView.h"
 #include "gameplay/ball/views/VisualSphereTurntableController.h"
 #include "gameplay/camera/CameraOperator.h"
+#include "gameplay/effects/ParticleEffect.h"
 #include "gameplay/level/Level.h"
 
 namespace Drive {
@@ -34,6 +37,18 @@ Json OnLevel() {
     return shared->currentLevel->Object().GetComponentsInChildren<Shown>().size();
 }
 
+/// The scene objects of the particle effects in their pools, parts and all. A pool keeps as many as were busy at once,
+/// up to its limit, so they tell how many hits and puffs came together, not what was left behind.
+Json PooledEffectObjects() {
+    const Engine::Ref<Engine::Transform> root = ResourceHandler::PoolRoot();
+    if (!root) return 0;
+    std::size_t count = 0;
+    for (const auto& effect : root->Object().GetComponentsInChildren<Vessa::ParticleEffect>(true)) {
+        count += effect->Object().GetComponentsInChildren<Engine::Transform>(true).size();
+    }
+    return count;
+}
+
 const bool addedFields = AddStatusFields({
     {"progress", FromRun<&Vessa::SharedGameplayData::levelProgressPercent>},
     {"checkpoint", FromRun<&Vessa::SharedGameplayData::currentSpawnpointNumber>},
@@ -47,6 +62,7 @@ const bool addedFields = AddStatusFields({
     {"checkpointBalls", OnLevel<Vessa::VisualSphereSpawnpointController>},
     {"checkpointTickets", OnLevel<Vessa::TicketView>},
     {"timeScale", []() -> Json { return Engine::Time::TimeScale(); }},
+    {"pooledEffects", PooledEffectObjects},
     {"camera",
      []() -> Json {
          const Vessa::SharedData* const shared = FindShared();
