@@ -8,11 +8,12 @@ peak() {
 }
 
 
-# Level 4 has bumps that the ball knocks against. The pause button's click and its window end the recording.
+# Level 3 drops off a ledge and over a gap, so the ball lands hard; a knock on a gentle bump can fall below hearing
+# when the levels before it change length. The pause button's click and its window end the recording.
 run() {
     local file=$1
     shift
-    vessa-drive --data-dir data --level 4 <<SCRIPT
+    vessa-drive --data-dir data --level 3 <<SCRIPT
 until state StateMenu
 listen home-$file 2
 play

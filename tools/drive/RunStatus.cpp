@@ -1,5 +1,6 @@
 // Status fields of a level run: how far along the course the ball is, its last checkpoint, the spare balls in the
-// HUD's row and its lives display, what waits on the checkpoints ahead, and whether time runs.
+// HUD's row and its lives display, what waits on the checkpoints ahead, whether time runs, the mode that the camera
+// rig shows, and the particle effects that their pools keep.
 
 #include "RunningGame.h"
 #include "Status.h"
@@ -9,9 +10,13 @@
 #include "flow/hub/SharedGameplayData.h"
 #include "flow/hub/UI.h"
 #include "flow/run/InGameSpheres.h"
+#include "foundation/pools/PoolParent.h"
+#include "gameplay/ball/Gameplay.h"
 #include "gameplay/ball/views/TicketView.h"
 #include "gameplay/ball/views/VisualSphereLifeController.h"
 #include "gameplay/ball/views/VisualSphereTurntableController.h"
+#include "gameplay/camera/CameraOperator.h"
+#include "gameplay/effects/ParticleEffect.h"
 #include "gameplay/level/Level.h"
 #include "ui/displays/LivesDisplay.h"
 
@@ -33,6 +38,18 @@ Json OnLevel() {
     const Vessa::SharedData* const shared = FindShared();
     if (!shared || !shared->currentLevel) return 0;
     return shared->currentLevel->Object().GetComponentsInChildren<Shown>().size();
+}
+
+/// The scene objects of the particle effects in their pools, parts and all. A pool keeps as many as were busy at once,
+/// up to its limit, so they tell how many hits and puffs came together, not what was left behind.
+Json PooledEffectObjects() {
+    const Engine::Ref<Engine::Transform> root = ResourceHandler::PoolRoot();
+    if (!root) return 0;
+    std::size_t count = 0;
+    for (const auto& effect : root->Object().GetComponentsInChildren<Vessa::ParticleEffect>(true)) {
+        count += effect->Object().GetComponentsInChildren<Engine::Transform>(true).size();
+    }
+    return count;
 }
 
 const bool addedFields = AddStatusFields({
@@ -59,6 +76,13 @@ const bool addedFields = AddStatusFields({
     {"checkpointBalls", OnLevel<Vessa::VisualSphereSpawnpointController>},
     {"checkpointTickets", OnLevel<Vessa::TicketView>},
     {"timeScale", []() -> Json { return Engine::Time::TimeScale(); }},
+    {"pooledEffects", PooledEffectObjects},
+    {"camera",
+     []() -> Json {
+         const Vessa::SharedData* const shared = FindShared();
+         const auto rig = shared && shared->gameplay ? shared->gameplay->GetCameraOperator() : nullptr;
+         return rig ? Json(Engine::EnumName(rig->CurrentMode())) : Json("");
+     }},
 });
 
 }  // namespace

@@ -1,5 +1,6 @@
 // Status fields of the trips off the main road: the coins that the run has counted, those of the level that are taken,
-// what the saved run holds while a bonus level is played, and whether a hard section is there to be entered.
+// what the saved run holds while a bonus level is played, whether a hard section is there to be entered, and whether
+// the run has entered it.
 
 #include "RunningGame.h"
 #include "Status.h"
@@ -50,8 +51,15 @@ Json HardSection() {
            shared->levelManager->CurrentLevel()->HasActiveHardcoreSection();
 }
 
+/// Whether the run has been inside the hard section, past its lead-in.
+Json HardSectionEntered() {
+    const Vessa::SharedData* const shared = FindShared();
+    return shared && shared->currGameplayData && shared->currGameplayData->hardSectionEntered;
+}
+
 const bool addedFields = AddStatusFields({
     {"hardSection", HardSection},
+    {"hardSectionEntered", HardSectionEntered},
     {"runCoins", RunCoins},
     {"coinsTaken", CoinsTaken},
     {"savedRunCoins", SavedRunCoins},

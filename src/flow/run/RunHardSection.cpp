@@ -71,9 +71,11 @@ void RunHardSection::Setup() {
     const OrientedPoint location = level.GetHardcoreSectionLocation(Space::World);
     hardsectionTriggerStart = &PlaceTrigger("hardsectionTriggerStart", lead,
                                             location.TransformOrientedPoint({startTriggerOffset, Math::identity}));
-    const OrientedPoint end = course.subLevel->GetPointFinish(Space::World);
+    // The section's course ends at its chest, which stops the ball short of the course's finish; so the ball is
+    // counted inside where it leaves the lead-in for the course.
+    const OrientedPoint entered = lead.subLevel->GetPointFinish(Space::World);
     hardsectionTriggerMiddle = &PlaceTrigger("hardsectionTriggerMiddle", course,
-                                             end.TransformOrientedPoint({middleTriggerOffset, Math::identity}));
+                                             entered.TransformOrientedPoint({middleTriggerOffset, Math::identity}));
     GenericVessaSphereTrigger::OnGenericVessaSphereTriggerEnter.Add(
         run, [this](GenericVessaSphereTrigger& trigger) { OnTriggerEnter(trigger); });
     run.Record().hardSectionExists = true;

@@ -124,7 +124,8 @@ void StateGame::PrepareBall(bool resumed) {
     if (!ball) return;
     ball->SetSpeedAndHandling(GameConfig::TOPSPEED_MAX, GameConfig::HANDLING_MAX);
     ball->FollowCameraPaths(*currentLevel);
-    ball->SetCameraMode(CameraMode::game);
+    // The view glides slowly from where it was to the chase view, and takes the chase's pace at the first steer.
+    ball->SetCameraMode(CameraMode::gameStart);
     if (!resumed) {
         ball->SetSpawnPoint(currentLevel->GetStartSpawnPoint(Space::World));
         ball->Respawn(cameraBackOnEntry);

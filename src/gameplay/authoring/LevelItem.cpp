@@ -49,15 +49,26 @@ const LevelTheme& LevelItem::Theme() {
     return LevelController::Theme();
 }
 
-SceneObject& LevelItem::LevelObject() {
-    if (levelObject) return *levelObject;
+SceneObject* LevelItem::FindLevelObject() {
+    if (levelObject) return levelObject.Get();
     auto child = GetTransform().Find(levelObjectName);
     for (const std::string_view name : kind.olderNames) {
         if (!child && !name.empty()) child = GetTransform().Find(name);
     }
-    if (child) {
-        levelObject = child->Object();
-    } else if (!kind.model.empty()) {
+    return child ? &child->Object() : nullptr;
+}
+
+void LevelItem::DestroyLevelObject() {
+    if (SceneObject* object = FindLevelObject()) Engine::DestroyImmediate(*object);
+    levelObject = {};
+    levelObjectDestroyed = true;
+}
+
+SceneObject& LevelItem::LevelObject() {
+    if (levelObject) return *levelObject;
+    if (SceneObject* found = FindLevelObject()) {
+        levelObject = *found;
+    } else if (!kind.model.empty() && !levelObjectDestroyed) {
         levelObject = Engine::Instantiate(kind.model, &GetTransform());
     } else {
         levelObject = SceneObject::Create({}, &GetTransform());

@@ -45,7 +45,7 @@ public:
     /// Whether items are being edited, rather than played.
     static bool IsEditing();
 
-    /// The child "LevelObject", made on first use.
+    /// The child "LevelObject", made on first use; an empty one once the item has destroyed its own.
     Engine::SceneObject& LevelObject();
 
     virtual void Init();
@@ -141,6 +141,11 @@ protected:
         part.SetLevel(&GetLevel());
         return part;
     }
+    /// The level object, or one of the children that older levels name so, without making one.
+    Engine::SceneObject* FindLevelObject();
+    /// Destroys the level object at once, and makes no other from the kind's template.
+    void DestroyLevelObject();
+    bool DestroyedLevelObject() const { return levelObjectDestroyed; }
     /// Has the object show only with the bonus portal or the hard section, if the item is tagged for one of them.
     void EnterTaggedLists(Engine::SceneObject& object) const;
     /// Handing over does this by itself.
@@ -173,6 +178,7 @@ private:
     Vector3 worldPosition;
     Quaternion worldRotation;
     Engine::Ref<Engine::SceneObject> levelObject;
+    bool levelObjectDestroyed = false;
     std::vector<Engine::Ref<Engine::SceneObject>> handedOver;
 };
 

@@ -54,6 +54,19 @@ motif gates count x=count/2
     EXPECT_THAT(ItemsOf(plan, "Mine")[0].pose.position, IsNear(Vector3(0, 1, 25), 1e-3f));
 }
 
+TEST(CoursePlannerTest, AGapGetsRoundedCapsOnBothSidesUnlessItIsToBeFilled) {
+    for (const auto& [gap, caps, squareEnds] : {std::tuple{"gap 2", 2U, 0}, std::tuple{"gap 2 ease=1 cap=0", 0U, 2}}) {
+        const CoursePlan plan = Plan(std::string("001: road 10 | ") + gap + " | road 10");
+        EXPECT_EQ(ItemsOf(plan, "TerrainEdge").size(), caps) << gap;
+        int square = 0;
+        for (const PlannedItem& road : ItemsOf(plan, "Terrain")) {
+            square += (Find(road.fields, "meshShrinkFrontBottom") ? 1 : 0) +
+                      (Find(road.fields, "meshShrinkRearBottom") ? 1 : 0);
+        }
+        EXPECT_EQ(square, squareEnds) << gap;
+    }
+}
+
 TEST(CoursePlannerTest, CoinsFollowTheDrivingLineOfTheirSetup) {
     const CoursePlan plan =
         Plan("001: road 60 | line 1.5 from=20 to=30 | line -1 at=25 setup=2 | speed 8 to=10 | coins 1 from=25 to=25");

@@ -1,3 +1,6 @@
+#include <set>
+
+#include "engine/core/Format.h"
 #include "engine/physics/MeshCollider.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Scene.h"
@@ -11,6 +14,7 @@
 #include "gameplay/authoring/items/LevelTerrain.h"
 #include "gameplay/environment/EnvironmentSetter.h"
 #include "gameplay/level/Level.h"
+#include "gameplay/level/ends/FinishPlatform.h"
 #include "gameplay/obstacles/platforms/Conveyor.h"
 #include "gameplay/obstacles/platforms/HingePlatform.h"
 #include "gameplay/obstacles/spawners/ObjectSpawner.h"
@@ -130,15 +134,39 @@ TEST_F(LevelItemTest, TheScenesLevelIsBakedOnceAndKeepsItsFirstActiveSetup) {
     EXPECT_FALSE(Engine::Scene::FindComponent<LevelController>(true));
 }
 
-TEST_F(LevelItemTest, AFinishPlatformWithoutItsPartsIsReportedAndStillBaked) {
+TEST_F(LevelItemTest, AFinishPlatformIsFittedToTheRoadOrWithoutItsSourceMeshesDestroyedAndReported) {
     const Engine::Scene::ScopedMode playing(false, true);
-    Build(R"({"name": "LEVEL", "LevelController": {}, "children": [
-        {"name": "Finish", "LevelFinish": {}, "children": [{"name": "LevelObject"}]}]})");
-    const auto level = ResourceHandler::LoadExistingLevel();
-    EXPECT_TRUE(TookError("  LevelObject not created"));
-    EXPECT_TRUE(TookError("meshFilter is Null"));  // its three parts, when the bake looks for their meshes
-    ASSERT_TRUE(level);
-    EXPECT_TRUE(level->finishPlatform);
+    struct Case {
+        const char* what;
+        const char* levelObject;
+        bool built;
+    };
+    for (const auto& [what, levelObject, built] : {
+             Case{"the whole platform", R"({"name": "LevelObject", "use": "Prefabs/_Level/LevelFinishPlatform"})",
+                  true},
+             Case{"no middle mesh", R"({"name": "LevelObject", "use": "Prefabs/_Level/LevelFinishPlatform",
+                                        "set": {"Middle": {"MeshFilter": null}}})",
+                  false},
+             Case{"no parts at all", R"({"name": "LevelObject"})", false},
+         }) {
+        SCOPED_TRACE(what);
+        Build(fmt::format(R"({{"name": "LEVEL", "LevelController": {{}}, "children": [
+            {{"name": "Finish", "LevelFinish": {{}}, "children": [{}]}}]}})",
+                          levelObject));
+        const auto level = ResourceHandler::LoadExistingLevel();
+        ASSERT_TRUE(level);
+        EXPECT_EQ(TookError("  LevelObject not created"), !built);
+        EXPECT_EQ(static_cast<bool>(level->finishPlatform), built);
+        EXPECT_EQ(static_cast<bool>(Engine::Scene::FindComponent<FinishPlatform>(true)), built);
+        if (built) {
+            // However wide its source, the middle spans the road's width exactly.
+            std::set<float> xs;
+            const auto middle = level->finishPlatform->bobyMiddle->GetComponent<Engine::MeshRenderer>()->GetMesh();
+            for (const Vector3& vertex : middle->positions) xs.insert(vertex.x);
+            EXPECT_THAT(xs, testing::ElementsAre(-1.41f, 1.41f));
+        }
+        Engine::DestroyImmediate(level->Object());
+    }
 }
 
 TEST_F(LevelItemTest, TheBakeFindsMeshesAndStaticCollidersByTheWordsInNames) {

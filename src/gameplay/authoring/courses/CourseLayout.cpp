@@ -156,7 +156,9 @@ void CourseLayout::Lay(const Paving& paving, Call& call) {
     }
     PieceShape shape = PieceShape::Read(call.arguments, from, call.side);
     shape.ballistic = ballistic;
-    Current().Lay(shape, TakeStyle(paving, call));
+    // A gap that something fills, such as the finish platform, leaves the road square on both sides.
+    const Track::Ending gapEnds = paving.family == Family::Gap ? TakeEnding(call, true) : Track::Ending::Rounded;
+    Current().Lay(shape, TakeStyle(paving, call), gapEnds);
 }
 
 void CourseLayout::Link(Call& call) {

@@ -74,9 +74,9 @@ PieceStyle CapStyleOf(PieceStyle style) {
 Track::Track(CoursePlan& plan, const RoadState& start, const Anchor& anchor, Ending startEnding)
     : plan(plan), state(start), endAnchor(anchor), nextStart(startEnding) {}
 
-void Track::Lay(const PieceShape& shape, const PieceStyle& style) {
+void Track::Lay(const PieceShape& shape, const PieceStyle& style, Ending gapEnds) {
     const BackboneShape backbone = shape.ToBackbone(state);
-    Piece& piece = Append(backbone, style);
+    Piece& piece = Append(backbone, style, gapEnds);
     if (style.paving.family == Family::Gap) {
         piece.airborne = shape.ballistic;
     } else {
@@ -103,7 +103,7 @@ void Track::Link(float width, const PieceStyle& style) {
                            .slope = state.slope,
                            .bank = state.bank,
                            .width = width};
-    Piece& piece = Append(shape.ToBackbone(state), style);
+    Piece& piece = Append(shape.ToBackbone(state), style, Ending::Rounded);
     PlannedItem item = ItemOf(style, "Link",
                               {{"widthIn", {std::max(width, state.width)}},
                                {"widthOut", {std::min(width, state.width)}},
@@ -138,10 +138,10 @@ void Track::Break(Ending ending) {
     nextStart = ending;
 }
 
-Track::Piece& Track::Append(const BackboneShape& shape, const PieceStyle& style) {
+Track::Piece& Track::Append(const BackboneShape& shape, const PieceStyle& style, Ending gapEnds) {
     const Family family = style.paving.family;
     if (family == Family::Gap) {
-        Break(Ending::Rounded);
+        Break(gapEnds);
     } else if (nextStart == Ending::Joined &&
                ShowsJoint(pieces.empty() ? Paving{} : pieces.back().style.paving, style.paving)) {
         Break(Ending::Square);

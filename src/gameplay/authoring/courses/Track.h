@@ -43,7 +43,8 @@ public:
 
     Track(CoursePlan& plan, const RoadState& start, const Anchor& anchor, Ending startEnding);
 
-    void Lay(const PieceShape& shape, const PieceStyle& style);
+    /// A gap closes the road on either side of it with `gapEnds`.
+    void Lay(const PieceShape& shape, const PieceStyle& style, Ending gapEnds = Ending::Rounded);
     void Link(float width, const PieceStyle& style);
     void Step(Vector2 shift, float width, float slope);
     /// Closes the end of the last piece; the next piece starts in the same way.
@@ -70,7 +71,7 @@ private:
         bool airborne = false;
     };
 
-    Piece& Append(const BBCurve::BackboneShape& shape, const PieceStyle& style);
+    Piece& Append(const BBCurve::BackboneShape& shape, const PieceStyle& style, Ending gapEnds);
     void Hang(Piece& piece, PlannedItem item);
     void Close(const Piece& piece, bool atFront, Ending ending);
 

@@ -64,9 +64,15 @@ void LevelFinish::Init() {
 }
 
 void LevelFinish::RefreshShape() {
+    // Without its source meshes the platform cannot be fitted to the road, so it is not built at all.
+    if (!originalMeshMiddle || !originalMeshSide) {
+        DestroyLevelObject();
+        if (!FindLevelObject()) Engine::Log::Error("{}  LevelObject not created", Name());
+        return;
+    }
     const auto platform = LevelObject().GetComponent<FinishPlatform>();
-    if (!HasParts(platform) || !originalMeshMiddle || !originalMeshSide) {
-        Engine::Log::Error("{}  LevelObject not created", Name());
+    if (!HasParts(platform)) {
+        Engine::Log::Error("{}: the finish platform lacks its middle or its ends", Name());
         return;
     }
     RefreshMeshes(*platform);
@@ -87,6 +93,7 @@ void LevelFinish::RefreshMeshes(const FinishPlatform& platform) {
 }
 
 void LevelFinish::Bake() {
+    if (DestroyedLevelObject()) return;
     GetLevel().finishPlatform = Link<FinishPlatform>(HandOver());
 }
 
