@@ -124,14 +124,17 @@ void StateGame::PrepareBall(bool resumed) {
     if (!ball) return;
     ball->SetSpeedAndHandling(GameConfig::TOPSPEED_MAX, GameConfig::HANDLING_MAX);
     ball->FollowCameraPaths(*currentLevel);
-    // The view glides slowly from where it was to the chase view, and takes the chase's pace at the first steer.
+    // A new run's view glides slowly from where it was to the chase view, and takes the chase's pace at the first
+    // steer.
     ball->SetCameraMode(CameraMode::gameStart);
     if (!resumed) {
         ball->SetSpawnPoint(currentLevel->GetStartSpawnPoint(Space::World));
         ball->Respawn(cameraBackOnEntry);
         return;
     }
-    // The restore put the ball where the run was left; the next fall goes back to the last checkpoint reached.
+    // The restore put the ball where the run was left, and the chase view starts again behind it there; the next fall
+    // goes back to the last checkpoint reached.
+    ball->SetCameraMode(CameraMode::game);
     ball->Respawn(cameraBackOnEntry);
     const int checkpoint = Record().currentSpawnpointNumber;
     ball->SetSpawnPoint(checkpoint == 0 ? currentLevel->GetStartSpawnPoint(Space::World)
