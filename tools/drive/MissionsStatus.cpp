@@ -1,5 +1,7 @@
 // Status fields of the missions: each set as its rows read on the screen, with whether each mission is done, and the
-// daily set's progress all told, and the counters of sets made and collected.
+// daily set's progress all told, the pro missions done, and the counters of sets made and collected.
+
+#include <algorithm>
 
 #include "RunningGame.h"
 #include "Status.h"
@@ -48,6 +50,13 @@ const bool addedFields = AddStatusFields({
      []() -> Json {
          const auto* const missions = Missions();
          return missions ? missions->GetTotalCompletedMissionsDaily() : 0;
+     }},
+    {"missionsProDone",
+     []() -> Json {
+         const auto* const missions = Missions();
+         return static_cast<int>(
+             std::ranges::count_if(missions ? missions->GetMissionsPro() : Vessa::MissionsManager::Set{},
+                                   [](const auto& mission) { return mission->IsCompleted(); }));
      }},
     {"missionsProMade",
      []() -> Json {

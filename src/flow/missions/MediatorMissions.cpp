@@ -291,6 +291,8 @@ void MediatorMissions::OnClaimProGranted() {
         if (!set[index]->IsCompleted()) open.push_back(index);
     }
     if (!open.empty()) set[open[Engine::Random::Range(0, static_cast<int>(open.size()))]]->ForceComplete();
+    // The rows read the new progress; the check then comes as for any mission done since the last look.
+    if (screenMissions) FillPro();
     PlayJustCompleted(true);
     ReportMissions(static_cast<int>(MissionsAction::ClaimPro));
 }

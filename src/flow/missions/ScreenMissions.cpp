@@ -281,7 +281,11 @@ void ScreenMissions::ShowCompleted(Side& side, bool state, bool animated, float 
         }
         sequence.At(delay + 0.4f)
             .Value(0.0f, 1.0f, 0.3f, Engine::Ease::OutSine, [&side](float w) { SetCollectTransition(side, w); })
-            .OnComplete([setPanel] { setPanel(true); });
+            .OnComplete([setPanel, placeRows] {
+                // The rows wait out of sight, as the set's shown look has them, to grow back for the next set.
+                placeRows(0.0f);
+                setPanel(true);
+            });
     } else {
         SetCollectTransition(side, 1.0f);
         placeRows(0.0f);

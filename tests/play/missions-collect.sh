@@ -1,0 +1,50 @@
+# A daily set found complete opens the missions' window as home comes up, with the checks of the missions done since
+# the last look; its Collect pays the set's coins and tickets and leaves no set until the next day, and the payment
+# is kept when the game starts again.
+
+vessa-drive --data-dir data --level 7 --coins 1000 <<'SCRIPT'
+until state StateMenu
+until tappable ButtonMissions
+expect missionsDaily == "PICK UP COINS 0 / 50"
+SCRIPT
+
+# The set is finished as play would finish it, short of the window having shown it.
+python3 - data/settings.json <<'PYTHON'
+import json, sys
+path = sys.argv[1]
+settings = json.load(open(path))
+missions = json.loads(settings["MISSIONS_DATA"])
+for mission in missions["missionsDaily"]:
+    mission["progress"] = mission["goal"]
+    mission["completeEventFired"] = True
+settings["MISSIONS_DATA"] = json.dumps(missions)
+json.dump(settings, open(path, "w"))
+PYTHON
+
+vessa-drive --data-dir data <<'SCRIPT'
+until state StateMenu
+until visible ScreenMissions
+expect tappable != Collect
+until tappable Collect 10
+screenshot complete.png
+expect coins == 1000
+expect tickets == 0
+tap Collect
+expect coins == 1500
+expect tickets == 9
+expect missionsDailyDone == 1
+expect missionsDaily != "PICK UP COINS 50 / 50 done"
+until visible Daily/NoMissions
+tap Window/Close
+until hidden ScreenMissions
+until tappable Play
+SCRIPT
+
+vessa-drive --data-dir data <<'SCRIPT'
+until state StateMenu
+until tappable Play
+wait 2
+expect visible != ScreenMissions
+expect coins == 1500
+expect missionsDailyDone == 1
+SCRIPT
