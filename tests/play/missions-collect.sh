@@ -1,6 +1,6 @@
 # A daily set found complete opens the missions' window as home comes up, with the checks of the missions done since
 # the last look; its Collect pays the set's coins and tickets and leaves no set until the next day, and the payment
-# is kept when the game starts again.
+# is kept when the game starts again. At the same level a finished set no longer opens the window by itself.
 
 vessa-drive --data-dir data --level 7 --coins 1000 <<'SCRIPT'
 until state StateMenu
@@ -9,17 +9,25 @@ expect missionsDaily == "PICK UP COINS 0 / 50"
 SCRIPT
 
 # The set is finished as play would finish it, short of the window having shown it.
-python3 - data/settings.json <<'PYTHON'
+finish_set() {
+    python3 - data/settings.json "$1" <<'PYTHON'
 import json, sys
-path = sys.argv[1]
+path, kept = sys.argv[1], sys.argv[2]
 settings = json.load(open(path))
 missions = json.loads(settings["MISSIONS_DATA"])
+if kept == "keep":
+    open("finished.json", "w").write(settings["MISSIONS_DATA"])
+else:
+    missions["missionsDaily"] = json.loads(open("finished.json").read())["missionsDaily"]
+    missions["shownCompletedMissionsDaily"] = [False] * 3
 for mission in missions["missionsDaily"]:
     mission["progress"] = mission["goal"]
     mission["completeEventFired"] = True
 settings["MISSIONS_DATA"] = json.dumps(missions)
 json.dump(settings, open(path, "w"))
 PYTHON
+}
+finish_set keep
 
 vessa-drive --data-dir data <<'SCRIPT'
 until state StateMenu
@@ -47,4 +55,13 @@ wait 2
 expect visible != ScreenMissions
 expect coins == 1500
 expect missionsDailyDone == 1
+SCRIPT
+
+finish_set again
+vessa-drive --data-dir data <<'SCRIPT'
+until state StateMenu
+until tappable Play
+wait 2
+expect visible != ScreenMissions
+expect missionsDaily == "PICK UP COINS 50 / 50 done"
 SCRIPT

@@ -234,6 +234,10 @@ void StateMenu::OnMissions_Play(Mission& mission) {
 
 void StateMenu::OnMissions_Continue() {
     shared.currentProMission = nullptr;
+    // A mission done while the window was open, by its free skip, has been shown there already.
+    const MissionsManager& missions = *shared.missionsManager;
+    if (!missions.HaveJustCompletedMissionsDaily() && !missions.HaveJustCompletedMissionsPro())
+        shared.ui->buttonMissions->StopNotification();
 }
 
 void StateMenu::Missions_OnMissionCompleted(Mission& /*mission*/) {
