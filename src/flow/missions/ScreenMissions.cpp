@@ -46,29 +46,25 @@ void ScreenMissions::Describe(Engine::Fields& fields) {
     fields("buttonTabDaily", buttonTabDaily)("buttonTabPro", buttonTabPro)("buttonCollectDaily", buttonCollectDaily);
     fields("buttonCollectPro", buttonCollectPro)("buttonClaimPro", buttonClaimPro)("buttonExit", buttonExit);
     fields("buttonDebug", buttonDebug)("buttonDebug2", buttonDebug2);
-    DescribeSide(fields, daily, "Daily");
-    DescribeSide(fields, pro, "Pro");
+    DescribeSide(
+        fields, daily,
+        {"tabDaily", "containerMissionsDaily", "containerMissionsDetailsDaily", "containerNoMissionsDetailsDaily",
+         "containerMissionsCollectDaily", "containerRewardsDaily", "sliderRewardsDaily", "notificationBadgeDaily"});
+    DescribeSide(fields, pro,
+                 {"tabPro", "containerMissionsPro", "containerMissionsDetailsPro", "containerNoMissionsDetailsPro",
+                  "containerMissionsCollectPro", "containerRewardsPro", "sliderRewardsPro", "notificationBadgePro"});
     fields("missionsDailyRemainingTime", missionsDailyRemainingTime);
     fields("containerWindow", containerWindow)("containerWindowSource", containerWindowSource);
     fields("background", background);
 }
 
-void ScreenMissions::DescribeSide(Engine::Fields& fields, Side& side, std::string_view name) {
-    // The names live as long as the fields' list does: they are kept in a table of their own.
-    static std::vector<std::unique_ptr<std::string>> names;
-    const auto named = [&](std::string_view prefix, std::string_view suffix = {}) -> std::string_view {
-        std::string full = std::string(prefix) + std::string(name) + std::string(suffix);
-        for (const auto& kept : names) {
-            if (*kept == full) return *kept;
-        }
-        return *names.emplace_back(std::make_unique<std::string>(std::move(full)));
-    };
-    fields(named("tab"), side.tab)(named("containerMissions"), side.containerMissions);
-    fields(named("containerMissionsDetails"), side.containerMissionsDetails);
-    fields(named("containerNoMissionsDetails"), side.containerNoMissionsDetails);
-    fields(named("containerMissionsCollect"), side.containerMissionsCollect);
-    fields(named("containerRewards"), side.containerRewards)(named("sliderRewards"), side.sliderRewards);
-    fields(named("notificationBadge"), side.notificationBadge);
+void ScreenMissions::DescribeSide(Engine::Fields& fields, Side& side, const SideNames& names) {
+    fields(names.tab, side.tab)(names.containerMissions, side.containerMissions);
+    fields(names.containerMissionsDetails, side.containerMissionsDetails);
+    fields(names.containerNoMissionsDetails, side.containerNoMissionsDetails);
+    fields(names.containerMissionsCollect, side.containerMissionsCollect);
+    fields(names.containerRewards, side.containerRewards)(names.sliderRewards, side.sliderRewards);
+    fields(names.notificationBadge, side.notificationBadge);
 }
 
 void ScreenMissions::Init() {

@@ -97,7 +97,19 @@ private:
         Engine::Tween aniCompleted;
     };
 
-    void DescribeSide(Engine::Fields& fields, Side& side, std::string_view name);
+    /// The names of a side's fields in the template.
+    struct SideNames {
+        std::string_view tab;
+        std::string_view containerMissions;
+        std::string_view containerMissionsDetails;
+        std::string_view containerNoMissionsDetails;
+        std::string_view containerMissionsCollect;
+        std::string_view containerRewards;
+        std::string_view sliderRewards;
+        std::string_view notificationBadge;
+    };
+
+    static void DescribeSide(Engine::Fields& fields, Side& side, const SideNames& names);
     void InitSide(Side& side, bool pro);
     void SetDetails(Side& side, const std::vector<std::shared_ptr<Mission>>& missions, const std::vector<bool>& shown,
                     const MissionsRewards& reward);
