@@ -1,6 +1,7 @@
 # A daily set found complete opens the missions' window as home comes up, with the checks of the missions done since
 # the last look; its Collect pays the set's coins and tickets and leaves no set until the next day, and the payment
-# is kept when the game starts again. At the same level a finished set no longer opens the window by itself.
+# is kept when the game starts again. At the same level a finished set no longer opens the window by itself; at the
+# next it does, and Play is reached past it as a player would, collecting it.
 
 vessa-drive --data-dir data --level 7 --coins 1000 <<'SCRIPT'
 until state StateMenu
@@ -18,7 +19,8 @@ missions = json.loads(settings["MISSIONS_DATA"])
 if kept == "keep":
     open("finished.json", "w").write(settings["MISSIONS_DATA"])
 else:
-    missions["missionsDaily"] = json.loads(open("finished.json").read())["missionsDaily"]
+    kept = json.loads(open("finished.json").read())
+    missions["missionsDaily"], missions["rewardsDaily"] = kept["missionsDaily"], kept["rewardsDaily"]
     missions["shownCompletedMissionsDaily"] = [False] * 3
 for mission in missions["missionsDaily"]:
     mission["progress"] = mission["goal"]
@@ -64,4 +66,12 @@ until tappable Play
 wait 2
 expect visible != ScreenMissions
 expect missionsDaily == "PICK UP COINS 50 / 50 done"
+SCRIPT
+
+vessa-drive --data-dir data --level 8 <<'SCRIPT'
+until state StateMenu
+until visible ScreenMissions
+play
+expect missionsDailyDone == 2
+expect coins == 2000
 SCRIPT
