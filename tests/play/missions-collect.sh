@@ -75,3 +75,6 @@ play
 expect missionsDailyDone == 2
 expect coins == 2000
 SCRIPT
+
+grep '"Resources"' data/analytics.jsonl | grep -q '"source":"MissionsCompleted_Daily","virtualCurrencyAmount":9' ||
+    { echo "no tickets earned from the missions in analytics.jsonl"; exit 1; }
