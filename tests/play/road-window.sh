@@ -24,7 +24,8 @@ wait_for_home() {
     # The splash fades and the counters settle.
     sleep 2
 }
-stored() { grep -o "\\\\\"$1\\\\\":[0-9]*" data/settings.json | grep -o '[0-9]*$'; }
+# A value of the player's inventory; other records, as the missions' rewards, hold fields of the same names.
+stored() { grep '^"UserInventory"' data/settings.json | grep -o "\\\\\"$1\\\\\":[0-9]*" | grep -o '[0-9]*$'; }
 
 start_game() {
     vessa --data-dir data 2>"log-$1.txt" &

@@ -17,14 +17,31 @@ namespace {
 
 using namespace Engine;
 
+/// The missions' window that home opens by itself for a finished set: a player collects it and closes it.
+bool TapThroughMissions(Driver& driver) {
+    if (Interface::FindVisible({"ScreenMissions", false}).empty()) return false;
+    for (const std::string_view name : {"ScreenMissions/Collect", "ScreenMissions/Window/Close"}) {
+        if (const auto point = Interface::FindTapPoint({std::string(name), false})) {
+            driver.Tap(*point);
+            return true;
+        }
+    }
+    return false;
+}
+
 void Play(Driver& driver, Arguments& arguments) {
     constexpr std::string_view runState = "StateGame";
     const Interface::Query button{"Play", false};
     const float patience = arguments.NumberOr(Driver::usualPatience);
-    // Home may still be coming in, behind the splash or a transition.
+    // Home may still be coming in, behind the splash, a transition or the missions' window.
     std::optional<Vector2> point;
     try {
-        driver.WaitUntil([&] { return (point = Interface::FindTapPoint(button)).has_value(); }, patience, "Play");
+        driver.WaitUntil(
+            [&] {
+                if (TapThroughMissions(driver)) return false;
+                return (point = Interface::FindTapPoint(button)).has_value();
+            },
+            patience, "Play");
     } catch (const Failure&) {
         throw Failure(fmt::format("can't tap Play: {}", Interface::WhyNotTappable(button)));
     }

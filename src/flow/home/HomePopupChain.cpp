@@ -1,5 +1,6 @@
 #include "flow/home/HomePopupChain.h"
 
+#include "flow/analytics/RetiredAnalytics.h"
 #include "flow/home/HomeTabBar.h"
 #include "flow/home/ScreenRateUs.h"
 #include "flow/home/StateMenu.h"
@@ -9,6 +10,8 @@
 #include "flow/run/ScreenHelpBubble.h"
 #include "foundation/storage/UserPrefs.h"
 #include "progress/economy/Economy.h"
+#include "progress/missions/MissionsManager.h"
+#include "services/publisher/HalcynController.h"
 
 namespace Vessa {
 
@@ -19,7 +22,7 @@ bool HomePopupChain::Run(bool cameFromGame) {
     if (TryJustUnlockedSphere()) return true;
     // TODO(feature): the season's and the road trip's screens: joining each, and their rewards to collect
     // TODO(feature): the worlds collection's screens: card packs to open after a run
-    // TODO(feature): the missions: all of the day's or the professional ones completed, once for each level
+    if (TryMissionsComplete()) return true;
     if (TryRateUs(cameFromGame)) return true;
     TryGarageHelp(cameFromGame);
     return false;
@@ -33,6 +36,23 @@ bool HomePopupChain::TryJustUnlockedSphere() {
     const VessaSphereModels unlocked = economy.GetJustUnlockedSphere();
     if (asked || unlocked == VessaSphereModels::none || unlocked != economy.GetSelectedSphere()) return false;
     StateMenu::autoOpenBalls = true;
+    return true;
+}
+
+// A whole set done opens the missions' window, once at each level at most.
+bool HomePopupChain::TryMissionsComplete() {
+    constexpr int missionsRemoteValue = 1;
+    const int level = shared.economy->GetLastUnlockedLevel();
+    const MissionsManager* const missions = shared.missionsManager;
+    if (HalcynController::GetMissions() <= missionsRemoteValue ||
+        UserPrefs::GetInt(ppKeyMissionsCompleteLevel) >= level || shared.currentProMission || !missions ||
+        !onMissionsComplete) {
+        return false;
+    }
+    if (!missions->HaveAllCompletedMissionsDaily() && !missions->HaveAllCompletedMissionsPro()) return false;
+    UserPrefs::SetInt(ppKeyMissionsCompleteLevel, level);
+    RetiredAnalytics::LogMissionsAction(RetiredAnalytics::MissionsAction::OpenAutoDaily, level, 0);
+    onMissionsComplete();
     return true;
 }
 

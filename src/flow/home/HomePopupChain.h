@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Action.h"
 #include "engine/core/Lifetime.h"
 
 namespace Vessa {
@@ -25,8 +26,12 @@ public:
     /// `cameFromGame`: home is entered at the end of a run. True when a popup was offered, or a tab asked for.
     bool Run(bool cameFromGame);
 
+    /// Opens the missions' window, as home's button does.
+    Engine::Action<> onMissionsComplete;
+
 private:
     bool TryJustUnlockedSphere();
+    bool TryMissionsComplete();
     bool TryRateUs(bool cameFromGame);
     void OnRateUsSubmit(int ratedStars);
     void TryGarageHelp(bool cameFromGame);

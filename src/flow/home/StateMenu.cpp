@@ -4,6 +4,7 @@
 #include "engine/canvas/RectTransform.h"
 #include "flow/ads/IdleInterstitialManager.h"
 #include "flow/analytics/EventAnalyticsController.h"
+#include "flow/analytics/RetiredAnalytics.h"
 #include "flow/garage/StateBallsCollection.h"
 #include "flow/garage/StateBallsProgression.h"
 #include "flow/home/HomeTabBar.h"
@@ -14,6 +15,8 @@
 #include "flow/hub/SharedData.h"
 #include "flow/hub/SharedGameplayData.h"
 #include "flow/hub/UI.h"
+#include "flow/missions/ButtonMissions.h"
+#include "flow/missions/MediatorMissions.h"
 #include "flow/rewards/ButtonClover.h"
 #include "flow/rewards/MediatorCloverDetails.h"
 #include "flow/run/ScreenHelpBubble.h"
@@ -38,6 +41,7 @@
 #include "gameplay/sound/SoundController.h"
 #include "progress/economy/Economy.h"
 #include "progress/economy/EconomySettings.h"
+#include "progress/missions/MissionsManager.h"
 #include "progress/worlds/WorldsCollectionManager.h"
 #include "services/ads/AdController.h"
 #include "services/publisher/HalcynController.h"
@@ -76,13 +80,20 @@ constexpr int trialsRetest = 3;
 constexpr float racesShadow = 0.3f;
 constexpr float shopShadow = 0.5f;
 constexpr float usualShadow = 0.2f;
+/// Missions show above this level, when the remote value allows them.
+constexpr int missionsLevel = 6;
+constexpr int missionsRemoteValue = 1;
+/// Before the chain's missions window opens.
+constexpr float missionsPopupDelay = 0.5f;  // s
 /// Shorter stays are not reported.
 constexpr float reportedPlaytime = 2.0f;  // s
 
 }  // namespace
 
 StateMenu::StateMenu(TelvaneX::StateMachine& stateMachine, SharedData& shared)
-    : BaseState(stateMachine, shared), popups(shared) {}
+    : BaseState(stateMachine, shared), popups(shared) {
+    popups.onMissionsComplete = {*this, [this] { OpenMissions(missionsPopupDelay); }};
+}
 
 void StateMenu::Enter() {
     shared.currGameplayData.reset();
@@ -137,7 +148,7 @@ void StateMenu::Enter() {
     ui.buttonStart->Show(false);
     ShowHomeWithTabs();
     ShowTopBar(true, false);
-    // TODO(feature): the missions' button, with the daily missions drawn and the chosen mission opened
+    SetUpMissionsButton();
 
     AddOrRemoveListeners(true);
     const bool autoOpening = autoOpenTournaments || autoOpenCards || autoOpenShop || autoOpenBalls;
@@ -167,8 +178,75 @@ void StateMenu::Exit() {
     ui.SetActiveDisplayRVTickets(false, -1, false);
     ui.levelsGroupDisplay->Hide(false);
     ui.screenHelpBubble->Hide(false);
+    ui.buttonMissions->Hide(false);
+    BaseMediator::Close(mediatorMissions);
     DontShowCrossPromo();
     ReportPlaytime();
+}
+
+bool StateMenu::MissionsShown() const {
+    return HalcynController::GetMissions() > missionsRemoteValue &&
+           shared.economy->GetLastUnlockedLevel() > missionsLevel && shared.missionsManager;
+}
+
+void StateMenu::SetUpMissionsButton() {
+    ButtonMissions& button = *shared.ui->buttonMissions;
+    button.SetAction({*this, [this] { OnButtonMissions(); }});
+    button.Hide(true);
+    if (!MissionsShown()) return;
+    MissionsManager& missions = *shared.missionsManager;
+    Economy& economy = *shared.economy;
+    if (missions.NeedChangeMissionsDaily())
+        missions.NewMissionsDaily(economy.GetLastUnlockedLevel(), economy.GetAllInventoryValue(true));
+    button.Show(false);
+    if (missions.HaveJustCompletedMissionsDaily() || missions.HaveJustCompletedMissionsPro())
+        button.StartNotification();
+    // On the way back from a pro mission the window opens again, to show how it went.
+    if (shared.currentProMission) {
+        RetiredAnalytics::LogMissionsAction(RetiredAnalytics::MissionsAction::OpenAutoPro,
+                                            economy.GetLastUnlockedLevel(), 0);
+        OpenMissions(0.0f);
+    }
+}
+
+void StateMenu::OnButtonMissions() {
+    if (mediatorMissions && mediatorMissions->IsAlive()) return;
+    ReportHomeAction(Action::Missions);
+    RetiredAnalytics::LogMissionsAction(RetiredAnalytics::MissionsAction::OpenClick,
+                                        shared.economy->GetLastUnlockedLevel(), 0);
+    shared.ui->screenHelpBubble->Hide(false);
+    DontShowCrossPromo();
+    OpenMissions(0.0f);
+}
+
+void StateMenu::OpenMissions(float delay) {
+    mediatorMissions = MediatorMissions::Create(shared, {*this, [this](Mission& mission) { OnMissions_Play(mission); }},
+                                                {*this, [this] { OnMissions_Continue(); }}, delay);
+}
+
+void StateMenu::OnMissions_Play(Mission& mission) {
+    if (mission.stateGameType.empty()) return;
+    shared.currentProMission = mission;
+    mission.SetActive(true);
+    // TODO(feature): the modes' states, which the mission's stateGameType names, entered after a 0.5 s fade of the
+    // transition screen; the missions window keeps Go greyed until they come
+}
+
+void StateMenu::OnMissions_Continue() {
+    shared.currentProMission = nullptr;
+    // A mission done while the window was open, by its free skip, has been shown there already.
+    const MissionsManager& missions = *shared.missionsManager;
+    if (!missions.HaveJustCompletedMissionsDaily() && !missions.HaveJustCompletedMissionsPro())
+        shared.ui->buttonMissions->StopNotification();
+}
+
+void StateMenu::Missions_OnMissionCompleted(Mission& /*mission*/) {
+    if (!MissionsShown()) return;
+    const MissionsManager& missions = *shared.missionsManager;
+    ButtonMissions& button = *shared.ui->buttonMissions;
+    button.ShowCheckNotification(true);
+    if (missions.HaveJustCompletedMissionsDaily() || missions.HaveJustCompletedMissionsPro())
+        button.StartNotification();
 }
 
 void StateMenu::OnButtonStart() {
@@ -208,6 +286,7 @@ void StateMenu::AddOrRemoveListeners(bool add) {
     Telvane::SessionManager::OnApplicationEnteredBackground.Add(owner,
                                                                 [this](auto) { OnApplicationEnteredBackground(); });
     Telvane::SessionManager::OnApplicationResumed.Add(owner, [this](auto) { OnApplicationResumed(); });
+    Mission::OnMissionCompleted.Add(owner, [this](Mission& mission) { Missions_OnMissionCompleted(mission); });
     ui.buttonStart->SetAction({owner, [this] { OnButtonStart(); }});
     ui.screenHomeTabs->SetActions({
         .onSettings = {owner, [this] { ScreenHome_OnSettings(); }},
@@ -290,6 +369,7 @@ void StateMenu::OnTabChange(int tabIndex) {
                                              : tabIndex == HomeTabBar::shop ? shopShadow
                                                                             : usualShadow);
     BaseMediator::Close(mediatorShop);
+    BaseMediator::Close(mediatorMissions);
 }
 
 bool StateMenu::PreviousStateWasGarage() const {

@@ -14,6 +14,8 @@ class GameTimer;
 namespace Vessa {
 
 class MediatorCloverDetails;
+class MediatorMissions;
+class Mission;
 class MediatorSettings;
 class MediatorShop;
 
@@ -57,6 +59,16 @@ private:
     void ReportHomeAction(EventVocabulary::HomeScreenAction action);
     void ReportPlaytime();
 
+    /// The remote value allows them, and the player has come far enough.
+    [[nodiscard]] bool MissionsShown() const;
+    /// Draws the day's missions when they are due, and opens the window on the way back from a pro mission.
+    void SetUpMissionsButton();
+    void OnButtonMissions();
+    void OpenMissions(float delay);
+    void OnMissions_Play(Mission& mission);
+    void OnMissions_Continue();
+    void Missions_OnMissionCompleted(Mission& mission);
+
     void ScreenHome_OnSettings();
     void ScreenHome_OnClover();
     /// The home clover shows the leaves held, and bursts when it is full.
@@ -77,6 +89,7 @@ private:
     Engine::Ref<MediatorShop> mediatorShop;
     Engine::Ref<MediatorSettings> mediatorSettings;
     Engine::Ref<MediatorCloverDetails> mediatorCloverDetails;
+    Engine::Ref<MediatorMissions> mediatorMissions;
     /// Owns what is bound while home is current.
     std::optional<Engine::Owner> listeners;
 };

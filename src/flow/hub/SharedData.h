@@ -57,7 +57,6 @@ public:
     Engine::Ref<MediatorManager> mediatorManager;
     Engine::Ref<WorldsCollectionManager> worldsManager;
     Engine::Ref<Economy> economy;
-    // TODO(feature): the missions; until they come these two stay empty
     Engine::Ref<MissionsManager> missionsManager;
     /// The mission that the player chose to play from the missions' screen.
     Engine::Ref<Mission> currentProMission;

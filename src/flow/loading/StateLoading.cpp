@@ -29,6 +29,7 @@
 #include "gameplay/level/LevelManager.h"
 #include "gameplay/sound/SoundController.h"
 #include "progress/economy/Economy.h"
+#include "progress/missions/MissionsManager.h"
 #include "progress/worlds/WorldsCollectionManager.h"
 #include "services/account/PlatformAccount.h"
 #include "services/ads/AdController.h"
@@ -143,7 +144,7 @@ void StateLoading::LoadEconomy() {
     UserPrefs::SetInt("clcl", 0);
     economy.SetPlayerName(GameCommon::CheckPlayerName(economy.GetPlayerName()));
     PlatformAccount::Bind(economy);
-    // TODO(feature): the missions manager
+    shared.missionsManager = MissionsManager::Create();
     OnResourceLoaded();
 }
 

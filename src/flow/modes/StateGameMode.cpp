@@ -1,6 +1,7 @@
 #include "flow/modes/StateGameMode.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/physics/Collider.h"
 #include "flow/ads/IdleInterstitialManager.h"
 #include "flow/analytics/EventAnalyticsController.h"
@@ -26,6 +27,7 @@
 #include "progress/GameEvents.h"
 #include "progress/economy/Economy.h"
 #include "progress/economy/EconomySettings.h"
+#include "progress/missions/MissionsManager.h"
 #include "ui/buttons/UIButton.h"
 #include "ui/displays/CoinsDisplay.h"
 
@@ -105,7 +107,12 @@ void StateGameMode::ClearRunCounters() {
 }
 
 int StateGameMode::ChooseLevelID() {
-    // TODO(feature): the pro missions, whose count of completed sets draws the level reproducibly
+    // A pro mission plays the same level for as long as the count of pro sets stays the same.
+    if (shared.currentProMission && shared.missionsManager) {
+        const Engine::Random::ScopedSeed seed(shared.missionsManager->GetTotalCompletedMissionsPro());
+        return rules.levelIDs[Engine::Random::Range(0, static_cast<int>(rules.levelIDs.size()))];
+    }
+    // TODO(feature): each mode's own choice of level when no pro mission is played
     return rules.levelIDs.front();
 }
 

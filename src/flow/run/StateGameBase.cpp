@@ -8,6 +8,7 @@
 #include "flow/hub/SharedData.h"
 #include "flow/hub/SharedGameplayData.h"
 #include "flow/hub/UI.h"
+#include "flow/missions/ButtonMissions.h"
 #include "flow/run/ButtonSkip.h"
 #include "flow/run/RunBall.h"
 #include "flow/run/RunHud.h"
@@ -20,6 +21,7 @@
 #include "foundation/time/TimeUtils.h"
 #include "gameplay/obstacles/hazards/Blast.h"
 #include "progress/economy/Economy.h"
+#include "progress/missions/Mission.h"
 #include "services/ads/AdController.h"
 
 namespace Vessa {
@@ -82,12 +84,14 @@ void StateGameBase::SetActiveListeners(bool active) {
         Telvane::SessionManager::OnApplicationEnteredBackground.Add(
             *this, &StateGameBase::SessionManager_OnApplicationEnteredBackground);
         Telvane::SessionManager::OnApplicationResumed.Add(*this, &StateGameBase::SessionManager_OnApplicationResumed);
+        Mission::OnMissionCompleted.Add(*this, &StateGameBase::Mission_OnMissionCompleted);
     } else {
         DeepLinkingHandler::OnDeepLinkActivated.Remove(*this, &StateGameBase::DeepLinkingHandler_OnDeepLinkActivated);
         Telvane::SessionManager::OnApplicationEnteredBackground.Remove(
             *this, &StateGameBase::SessionManager_OnApplicationEnteredBackground);
         Telvane::SessionManager::OnApplicationResumed.Remove(*this,
                                                              &StateGameBase::SessionManager_OnApplicationResumed);
+        Mission::OnMissionCompleted.Remove(*this, &StateGameBase::Mission_OnMissionCompleted);
     }
     if (ball && active) {
         ball->OnSphereCollision.Add(*this, [this](const Engine::Collision& collision, Engine::Rigidbody& body) {
@@ -105,7 +109,11 @@ void StateGameBase::SetActiveListeners(bool active) {
         ball->OnExplosiveTriggered.RemoveAll(*this);
         ball->OnPushObjectExplosion.RemoveAll(*this);
     }
-    // TODO(feature): the notice of a completed mission
+}
+
+// The missions' button flies in with its check.
+void StateGameBase::Mission_OnMissionCompleted(Mission& /*mission*/) {
+    if (shared.ui) shared.ui->buttonMissions->ShowCheckNotification(false);
 }
 
 void StateGameBase::Quit() {

@@ -17,6 +17,7 @@ namespace Vessa {
 class Economy;
 class Level;
 class LevelManager;
+class Mission;
 class RunBall;
 class RunImpacts;
 struct SharedGameplayData;
@@ -59,6 +60,7 @@ public:
     static void ShowBanner(bool state);
 
     void DeepLinkingHandler_OnDeepLinkActivated(DeepLinkingHandler::Param param);
+    void Mission_OnMissionCompleted(Mission& mission);
     virtual void SessionManager_OnApplicationEnteredBackground(Telvane::GameSessionStatus status);
     virtual void SessionManager_OnApplicationResumed(Telvane::GameSessionStatus status);
 

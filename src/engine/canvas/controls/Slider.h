@@ -16,6 +16,7 @@ public:
     [[nodiscard]] float MinValue() const { return minValue; }
     [[nodiscard]] float MaxValue() const { return maxValue; }
     void SetRange(float min, float max);
+    [[nodiscard]] Ref<RectTransform> Fill() const { return fill; }
 
     void OnPointerDown(const PointerEvent& event) override;
     [[nodiscard]] bool WantsDrag(Vector2 /*direction*/) const override { return Reacts(); }

@@ -13,6 +13,7 @@
 #include "flow/home/ScreenHomeTabs.h"
 #include "flow/home/ScreenNoInternet.h"
 #include "flow/home/ScreenRateUs.h"
+#include "flow/missions/ButtonMissions.h"
 #include "flow/settings/ScreenPlayerName.h"
 #include "ui/displays/CoinsDisplay.h"
 #include "ui/displays/StarsDisplay.h"
@@ -39,6 +40,7 @@ void CanvasScreensItems::DescribeItems(Engine::Fields& fields) {
     fields("genericScreenContainerOnTopPopup", genericScreenContainerOnTopPopup);
     fields("genericEmptyContainerOnTop", genericEmptyContainerOnTop);
     fields("screenHomeTabs", screenHomeTabs)("homeTabBar", homeTabBar)("screenShopContainer", screenShopContainer);
+    fields("buttonMissions", buttonMissions)("screenMissionsContainer", screenMissionsContainer);
     fields("screenBallsProgression", screenBallsProgression);
     fields("screenPlayerName", screenPlayerName)("screenRateUs", screenRateUs)("screenNoInternet", screenNoInternet);
     fields("coinParticlesSmall", coinParticlesSmall);

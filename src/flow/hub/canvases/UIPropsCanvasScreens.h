@@ -12,6 +12,7 @@ class UIItemContainer;
 
 namespace Vessa {
 
+class ButtonMissions;
 class CoinParticles;
 class CoinsDisplay;
 class HomeTabBar;
@@ -49,6 +50,8 @@ struct CanvasScreensItems {
     Engine::Ref<ScreenHomeTabs> screenHomeTabs;
     Engine::Ref<HomeTabBar> homeTabBar;
     Engine::Ref<UIItemContainer> screenShopContainer;
+    Engine::Ref<ButtonMissions> buttonMissions;
+    Engine::Ref<UIItemContainer> screenMissionsContainer;
     /// The garage's page.
     Engine::Ref<ScreenBallsCollection> screenBallsProgression;
     Engine::Ref<ScreenPlayerName> screenPlayerName;
