@@ -4,6 +4,7 @@
 #include "Interface.h"
 #include "RunningGame.h"
 #include "Status.h"
+#include "WorldsCollection.h"
 #include "engine/core/Random.h"
 #include "engine/device/Application.h"
 #include "engine/device/Screen.h"
@@ -24,7 +25,14 @@ void Play(Driver& driver, Arguments& arguments) {
     // Home may still be coming in, behind the splash or a transition.
     std::optional<Vector2> point;
     try {
-        driver.WaitUntil([&] { return (point = Interface::FindTapPoint(button)).has_value(); }, patience, "Play");
+        // Packs brought home open first, as a player would have them.
+        driver.WaitUntil(
+            [&] {
+                if ((point = Interface::FindTapPoint(button))) return true;
+                TapPastWorldsCollection(driver);
+                return false;
+            },
+            patience, "Play");
     } catch (const Failure&) {
         throw Failure(fmt::format("can't tap Play: {}", Interface::WhyNotTappable(button)));
     }

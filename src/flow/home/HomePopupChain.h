@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Action.h"
 #include "engine/core/Lifetime.h"
 
 namespace Vessa {
@@ -25,7 +26,12 @@ public:
     /// `cameFromGame`: home is entered at the end of a run. True when a popup was offered, or a tab asked for.
     bool Run(bool cameFromGame);
 
+    /// Home's way into the worlds collection.
+    Engine::Action<> goToWorlds;
+
 private:
+    bool TryWorldsNewSeason();
+    bool TryWorldsPacks(bool cameFromGame);
     bool TryJustUnlockedSphere();
     bool TryRateUs(bool cameFromGame);
     void OnRateUsSubmit(int ratedStars);

@@ -16,6 +16,7 @@ namespace Vessa {
 class MediatorCloverDetails;
 class MediatorSettings;
 class MediatorShop;
+class MediatorWorldsCollection;
 
 /// Home: the player's place between runs. The current level waits behind the screen, and from here the player
 /// starts the next level, opens a tab, or changes the settings.
@@ -59,6 +60,9 @@ private:
 
     void ScreenHome_OnSettings();
     void ScreenHome_OnClover();
+    void ScreenHome_OnWorlds();
+    void GoToWorlds(bool isClaimPackOffer);
+    void ScreenHome_OnWorldsExit(bool worldUnlocked, bool sphereUnlocked);
     /// The home clover shows the leaves held, and bursts when it is full.
     void RefreshHomeClover();
     void Settings_OnFinish();
@@ -77,6 +81,7 @@ private:
     Engine::Ref<MediatorShop> mediatorShop;
     Engine::Ref<MediatorSettings> mediatorSettings;
     Engine::Ref<MediatorCloverDetails> mediatorCloverDetails;
+    Engine::Ref<MediatorWorldsCollection> mediatorWorlds;
     /// Owns what is bound while home is current.
     std::optional<Engine::Owner> listeners;
 };

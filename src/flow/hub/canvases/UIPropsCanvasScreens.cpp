@@ -39,6 +39,13 @@ void CanvasScreensItems::DescribeItems(Engine::Fields& fields) {
     fields("genericScreenContainerOnTopPopup", genericScreenContainerOnTopPopup);
     fields("genericEmptyContainerOnTop", genericEmptyContainerOnTop);
     fields("screenHomeTabs", screenHomeTabs)("homeTabBar", homeTabBar)("screenShopContainer", screenShopContainer);
+    fields("screenWorldsCollectionContainer", screenWorldsCollectionContainer);
+    fields("screenWorldsCollectionInfoContainer", screenWorldsCollectionInfoContainer);
+    fields("screenWorldsOpenPackContainer", screenWorldsOpenPackContainer);
+    fields("screenWorldsUnlockPrizeContainer", screenWorldsUnlockPrizeContainer);
+    fields("screenWorldsUnlockWorldContainer", screenWorldsUnlockWorldContainer);
+    fields("screenWorldsClaimCardsContainer", screenWorldsClaimCardsContainer);
+    fields("screenWorldsWildcardFTUEContainer", screenWorldsWildcardFTUEContainer);
     fields("screenBallsProgression", screenBallsProgression);
     fields("screenPlayerName", screenPlayerName)("screenRateUs", screenRateUs)("screenNoInternet", screenNoInternet);
     fields("coinParticlesSmall", coinParticlesSmall);

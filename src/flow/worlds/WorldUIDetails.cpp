@@ -1,0 +1,34 @@
+#include "flow/worlds/WorldUIDetails.h"
+
+#include "engine/assets/Assets.h"
+#include "engine/assets/Template.h"
+#include "engine/core/Enum.h"
+
+namespace Vessa {
+
+REGISTER_COMPONENT(WorldUIDetails);
+
+void WorldUIDetails::Describe(Engine::Fields& fields) {
+    fields("colorItemBg", colors.colorItemBg)("colorItemFg", colors.colorItemFg);
+}
+
+}  // namespace Vessa
+
+namespace ResourceHandler {
+
+Vessa::WorldUIDetails::Colors LoadWorldUIDetails(Vessa::WorldName worldName) {
+    Vessa::WorldUIDetails::Colors details;
+    const std::string path =
+        fmt::format("Prefabs/_UI/WorldsCollection/UIDetails/WorldUIDetails_{}", Engine::EnumName(worldName));
+    const Engine::Asset<Engine::Template> asset = Engine::Assets::TryLoad<Engine::Template>(path);
+    if (!asset) {
+        Engine::Log::Error("No colours for the world at {}", path);
+        return details;
+    }
+    Engine::SceneObject& instance = asset->Instantiate();
+    if (const auto found = instance.GetComponent<Vessa::WorldUIDetails>()) details = found->colors;
+    Engine::Destroy(instance);
+    return details;
+}
+
+}  // namespace ResourceHandler
