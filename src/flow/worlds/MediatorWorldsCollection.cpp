@@ -8,6 +8,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneObject.h"
 #include "flow/analytics/EventAnalyticsController.h"
+#include "flow/home/HomeTabBar.h"
 #include "flow/home/ScreenHomeTabs.h"
 #include "flow/hub/SharedData.h"
 #include "flow/hub/UI.h"
@@ -20,6 +21,7 @@
 #include "flow/worlds/ScreenWorldsCollectionUnlockWorld.h"
 #include "flow/worlds/ScreenWorldsCollectionWildcardFTUE.h"
 #include "flow/worlds/ScreenWorldsOpenPack.h"
+#include "flow/worlds/WorldUIDetails.h"
 #include "flow/worlds/WorldsCard.h"
 #include "flow/worlds/WorldsCardsPackController.h"
 #include "foundation/game/Layers.h"
@@ -500,7 +502,7 @@ void MediatorWorldsCollection::ScreenUnlockWorld_OnShown() {
     UIItemContainer& container = *shared.ui->screenWorldsUnlockWorldContainer;
     screenUnlockWorld = container.GetScreen<ScreenWorldsCollectionUnlockWorld>();
     screenUnlockWorld->SetActions({*this, &MediatorWorldsCollection::ScreenUnlockWorld_OnContinue});
-    screenUnlockWorld->SetWorldName(EventAnalyticsController::FormatWorldName(userSelectedWorld));
+    screenUnlockWorld->SetWorldName(WorldDisplayName(userSelectedWorld));
     // The world camera looks at the level from behind and above its start, in the world just unlocked.
     Engine::Camera& gameCamera = *shared.gameplay->GetCameraOperator()->theCamera;
     Engine::Camera& worldCamera = *screen3D->worldCamera;
@@ -516,6 +518,10 @@ void MediatorWorldsCollection::ScreenUnlockWorld_OnShown() {
     shared.SetUpEnvironment();
     shared.levelManager->SetLevelsTheme(
         ResourceHandler::LoadLevelTheme(Economy::GetThemeNameForWorld(shared.worldsManager->GetCurrentWorldID())), -1);
+    // The world is seen whole: the collection and home's own buttons come back when the collection closes.
+    shared.ui->screenWorldsCollectionContainer->Hide(true);
+    shared.ui->screenHomeTabs->Hide(true);
+    shared.ui->homeTabBar->Hide(true);
     gameCameraWasEnabled = gameCamera.IsEnabled();
     gameCamera.SetEnabled(false);
     unlockWorldSkyActive = true;

@@ -1,8 +1,5 @@
 #include "flow/worlds/ScreenWorldsCollectionItem.h"
 
-#include <algorithm>
-#include <cctype>
-
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/RectTransform.h"
@@ -29,14 +26,6 @@ constexpr float lockSquashSeconds = 0.15f;
 constexpr float lockFall = 100.0f;
 constexpr float lockFallSeconds = 0.35f;
 constexpr float wildcardPopScale = 1.1f;
-
-/// The first world is the game's own sky.
-std::string DisplayName(WorldName world) {
-    if (world == WorldName::Default) return "SKY";
-    std::string name = Engine::EnumName(world);
-    std::ranges::transform(name, name.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-    return name;
-}
 
 std::string CardsText(int cards, int maxCards) {
     return fmt::format("{}\u2009/\u2009{}", cards, maxCards);
@@ -82,7 +71,7 @@ void ScreenWorldsCollectionItem::SetActions(int index, Engine::Action<int> onSel
 void ScreenWorldsCollectionItem::SetWorld(WorldName world) {
     worldName = world;
     Object().SetName("World " + Engine::EnumName(world));
-    if (worldLabel) worldLabel->text = DisplayName(world);
+    if (worldLabel) worldLabel->text = WorldDisplayName(world);
     ReleaseWorldImage();
     worldImage = ResourceHandler::LoadWorldImage(world);
     if (worldImage && worldsImageContainer) {

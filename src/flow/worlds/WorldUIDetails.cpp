@@ -1,5 +1,8 @@
 #include "flow/worlds/WorldUIDetails.h"
 
+#include <algorithm>
+#include <cctype>
+
 #include "engine/assets/Assets.h"
 #include "engine/assets/Template.h"
 #include "engine/core/Enum.h"
@@ -10,6 +13,13 @@ REGISTER_COMPONENT(WorldUIDetails);
 
 void WorldUIDetails::Describe(Engine::Fields& fields) {
     fields("colorItemBg", colors.colorItemBg)("colorItemFg", colors.colorItemFg);
+}
+
+std::string WorldDisplayName(WorldName world) {
+    if (world == WorldName::Default) return "SKY";
+    std::string name = Engine::EnumName(world);
+    std::ranges::transform(name, name.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+    return name;
 }
 
 }  // namespace Vessa

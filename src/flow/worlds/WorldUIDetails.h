@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/scene/Component.h"
 #include "progress/worlds/WorldName.h"
 
@@ -18,6 +20,9 @@ public:
 
     Colors colors;
 };
+
+/// The world's name as the screens write it; the first world is the game's own sky.
+std::string WorldDisplayName(WorldName world);
 
 }  // namespace Vessa
 
