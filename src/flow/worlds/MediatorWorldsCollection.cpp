@@ -27,6 +27,9 @@
 #include "foundation/game/Layers.h"
 #include "foundation/util/Utils.h"
 #include "gameplay/ball/Gameplay.h"
+#include "gameplay/ball/views/SphereManager.h"
+#include "gameplay/ball/views/VisualSphereTurntableController.h"
+#include "gameplay/ball/views/VisualSphereView.h"
 #include "gameplay/camera/CameraOperator.h"
 #include "gameplay/environment/themes/LevelTheme.h"
 #include "gameplay/level/Level.h"
@@ -52,6 +55,10 @@ constexpr float worldCameraPitch = 15.0f;                 // degrees down
 constexpr int worldCameraDepth = 5;
 constexpr float glideSeconds = 1.0f;
 constexpr float unlockBgFadeSeconds = 0.3f;
+constexpr float ballSwapDelay = 0.1f;  // s
+constexpr float ballBackAfterDeal = 0.2f;
+constexpr float prizeSphereScale = 0.046f;    // of the ball before the camera that draws balls over the interface
+constexpr float prizeSphereDistance = 0.55f;  // m before that camera
 
 void TakeLayer(Engine::Component& thing, const Engine::Camera& camera) {
     TelvaneX::Utils::SetLayerWithChildren(thing.GetTransform(), camera.Object().Layer());
@@ -78,6 +85,7 @@ void MediatorWorldsCollection::Init(OnExitAction onExit, bool /*isClaimPackOffer
     container.Show(false);
     startWorld = userSelectedWorld = worlds.GetCurrentWorldName();
     loggedWorldsShow = false;
+    PrewarmPrizeSphere();
 }
 
 void MediatorWorldsCollection::LogAction(std::string_view action, std::string_view context) const {
@@ -111,8 +119,7 @@ void MediatorWorldsCollection::ScreenWorlds_OnShown() {
 
 void MediatorWorldsCollection::GoIdle() {
     if (screenWorlds) screenWorlds->buttonExit->Show(false);
-    // TODO(feature): the prize ball in 3D over its slot, drawn by the collection's balls camera in place of its
-    // picture while no popup covers the screen
+    RefreshPrizeSphere(ballSwapDelay);
     if (loggedWorldsShow) return;
     loggedWorldsShow = true;
     LogAction("Worlds_Show");
@@ -154,6 +161,7 @@ bool MediatorWorldsCollection::TryNewSeason() {
 
 bool MediatorWorldsCollection::TryOpenPack() {
     if (shared.worldsManager->GetUnopenedPacksCount() <= 0) return false;
+    ShowPrizeSphere(false, ballSwapDelay);
     UIItemContainer& container = *shared.ui->screenWorldsOpenPackContainer;
     container.OnShown = {*this, &MediatorWorldsCollection::ScreenOpenPack_OnShown};
     container.Show(false);
@@ -164,6 +172,7 @@ bool MediatorWorldsCollection::TryOpenPack() {
 bool MediatorWorldsCollection::TryWildcardFTUE() {
     WorldsCollectionManager& worlds = *shared.worldsManager;
     if (!worlds.IsFTUE() || worlds.GetWorldUserData(ftueWorldIndex).cardsOffer <= 0) return false;
+    ShowPrizeSphere(false, ballSwapDelay);
     UIItemContainer& container = *shared.ui->screenWorldsWildcardFTUEContainer;
     container.OnShown = {
         *this, [this] {
@@ -237,6 +246,7 @@ void MediatorWorldsCollection::ScreenWorlds_OnExit() {
 // --- Info and new season -----------------------------------------------------------------------------------------
 
 void MediatorWorldsCollection::ShowInfoPage(std::string_view path, bool isNewSeason) {
+    ShowPrizeSphere(false, ballSwapDelay);
     UIItemContainer& container = *shared.ui->screenWorldsCollectionInfoContainer;
     container.resourcePath = path;
     container.OnShown = {
@@ -254,7 +264,7 @@ void MediatorWorldsCollection::InfoPage_OnExit(bool isNewSeason) {
     shared.ui->screenWorldsCollectionInfoContainer->Hide(false);
     LogAction(isNewSeason ? "NewSeason_Exit" : "Info_Exit",
               fmt::format("{}", shared.worldsManager->GetUnlockedWorldsCount()));
-    if (!isNewSeason) return;
+    if (!isNewSeason) return ShowPrizeSphere(true, ballSwapDelay);
     shared.worldsManager->MarkSeasonPresented();
     GoIdle();
 }
@@ -350,6 +360,7 @@ void MediatorWorldsCollection::ScreenOpenPack_OnTap() {
     }
     screenOpenPack->SetActions({}, {*this, &MediatorWorldsCollection::ScreenOpenPack_OnComplete});
     screenOpenPack->FlyCards();
+    ShowPrizeSphere(true, ballBackAfterDeal);
     LogAction("PackOpen_Continue");
 }
 
@@ -375,6 +386,7 @@ void MediatorWorldsCollection::ScreenFTUE_OnContinue() {
 }
 
 void MediatorWorldsCollection::ShowClaimCards() {
+    ShowPrizeSphere(false, ballSwapDelay);
     UIItemContainer& container = *shared.ui->screenWorldsClaimCardsContainer;
     container.OnShown = {
         *this, [this] {
@@ -451,6 +463,8 @@ bool MediatorWorldsCollection::TryClaimPrize() {
         case PrizeType::None: break;
     }
     worlds.ClaimPrize();
+    ShowPrizeSphere(false, 0.0f);
+    PrewarmPrizeSphere();
     UIItemContainer& container = *shared.ui->screenWorldsUnlockPrizeContainer;
     container.OnShown = {
         *this, [this] {
@@ -485,6 +499,7 @@ bool MediatorWorldsCollection::TryUnlockWorld() {
     const int world = worlds.TryUnlockWorld();
     if (world < 0) return false;
     unlockWorldIndex = world;
+    ShowPrizeSphere(false, ballSwapDelay);
     worlds.SetCurrentWorld(world);
     userSelectedWorld = Settings::worldProgression[world];
     const std::string name = EventAnalyticsController::FormatWorldName(userSelectedWorld);
@@ -575,6 +590,50 @@ void MediatorWorldsCollection::EndUnlockSky() {
     if (screen3D && screen3D->worldCamera) screen3D->worldCamera->SetEnabled(false);
 }
 
+// --- The prize ball --------------------------------------------------------------------------------------------
+
+void MediatorWorldsCollection::PrewarmPrizeSphere() {
+    if (!shared.sphereManager) return;
+    if (prewarmedPrizeSphereView)
+        shared.sphereManager->ReleaseSphereView(std::exchange(prewarmedPrizeSphereView, nullptr));
+    WorldsCollectionManager& worlds = *shared.worldsManager;
+    if (!worlds.IsPrizeAvailable() || worlds.GetCurrentPrizeSphere() == VessaSphereModels::none) return;
+    // Held until the collection closes, so that the ball's model is loaded by the time it shows.
+    prewarmedPrizeSphereView = shared.sphereManager->GetSphereView(worlds.GetCurrentPrizeSphere());
+}
+
+void MediatorWorldsCollection::RefreshPrizeSphere(float delay) {
+    ReleasePrizeSphere();
+    WorldsCollectionManager& worlds = *shared.worldsManager;
+    const Engine::Ref<Engine::Camera> camera = shared.gameplay ? shared.gameplay->GetFinalCamera() : nullptr;
+    if (!worlds.IsPrizeAvailable() || !camera || !shared.sphereManager || !screenWorlds ||
+        !screenWorlds->prizeSphereSlot)
+        return;
+    rewardSphereView = shared.sphereManager->GetSphereView(worlds.GetCurrentPrizeSphere());
+    if (!rewardSphereView) return;
+    rewardSphereView->SetFXActive(true);
+    const Vector3 slot{screenWorlds->prizeSphereSlot->ScreenPoint(), 0.0f};
+    rewardSphereController =
+        SphereManager::PrepareForUIPrize(*rewardSphereView, slot, camera, prizeSphereScale, prizeSphereDistance);
+    rewardSphereController->Hide();
+    prizeSphereCamera = CameraUse(camera);
+    ShowPrizeSphere(true, delay);
+}
+
+void MediatorWorldsCollection::ShowPrizeSphere(bool state, float delay) {
+    pendingPrizeSphere = Engine::DelayedCall(*this, delay, [this, state] {
+        if (screenWorlds) screenWorlds->SetPrizeImageAlpha(state && rewardSphereController ? 0.0f : 1.0f);
+        if (!rewardSphereController) return;
+        state ? rewardSphereController->Show() : rewardSphereController->Hide();
+    });
+}
+
+void MediatorWorldsCollection::ReleasePrizeSphere() {
+    rewardSphereController = nullptr;
+    if (rewardSphereView) shared.sphereManager->ReleaseSphereView(std::exchange(rewardSphereView, nullptr));
+    prizeSphereCamera.Release();
+}
+
 // --- Closing -----------------------------------------------------------------------------------------------------
 
 void MediatorWorldsCollection::OnDestroyMediator() {
@@ -590,6 +649,10 @@ void MediatorWorldsCollection::OnDestroyMediator() {
     }
     WorldsCollectionManager& worlds = *shared.worldsManager;
     worlds.ResetOfferCards();
+    pendingPrizeSphere.Kill();
+    ReleasePrizeSphere();
+    if (prewarmedPrizeSphereView)
+        shared.sphereManager->ReleaseSphereView(std::exchange(prewarmedPrizeSphereView, nullptr));
     cameraGlide.Kill();
     if (screen3D) Engine::Destroy(screen3D->Object());
     screen3D = nullptr;

@@ -7,6 +7,7 @@
 #include "flow/analytics/EventVocabulary.h"
 #include "flow/hub/BaseMediator.h"
 #include "foundation/game/VessaSphereModels.h"
+#include "foundation/scene/CameraUse.h"
 #include "progress/worlds/WorldName.h"
 #include "progress/worlds/WorldsCollectionSettings.h"
 #include "services/ads/AdPlacement.h"
@@ -21,6 +22,8 @@ class ScreenWorldsCollectionUnlockPrize;
 class ScreenWorldsCollectionUnlockWorld;
 class ScreenWorldsCollectionWildcardFTUE;
 class ScreenWorldsOpenPack;
+class VisualSphereUIPrizeController;
+class VisualSphereView;
 class WorldsCardsPackController;
 
 /// The worlds collection over home. It plays what is waiting, in order: a new season's news, every pack to open, a
@@ -79,6 +82,14 @@ private:
     void ScreenUnlockWorld_OnContinue();
     void EndUnlockSky();
 
+    // The next prize ball turns in 3D over its slot; its flat picture stands in while a popup covers the screen.
+    void PrewarmPrizeSphere();
+    void RefreshPrizeSphere(float delay);
+    /// After `delay`, the ball in place of its picture, or the picture in place of the ball. A newer change
+    /// replaces a pending one.
+    void ShowPrizeSphere(bool state, float delay);
+    void ReleasePrizeSphere();
+
     OnExitAction OnExit;
     Telvane::AdPlacement currentAdPlacement = Telvane::AdPlacement::None;
     int claimCardsWorldIndex = 0;
@@ -101,6 +112,14 @@ private:
     WorldName startWorld = WorldName::none;
     WorldName userSelectedWorld = WorldName::none;
     bool loggedWorldsShow = false;
+    Engine::Ref<VisualSphereView> prewarmedPrizeSphereView;
+    Engine::Ref<VisualSphereView> rewardSphereView;
+    Engine::Ref<VisualSphereUIPrizeController> rewardSphereController;
+    /// The camera that draws balls over the interface, held while the ball is shown.
+    CameraUse prizeSphereCamera;
+    /// The ball's pending swap with its picture. The mediator owns it, so that it dies with the collection, whose
+    /// closing releases the ball and the views that it would switch.
+    Engine::Tween pendingPrizeSphere;
     WorldsCollectionSettings::Pack cardPack{};
     bool packOpened = false;
     bool unlockWorldSkyActive = false;
