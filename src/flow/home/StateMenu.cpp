@@ -364,6 +364,7 @@ void StateMenu::ScreenHome_OnWorldsExit(bool worldUnlocked, bool sphereUnlocked)
     }
     UI& ui = *shared.ui;
     ui.buttonStart->Show(false);
+    ui.levelsGroupDisplay->Show(false);
     ui.screenHomeTabs->Hide(true);
     ui.homeTabBar->Hide(true);
     ShowHomeWithTabs();

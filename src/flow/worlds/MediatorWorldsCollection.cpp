@@ -37,6 +37,7 @@
 #include "progress/economy/Economy.h"
 #include "progress/worlds/WorldsCollectionManager.h"
 #include "ui/displays/CoinsDisplay.h"
+#include "ui/displays/LevelsGroupDisplay.h"
 #include "ui/framework/UIItemContainer.h"
 
 namespace Vessa {
@@ -537,6 +538,7 @@ void MediatorWorldsCollection::ScreenUnlockWorld_OnShown() {
     shared.ui->screenWorldsCollectionContainer->Hide(true);
     shared.ui->screenHomeTabs->Hide(true);
     shared.ui->homeTabBar->Hide(true);
+    shared.ui->levelsGroupDisplay->Hide(true);
     gameCameraWasEnabled = gameCamera.IsEnabled();
     gameCamera.SetEnabled(false);
     unlockWorldSkyActive = true;
