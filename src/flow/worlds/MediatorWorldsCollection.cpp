@@ -8,6 +8,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneObject.h"
 #include "flow/analytics/EventAnalyticsController.h"
+#include "flow/analytics/Received.h"
 #include "flow/home/HomeTabBar.h"
 #include "flow/home/ScreenHomeTabs.h"
 #include "flow/hub/SharedData.h"
@@ -91,6 +92,21 @@ void MediatorWorldsCollection::Init(OnExitAction onExit, bool /*isClaimPackOffer
 
 void MediatorWorldsCollection::LogAction(std::string_view action, std::string_view context) const {
     if (shared.eventAnalytics) shared.eventAnalytics->LogWorldsCollectionAction(action, windowSource, context);
+}
+
+void MediatorWorldsCollection::LogCollect(EventVocabulary::OfferNames offer, const Received& received) const {
+    if (!shared.eventAnalytics) return;
+    shared.eventAnalytics->LogCollect(EventVocabulary::Source::worlds_collection, worldsTrigger,
+                                      EventVocabulary::UserAction::collect, offer, received);
+}
+
+void MediatorWorldsCollection::ClaimRewarded(EventVocabulary::UserAction action, Engine::Action<> grant) {
+    if (shared.eventAnalytics) {
+        shared.eventAnalytics->BeginRVSkipped(EventVocabulary::Source::worlds_collection, worldsTrigger, action,
+                                              currentAdPlacement);
+    }
+    shared.ConsumeRVTicket(currentAdPlacement);
+    shared.ui->ConsumeRVTicket(shared.economy->GetRVTickets(), std::move(grant));
 }
 
 void MediatorWorldsCollection::ScreenWorlds_OnShown() {
@@ -208,29 +224,36 @@ void MediatorWorldsCollection::ScreenWorlds_OnItemClaim(int itemIndex) {
     claimCardsWorldIndex = world;
     currentAdPlacement = Telvane::AdPlacement::WorldsClaimCards;
     LogAction("Worlds_CardsClaim", EventAnalyticsController::FormatWorldName(Settings::worldProgression[world]));
-    shared.ConsumeRVTicket(currentAdPlacement);
-    shared.ui->ConsumeRVTicket(shared.economy->GetRVTickets(),
-                               {*this, [this] {
-                                    shared.economy->OnWorldsWildcardUsed();
-                                    claimCardsCount = shared.worldsManager->ApplyOfferCards(claimCardsWorldIndex);
-                                    ShowClaimCards();
-                                }});
+    ClaimRewarded(EventVocabulary::UserAction::worlds_claim_cards,
+                  {*this, [this] {
+                       shared.economy->OnWorldsWildcardUsed();
+                       claimCardsCount = shared.worldsManager->ApplyOfferCards(claimCardsWorldIndex);
+                       if (shared.eventAnalytics) {
+                           shared.eventAnalytics->EndRV(
+                               currentAdPlacement, EventVocabulary::OfferNames::worldsWildcard,
+                               {.items = {{EventVocabulary::OfferItems::worldCards, claimCardsCount}}});
+                       }
+                       ShowClaimCards();
+                   }});
 }
 
 void MediatorWorldsCollection::ScreenWorlds_OnPackClaim() {
     currentAdPlacement = Telvane::AdPlacement::WorldsClaimPack;
     LogAction("Worlds_PackClaim", fmt::format("{:02}", shared.worldsManager->GetOpenedPacksCount()));
-    shared.ConsumeRVTicket(currentAdPlacement);
-    shared.ui->ConsumeRVTicket(shared.economy->GetRVTickets(), {*this, [this] {
-                                                                    if (screenWorlds)
-                                                                        screenWorlds->buttonPackClaim->Hide(false);
-                                                                    WorldsCollectionManager& worlds =
-                                                                        *shared.worldsManager;
-                                                                    worlds.OnCardPackClaim();
-                                                                    worlds.AddUnopenedPack(false);
-                                                                    LogAction("Worlds_PackClaimed");
-                                                                    TryOpenPack();
-                                                                }});
+    ClaimRewarded(EventVocabulary::UserAction::worlds_claim_pack,
+                  {*this, [this] {
+                       if (screenWorlds) screenWorlds->buttonPackClaim->Hide(false);
+                       WorldsCollectionManager& worlds = *shared.worldsManager;
+                       worlds.OnCardPackClaim();
+                       worlds.AddUnopenedPack(false);
+                       LogAction("Worlds_PackClaimed");
+                       if (shared.eventAnalytics) {
+                           shared.eventAnalytics->EndRV(currentAdPlacement,
+                                                        EventVocabulary::OfferNames::worldsPackClaim,
+                                                        {.items = {{EventVocabulary::OfferItems::cardsPack, 1}}});
+                       }
+                       TryOpenPack();
+                   }});
 }
 
 void MediatorWorldsCollection::ScreenWorlds_OnInfo() {
@@ -356,6 +379,8 @@ void MediatorWorldsCollection::ScreenOpenPack_OnTap() {
         shared.worldsManager->ApplyCardPack(cardPack);
         screenOpenPack->OpenPack();
         packOpened = true;
+        LogCollect(EventVocabulary::OfferNames::collectAtFinish,
+                   {.items = {{EventVocabulary::OfferItems::cardsPack, 1}}});
         LogAction("PackOpen_Open");
         return;
     }
@@ -464,6 +489,11 @@ bool MediatorWorldsCollection::TryClaimPrize() {
         case PrizeType::None: break;
     }
     worlds.ClaimPrize();
+    LogCollect(EventVocabulary::OfferNames::none,
+               {.coins = unlockPrizeType == PrizeType::Coins ? unlockPrizeAmount : 0,
+                .rvTickets = unlockPrizeType == PrizeType::RVTickets ? unlockPrizeAmount : 0,
+                .tickets = unlockPrizeType == PrizeType::Tickets ? unlockPrizeAmount : 0,
+                .sphere = unlockPrizeSphere});
     ShowPrizeSphere(false, 0.0f);
     PrewarmPrizeSphere();
     UIItemContainer& container = *shared.ui->screenWorldsUnlockPrizeContainer;
@@ -503,6 +533,7 @@ bool MediatorWorldsCollection::TryUnlockWorld() {
     ShowPrizeSphere(false, ballSwapDelay);
     worlds.SetCurrentWorld(world);
     userSelectedWorld = Settings::worldProgression[world];
+    LogCollect(EventVocabulary::OfferNames::unlockWorld, {.world = userSelectedWorld});
     const std::string name = EventAnalyticsController::FormatWorldName(userSelectedWorld);
     LogAction("UnlockWorld_Show", name);
     if (shared.eventAnalytics)

@@ -14,6 +14,7 @@
 
 namespace Vessa {
 
+struct Received;
 class ScreenWorldsCollection;
 class ScreenWorldsCollection3D;
 class ScreenWorldsCollectionClaimCards;
@@ -53,6 +54,9 @@ private:
     void UpdateDetails(bool updateFill);
     void GoIdle();
     void LogAction(std::string_view action, std::string_view context = {}) const;
+    void LogCollect(EventVocabulary::OfferNames offer, const Received& received) const;
+    /// A rewarded claim of `currentAdPlacement`, granted at once without an ad.
+    void ClaimRewarded(EventVocabulary::UserAction action, Engine::Action<> grant);
 
     // What waits on entry, and after each screen.
     bool TryNewSeason();
