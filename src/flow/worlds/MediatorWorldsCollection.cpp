@@ -35,11 +35,14 @@
 #include "gameplay/environment/themes/LevelTheme.h"
 #include "gameplay/level/Level.h"
 #include "gameplay/level/LevelManager.h"
+#include "gameplay/level/LoadedLevel.h"
+#include "gameplay/level/gates/FinishGate.h"
 #include "progress/economy/Economy.h"
 #include "progress/worlds/WorldsCollectionManager.h"
 #include "ui/displays/CoinsDisplay.h"
 #include "ui/displays/LevelsGroupDisplay.h"
 #include "ui/framework/UIItemContainer.h"
+#include "ui/rewards/HomingParticles.h"
 
 namespace Vessa {
 
@@ -58,6 +61,9 @@ constexpr int worldCameraDepth = 5;
 constexpr float glideSeconds = 1.0f;
 constexpr float unlockBgFadeSeconds = 0.3f;
 constexpr float ballSwapDelay = 0.1f;  // s
+constexpr float prizeFlightSeconds = 0.1f;
+constexpr float prizeHomingShare = 0.5f;
+constexpr float prizeDisplaySeconds = 1.6f;  // that the display stays up for the prize's flight
 constexpr float ballBackAfterDeal = 0.2f;
 constexpr float prizeSphereScale = 0.046f;    // of the ball before the camera that draws balls over the interface
 constexpr float prizeSphereDistance = 0.55f;  // m before that camera
@@ -514,12 +520,39 @@ bool MediatorWorldsCollection::TryClaimPrize() {
 }
 
 void MediatorWorldsCollection::ScreenPrize_OnContinue() {
-    if (screenUnlockPrize) screenUnlockPrize->SetActions({});
+    if (screenUnlockPrize) {
+        FlyPrize();
+        screenUnlockPrize->SetActions({});
+    }
     shared.ui->screenWorldsUnlockPrizeContainer->Hide(false);
-    shared.ui->displayCoins->SetValue(shared.economy->GetCoins());
     LogAction("Prize_Continue", fmt::format("{}", unlockPrizeMilestone));
     UpdateDetails(true);
     if (!TryUnlockWorld()) GoIdle();
+}
+
+void MediatorWorldsCollection::FlyPrize() {
+    UI& ui = *shared.ui;
+    const bool isRVTickets = unlockPrizeType == PrizeType::RVTickets;
+    const Engine::Ref<CoinParticles> particles = isRVTickets                             ? ui.rvTicketParticlesSmall
+                                                 : unlockPrizeType == PrizeType::Coins   ? ui.coinParticlesBig
+                                                 : unlockPrizeType == PrizeType::Tickets ? ui.ticketParticlesBig
+                                                                                         : nullptr;
+    const Engine::Ref<CoinsDisplay> display = isRVTickets ? ui.displayRVTickets : ui.displayCoins;
+    if (!particles || !display || !screenUnlockPrize->rewardContainer) return;
+    // The display they fly to comes up over the collection for as long as they fly.
+    if (isRVTickets) {
+        ui.SetActiveDisplayRVTickets(true, shared.economy->GetRVTickets(), false);
+    } else {
+        display->Show(false);
+        display->SetValue(shared.economy->GetCoins());
+    }
+    particles->source = screenUnlockPrize->rewardContainer;
+    particles->Redirect(display->GetComponent<Engine::RectTransform>());
+    isRVTickets ? particles->Show(unlockPrizeAmount, prizeHomingShare)
+                : particles->Show(prizeFlightSeconds, prizeHomingShare);
+    pendingPrizeDisplay = Engine::DelayedCall(*this, prizeDisplaySeconds, [this, isRVTickets] {
+        isRVTickets ? shared.ui->SetActiveDisplayRVTickets(false, -1, false) : shared.ui->displayCoins->Hide(false);
+    });
 }
 
 // --- Unlocking a world -------------------------------------------------------------------------------------------
@@ -565,6 +598,12 @@ void MediatorWorldsCollection::ScreenUnlockWorld_OnShown() {
     shared.SetUpEnvironment();
     shared.levelManager->SetLevelsTheme(
         ResourceHandler::LoadLevelTheme(Economy::GetThemeNameForWorld(shared.worldsManager->GetCurrentWorldID())), -1);
+    // The level behind steps aside, and the gate into this one opens onto the world in its colours.
+    previousLevel = PreviousLevel();
+    if (previousLevel) previousLevel->Object().SetActive(false);
+    previousGate = shared.levelManager->PreviousGate();
+    if (previousGate)
+        previousGate->SetActiveWorldsPortal(true, ResourceHandler::LoadWorldUIDetails(userSelectedWorld).colorItemFg);
     // The world is seen whole: the collection and home's own buttons come back when the collection closes.
     shared.ui->screenWorldsCollectionContainer->Hide(true);
     shared.ui->screenHomeTabs->Hide(true);
@@ -621,6 +660,19 @@ void MediatorWorldsCollection::EndUnlockSky() {
     if (shared.gameplay && shared.gameplay->GetCameraOperator())
         shared.gameplay->GetCameraOperator()->theCamera->SetEnabled(gameCameraWasEnabled);
     if (screen3D && screen3D->worldCamera) screen3D->worldCamera->SetEnabled(false);
+    if (previousLevel) previousLevel->Object().SetActive(true);
+    if (previousGate) previousGate->SetActiveWorldsPortal(false, Color::white);
+    previousLevel = nullptr;
+    previousGate = nullptr;
+}
+
+Engine::Ref<Level> MediatorWorldsCollection::PreviousLevel() const {
+    if (!shared.currentLevel) return nullptr;
+    const int previousID = shared.currentLevel->GetId() - 1;
+    for (const LoadedLevel& loaded : shared.levelManager->CurrentLevels()) {
+        if (loaded.levelID == previousID && loaded.level) return loaded.level;
+    }
+    return nullptr;
 }
 
 // --- The prize ball --------------------------------------------------------------------------------------------

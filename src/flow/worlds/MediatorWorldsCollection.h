@@ -15,6 +15,8 @@
 namespace Vessa {
 
 struct Received;
+class FinishGate;
+class Level;
 class ScreenWorldsCollection;
 class ScreenWorldsCollection3D;
 class ScreenWorldsCollectionClaimCards;
@@ -82,9 +84,13 @@ private:
     void ShowClaimCards();
     void ScreenClaimCards_OnContinue();
     void ScreenPrize_OnContinue();
+    /// The prize's coins or tickets fly from the prize screen into their display.
+    void FlyPrize();
     void ScreenUnlockWorld_OnShown();
     void ScreenUnlockWorld_OnContinue();
     void EndUnlockSky();
+    /// The level before the current one, when it is loaded.
+    [[nodiscard]] Engine::Ref<Level> PreviousLevel() const;
 
     // The next prize ball turns in 3D over its slot; its flat picture stands in while a popup covers the screen.
     void PrewarmPrizeSphere();
@@ -129,6 +135,9 @@ private:
     bool unlockWorldSkyActive = false;
     bool gameCameraWasEnabled = false;
     Engine::Tween cameraGlide;
+    Engine::Tween pendingPrizeDisplay;
+    Engine::Ref<Level> previousLevel;
+    Engine::Ref<FinishGate> previousGate;
 };
 
 }  // namespace Vessa

@@ -7,6 +7,7 @@
 #include "gameplay/ball/views/SphereManager.h"
 #include "gameplay/ball/views/VisualSphereView.h"
 #include "gameplay/level/LevelManager.h"
+#include "progress/economy/Economy.h"
 #include "progress/worlds/WorldsCollectionManager.h"
 #include "ui/framework/UIItemContainer.h"
 
@@ -65,9 +66,10 @@ protected:
     WorldsCollectionManager& Worlds() { return *shared.worldsManager; }
 };
 
-TEST_F(MediatorWorldsCollectionTest, AVisitUnlocksOneWorldAndTheNextVisitTheNext) {
-    // Five packs of fixed cards complete the second and third worlds both.
-    for (int pack = 0; pack < 5; ++pack) Worlds().ApplyCardPack(Worlds().GetNextCardPack(false));
+TEST_F(MediatorWorldsCollectionTest, AVisitUnlocksOneWorldAndPaysOneMilestoneAndTheNextVisitTheNext) {
+    // Seven packs of fixed cards complete the second and third worlds both, and pass the ball at 15 cards and the
+    // coins at 26.
+    for (int pack = 0; pack < 7; ++pack) Worlds().ApplyCardPack(Worlds().GetNextCardPack(false));
     Exit first;
     Open(first);
     PlayThrough(first);
@@ -77,11 +79,13 @@ TEST_F(MediatorWorldsCollectionTest, AVisitUnlocksOneWorldAndTheNextVisitTheNext
     EXPECT_EQ(Worlds().GetUnlockedWorldsCount(), 2);
     EXPECT_EQ(Worlds().GetCurrentWorld(), 1);
 
+    const int coins = shared.economy->GetCoins();
     Exit second;
     Open(second);
     PlayThrough(second);
     EXPECT_TRUE(second.worldUnlocked);
     EXPECT_FALSE(second.sphereUnlocked);
+    EXPECT_GE(shared.economy->GetCoins(), coins + 1000);
     EXPECT_EQ(Worlds().GetUnlockedWorldsCount(), 3);
     EXPECT_EQ(Worlds().GetCurrentWorld(), 2);
     EXPECT_FALSE(TookError(""));
