@@ -63,8 +63,9 @@ using Action = EventVocabulary::HomeScreenAction;
 constexpr Vector2 levelsGroupPlace{0.0f, -290.0f};
 constexpr float transitionHideSeconds = 0.3f;
 /// The call to play waits for home to settle.
-constexpr float ctaDelay = 2.666f;   // s
-constexpr float unloadDelay = 0.2f;  // s
+constexpr float ctaDelay = 2.666f;         // s
+constexpr float unloadDelay = 0.2f;        // s
+constexpr float worldsUnloadDelay = 1.0f;  // s after the collection closes
 /// Below these the tabs stay locked.
 constexpr int cardsTabLevel = 13;
 constexpr int racesTabLevel = 15;
@@ -370,6 +371,8 @@ void StateMenu::ScreenHome_OnWorldsExit(bool worldUnlocked, bool sphereUnlocked)
     ShowHomeWithTabs();
     ShowHomeWithTabsButtons();
     ShowTopBar(true, false);
+    // The collection's pictures, cards and pack are no longer needed.
+    Engine::DelayedCall(*this, worldsUnloadDelay, [] { Engine::Assets::UnloadUnused(); });
 }
 
 void StateMenu::RefreshHomeClover() {
