@@ -313,12 +313,12 @@ void MediatorWorldsCollection::ScreenOpenPack_OnShown() {
     WorldsCollectionManager& worlds = *shared.worldsManager;
     const bool allowWildcard = shared.economy->GetTimeSinceLastWorldsWildcardUsed() > claimPause;
     cardPack = worlds.GetNextCardPack(allowWildcard);
-    Engine::Camera& cardCamera = *screen3D->cardCamera;
-    cardCamera.SetEnabled(true);
+    Engine::Camera& theCamera = *screen3D->theCamera;
+    theCamera.SetEnabled(true);
     const Engine::Ref<WorldsCardsPackController> pack = ResourceHandler::LoadWorldsCardsPackController();
-    TakeLayer(*pack, cardCamera);
+    TakeLayer(*pack, theCamera);
     Engine::Transform& packTransform = pack->GetTransform();
-    packTransform.SetParent(&cardCamera.GetTransform(), false);
+    packTransform.SetParent(&theCamera.GetTransform(), false);
     packTransform.SetLocalPosition(packPosition);
     packTransform.SetLocalRotation(Math::Euler(0.0f, 180.0f, 0.0f));
     packTransform.SetLocalScale(1.0f);
@@ -326,8 +326,8 @@ void MediatorWorldsCollection::ScreenOpenPack_OnShown() {
     const Engine::Camera& uiCamera = *shared.ui->uiMainCamera;
     const auto targetOf = [&](const Engine::RectTransform& target) {
         const Vector2 screenPoint = uiCamera.WorldToScreenPoint(target.GetTransform().Position());
-        const Engine::Ray ray = cardCamera.ScreenPointToRay(screenPoint);
-        return cardCamera.GetTransform().InverseTransformPoint(ray.PointAt(cardTargetDistance));
+        const Engine::Ray ray = theCamera.ScreenPointToRay(screenPoint);
+        return theCamera.GetTransform().InverseTransformPoint(ray.PointAt(cardTargetDistance));
     };
     const auto itemOfWorld = [&](int world) -> Engine::Ref<ScreenWorldsCollectionItem> {
         const auto place = std::ranges::find(Settings::worldCollectionPlacement, world);
@@ -344,7 +344,7 @@ void MediatorWorldsCollection::ScreenOpenPack_OnShown() {
         const bool isWildcard = world == Settings::wildcard;
         const auto card =
             ResourceHandler::LoadWorldsCard(isWildcard ? WorldName::none : Settings::worldProgression[world]);
-        TakeLayer(*card, cardCamera);
+        TakeLayer(*card, theCamera);
         Engine::Transform& cardTransform = card->GetTransform();
         cardTransform.SetParent(
             slot < pack->cardsContainers.size() ? pack->cardsContainers[slot].Get() : &packTransform, false);
@@ -367,8 +367,8 @@ void MediatorWorldsCollection::ScreenOpenPack_OnShown() {
         const bool locked = !worlds.GetWorldUserData(world).isUnlocked;
         if (locked && item) {
             cardTargets.push_back(targetOf(*item->CardTarget()));
-        } else if (worlds.IsPrizeAvailable() && screenWorlds->prizeCardSlot) {
-            cardTargets.push_back(targetOf(*screenWorlds->prizeCardSlot));
+        } else if (worlds.IsPrizeAvailable() && screenWorlds->prizeCardTarget) {
+            cardTargets.push_back(targetOf(*screenWorlds->prizeCardTarget));
         } else {
             cardTargets.push_back(aheadOfCamera);
         }
@@ -397,7 +397,7 @@ void MediatorWorldsCollection::ScreenOpenPack_OnTap() {
 }
 
 void MediatorWorldsCollection::ScreenOpenPack_OnComplete() {
-    if (screen3D && screen3D->cardCamera) screen3D->cardCamera->SetEnabled(false);
+    if (screen3D && screen3D->theCamera) screen3D->theCamera->SetEnabled(false);
     if (screenOpenPack) screenOpenPack->SetActions({}, {});
     shared.ui->screenWorldsOpenPackContainer->Hide(false);
     UpdateDetails(true);
@@ -429,11 +429,11 @@ void MediatorWorldsCollection::ShowClaimCards() {
             const int world = claimCardsWorldIndex;
             const auto place = std::ranges::find(Settings::worldCollectionPlacement, world);
             const int index = static_cast<int>(place - Settings::worldCollectionPlacement.begin());
-            Engine::Camera& cardCamera = *screen3D->cardCamera;
-            cardCamera.SetEnabled(true);
+            Engine::Camera& theCamera = *screen3D->theCamera;
+            theCamera.SetEnabled(true);
             const auto wildcard = ResourceHandler::LoadWorldsCard(WorldName::none);
-            TakeLayer(*wildcard, cardCamera);
-            wildcard->GetTransform().SetParent(&cardCamera.GetTransform(), false);
+            TakeLayer(*wildcard, theCamera);
+            wildcard->GetTransform().SetParent(&theCamera.GetTransform(), false);
             const int cards = shared.worldsManager->GetWorldUserData(world).cardsCount;
             screen.SetDetails(cards - claimCardsCount, Settings::worldsCardsNeeded[world], claimCardsCount,
                               &screenWorlds->Item(index), wildcard, claim.GetComponent<Engine::Image>());
@@ -447,7 +447,7 @@ void MediatorWorldsCollection::ShowClaimCards() {
 
 void MediatorWorldsCollection::ScreenClaimCards_OnContinue() {
     UpdateDetails(true);
-    if (screen3D && screen3D->cardCamera) screen3D->cardCamera->SetEnabled(false);
+    if (screen3D && screen3D->theCamera) screen3D->theCamera->SetEnabled(false);
     shared.ui->screenWorldsClaimCardsContainer->Hide(false);
     LogAction("ClaimCards_Continue");
     AfterPrizeOrPack();
@@ -508,8 +508,7 @@ bool MediatorWorldsCollection::TryClaimPrize() {
             screenUnlockPrize =
                 shared.ui->screenWorldsUnlockPrizeContainer->GetScreen<ScreenWorldsCollectionUnlockPrize>();
             screenUnlockPrize->SetActions({*this, &MediatorWorldsCollection::ScreenPrize_OnContinue});
-            screenUnlockPrize->SetDetails(unlockPrizeType, unlockPrizeAmount, unlockPrizeSphere,
-                                          screenWorlds ? screenWorlds->prizeSphereSlot : nullptr);
+            screenUnlockPrize->SetDetails(unlockPrizeType, unlockPrizeAmount, unlockPrizeSphere, PrizeStart());
         }};
     container.Show(false);
     const std::string milestone = fmt::format("{:02}", worlds.GetCurrentMilestoneNumber());
@@ -517,6 +516,14 @@ bool MediatorWorldsCollection::TryClaimPrize() {
     if (shared.eventAnalytics)
         shared.eventAnalytics->LogWorldsCollectionAction_PlayedDays("Prize_Show", windowSource, milestone);
     return true;
+}
+
+Engine::Ref<Engine::RectTransform> MediatorWorldsCollection::PrizeStart() const {
+    if (!screenWorlds) return nullptr;
+    constexpr int ballMilestone = 3;
+    if (unlockPrizeMilestone == 1) return screenWorlds->prizeMilestone1Target;
+    if (unlockPrizeMilestone == 2) return screenWorlds->prizeMilestone2Target;
+    return unlockPrizeMilestone == ballMilestone ? screenWorlds->prizeSphereTarget : nullptr;
 }
 
 void MediatorWorldsCollection::ScreenPrize_OnContinue() {
@@ -692,12 +699,12 @@ void MediatorWorldsCollection::RefreshPrizeSphere(float delay) {
     WorldsCollectionManager& worlds = *shared.worldsManager;
     const Engine::Ref<Engine::Camera> camera = shared.gameplay ? shared.gameplay->GetFinalCamera() : nullptr;
     if (!worlds.IsPrizeAvailable() || !camera || !shared.sphereManager || !screenWorlds ||
-        !screenWorlds->prizeSphereSlot)
+        !screenWorlds->prizeSphereTarget)
         return;
     rewardSphereView = shared.sphereManager->GetSphereView(worlds.GetCurrentPrizeSphere());
     if (!rewardSphereView) return;
     rewardSphereView->SetFXActive(true);
-    const Vector3 slot{screenWorlds->prizeSphereSlot->ScreenPoint(), 0.0f};
+    const Vector3 slot{screenWorlds->prizeSphereTarget->ScreenPoint(), 0.0f};
     rewardSphereController =
         SphereManager::PrepareForUIPrize(*rewardSphereView, slot, camera, prizeSphereScale, prizeSphereDistance);
     rewardSphereController->Hide();

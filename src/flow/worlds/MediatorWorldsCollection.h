@@ -12,6 +12,10 @@
 #include "progress/worlds/WorldsCollectionSettings.h"
 #include "services/ads/AdPlacement.h"
 
+namespace Engine {
+class RectTransform;
+}  // namespace Engine
+
 namespace Vessa {
 
 struct Received;
@@ -86,6 +90,8 @@ private:
     void ScreenPrize_OnContinue();
     /// The prize's coins or tickets fly from the prize screen into their display.
     void FlyPrize();
+    /// The anchor of the collection that the milestone's prize grows out of.
+    [[nodiscard]] Engine::Ref<Engine::RectTransform> PrizeStart() const;
     void ScreenUnlockWorld_OnShown();
     void ScreenUnlockWorld_OnContinue();
     void EndUnlockSky();

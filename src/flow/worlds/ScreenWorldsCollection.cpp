@@ -39,13 +39,14 @@ std::string SeasonTitle(int season) {
 void ScreenWorldsCollection::Describe(Engine::Fields& fields) {
     UIItem::Describe(fields);
     fields("scrollRectContent", scrollRectContent)("seasonTitleLabel", seasonTitleLabel);
-    fields("currentWorldImageContainer", currentWorldImageContainer)("currentWorldLabel", currentWorldLabel);
+    fields("currentWorldImageContainer", currentWorldImageContainer)("titleLabel", titleLabel);
     fields("buttonInfo", buttonInfo)("buttonPackClaim", buttonPackClaim)("buttonExit", buttonExit);
     fields("havePrizeContiner", havePrizeContiner)("noPrizeContiner", noPrizeContiner);
     fields("prizeSphereImage", prizeSphereImage)("prizeProgressFill", prizeProgressFill);
     fields("prizeProgressLabel", prizeProgressLabel)("prizeProgressContainer", prizeProgressContainer);
     fields("prizeMilestone1", prizeMilestone1)("prizeMilestone2", prizeMilestone2);
-    fields("prizeCardSlot", prizeCardSlot)("prizeSphereSlot", prizeSphereSlot);
+    fields("prizeMilestone1Target", prizeMilestone1Target)("prizeMilestone2Target", prizeMilestone2Target);
+    fields("prizeCardTarget", prizeCardTarget)("prizeSphereTarget", prizeSphereTarget);
 }
 
 void ScreenWorldsCollection::Init() {
@@ -173,19 +174,19 @@ void ScreenWorldsCollection::SetItem_ClaimCards(int itemIndex, int cards, int ma
 
 void ScreenWorldsCollection::SetCurrentWorld(WorldName worldName) {
     ReleaseCurrentWorldImage();
-    currentWorldImage = ResourceHandler::LoadWorldImage(worldName);
-    if (!currentWorldImage || !currentWorldImageContainer) return;
-    Engine::RectTransform& picture = currentWorldImage->Rect();
+    worldImage = ResourceHandler::LoadWorldImage(worldName);
+    if (!worldImage || !currentWorldImageContainer) return;
+    Engine::RectTransform& picture = worldImage->Rect();
     picture.GetTransform().SetParent(&currentWorldImageContainer->GetTransform(), false);
     picture.SetMargins(Engine::Insets::All(0.0f));
-    currentWorldImage->autoFitForHeader = true;
-    currentWorldImage->SetActiveRotation(true);
-    currentWorldImage->AutoFit();
+    worldImage->autoFitForHeader = true;
+    worldImage->SetActiveRotation(true);
+    worldImage->AutoFit();
 }
 
 void ScreenWorldsCollection::ReleaseCurrentWorldImage() {
-    if (currentWorldImage) Engine::Destroy(currentWorldImage->Object());
-    currentWorldImage = nullptr;
+    if (worldImage) Engine::Destroy(worldImage->Object());
+    worldImage = nullptr;
 }
 
 }  // namespace Vessa

@@ -59,10 +59,10 @@ public:
 
     Engine::Ref<Engine::RectTransform> scrollRectContent;
     std::vector<Engine::Ref<ScreenWorldsCollectionItem>> collectionItems;
+    Engine::Ref<Engine::Text> titleLabel;
     Engine::Ref<Engine::Text> seasonTitleLabel;
     Engine::Ref<Engine::RectTransform> currentWorldImageContainer;
-    Engine::Ref<WorldsCollectionImage> currentWorldImage;
-    Engine::Ref<Engine::Text> currentWorldLabel;
+    Engine::Ref<WorldsCollectionImage> worldImage;
     Engine::Ref<UIButton> buttonInfo;
     Engine::Ref<UIButton> buttonPackClaim;
     Engine::Ref<UIButton> buttonExit;
@@ -74,9 +74,12 @@ public:
     Engine::Ref<Engine::RectTransform> prizeProgressContainer;
     Engine::Ref<Engine::RectTransform> prizeMilestone1;
     Engine::Ref<Engine::RectTransform> prizeMilestone2;
+    /// Where a milestone's prize starts from.
+    Engine::Ref<Engine::RectTransform> prizeMilestone1Target;
+    Engine::Ref<Engine::RectTransform> prizeMilestone2Target;
     /// Where a card lands that has no locked world to go to, and where the prizes start from.
-    Engine::Ref<Engine::RectTransform> prizeCardSlot;
-    Engine::Ref<Engine::RectTransform> prizeSphereSlot;
+    Engine::Ref<Engine::RectTransform> prizeCardTarget;
+    Engine::Ref<Engine::RectTransform> prizeSphereTarget;
 
 private:
     void OnDisable() override;

@@ -8,7 +8,7 @@ namespace Vessa {
 REGISTER_COMPONENT(ScreenWorldsCollection3D);
 
 void ScreenWorldsCollection3D::Describe(Engine::Fields& fields) {
-    fields("cardCamera", cardCamera)("worldCamera", worldCamera);
+    fields("theCamera", theCamera)("worldCamera", worldCamera);
 }
 
 void ScreenWorldsCollection3D::SetWorldCameraSize(float value) {

@@ -22,7 +22,7 @@ public:
     void StopWorldCameraAni() { worldCameraAni.Kill(); }
     void SetWorldCameraSize(float value);
 
-    Engine::Ref<Engine::Camera> cardCamera;
+    Engine::Ref<Engine::Camera> theCamera;
     Engine::Ref<Engine::Camera> worldCamera;
 
 private:

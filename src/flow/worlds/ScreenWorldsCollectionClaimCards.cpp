@@ -37,8 +37,8 @@ void ScreenWorldsCollectionClaimCards::Describe(Engine::Fields& fields) {
 
 void ScreenWorldsCollectionClaimCards::OnDisable() {
     sequence.Kill();
-    if (itemCopy) Engine::Destroy(itemCopy->Object());
-    itemCopy = nullptr;
+    if (clonedItem) Engine::Destroy(clonedItem->Object());
+    clonedItem = nullptr;
     SetAlpha(originalItem, 1.0f);
     UIItem::OnDisable();
 }
@@ -55,15 +55,15 @@ void ScreenWorldsCollectionClaimCards::SetDetails(int cardsCount, int maxCardsCo
     wildcard = card;
     screenBg = background;
     willUnlock = cards + cardsAdded >= maxCards;
-    if (itemCopy) Engine::Destroy(itemCopy->Object());
-    itemCopy = nullptr;
+    if (clonedItem) Engine::Destroy(clonedItem->Object());
+    clonedItem = nullptr;
     if (originalItem) {
         Engine::SceneObject& copy = Engine::Instantiate(originalItem->Object(), &GetTransform());
         copy.GetTransform().SetPosition(originalItem->GetTransform().Position());
-        itemCopy = copy.GetComponent<ScreenWorldsCollectionItem>();
-        itemCopy->SetClaimCards(0, 0, true, false);
-        itemCopy->SetProgress(cards, maxCards, true, true);
-        itemCopy->SetWorld(originalItem->World());
+        clonedItem = copy.GetComponent<ScreenWorldsCollectionItem>();
+        clonedItem->SetClaimCards(0, 0, true, false);
+        clonedItem->SetProgress(cards, maxCards, true, true);
+        clonedItem->SetWorld(originalItem->World());
         itemStartPos = copy.GetTransform().LocalPosition();
         itemStartScale = copy.GetTransform().LocalScale();
         SetAlpha(originalItem, 0.0f);
@@ -85,7 +85,7 @@ void ScreenWorldsCollectionClaimCards::SetDetails(int cardsCount, int maxCardsCo
 }
 
 void ScreenWorldsCollectionClaimCards::ShowAni() {
-    const Engine::Ref<Engine::Transform> item = itemCopy ? &itemCopy->GetTransform() : nullptr;
+    const Engine::Ref<Engine::Transform> item = clonedItem ? &clonedItem->GetTransform() : nullptr;
     const Engine::Ref<Engine::Transform> card = wildcard ? &wildcard->GetTransform() : nullptr;
     const float outStart = willUnlock ? 2.8f : 2.1f;
     sequence.Start(*this).Progress(0.5f, Engine::Ease::Linear, [this, item, card](float v) {
@@ -108,7 +108,7 @@ void ScreenWorldsCollectionClaimCards::ShowAni() {
         card->Object().SetActive(v < 0.99f);
     });
     sequence.At(1.4f).Call([this] {
-        if (itemCopy) itemCopy->AddCards(cardsAdded, false);
+        if (clonedItem) clonedItem->AddCards(cardsAdded, false);
     });
     if (amountLabel) {
         const Engine::Ref<Engine::Text> label = amountLabel;
@@ -133,8 +133,8 @@ void ScreenWorldsCollectionClaimCards::Finish() {
     SetAlpha(originalItem, 1.0f);
     if (wildcard) Engine::Destroy(wildcard->Object());
     wildcard = nullptr;
-    if (itemCopy) Engine::Destroy(itemCopy->Object());
-    itemCopy = nullptr;
+    if (clonedItem) Engine::Destroy(clonedItem->Object());
+    clonedItem = nullptr;
     OnContinue();
 }
 

@@ -40,7 +40,7 @@ private:
 
     Engine::Tween sequence;
     Engine::Ref<ScreenWorldsCollectionItem> originalItem;
-    Engine::Ref<ScreenWorldsCollectionItem> itemCopy;
+    Engine::Ref<ScreenWorldsCollectionItem> clonedItem;
     Engine::Ref<WorldsCard> wildcard;
     Engine::Ref<Engine::Image> screenBg;
     int cards = 0;

@@ -28,8 +28,8 @@ void ScreenWorldsCollectionUnlockPrize::Describe(Engine::Fields& fields) {
     UIItem::Describe(fields);
     fields("buttonContinue", buttonContinue)("title", title)("windowBg", windowBg)("rewardRays", rewardRays);
     fields("rewardContainer", rewardContainer)("prizeSphere", prizeSphere)("prizeCoins", prizeCoins);
-    fields("prizeTickets", prizeTickets)("prizeRVTickets", prizeRVTickets)("coinsLabel", coinsLabel);
-    fields("ticketsLabel", ticketsLabel)("rvTicketsLabel", rvTicketsLabel);
+    fields("prizeTickets", prizeTickets)("prizeRVTickets", prizeRVTickets)("prizeCoinsLabel", prizeCoinsLabel);
+    fields("prizeTicketsLabel", prizeTicketsLabel)("prizeRVTicketsLabel", prizeRVTicketsLabel);
 }
 
 void ScreenWorldsCollectionUnlockPrize::Init() {
@@ -52,9 +52,9 @@ void ScreenWorldsCollectionUnlockPrize::SetDetails(PrizeType prizeType, int amou
     SetActive(prizeTickets, prizeType == PrizeType::Tickets);
     SetActive(prizeRVTickets, prizeType == PrizeType::RVTickets);
     const std::string plus = fmt::format("+{}", amount);
-    if (coinsLabel) coinsLabel->text = plus;
-    if (ticketsLabel) ticketsLabel->text = plus;
-    if (rvTicketsLabel) rvTicketsLabel->text = plus;
+    if (prizeCoinsLabel) prizeCoinsLabel->text = plus;
+    if (prizeTicketsLabel) prizeTicketsLabel->text = plus;
+    if (prizeRVTicketsLabel) prizeRVTicketsLabel->text = plus;
     if (!rewardContainer) return;
     Engine::Transform& reward = rewardContainer->GetTransform();
     const Vector3 to = rewardRays ? rewardRays->GetTransform().LocalPosition() : reward.LocalPosition();

@@ -40,9 +40,9 @@ public:
     Engine::Ref<Engine::SceneObject> prizeCoins;
     Engine::Ref<Engine::SceneObject> prizeTickets;
     Engine::Ref<Engine::SceneObject> prizeRVTickets;
-    Engine::Ref<Engine::Text> coinsLabel;
-    Engine::Ref<Engine::Text> ticketsLabel;
-    Engine::Ref<Engine::Text> rvTicketsLabel;
+    Engine::Ref<Engine::Text> prizeCoinsLabel;
+    Engine::Ref<Engine::Text> prizeTicketsLabel;
+    Engine::Ref<Engine::Text> prizeRVTicketsLabel;
 
 private:
     void OnDisable() override;
