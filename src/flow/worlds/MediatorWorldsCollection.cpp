@@ -616,6 +616,7 @@ void MediatorWorldsCollection::ScreenUnlockWorld_OnShown() {
     shared.ui->screenHomeTabs->Hide(true);
     shared.ui->homeTabBar->Hide(true);
     shared.ui->levelsGroupDisplay->Hide(true);
+    shared.ui->buttonStart->Hide(true);
     gameCameraWasEnabled = gameCamera.IsEnabled();
     gameCamera.SetEnabled(false);
     unlockWorldSkyActive = true;
