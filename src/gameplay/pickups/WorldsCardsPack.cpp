@@ -20,13 +20,20 @@ void WorldsCardsPack::Describe(Engine::Fields& fields) {
     fields("abovePos", abovePos)("collectRotateSpeed", collectRotateSpeed);
 }
 
+// A pack is made after its level's init, so it takes its rest pose when it is made too.
+void WorldsCardsPack::Awake() {
+    LevelPart::Awake();
+    OnLevelInit();
+}
+
 void WorldsCardsPack::OnLevelInit() {
-    if (packContainer) packContainerInitPos = packContainer->LocalPosition();
+    if (packContainer && !isCollected) packContainerInitPos = packContainer->LocalPosition();
 }
 
 void WorldsCardsPack::OnDestroy() {
     collectAni.Kill();
     PutPackBack();
+    LevelPart::OnDestroy();
 }
 
 void WorldsCardsPack::EnablePhysics(bool state) {

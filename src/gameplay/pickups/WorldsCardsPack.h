@@ -42,6 +42,7 @@ public:
     float collectRotateSpeed = 720.0f;
 
 private:
+    void Awake() override;
     void OnLevelInit() override;
     void OnLevelEnablePhysics(bool state) override { EnablePhysics(state); }
     void OnDestroy() override;
