@@ -4,6 +4,7 @@
 #include "Interface.h"
 #include "RunningGame.h"
 #include "Status.h"
+#include "WorldsCollection.h"
 #include "engine/core/Random.h"
 #include "engine/device/Application.h"
 #include "engine/device/Screen.h"
@@ -33,13 +34,16 @@ void Play(Driver& driver, Arguments& arguments) {
     constexpr std::string_view runState = "StateGame";
     const Interface::Query button{"Play", false};
     const float patience = arguments.NumberOr(Driver::usualPatience);
-    // Home may still be coming in, behind the splash, a transition or the missions' window.
+    // Home may still be coming in, behind the splash, a transition, the missions' window or the worlds collection.
     std::optional<Vector2> point;
     try {
+        // Packs brought home open first, as a player would have them.
         driver.WaitUntil(
             [&] {
                 if (TapThroughMissions(driver)) return false;
-                return (point = Interface::FindTapPoint(button)).has_value();
+                if ((point = Interface::FindTapPoint(button))) return true;
+                TapPastWorldsCollection(driver);
+                return false;
             },
             patience, "Play");
     } catch (const Failure&) {

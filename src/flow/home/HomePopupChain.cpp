@@ -8,24 +8,44 @@
 #include "flow/hub/StoredMarks.h"
 #include "flow/hub/UI.h"
 #include "flow/run/ScreenHelpBubble.h"
+#include "flow/worlds/MediatorWorldsCollection.h"
 #include "foundation/storage/UserPrefs.h"
 #include "progress/economy/Economy.h"
 #include "progress/missions/MissionsManager.h"
+#include "progress/worlds/WorldsCollectionManager.h"
 #include "services/publisher/HalcynController.h"
 
 namespace Vessa {
 
 bool HomePopupChain::Run(bool cameFromGame) {
-    // TODO(feature): the worlds collection's screens: the new season comes first, for a player past
-    // StateMenu::worldsButtonStartLevel
+    if (TryWorldsNewSeason()) return true;
     // TODO(feature): the daily trials: a milestone that can be completed opens the cards' tab
     if (TryJustUnlockedSphere()) return true;
     // TODO(feature): the season's and the road trip's screens: joining each, and their rewards to collect
-    // TODO(feature): the worlds collection's screens: card packs to open after a run
+    if (TryWorldsPacks(cameFromGame)) return true;
     if (TryMissionsComplete()) return true;
     if (TryRateUs(cameFromGame)) return true;
     TryGarageHelp(cameFromGame);
     return false;
+}
+
+bool HomePopupChain::TryWorldsNewSeason() {
+    if (shared.worldsManager->IsSeasonPresented() ||
+        shared.economy->GetLastUnlockedLevel() <= StateMenu::worldsButtonStartLevel) {
+        return false;
+    }
+    MediatorWorldsCollection::worldsTrigger = EventVocabulary::Trigger::endOfCoreGame;
+    MediatorWorldsCollection::windowSource = "NewSeason";
+    goToWorlds();
+    return true;
+}
+
+bool HomePopupChain::TryWorldsPacks(bool cameFromGame) {
+    if (!cameFromGame || shared.worldsManager->GetUnopenedPacksCount() <= 0) return false;
+    MediatorWorldsCollection::worldsTrigger = EventVocabulary::Trigger::endOfCoreGame;
+    MediatorWorldsCollection::windowSource = "PackOpen";
+    goToWorlds();
+    return true;
 }
 
 // A ball won away from the garage is revealed there: home opens the garage's tab later on the same entry.

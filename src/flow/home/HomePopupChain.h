@@ -28,8 +28,12 @@ public:
 
     /// Opens the missions' window, as home's button does.
     Engine::Action<> onMissionsComplete;
+    /// Home's way into the worlds collection.
+    Engine::Action<> goToWorlds;
 
 private:
+    bool TryWorldsNewSeason();
+    bool TryWorldsPacks(bool cameFromGame);
     bool TryJustUnlockedSphere();
     bool TryMissionsComplete();
     bool TryRateUs(bool cameFromGame);

@@ -2,7 +2,7 @@
 
 #include "engine/canvas/RectTransform.h"
 #include "flow/home/UIHomeCTARenderer.h"
-#include "ui/buttons/UIButtonShine.h"
+#include "ui/buttons/ButtonWorldsCollection.h"
 
 namespace Vessa {
 

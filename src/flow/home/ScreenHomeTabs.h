@@ -9,6 +9,7 @@ class Camera;
 
 namespace Vessa {
 
+class ButtonWorldsCollection;
 class UIButton;
 class UIButtonShine;
 class UIHomeCTARenderer;
@@ -42,8 +43,7 @@ public:
 
     Engine::Ref<UIHomeCTARenderer> homeCTARenderer;
     Engine::Ref<UIButton> buttonSettings;
-    // TODO(feature): the worlds collection's own button, with its badge of unopened packs
-    Engine::Ref<UIButton> buttonWorldsCollection;
+    Engine::Ref<ButtonWorldsCollection> buttonWorldsCollection;
     Engine::Ref<Engine::RectTransform> buttonCloverContainer;
     /// The clover, with its leaves.
     Engine::Ref<UIButton> buttonClover;

@@ -22,6 +22,7 @@
 #include "flow/run/ScreenHelpBubble.h"
 #include "flow/settings/MediatorSettings.h"
 #include "flow/shop/MediatorShop.h"
+#include "flow/worlds/MediatorWorldsCollection.h"
 #include "foundation/ball/VessaTarget.h"
 #include "foundation/session/GameSessionStatus.h"
 #include "foundation/session/SessionManager.h"
@@ -46,6 +47,7 @@
 #include "services/ads/AdController.h"
 #include "services/publisher/HalcynController.h"
 #include "services/publisher/HvCrossPromoInstance.h"
+#include "ui/buttons/ButtonWorldsCollection.h"
 #include "ui/buttons/UIButton.h"
 #include "ui/buttons/UIButtonShine.h"
 #include "ui/displays/CoinsDisplay.h"
@@ -65,8 +67,9 @@ using Action = EventVocabulary::HomeScreenAction;
 constexpr Vector2 levelsGroupPlace{0.0f, -290.0f};
 constexpr float transitionHideSeconds = 0.3f;
 /// The call to play waits for home to settle.
-constexpr float ctaDelay = 2.666f;   // s
-constexpr float unloadDelay = 0.2f;  // s
+constexpr float ctaDelay = 2.666f;         // s
+constexpr float unloadDelay = 0.2f;        // s
+constexpr float worldsUnloadDelay = 1.0f;  // s after the collection closes
 /// Below these the tabs stay locked.
 constexpr int cardsTabLevel = 13;
 constexpr int racesTabLevel = 15;
@@ -93,6 +96,7 @@ constexpr float reportedPlaytime = 2.0f;  // s
 StateMenu::StateMenu(TelvaneX::StateMachine& stateMachine, SharedData& shared)
     : BaseState(stateMachine, shared), popups(shared) {
     popups.onMissionsComplete = {*this, [this] { OpenMissions(missionsPopupDelay); }};
+    popups.goToWorlds = {*this, [this] { GoToWorlds(false); }};
 }
 
 void StateMenu::Enter() {
@@ -289,9 +293,10 @@ void StateMenu::AddOrRemoveListeners(bool add) {
     Mission::OnMissionCompleted.Add(owner, [this](Mission& mission) { Missions_OnMissionCompleted(mission); });
     ui.buttonStart->SetAction({owner, [this] { OnButtonStart(); }});
     ui.screenHomeTabs->SetActions({
+        .onWorlds = {owner, [this] { ScreenHome_OnWorlds(); }},
         .onSettings = {owner, [this] { ScreenHome_OnSettings(); }},
         .onClover = {owner, [this] { ScreenHome_OnClover(); }},
-        // TODO(feature): the worlds, the season, the road trip and practice
+        // TODO(feature): the season, the road trip and practice
     });
     ui.homeTabBar->SetActions(
         {owner, [this] { ScreenHome_OnRacesTab(true); }}, {owner, [this] { ScreenHome_OnCardsTab(true); }},
@@ -330,15 +335,17 @@ void StateMenu::ShowHomeWithTabs() {
 
 void StateMenu::ShowHomeWithTabsButtons() {
     ScreenHomeTabs& home = *shared.ui->screenHomeTabs;
-    // TODO(feature): the worlds' button above worldsButtonStartLevel
-    home.buttonWorldsCollection->Hide(true);
+    ButtonWorldsCollection& worlds = *home.buttonWorldsCollection;
+    const bool showWorlds = shared.economy->GetLastUnlockedLevel() > worldsButtonStartLevel;
+    worlds.Show(showWorlds, true);
+    if (showWorlds) worlds.SetDetails(shared.worldsManager->GetUnopenedPacksCount(), true);
     home.buttonClover->Hide(true);
     if (shared.economy->GetLastUnlockedLevel() > firstCloverButtonLevel) {
         home.buttonClover->Show(false);
         RefreshHomeClover();
     }
     home.buttonPractice->Show(DebugFlags::showPractice, true);
-    home.UpdateButtonsLayout(false, false);
+    home.UpdateButtonsLayout(false, showWorlds);
 }
 
 void StateMenu::ShowTopBar(bool state, bool instant) {
@@ -408,6 +415,43 @@ void StateMenu::ScreenHome_OnClover() {
     shared.ui->screenHelpBubble->Hide(false);
     ReportHomeAction(Action::Clover);
     mediatorCloverDetails = MediatorCloverDetails::Create(shared, {*this, [this] { RefreshHomeClover(); }});
+}
+
+void StateMenu::ScreenHome_OnWorlds() {
+    MediatorWorldsCollection::worldsTrigger = EventVocabulary::Trigger::directWidget;
+    MediatorWorldsCollection::windowSource = "HomeScreen";
+    GoToWorlds(false);
+    ReportHomeAction(Action::Worlds);
+}
+
+void StateMenu::GoToWorlds(bool isClaimPackOffer) {
+    if (mediatorWorlds && mediatorWorlds->IsAlive()) return;
+    ShowTopBar(false, false);
+    shared.ui->screenHelpBubble->Hide(false);
+    DontShowCrossPromo();
+    mediatorWorlds =
+        MediatorWorldsCollection::Create(shared, {*this, &StateMenu::ScreenHome_OnWorldsExit}, isClaimPackOffer);
+}
+
+void StateMenu::ScreenHome_OnWorldsExit(bool worldUnlocked, bool sphereUnlocked) {
+    Economy& economy = *shared.economy;
+    const VessaSphereModels unlocked = economy.GetJustUnlockedSphere();
+    if (sphereUnlocked && !worldUnlocked && unlocked != VessaSphereModels::none &&
+        unlocked == economy.GetSelectedSphere()) {
+        OpenGarageTab();
+        shared.ui->homeTabBar->Select(HomeTabBar::balls, false);
+        return;
+    }
+    UI& ui = *shared.ui;
+    ui.buttonStart->Show(false);
+    ui.levelsGroupDisplay->Show(false);
+    ui.screenHomeTabs->Hide(true);
+    ui.homeTabBar->Hide(true);
+    ShowHomeWithTabs();
+    ShowHomeWithTabsButtons();
+    ShowTopBar(true, false);
+    // The collection's pictures, cards and pack are no longer needed.
+    Engine::DelayedCall(*this, worldsUnloadDelay, [] { Engine::Assets::UnloadUnused(); });
 }
 
 void StateMenu::RefreshHomeClover() {

@@ -18,6 +18,7 @@ class MediatorMissions;
 class Mission;
 class MediatorSettings;
 class MediatorShop;
+class MediatorWorldsCollection;
 
 /// Home: the player's place between runs. The current level waits behind the screen, and from here the player
 /// starts the next level, opens a tab, or changes the settings.
@@ -71,6 +72,9 @@ private:
 
     void ScreenHome_OnSettings();
     void ScreenHome_OnClover();
+    void ScreenHome_OnWorlds();
+    void GoToWorlds(bool isClaimPackOffer);
+    void ScreenHome_OnWorldsExit(bool worldUnlocked, bool sphereUnlocked);
     /// The home clover shows the leaves held, and bursts when it is full.
     void RefreshHomeClover();
     void Settings_OnFinish();
@@ -90,6 +94,7 @@ private:
     Engine::Ref<MediatorSettings> mediatorSettings;
     Engine::Ref<MediatorCloverDetails> mediatorCloverDetails;
     Engine::Ref<MediatorMissions> mediatorMissions;
+    Engine::Ref<MediatorWorldsCollection> mediatorWorlds;
     /// Owns what is bound while home is current.
     std::optional<Engine::Owner> listeners;
 };

@@ -17,6 +17,7 @@
 #include "gameplay/sound/SoundController.h"
 #include "progress/economy/Economy.h"
 #include "progress/economy/EconomySettings.h"
+#include "progress/worlds/WorldsCollectionManager.h"
 
 namespace Vessa {
 
@@ -44,7 +45,11 @@ void SharedData::SetupCurrentLevelSpecialItems() {
     if (const auto leaf = level.GetActiveCloverLeaf()) leaf->SetLookAt(lookAt);
     level.SetActiveRVTicket(EconomySettings::isActiveRVTickets && StoredMarks::rvTicketLevel.Get() != lastLevel);
     level.SetActiveCoinPot(economy->GetTimeSinceLastCollectedCoinPot() > coinPotPause);
-    // TODO(feature): the worlds collection's card pack, once the collection offers prizes
+    // Switched on only: a pack picked up stays taken until the level is made again.
+    if (worldsManager->IsPrizeAvailable() && EconomySettings::IsBonusLevel(lastLevel) &&
+        StoredMarks::worldsPackLevel.Get() != lastLevel) {
+        level.SetActiveWorldsCardsPack(true);
+    }
     level.SetActiveSlotMachines(economy->GetTimeSinceLastCollectedSlotMachine() > slotMachinePause &&
                                 StoredMarks::slotMachineLevel.Get() != id && id > 1);
     if (const auto machine = level.GetActiveSlotMachine()) machine->SetLookAt(lookAt);

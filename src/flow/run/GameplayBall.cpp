@@ -24,6 +24,7 @@ public:
         gameplay->OnStarReached.Add(*this, [this](Engine::Collider& c) { OnStarReached(c); });
         gameplay->OnCloverLeafEnter.Add(*this, [this](Engine::Collider& c) { OnCloverLeafEnter(c); });
         gameplay->OnRVTicketReached.Add(*this, [this](Engine::Collider& c) { OnRVTicketReached(c); });
+        gameplay->OnWorldsCardPackReached.Add(*this, [this](Engine::Collider& c) { OnWorldsCardPackReached(c); });
         gameplay->OnCoinPotEnter.Add(*this, [this](Engine::Collider& c) { OnCoinPotEnter(c); });
         gameplay->OnCoinPotExit.Add(*this, [this](Engine::Collider& c) { OnCoinPotExit(c); });
         gameplay->OnSlotMachineEnter.Add(*this, [this](Engine::Collider& c) { OnSlotMachineEnter(c); });

@@ -104,6 +104,7 @@ public:
     TriggerEvent OnStarReached;
     TriggerEvent OnCloverLeafEnter;
     TriggerEvent OnRVTicketReached;
+    TriggerEvent OnWorldsCardPackReached;
     TriggerEvent OnCoinPotEnter;
     TriggerEvent OnCoinPotExit;
     TriggerEvent OnSlotMachineEnter;

@@ -1,20 +1,28 @@
 #include "flow/run/RunPickups.h"
 
 #include "engine/core/Random.h"
+#include "engine/render/Camera.h"
 #include "flow/analytics/EventAnalyticsController.h"
 #include "flow/hub/SharedData.h"
 #include "flow/hub/SharedGameplayData.h"
 #include "flow/hub/StoredMarks.h"
+#include "flow/hub/UI.h"
 #include "flow/run/RunBall.h"
 #include "flow/run/StateGame.h"
 #include "foundation/device/HapticFeedback.h"
+#include "gameplay/ball/Gameplay.h"
+#include "gameplay/camera/CameraOperator.h"
 #include "gameplay/level/Level.h"
 #include "gameplay/pickups/Collectable.h"
 #include "gameplay/pickups/CollectableKey.h"
 #include "gameplay/pickups/CollectableStar.h"
+#include "gameplay/pickups/WorldsCardsPack.h"
 #include "gameplay/sound/SoundController.h"
 #include "progress/GameEvents.h"
 #include "progress/economy/Economy.h"
+#include "progress/worlds/WorldsCollectionManager.h"
+#include "ui/UIPublicEvents.h"
+#include "ui/buttons/ButtonWorldsCollection.h"
 
 namespace Vessa {
 namespace {
@@ -104,6 +112,26 @@ void RunPickups::Gameplay_OnRVTicketReached(Engine::Collider& collider) {
     run.currentLevel->CollectRVTicket(&collider);
     run.hud.Notify("+1 SKIP TICKET");
     HapticFeedback::Trigger(HapticFeedback::HapticFeedbackType::ImpactMedium);
+}
+
+void RunPickups::Gameplay_OnWorldsCardPackReached(Engine::Collider& collider) {
+    if (!run.currentLevel) return;
+    const Engine::Ref<WorldsCardsPack> pack = run.currentLevel->GetWorldsCardsPack(&collider);
+    if (!pack) return;
+    SharedData& shared = run.Shared();
+    UIPublicEvents::FireOnWorldsPackPickup();
+    const Engine::Ref<ButtonWorldsCollection> button = shared.ui->buttonWorldsCollection;
+    if (button) {
+        button->SetDetails(shared.worldsManager->GetUnopenedPacksCount(), false);
+        button->SetInteractable(false);
+    }
+    const Engine::Ref<Engine::Camera> camera = shared.gameplay && shared.gameplay->GetCameraOperator()
+                                                   ? shared.gameplay->GetCameraOperator()->theCamera
+                                                   : nullptr;
+    pack->Collect(camera, button);
+    shared.worldsManager->AddUnopenedPack(true);
+    run.Record().runCollectedWorldsCardPacks += 1;
+    StoredMarks::worldsPackLevel.Set(run.Wallet().GetLastUnlockedLevel());
 }
 
 }  // namespace Vessa

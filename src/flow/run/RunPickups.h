@@ -29,6 +29,8 @@ public:
     void Gameplay_OnKeyReached(Engine::Collider& collider);
     /// A skip ticket on the road: it is the player's at once.
     void Gameplay_OnRVTicketReached(Engine::Collider& collider);
+    /// A pack of world cards: it flies to the worlds button, and waits at home to be opened.
+    void Gameplay_OnWorldsCardPackReached(Engine::Collider& collider);
     /// Coins a collected coin adds to the run.
     [[nodiscard]] int CoinWorth() const { return isDoubleCoins ? 2 : 1; }
 

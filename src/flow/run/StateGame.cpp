@@ -336,17 +336,20 @@ void StateGame::SetActiveListeners(bool active) {
         ball->OnCoinChestTargetReached.Add(
             *this, [this](Engine::Collider& c) { hardSection.Gameplay_OnCoinChestTargetReached(c); });
         ball->OnRVTicketReached.Add(*this, [this](Engine::Collider& c) { pickups.Gameplay_OnRVTicketReached(c); });
+        ball->OnWorldsCardPackReached.Add(*this,
+                                          [this](Engine::Collider& c) { pickups.Gameplay_OnWorldsCardPackReached(c); });
     } else {
         for (auto* event : {&ball->OnSphereStart, &ball->OnSphereDeath, &ball->OnBonusLevelReached})
             event->RemoveAll(*this);
-        for (auto* event : {&ball->OnSpawnpointReached, &ball->OnCollectableReached, &ball->OnKeyReached,
-                            &ball->OnStarReached, &ball->OnCoinChestTargetReached, &ball->OnRVTicketReached}) {
+        for (auto* event :
+             {&ball->OnSpawnpointReached, &ball->OnCollectableReached, &ball->OnKeyReached, &ball->OnStarReached,
+              &ball->OnCoinChestTargetReached, &ball->OnRVTicketReached, &ball->OnWorldsCardPackReached}) {
             event->RemoveAll(*this);
         }
     }
     clover.SetActive(active);
     rewardStops.SetActive(active);
-    // TODO(feature): card packs and season items
+    // TODO(feature): season items
 }
 
 }  // namespace Vessa

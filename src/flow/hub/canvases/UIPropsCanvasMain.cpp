@@ -29,6 +29,7 @@
 #include "flow/run/ScreenPause.h"
 #include "flow/run/ScreenRevive.h"
 #include "flow/run/UISkipDrone.h"
+#include "ui/buttons/ButtonWorldsCollection.h"
 #include "ui/buttons/UIButton.h"
 #include "ui/displays/CoinsDisplay.h"
 #include "ui/displays/LevelsGroupDisplay.h"
@@ -69,7 +70,7 @@ void CanvasMainItems::DescribeItems(Engine::Fields& fields) {
     fields("inGameDisplayCountdown", inGameDisplayCountdown)("inGameDisplayPractice", inGameDisplayPractice);
     fields("inGameBanana", inGameBanana)("buttonRestartLevel", buttonRestartLevel)("buttonRestartRace",
                                                                                    buttonRestartRace);
-    fields("buttonClover", buttonClover);
+    fields("buttonClover", buttonClover)("buttonWorldsCollection", buttonWorldsCollection);
 }
 
 }  // namespace Vessa

@@ -12,6 +12,7 @@ class Overlay;
 namespace Vessa {
 
 class ButtonClover;
+class ButtonWorldsCollection;
 class ButtonRestartLevel;
 class ButtonRestartRace;
 class ButtonSkip;
@@ -104,6 +105,8 @@ struct CanvasMainItems {
     Engine::Ref<ButtonRestartRace> buttonRestartRace;
     /// The lucky clover, filling as leaves are picked up.
     Engine::Ref<ButtonClover> buttonClover;
+    /// Where a pack picked up in a level lands.
+    Engine::Ref<ButtonWorldsCollection> buttonWorldsCollection;
 };
 
 class UIPropsCanvasMain final : public UIPropsCanvas<CanvasMainItems> {};

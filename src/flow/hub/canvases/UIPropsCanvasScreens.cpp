@@ -41,6 +41,13 @@ void CanvasScreensItems::DescribeItems(Engine::Fields& fields) {
     fields("genericEmptyContainerOnTop", genericEmptyContainerOnTop);
     fields("screenHomeTabs", screenHomeTabs)("homeTabBar", homeTabBar)("screenShopContainer", screenShopContainer);
     fields("buttonMissions", buttonMissions)("screenMissionsContainer", screenMissionsContainer);
+    fields("screenWorldsCollectionContainer", screenWorldsCollectionContainer);
+    fields("screenWorldsCollectionInfoContainer", screenWorldsCollectionInfoContainer);
+    fields("screenWorldsOpenPackContainer", screenWorldsOpenPackContainer);
+    fields("screenWorldsUnlockPrizeContainer", screenWorldsUnlockPrizeContainer);
+    fields("screenWorldsUnlockWorldContainer", screenWorldsUnlockWorldContainer);
+    fields("screenWorldsClaimCardsContainer", screenWorldsClaimCardsContainer);
+    fields("screenWorldsWildcardFTUEContainer", screenWorldsWildcardFTUEContainer);
     fields("screenBallsProgression", screenBallsProgression);
     fields("screenPlayerName", screenPlayerName)("screenRateUs", screenRateUs)("screenNoInternet", screenNoInternet);
     fields("coinParticlesSmall", coinParticlesSmall);

@@ -52,6 +52,14 @@ struct CanvasScreensItems {
     Engine::Ref<UIItemContainer> screenShopContainer;
     Engine::Ref<ButtonMissions> buttonMissions;
     Engine::Ref<UIItemContainer> screenMissionsContainer;
+    // The worlds collection, and the screens that open over it.
+    Engine::Ref<UIItemContainer> screenWorldsCollectionContainer;
+    Engine::Ref<UIItemContainer> screenWorldsCollectionInfoContainer;
+    Engine::Ref<UIItemContainer> screenWorldsOpenPackContainer;
+    Engine::Ref<UIItemContainer> screenWorldsUnlockPrizeContainer;
+    Engine::Ref<UIItemContainer> screenWorldsUnlockWorldContainer;
+    Engine::Ref<UIItemContainer> screenWorldsClaimCardsContainer;
+    Engine::Ref<UIItemContainer> screenWorldsWildcardFTUEContainer;
     /// The garage's page.
     Engine::Ref<ScreenBallsCollection> screenBallsProgression;
     Engine::Ref<ScreenPlayerName> screenPlayerName;

@@ -12,6 +12,7 @@
 #include "gameplay/pickups/CloverLeaf.h"
 #include "gameplay/pickups/CoinPot.h"
 #include "gameplay/pickups/RVTicket.h"
+#include "gameplay/pickups/WorldsCardsPack.h"
 #include "gameplay/portals/BonusLevelPortal.h"
 
 namespace Vessa {
@@ -165,6 +166,22 @@ void LevelExtras::ShowBonusLevelPortal(bool state, Engine::Asset<Engine::Texture
     for (const auto& platform : bonusLevelPortalPlatform) {
         if (platform) platform->SetActive(state && bonusLevelPortal);
     }
+}
+
+void LevelExtras::SetActiveWorldsCardsPack(bool state) {
+    if (state && hasWorldCardsPackLocation && !worldsCardsPack) {
+        worldsCardsPack = ResourceHandler::LoadWorldsCardsPack();
+        PlaceExtra(*worldsCardsPack, worldsCardsPackLocation, "worldsCardsPack - Level ");
+    }
+    if (worldsCardsPack) worldsCardsPack->Object().SetActive(state);
+}
+
+bool LevelExtras::HaveActiveWorldsCardsPack() const {
+    return IsShown(worldsCardsPack);
+}
+
+Engine::Ref<WorldsCardsPack> LevelExtras::GetWorldsCardsPack(const Engine::Collider* collider) const {
+    return ByTrigger(worldsCardsPack, collider);
 }
 
 void LevelExtras::SetActiveRVTicket(bool state) {

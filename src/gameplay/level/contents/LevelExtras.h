@@ -23,13 +23,11 @@ class RVTicket;
 class SeasonCollectItem;
 class SeasonCollectPack;
 class SlotMachine;
+class WorldsCardsPack;
 
 /// The places, in a level's frame, where portals, machines and rewards may stand.
 class LevelExtras : public virtual LevelFrame {
 public:
-    // TODO(feature): the worlds card pack, made at its place once the worlds collection offers prizes; none yet.
-    void SetActiveWorldsCardsPack(bool /*state*/) {}
-    [[nodiscard]] static bool HaveActiveWorldsCardsPack() { return false; }
     // TODO(feature): the pick-game cards, made at their place once there are game modes to pick; none yet.
     void SetActivePickGameCards(bool /*state*/, const Engine::Ref<Engine::Transform>& /*lookAt*/) {}
     [[nodiscard]] static bool HaveActivePickGameCards() { return false; }
@@ -62,6 +60,10 @@ public:
     [[nodiscard]] Engine::Ref<CloverLeaf> GetCloverLeaf(const Engine::Collider* collider) const;
     [[nodiscard]] Engine::Ref<CloverLeaf> GetActiveCloverLeaf() const;
 
+    void SetActiveWorldsCardsPack(bool state);
+    [[nodiscard]] bool HaveActiveWorldsCardsPack() const;
+    [[nodiscard]] Engine::Ref<WorldsCardsPack> GetWorldsCardsPack(const Engine::Collider* collider) const;
+
     void SetActiveRVTicket(bool state);
     [[nodiscard]] bool HaveActiveRVTicket() const;
     [[nodiscard]] Engine::Ref<RVTicket> GetRVTicket(const Engine::Collider* collider) const;
@@ -91,6 +93,7 @@ public:
     Engine::Ref<CloverLeaf> cloverLeaf;
     Engine::Ref<BonusLevelPortal> bonusLevelPortal;
     Engine::Ref<RVTicket> rvTicket;
+    Engine::Ref<WorldsCardsPack> worldsCardsPack;
 
     // The run states place the season's things.
     bool hasSeasonCollectItem = false;
