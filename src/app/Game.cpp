@@ -2,6 +2,7 @@
 
 #include "engine/scene/Scene.h"
 #include "gameplay/environment/sky/SkySettings.h"
+#include "services/ServiceSettings.h"
 
 namespace Vessa {
 namespace {
@@ -23,6 +24,11 @@ void Game::AddOptions(Engine::CommandLine& commandLine) {
     commandLine.AddOption("--size", "WxH", "The window's size in pixels (540x960)",
                           [this](const std::string& text) { return ReadSize(text, runtime.screenSize); });
     commandLine.AddOption("--scene", "NAME", "Opens a scene of assets/Scenes in place of the game", scene);
+    commandLine.AddOption("--backend", "URL", "The address of the game's backend, such as vessa-backend's (none)",
+                          [](const std::string& url) {
+                              ServiceSettings::SetBackendAddress(url);
+                              return url.starts_with("http://") || url.starts_with("https://");
+                          });
     commandLine.AddFlag("--verbose", "Prints the whole log, not only warnings and errors", verbose);
 }
 

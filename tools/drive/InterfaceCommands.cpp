@@ -40,7 +40,7 @@ void Until(Driver& driver, Arguments& arguments) {
 }
 
 bool IsVisible(const Interface::Query& query) {
-    return !Interface::FindVisible(query).empty();
+    return !Interface::FindVisible(query).empty() || (query.isLabel && Gui::Shows(query.text));
 }
 
 bool IsHidden(const Interface::Query& query) {

@@ -68,6 +68,7 @@ Vector2 Measure(std::string_view text, float width) {
 
 void DrawText(const Rect& rect, std::string_view text, const Style& style, Vector2 usualAlign) {
     if (text.empty()) return;
+    if (ImGui::IsRectVisible(ToGui(rect.Min()), ToGui(rect.Max()))) session->texts.emplace_back(text);
     const Vector2 room = rect.Size() - Vector2(2 * textMargin, 0);
     const Vector2 slack = glm::max(room - Measure(text, room.x), 0.0f);
     const Vector2 corner = rect.Min() + Vector2(textMargin, 0) + slack * style.align.value_or(usualAlign);
@@ -219,6 +220,22 @@ std::optional<Vector2> FindButton(std::string_view text) {
     if (!session) return {};
     const auto found = std::ranges::find(session->targets, text, &Session::Target::text);
     return found != session->targets.end() ? std::optional(Flipped(found->area.Center())) : std::nullopt;
+}
+
+bool Shows(std::string_view text) {
+    if (!session) return false;
+    const auto simplified = [](std::string_view from) {
+        std::string to;
+        for (const char c : from) to += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        const std::size_t first = to.find_first_not_of(' ');
+        return first == std::string::npos ? std::string() : to.substr(first, to.find_last_not_of(' ') + 1 - first);
+    };
+    const std::string wanted = simplified(text);
+    return std::ranges::any_of(session->texts, [&](const std::string& shown) {
+        if (simplified(shown) == wanted) return true;
+        return std::ranges::any_of(Split(shown, '\n'),
+                                   [&](std::string_view line) { return simplified(line) == wanted; });
+    });
 }
 
 void RunFrame() {
