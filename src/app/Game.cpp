@@ -32,6 +32,12 @@ void Game::AddOptions(Engine::CommandLine& commandLine) {
     commandLine.AddFlag("--verbose", "Prints the whole log, not only warnings and errors", verbose);
 }
 
+Engine::RuntimeOptions Game::Options() const {
+    Engine::RuntimeOptions options = runtime;
+    if (scene != "Main") options.scratchFolder = "Scratch/" + scene;
+    return options;
+}
+
 void Game::Start() const {
     Engine::Log::SetVerbose(verbose);
     SkySettings::Reset();

@@ -55,7 +55,7 @@ int main(int argc, char** argv) {
         std::optional<TemporaryFolder> freshData;
         if (game.runtime.dataPath.empty()) game.runtime.dataPath = freshData.emplace().Path();
 
-        Runtime runtime(game.runtime);
+        Runtime runtime(game.Options());
         save.Apply();
         game.Start();
         Drive::Driver driver(runtime, render);

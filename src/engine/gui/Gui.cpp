@@ -225,16 +225,19 @@ std::optional<Vector2> FindButton(std::string_view text) {
 bool Shows(std::string_view text) {
     if (!session) return false;
     const auto simplified = [](std::string_view from) {
+        while (!from.empty() && (from.front() == ' ' || from.front() == '\r')) from.remove_prefix(1);
+        while (!from.empty() && (from.back() == ' ' || from.back() == ',')) from.remove_suffix(1);
         std::string to;
-        for (const char c : from) to += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-        const std::size_t first = to.find_first_not_of(' ');
-        return first == std::string::npos ? std::string() : to.substr(first, to.find_last_not_of(' ') + 1 - first);
+        for (const char c : from) {
+            if (c != '"') to += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        }
+        return to;
     };
     const std::string wanted = simplified(text);
     return std::ranges::any_of(session->texts, [&](const std::string& shown) {
-        if (simplified(shown) == wanted) return true;
-        return std::ranges::any_of(Split(shown, '\n'),
-                                   [&](std::string_view line) { return simplified(line) == wanted; });
+        return simplified(shown) == wanted || std::ranges::any_of(Split(shown, '\n'), [&](std::string_view line) {
+                   return simplified(line) == wanted;
+               });
     });
 }
 

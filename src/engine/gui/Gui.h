@@ -50,7 +50,8 @@ std::string TextField(std::string text, Vector2 size = {});
 bool Covers(const Vector2& position);
 /// The middle of the visible button or toggle with this text.
 std::optional<Vector2> FindButton(std::string_view text);
-/// Whether a text, or one of its lines, read as this, whatever the case.
+/// Whether a text, or one of its lines, reads as this, whatever the case, the double quotes and the spaces or comma at
+/// its ends: `RaceId: 7` finds the line `  "RaceId": 7,` of a JSON text.
 bool Shows(std::string_view text);
 
 // For the runtime.

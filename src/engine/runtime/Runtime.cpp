@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <ctime>
+#include <filesystem>
 #include <random>
 #include <thread>
 
@@ -75,9 +76,14 @@ void StepPhysics() {
 }  // namespace
 
 Runtime::Runtime(const RuntimeOptions& options) {
-    const std::string dataPath = options.dataPath.empty()
-                                     ? TakePath(SDL_GetPrefPath("", options.name.c_str()), "the user's data folder")
-                                     : options.dataPath;
+    std::string dataPath = options.dataPath;
+    if (dataPath.empty()) {
+        dataPath = TakePath(SDL_GetPrefPath("", options.name.c_str()), "the user's data folder");
+        if (!options.scratchFolder.empty()) {
+            dataPath += "/" + options.scratchFolder;
+            std::filesystem::create_directories(dataPath);
+        }
+    }
     SettingsStore::Open(dataPath);
     Application::Begin({.name = options.name,
                         .version = options.version,

@@ -15,6 +15,8 @@ struct RuntimeOptions {
     std::string version;
     /// Empty for the user's own folder.
     std::string dataPath;
+    /// Without a data path: keeps the data in this folder below the user's own, apart from the player's.
+    std::string scratchFolder;
     std::string launchLink;
     Vector2Int screenSize = Screen::defaultSize;
     /// A real window, a sound device and the desktop's input. Without it the game draws offscreen, and only when asked.
