@@ -29,6 +29,8 @@ void Game::AddOptions(Engine::CommandLine& commandLine) {
                               ServiceSettings::SetBackendAddress(url);
                               return url.starts_with("http://") || url.starts_with("https://");
                           });
+    commandLine.AddFlag("--editor", "Runs as in the editor: the debug menu's Show button is always there",
+                        runtime.isEditor);
     commandLine.AddFlag("--verbose", "Prints the whole log, not only warnings and errors", verbose);
 }
 
@@ -42,7 +44,7 @@ void Game::Start() const {
     Engine::Log::SetVerbose(verbose);
     SkySettings::Reset();
     SkySettings::PushGlobals();
-    Engine::Scene::Load(scene);
+    Engine::Scene::Replace(scene);
 }
 
 }  // namespace Vessa

@@ -25,6 +25,8 @@ struct Details {
     int targetFrameRate = 60;
     /// False in tests and scripts: nothing outside the program is opened or changed.
     bool hasDesktop = false;
+    /// Running in the editor rather than on a player's device.
+    bool isEditor = false;
 };
 
 Details& Current();

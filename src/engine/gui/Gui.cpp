@@ -216,27 +216,37 @@ bool Covers(const Vector2& position) {
            std::ranges::any_of(session->targets, [&](const auto& it) { return it.area.Contains(Flipped(position)); });
 }
 
+namespace {
+
+/// How a script names a text: whatever the case, the double quotes, the line breaks (as spaces) and the spaces or
+/// comma at its ends.
+std::string Simplified(std::string_view from) {
+    while (!from.empty() && (from.front() == ' ' || from.front() == '\r')) from.remove_prefix(1);
+    while (!from.empty() && (from.back() == ' ' || from.back() == ',')) from.remove_suffix(1);
+    std::string to;
+    for (const char c : from) {
+        if (c != '"') to += c == '\n' ? ' ' : static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    }
+    return to;
+}
+
+}  // namespace
+
 std::optional<Vector2> FindButton(std::string_view text) {
     if (!session) return {};
-    const auto found = std::ranges::find(session->targets, text, &Session::Target::text);
+    const std::string wanted = Simplified(text);
+    const auto found = std::ranges::find_if(session->targets, [&](const Session::Target& target) {
+        return !target.text.empty() && Simplified(target.text) == wanted;
+    });
     return found != session->targets.end() ? std::optional(Flipped(found->area.Center())) : std::nullopt;
 }
 
 bool Shows(std::string_view text) {
     if (!session) return false;
-    const auto simplified = [](std::string_view from) {
-        while (!from.empty() && (from.front() == ' ' || from.front() == '\r')) from.remove_prefix(1);
-        while (!from.empty() && (from.back() == ' ' || from.back() == ',')) from.remove_suffix(1);
-        std::string to;
-        for (const char c : from) {
-            if (c != '"') to += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-        }
-        return to;
-    };
-    const std::string wanted = simplified(text);
+    const std::string wanted = Simplified(text);
     return std::ranges::any_of(session->texts, [&](const std::string& shown) {
-        return simplified(shown) == wanted || std::ranges::any_of(Split(shown, '\n'), [&](std::string_view line) {
-                   return simplified(line) == wanted;
+        return Simplified(shown) == wanted || std::ranges::any_of(Split(shown, '\n'), [&](std::string_view line) {
+                   return Simplified(line) == wanted;
                });
     });
 }

@@ -48,7 +48,7 @@ std::string TextField(std::string text, Vector2 size = {});
 
 /// Whether a touch there belongs to the GUI and not to the game under it.
 bool Covers(const Vector2& position);
-/// The middle of the visible button or toggle with this text.
+/// The middle of the visible button or toggle with this text, named as `Shows` names it, its lines joined by spaces.
 std::optional<Vector2> FindButton(std::string_view text);
 /// Whether a text, or one of its lines, reads as this, whatever the case, the double quotes and the spaces or comma at
 /// its ends: `RaceId: 7` finds the line `  "RaceId": 7,` of a JSON text.

@@ -89,7 +89,8 @@ Runtime::Runtime(const RuntimeOptions& options) {
                         .version = options.version,
                         .dataPath = dataPath,
                         .launchLink = options.launchLink,
-                        .hasDesktop = options.hasDesktop});
+                        .hasDesktop = options.hasDesktop,
+                        .isEditor = options.isEditor});
     Assets::SetRoot(TakePath(SDL_GetBasePath(), "the program's folder") + "/assets");
     if (options.hasDesktop) Window::Open(options.name, options.screenSize.x, options.screenSize.y);
     Screen::SetSize(options.hasDesktop ? Window::Size() : options.screenSize);

@@ -15,6 +15,8 @@ struct RuntimeOptions {
     std::string version;
     /// Empty for the user's own folder.
     std::string dataPath;
+    /// Running in the editor: development tools show what a player never sees.
+    bool isEditor = false;
     /// Without a data path: keeps the data in this folder below the user's own, apart from the player's.
     std::string scratchFolder;
     std::string launchLink;
