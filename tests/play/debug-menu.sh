@@ -54,6 +54,35 @@ until visible "(D) WeekendEvent: 1" 1
 screenshot remote-values.png
 tap "BACK"
 expect debugPage == Main
+
+# Five presses of ALL Worlds open the worlds, which apply to home and race each other in the benchmark.
+tap "ALL Worlds"
+tap "ALL Worlds"
+tap "ALL Worlds"
+tap "ALL Worlds"
+expect debugPage == Main
+tap "ALL Worlds"
+expect debugPage == Worlds
+tap "City"
+until visible "Applied City (skybox)" 1
+expect environment == City
+screenshot worlds.png
+tap "Skybox Benchmark: A=Default vs B=City (skybox)"
+until visible "Stop" 1
+tap "Stop"
+until visible "Benchmark aborted: stopped" 1
+tap "Skybox Benchmark: A=Default vs B=City (skybox)"
+wait 5
+screenshot benchmark.png
+until visible "Benchmark done (A=Default, B=City, 4 cycles)" 40
+expect environment == City
+tap "Skybox Benchmark: A=Default vs B=City (skybox)"
+wait 2
+background
+foreground
+until visible "Benchmark aborted: app paused" 2
+tap "Close"
+expect debugPage == Main
 tap "Hide"
 expect debugPage == Closed
 until state StateMenu

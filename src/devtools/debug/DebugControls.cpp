@@ -2,6 +2,8 @@
 
 #include "devtools/debug/DebugRespawner.h"
 #include "devtools/debug/DebugTexts.h"
+#include "devtools/debug/DebugWorldsPanel.h"
+#include "devtools/debug/SkyboxBenchmark.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/device/Application.h"
@@ -33,7 +35,6 @@ using namespace Engine;
 
 constexpr int gestureTaps = 20;
 constexpr float openedByGestureAlpha = 0.9f;
-constexpr float openedByButtonAlpha = 0.95f;
 constexpr float buttonHeightShare = 0.045f;  // of the screen's height
 constexpr float fontShare = 0.02f;           // of the screen's height
 
@@ -49,13 +50,25 @@ Ref<DebugControls>& TheMenu() {
 
 REGISTER_COMPONENT(DebugControls);
 
+DebugControls::DebugControls() = default;
+DebugControls::~DebugControls() = default;
+
+DebugWorldsPanel& DebugControls::WorldsPanel() {
+    if (!worldsPanel) worldsPanel = std::make_unique<DebugWorldsPanel>(*this);
+    return *worldsPanel;
+}
+
+SkyboxBenchmark& DebugControls::Benchmark() {
+    return Object().GetOrAddComponent<SkyboxBenchmark>();
+}
+
 DebugControls& DebugControls::Create(SharedData& shared, TelvaneX::StateMachine& states,
                                      Ref<DebugRespawner> respawner) {
     SceneObject& object = SceneObject::Create("DEBUG Controls");
     object.GetTransform().SetAsFirstSibling();
     DebugControls& menu = object.AddComponent<DebugControls>();
     menu.useSecretGestureForMenu = !Application::Current().isEditor;
-    menu.shared = &shared;
+    menu.shared = shared;
     menu.stateMachine = &states;
     menu.economy = shared.economy;
     menu.debugRespawner = std::move(respawner);
@@ -79,7 +92,8 @@ void DebugControls::Update() {
     ApplyUIHiding();
     if (useSecretGestureForMenu && !showMenu) CheckSectretGesture();
     if (debugRespawner) {
-        debugRespawner->Object().SetActive(showMenu && showDebugRespawner && !showWorldsPanel && !showTestsPanel);
+        const bool worldsOpen = worldsPanel && worldsPanel->IsOpen;
+        debugRespawner->Object().SetActive(showMenu && showDebugRespawner && !worldsOpen && !showTestsPanel);
     }
 }
 
@@ -114,7 +128,7 @@ void DebugControls::CheckSectretGesture() {
     consecutiveValidTaps = 0;
     showMenu = true;
     reloadStateMenu = false;
-    ShowOverlay(openedByGestureAlpha);
+    SetOverlayAlpha(openedByGestureAlpha);
     if (shared && shared->eventAnalytics) shared->eventAnalytics->LogGameFeature("DebugMenu", "Open");
     isCheater = true;
     UserPrefs::SetBool(ppKeyCheater, true);
@@ -122,7 +136,7 @@ void DebugControls::CheckSectretGesture() {
 
 DebugControls::Page DebugControls::OpenPage() const {
     if (!showMenu) return Page::Closed;
-    if (showWorldsPanel) return Page::Worlds;
+    if (worldsPanel && worldsPanel->IsOpen) return Page::Worlds;
     if (showTestsPanel) return Page::Tests;
     return showHLMenu ? Page::RemoteValues : Page::Main;
 }
@@ -130,14 +144,14 @@ DebugControls::Page DebugControls::OpenPage() const {
 void DebugControls::Open(bool showRemoteValues) {
     showMenu = true;
     showHLMenu = showRemoteValues;
-    ShowOverlay(openedByGestureAlpha);
+    SetOverlayAlpha(openedByGestureAlpha);
 }
 
 void DebugControls::OnGui() {
     if (!economy) return;
     const float height = static_cast<float>(Screen::Height());
     Gui::SetFontSize(std::floor(height * fontShare));
-    if (showMenu && showWorldsPanel) return DrawPanel("WORLDS", "the worlds collection");
+    if (showMenu && worldsPanel && worldsPanel->IsOpen) return worldsPanel->Draw();
     if (showMenu && showTestsPanel) return DrawPanel("TESTS", "the tests of modes, seasons and races");
     if (!useSecretGestureForMenu || showMenu) DrawMenuButtons();
 }
@@ -159,11 +173,11 @@ void DebugControls::ToggleShown() {
     showHLMenu = false;
     showAdTestMenu = false;
     showMenu = !showMenu;
-    showWorldsPanel = false;
+    if (worldsPanel) worldsPanel->Hide();
     showTestsPanel = false;
     allWorldsPressCount = 0;
     if (showMenu) {
-        ShowOverlay(openedByButtonAlpha);
+        SetOverlayAlpha(openedByButtonAlpha);
     } else {
         HideOverlay();
     }
@@ -175,10 +189,7 @@ void DebugControls::DrawPanel(std::string_view title, std::string_view missing) 
     const Vector2 screen = Screen::Size();
     const float b = buttonHeightShare * screen.y;
     Gui::Window({0, 0, screen.x, screen.y}, title, [&] {
-        if (Gui::Button("BACK", {4 * b, b})) {
-            showWorldsPanel = false;
-            showTestsPanel = false;
-        }
+        if (Gui::Button("BACK", {4 * b, b})) showTestsPanel = false;
         // TODO(feature): the panel's controls, once there is something for them to act on
         Gui::Label(fmt::format("Not in the game yet: {}.", missing));
     });
@@ -192,7 +203,7 @@ bool DebugControls::IsInLevelRun() const {
     return stateMachine && dynamic_cast<const StateGameBase*>(stateMachine->CurrentState()) != nullptr;
 }
 
-void DebugControls::ShowOverlay(float alpha) {
+void DebugControls::SetOverlayAlpha(float alpha) {
     if (shared && shared->ui && shared->ui->overlay) shared->ui->overlay->Show(Color::black.WithAlpha(alpha));
 }
 
@@ -203,11 +214,11 @@ void DebugControls::HideOverlay() {
 void DebugControls::OpenWorldsMenu() {
     allWorldsPressCount = 0;
     showTestsPanel = false;
-    showWorldsPanel = true;
+    WorldsPanel().Open();
 }
 
 void DebugControls::OpenTestsMenu() {
-    showWorldsPanel = false;
+    if (worldsPanel) worldsPanel->Hide();
     showTestsPanel = true;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "engine/core/Ref.h"
@@ -13,8 +14,10 @@ class StateMachine;
 namespace Vessa {
 
 class DebugRespawner;
+class DebugWorldsPanel;
 class Economy;
 class SharedData;
+class SkyboxBenchmark;
 
 /// The debug menu of the released game, drawn with the developers' GUI over everything. Twenty taps open it: two in the
 /// top right-hand corner, then eighteen in the top middle. Opening it so marks the installation for good, and from
@@ -27,6 +30,7 @@ public:
     static constexpr std::string_view ppKeyYesAds = "yesads";
     static constexpr int AllWorldsPressesNeeded = 5;
     static constexpr float AllWorldsPressWindow = 2.0f;  // unscaled seconds between two presses
+    static constexpr float openedByButtonAlpha = 0.95f;
 
     /// The keys of a player's progress, which "RESET PROGRESS" deletes. Every other key stays.
     static constexpr std::array progressKeys{
@@ -43,7 +47,18 @@ public:
     static void ResetProgress();
     void ResetProgressAndReload();
 
+    DebugControls();
+    ~DebugControls() override;
+
     [[nodiscard]] Page OpenPage() const;
+    /// Made on first use.
+    DebugWorldsPanel& WorldsPanel();
+    SkyboxBenchmark& Benchmark();
+    /// Null before the menu is handed the hub. The state machine lives and dies with the hub.
+    [[nodiscard]] SharedData* Shared() const { return shared.Get(); }
+    [[nodiscard]] TelvaneX::StateMachine* States() const { return shared ? stateMachine : nullptr; }
+    /// The dimming layer under the menu; 0 leaves the screen clear.
+    void SetOverlayAlpha(float alpha);
     [[nodiscard]] bool IsOpen() const { return showMenu; }
     void Open(bool showRemoteValues);
     void CheckSectretGesture();
@@ -58,7 +73,6 @@ public:
     bool showHLMenu = false;
     bool showAdTestMenu = false;
     bool reloadStateMenu = false;
-    bool showWorldsPanel = false;
     bool showTestsPanel = false;
     bool useSecretGestureForMenu = true;
     bool hide_All_UI = false;
@@ -77,13 +91,13 @@ private:
     void DrawLevelLabel(float buttonHeight);
     void ToggleShown();
     void CheckShowDebugRespawner();
-    void ShowOverlay(float alpha);
     void HideOverlay();
     void OnLevelsLoaded(bool loaded);
     [[nodiscard]] bool IsInLevelRun() const;
 
-    SharedData* shared = nullptr;  // the hub lives as long as the game, and the menu with it
-    TelvaneX::StateMachine* stateMachine = nullptr;
+    Engine::Ref<SharedData> shared;
+    TelvaneX::StateMachine* stateMachine = nullptr;  // the main controller's, which dies with the hub
+    std::unique_ptr<DebugWorldsPanel> worldsPanel;
     Engine::Ref<Economy> economy;
     Engine::Ref<DebugRespawner> debugRespawner;
 

@@ -15,6 +15,7 @@
 #include "gameplay/level/CompositeLevel.h"
 #include "gameplay/level/LevelWindow.h"
 #include "progress/economy/Economy.h"
+#include "progress/worlds/WorldsCollectionManager.h"
 #include "services/ads/AdController.h"
 #include "services/publisher/HalcynController.h"
 
@@ -122,8 +123,7 @@ void DebugControls::DrawMainPage() {
     const float worldsRow = next();
     const bool editor = Application::Current().isEditor;
     if (Gui::Button({right, worldsRow, editor ? u / 2 : u, b}, "ALL Worlds", Coloured(green))) {
-        // TODO(feature): every world unlocked with its prizes claimed, once the worlds collection can finish itself
-        Log::Warning("ALL Worlds: the worlds collection can't be finished from the menu yet");
+        if (shared && shared->worldsManager) shared->worldsManager->Debug_FinishWorldsCollection(coins);
         if (!editor) RegisterAllWorldsPress();
     }
     if (editor && Gui::Button({right + u / 2, worldsRow, u / 2, b}, "Picker", Coloured(green))) OpenWorldsMenu();
