@@ -31,7 +31,9 @@ constexpr Color magenta = Color::Hex(0xFF00FF);
 constexpr Color orange = Color::Hex(0xFF6A10);
 constexpr Color blue = Color::Hex(0x0000FF);
 constexpr int fullClover = 4;
-constexpr float levelLabelTop = 0.78f;  // of the screen's height, clear of the buttons along the bottom
+// Of the screen's height: in the right-hand column under the season buttons, where no button, respawner or lesson of
+// the game lies under it.
+constexpr float levelLabelTop = 0.61f;
 constexpr float levelLabelHeight = 0.08f;
 
 Gui::Style Coloured(Color color, float fontFactor = 1.0f) {
@@ -203,7 +205,8 @@ void DebugControls::DrawLevelLabel(float /*buttonHeight*/) {
     if (!shared || !shared->currentLevel) return;
     const Vector2 screen = Screen::Size();
     const bool composite = dynamic_cast<const CompositeLevel*>(shared->currentLevel.Get()) != nullptr;
-    HardLabel({0, levelLabelTop * screen.y, screen.x, levelLabelHeight * screen.y}, LevelLabel(*shared->currentLevel),
+    HardLabel({screen.x / 2, levelLabelTop * screen.y, screen.x / 2, levelLabelHeight * screen.y},
+              LevelLabel(*shared->currentLevel),
               {.fontSize = std::floor(screen.y * 0.02f) * (composite ? 0.7f : 1.0f), .align = Vector2(0.5f, 0.5f)});
 }
 
