@@ -2,6 +2,7 @@
 
 #include "devtools/debug/DebugControls.h"
 #include "devtools/debug/DebugWorldsPanel.h"
+#include "engine/assets/Assets.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/device/Screen.h"
@@ -95,7 +96,7 @@ Routine SkyboxBenchmark::RunCycles() {
                 co_return;
             }
             lastApplied = world;
-            // TODO(feature): unloading the assets that nothing uses any more, which the engine can't do yet
+            Assets::UnloadUnused();
             pendingCode = Code(settlePhase, side, cycle, 0);
             co_await NextFrame();
             co_await Until([this] {
