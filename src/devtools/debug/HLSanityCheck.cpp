@@ -3,6 +3,7 @@
 #include "devtools/debug/DebugControls.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/device/Application.h"
 #include "engine/scene/Scene.h"
 #include "foundation/storage/UserPrefs.h"
 
@@ -26,8 +27,9 @@ void HLSanityCheck::Update() {
 
 void HLSanityCheck::OnApplicationPause(bool paused) {
     if (!paused) return;
-    if (Engine::Scene::ActiveName() == gameScene) {
-        Engine::Log::Warning("HLSanityCheck keeps the player's settings: it empties only a development scene's own");
+    if (!Engine::Application::Current().dataIsScratch || Engine::Scene::ActiveName() == gameScene) {
+        Engine::Log::Warning("HLSanityCheck keeps the settings of {}: it empties only a development scene's own",
+                             Engine::Application::Current().dataPath);
         return;
     }
     UserPrefs::DeleteAll();

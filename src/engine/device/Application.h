@@ -27,6 +27,8 @@ struct Details {
     bool hasDesktop = false;
     /// Running in the editor rather than on a player's device.
     bool isEditor = false;
+    /// The data folder holds no player's save: a development scene's own, or one made for a single run.
+    bool dataIsScratch = false;
 };
 
 Details& Current();

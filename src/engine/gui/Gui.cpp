@@ -99,12 +99,13 @@ Style SwitchStyle(bool value, Style style) {
     return style;
 }
 
-/// Readies a slider or text field to fill the next place.
-void SizeNextField(Vector2 size) {
+/// Readies a slider or text field to fill the next place, and gives the place.
+Rect SizeNextField(Vector2 size) {
     Prepare();
     const Rect place = NextPlace(size);
     ImGui::SetNextItemWidth(place.width);
     ImGui::GetStyle().FramePadding.y = std::max(0.0f, (place.height - ImGui::GetFontSize()) / 2);
+    return place;
 }
 
 /// A finger that moves up or down in a window scrolls it, and no longer presses the button that it began on.
@@ -203,6 +204,24 @@ float Slider(float value, float min, float max, Vector2 size) {
     SizeNextField(size);
     ImGui::SliderFloat(session->NextId().c_str(), &value, min, max);
     return value;
+}
+
+int DropDown(int index, const std::vector<std::string>& options, Vector2 size) {
+    const Rect place = SizeNextField(size);
+    const char* const shown = index >= 0 && index < static_cast<int>(options.size()) ? options[index].c_str() : "";
+    session->targets.push_back({place, shown});
+    session->texts.emplace_back(shown);
+    if (ImGui::BeginCombo(session->NextId().c_str(), shown)) {
+        for (int i = 0; i < static_cast<int>(options.size()); ++i) {
+            if (ImGui::Selectable(options[i].c_str(), i == index)) index = i;
+            // Each entry can be tapped by its text, as a button can.
+            const Vector2 min = FromGui(ImGui::GetItemRectMin());
+            session->targets.push_back({Rect::Between(min, FromGui(ImGui::GetItemRectMax())), options[i]});
+            session->texts.push_back(options[i]);
+        }
+        ImGui::EndCombo();
+    }
+    return index;
 }
 
 std::string TextField(std::string text, Vector2 size) {

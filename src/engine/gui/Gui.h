@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/Color.h"
 #include "engine/core/Rect.h"
@@ -43,6 +44,8 @@ bool Button(std::string_view text, Vector2 size = {}, const Style& style = {});
 bool Toggle(bool value, std::string_view text, Vector2 size = {}, const Style& style = {});
 float Slider(float value, float min, float max, Vector2 size = {});
 std::string TextField(std::string text, Vector2 size = {});
+/// A closed list that shows the chosen entry and opens on a tap. Returns the index chosen.
+int DropDown(int index, const std::vector<std::string>& options, Vector2 size = {});
 
 // What the last frame showed. These positions are the screen's usual ones, from the lower left.
 

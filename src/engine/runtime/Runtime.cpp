@@ -77,11 +77,13 @@ void StepPhysics() {
 
 Runtime::Runtime(const RuntimeOptions& options) {
     std::string dataPath = options.dataPath;
+    bool dataIsScratch = options.dataIsScratch;
     if (dataPath.empty()) {
         dataPath = TakePath(SDL_GetPrefPath("", options.name.c_str()), "the user's data folder");
         if (!options.scratchFolder.empty()) {
             dataPath += "/" + options.scratchFolder;
             std::filesystem::create_directories(dataPath);
+            dataIsScratch = true;
         }
     }
     SettingsStore::Open(dataPath);
@@ -90,7 +92,8 @@ Runtime::Runtime(const RuntimeOptions& options) {
                         .dataPath = dataPath,
                         .launchLink = options.launchLink,
                         .hasDesktop = options.hasDesktop,
-                        .isEditor = options.isEditor});
+                        .isEditor = options.isEditor,
+                        .dataIsScratch = dataIsScratch});
     Assets::SetRoot(TakePath(SDL_GetBasePath(), "the program's folder") + "/assets");
     if (options.hasDesktop) Window::Open(options.name, options.screenSize.x, options.screenSize.y);
     Screen::SetSize(options.hasDesktop ? Window::Size() : options.screenSize);
