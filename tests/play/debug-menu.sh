@@ -42,6 +42,17 @@ tap "PowerUP jetpack"
 tap "PowerUP jump"
 until visible "PowerUP normal" 1
 
+# The ad dashboard: an ordinary rewarded video fails, as no ad is offered; the window closes before it acts.
+tap "SHOW AD DEV"
+until visible "RV: Unknown (never ago)" 1
+screenshot ad-dashboard.png
+tap "RV Show"
+until hidden "Ad Dashboard" 1
+tap "SHOW AD DEV"
+wait 0.5
+until visible "RV: Failed (0.6s ago)" 1
+tap "Close"
+
 tap "Remote Values"
 expect debugPage == RemoteValues
 until visible "(L) INT_IntervalSeconds: 0:20" 1

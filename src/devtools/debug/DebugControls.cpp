@@ -25,6 +25,7 @@
 #include "gameplay/level/LevelManager.h"
 #include "progress/economy/Economy.h"
 #include "services/ads/AdController.h"
+#include "services/ads/AdControllerDebugger.h"
 #include "services/publisher/HvCrossPromoInstance.h"
 #include "ui/framework/Overlay.h"
 
@@ -161,6 +162,8 @@ void DebugControls::DrawMenuButtons() {
     standardButtonHeight = buttonHeightShare * screen.y;
     standardButtonWidth = 0.5f * screen.x;
     const float b = standardButtonHeight;
+    // The ad dashboard lies over the menu while it is open, and closes by itself first.
+    if (showMenu && Telvane::AdControllerDebugger::Visible) return;
     if (Gui::Button({screen.x - 2 * b, 0, 2 * b, b}, showMenu ? "Hide" : "Show")) ToggleShown();
     if (showMenu) CheckShowDebugRespawner();
     if ((showMenu || showHLMenu) && HvCrossPromoInstance::IsActive()) HvCrossPromoInstance::SetActive(false);
@@ -218,6 +221,7 @@ void DebugControls::OpenWorldsMenu() {
 }
 
 void DebugControls::OpenTestsMenu() {
+    Telvane::AdControllerDebugger::Visible = false;
     if (worldsPanel) worldsPanel->Hide();
     showTestsPanel = true;
 }

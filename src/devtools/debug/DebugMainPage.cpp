@@ -17,6 +17,7 @@
 #include "progress/economy/Economy.h"
 #include "progress/worlds/WorldsCollectionManager.h"
 #include "services/ads/AdController.h"
+#include "services/ads/AdControllerDebugger.h"
 #include "services/publisher/HalcynController.h"
 
 namespace Vessa {
@@ -147,8 +148,7 @@ void DebugControls::DrawMainPage() {
         UserPrefs::SetBool(ppKeyYesAds, Telvane::AdController::debugYESADS);
     }
     if (Gui::Button({right, next(), u, b}, "SHOW AD DEV", Coloured(Color::white))) {
-        // TODO(feature): the ad controller's dashboard, which this opens and closes
-        Log::Warning("SHOW AD DEV: the ad dashboard is not in the game yet");
+        Telvane::AdControllerDebugger::Visible = !Telvane::AdControllerDebugger::Visible;
     }
     Telvane::AdController& ads = Telvane::AdController::Instance();
     const int level = coins.GetLastUnlockedLevel();

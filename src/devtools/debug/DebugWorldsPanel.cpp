@@ -17,6 +17,7 @@
 #include "gameplay/level/LevelManager.h"
 #include "progress/economy/Economy.h"
 #include "progress/worlds/WorldsCollectionManager.h"
+#include "services/ads/AdControllerDebugger.h"
 
 namespace Vessa {
 namespace {
@@ -38,7 +39,7 @@ void DebugWorldsPanel::Open() {
     IsOpen = true;
     controls.showHLMenu = false;
     worldsStatus.clear();
-    // TODO(feature): the ad controller's dashboard, which opening the panel hides
+    Telvane::AdControllerDebugger::Visible = false;
     controls.SetOverlayAlpha(0.0f);
 }
 
