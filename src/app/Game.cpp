@@ -1,5 +1,6 @@
 #include "app/Game.h"
 
+#include "devtools/inspector/Inspector.h"
 #include "engine/scene/Scene.h"
 #include "gameplay/environment/sky/SkySettings.h"
 #include "services/ServiceSettings.h"
@@ -45,6 +46,7 @@ void Game::Start() const {
     SkySettings::Reset();
     SkySettings::PushGlobals();
     Engine::Scene::Replace(scene);
+    if (runtime.isEditor) Inspector::Create();
 }
 
 }  // namespace Vessa

@@ -34,6 +34,13 @@ void WorldsBrowser::Describe(Fields& fields) {
     fields("currTheme", currTheme)("goToNextTheme", goToNextTheme)("panelShown", panelShown);
 }
 
+void WorldsBrowser::DescribeActions(std::vector<Action>& actions) {
+    actions.push_back({"OnNextSkybox", [this] { OnNextSkybox(); }});
+    actions.push_back({"OnPrevSkybox", [this] { OnPrevSkybox(); }});
+    actions.push_back({"OnNextTheme", [this] { OnNextTheme(); }});
+    actions.push_back({"OnPrevTheme", [this] { OnPrevTheme(); }});
+}
+
 std::string WorldsBrowser::Label(std::string_view assetPath) {
     const std::size_t slash = assetPath.rfind('/');
     const std::string_view name = slash == std::string_view::npos ? assetPath : assetPath.substr(slash + 1);

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/gui/NamedActions.h"
 #include "engine/scene/Component.h"
 
 namespace Vessa {
@@ -11,9 +12,10 @@ class Level;
 
 /// For a preview scene with one level: steps through lists of environments and level themes, puts the chosen ones on
 /// the scene and the level, and names them on a small panel. A tap in the bottom left-hand corner hides or shows it.
-class WorldsBrowser final : public Engine::Component {
+class WorldsBrowser final : public Engine::Component, public Engine::Gui::NamedActions {
 public:
     void Describe(Engine::Fields& fields) override;
+    void DescribeActions(std::vector<Action>& actions) override;
 
     void OnNextSkybox() { StepSkybox(1); }
     void OnPrevSkybox() { StepSkybox(-1); }
