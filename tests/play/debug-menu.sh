@@ -42,6 +42,18 @@ tap "PowerUP jetpack"
 tap "PowerUP jump"
 until visible "PowerUP normal" 1
 
+# The tests: a switch of the next start-up is stored at once; without an account, sending a level says so.
+tap "TESTS"
+expect debugPage == Tests
+tap "[x] warm sound clips (next launch)"
+until visible "Sound clip warming: off, applies on next launch" 1
+tap "Send level now"
+wait 0.6
+until visible "last submit: not connected @ -" 1
+screenshot tests.png
+tap "Close"
+expect debugPage == Main
+
 # The ad dashboard: an ordinary rewarded video fails, as no ad is offered; the window closes before it acts.
 tap "SHOW AD DEV"
 until visible "RV: Unknown (never ago)" 1
@@ -104,6 +116,7 @@ EOF_
 } >opening.play
 vessa-drive --data-dir data opening.play
 grep -q '"useddebugmenu": 1' data/settings.json || { echo "the menu's use is not stored" && exit 1; }
+grep -q '"debug_warm_sound_clips": 0' data/settings.json || { echo "the switch is not stored" && exit 1; }
 grep -q '"debugINT_IntervalSeconds": "0:10"' data/settings.json || { echo "the override is not stored" && exit 1; }
 grep -q '"featureName":"DebugMenu".*"featureAction":"Open"\|"featureAction":"Open".*"featureName":"DebugMenu"' \
     data/analytics.jsonl || { echo "the opening is not in analytics.jsonl" && exit 1; }

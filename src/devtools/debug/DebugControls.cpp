@@ -1,6 +1,7 @@
 #include "devtools/debug/DebugControls.h"
 
 #include "devtools/debug/DebugRespawner.h"
+#include "devtools/debug/DebugTestsPanel.h"
 #include "devtools/debug/DebugTexts.h"
 #include "devtools/debug/DebugWorldsPanel.h"
 #include "devtools/debug/SkyboxBenchmark.h"
@@ -59,6 +60,11 @@ DebugWorldsPanel& DebugControls::WorldsPanel() {
     return *worldsPanel;
 }
 
+DebugTestsPanel& DebugControls::TestsPanel() {
+    if (!testsPanel) testsPanel = std::make_unique<DebugTestsPanel>(*this);
+    return *testsPanel;
+}
+
 SkyboxBenchmark& DebugControls::Benchmark() {
     return Object().GetOrAddComponent<SkyboxBenchmark>();
 }
@@ -94,7 +100,8 @@ void DebugControls::Update() {
     if (useSecretGestureForMenu && !showMenu) CheckSectretGesture();
     if (debugRespawner) {
         const bool worldsOpen = worldsPanel && worldsPanel->IsOpen;
-        debugRespawner->Object().SetActive(showMenu && showDebugRespawner && !worldsOpen && !showTestsPanel);
+        debugRespawner->Object().SetActive(showMenu && showDebugRespawner && !worldsOpen &&
+                                           !(testsPanel && testsPanel->IsOpen));
     }
 }
 
@@ -138,7 +145,7 @@ void DebugControls::CheckSectretGesture() {
 DebugControls::Page DebugControls::OpenPage() const {
     if (!showMenu) return Page::Closed;
     if (worldsPanel && worldsPanel->IsOpen) return Page::Worlds;
-    if (showTestsPanel) return Page::Tests;
+    if (testsPanel && testsPanel->IsOpen) return Page::Tests;
     return showHLMenu ? Page::RemoteValues : Page::Main;
 }
 
@@ -153,7 +160,7 @@ void DebugControls::OnGui() {
     const float height = static_cast<float>(Screen::Height());
     Gui::SetFontSize(std::floor(height * fontShare));
     if (showMenu && worldsPanel && worldsPanel->IsOpen) return worldsPanel->Draw();
-    if (showMenu && showTestsPanel) return DrawPanel("TESTS", "the tests of modes, seasons and races");
+    if (showMenu && testsPanel && testsPanel->IsOpen) return testsPanel->Draw();
     if (!useSecretGestureForMenu || showMenu) DrawMenuButtons();
 }
 
@@ -177,7 +184,7 @@ void DebugControls::ToggleShown() {
     showAdTestMenu = false;
     showMenu = !showMenu;
     if (worldsPanel) worldsPanel->Hide();
-    showTestsPanel = false;
+    if (testsPanel) testsPanel->Hide();
     allWorldsPressCount = 0;
     if (showMenu) {
         SetOverlayAlpha(openedByButtonAlpha);
@@ -186,16 +193,6 @@ void DebugControls::ToggleShown() {
     }
     if (reloadStateMenu && !IsInLevelRun()) ReloadStateMenu();
     reloadStateMenu = false;
-}
-
-void DebugControls::DrawPanel(std::string_view title, std::string_view missing) {
-    const Vector2 screen = Screen::Size();
-    const float b = buttonHeightShare * screen.y;
-    Gui::Window({0, 0, screen.x, screen.y}, title, [&] {
-        if (Gui::Button("BACK", {4 * b, b})) showTestsPanel = false;
-        // TODO(feature): the panel's controls, once there is something for them to act on
-        Gui::Label(fmt::format("Not in the game yet: {}.", missing));
-    });
 }
 
 void DebugControls::CheckShowDebugRespawner() {
@@ -216,14 +213,13 @@ void DebugControls::HideOverlay() {
 
 void DebugControls::OpenWorldsMenu() {
     allWorldsPressCount = 0;
-    showTestsPanel = false;
+    if (testsPanel) testsPanel->Hide();
     WorldsPanel().Open();
 }
 
 void DebugControls::OpenTestsMenu() {
-    Telvane::AdControllerDebugger::Visible = false;
     if (worldsPanel) worldsPanel->Hide();
-    showTestsPanel = true;
+    TestsPanel().Open();
 }
 
 void DebugControls::RegisterAllWorldsPress() {

@@ -14,6 +14,7 @@ class StateMachine;
 namespace Vessa {
 
 class DebugRespawner;
+class DebugTestsPanel;
 class DebugWorldsPanel;
 class Economy;
 class SharedData;
@@ -53,6 +54,7 @@ public:
     [[nodiscard]] Page OpenPage() const;
     /// Made on first use.
     DebugWorldsPanel& WorldsPanel();
+    DebugTestsPanel& TestsPanel();
     SkyboxBenchmark& Benchmark();
     /// Null before the menu is handed the hub. The state machine lives and dies with the hub.
     [[nodiscard]] SharedData* Shared() const { return shared.Get(); }
@@ -73,7 +75,6 @@ public:
     bool showHLMenu = false;
     bool showAdTestMenu = false;
     bool reloadStateMenu = false;
-    bool showTestsPanel = false;
     bool useSecretGestureForMenu = true;
     bool hide_All_UI = false;
     int consecutiveValidTapsNeeded = 10;
@@ -87,7 +88,6 @@ private:
     void DrawMenuButtons();
     void DrawMainPage();
     void DrawHLMenu();
-    void DrawPanel(std::string_view title, std::string_view missing);
     void DrawLevelLabel(float buttonHeight);
     void ToggleShown();
     void CheckShowDebugRespawner();
@@ -98,6 +98,7 @@ private:
     Engine::Ref<SharedData> shared;
     TelvaneX::StateMachine* stateMachine = nullptr;  // the main controller's, which dies with the hub
     std::unique_ptr<DebugWorldsPanel> worldsPanel;
+    std::unique_ptr<DebugTestsPanel> testsPanel;
     Engine::Ref<Economy> economy;
     Engine::Ref<DebugRespawner> debugRespawner;
 
