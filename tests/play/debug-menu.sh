@@ -77,6 +77,8 @@ until visible "(D) WeekendEvent: 1" 1
 screenshot remote-values.png
 tap "BACK"
 expect debugPage == Main
+# The ad controller's pacing takes the override at once.
+until visible "Interval: 10" 1
 
 # Five presses of ALL Worlds open the worlds, which apply to home and race each other in the benchmark.
 tap "ALL Worlds"
