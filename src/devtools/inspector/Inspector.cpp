@@ -63,6 +63,8 @@ void Inspector::OnGui() {
                 }
             }
             if (!selected) return;
+            const bool active = selected->IsActiveSelf();
+            if (Gui::Toggle(active, active ? "[x] active" : "[ ] active") != active) selected->SetActive(!active);
             for (const auto& component : selected->Components()) DrawComponent(*component);
         },
         {.background = opaque});
