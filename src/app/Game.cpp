@@ -1,7 +1,9 @@
 #include "app/Game.h"
 
+#include "devtools/inspector/Inspector.h"
 #include "engine/scene/Scene.h"
 #include "gameplay/environment/sky/SkySettings.h"
+#include "services/ServiceSettings.h"
 
 namespace Vessa {
 namespace {
@@ -23,14 +25,28 @@ void Game::AddOptions(Engine::CommandLine& commandLine) {
     commandLine.AddOption("--size", "WxH", "The window's size in pixels (540x960)",
                           [this](const std::string& text) { return ReadSize(text, runtime.screenSize); });
     commandLine.AddOption("--scene", "NAME", "Opens a scene of assets/Scenes in place of the game", scene);
+    commandLine.AddOption("--backend", "URL", "The address of the game's backend, such as vessa-backend's (none)",
+                          [](const std::string& url) {
+                              ServiceSettings::SetBackendAddress(url);
+                              return url.starts_with("http://") || url.starts_with("https://");
+                          });
+    commandLine.AddFlag("--editor", "Runs as in the editor: the debug menu's Show button is always there",
+                        runtime.isEditor);
     commandLine.AddFlag("--verbose", "Prints the whole log, not only warnings and errors", verbose);
+}
+
+Engine::RuntimeOptions Game::Options() const {
+    Engine::RuntimeOptions options = runtime;
+    if (scene != "Main") options.scratchFolder = "Scratch/" + scene;
+    return options;
 }
 
 void Game::Start() const {
     Engine::Log::SetVerbose(verbose);
     SkySettings::Reset();
     SkySettings::PushGlobals();
-    Engine::Scene::Load(scene);
+    Engine::Scene::Replace(scene);
+    if (runtime.isEditor) Inspector::Create();
 }
 
 }  // namespace Vessa

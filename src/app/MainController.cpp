@@ -1,5 +1,7 @@
 #include "app/MainController.h"
 
+#include "devtools/debug/DebugControls.h"
+#include "devtools/debug/DebugRespawner.h"
 #include "flow/garage/StateBallsProgression.h"
 #include "flow/home/StateMenu.h"
 #include "flow/loading/StateLoading.h"
@@ -28,6 +30,8 @@ void MainController::Init() {
     AddStates<StateLoading, StateMenu, StateBallsProgression>();
     AddStates<StateGame, StateGameBonusPortal>();
     // TODO(feature): the twelve other runs of the game modes
+    StateLoading::OnLoadingFinished.Add(
+        *this, [this] { DebugControls::Create(*shared, stateMachine, DebugRespawner::Create()); });
     stateMachine.ChangeState<StateLoading>();
     BuildDetails::UpdateBuildDetails();
 }

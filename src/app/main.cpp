@@ -13,7 +13,7 @@ int main(int argc, char** argv) {
     if (const auto exitCode = commandLine.Parse(argc, argv)) return *exitCode;
 
     try {
-        Engine::Runtime runtime(game.runtime);
+        Engine::Runtime runtime(game.Options());
         game.Start();
         return runtime.Run();
     } catch (...) {

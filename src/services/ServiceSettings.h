@@ -13,6 +13,9 @@ struct ServiceSettings {
     static const ServiceSettings& Get();
     /// Opens an address in the player's browser. False when nothing was opened, as for an unset one.
     static bool OpenAddress(const std::string& address);
+    /// The backend's address: the asset's, unless the command line gave another.
+    static std::string BackendAddress();
+    static void SetBackendAddress(std::string address);
 
     void Describe(Engine::Fields& fields);
 

@@ -21,10 +21,12 @@ Interface::Query ReadQuery(Arguments& arguments) {
 
 void Tap(Driver& driver, Arguments& arguments) {
     const Interface::Query query = ReadQuery(arguments);
-    auto point = Gui::FindButton(query.text);
-    if (!point) point = Interface::FindTapPoint(query);
+    const auto onGui = Gui::FindButton(query.text);
+    const auto point = onGui ? onGui : Interface::FindTapPoint(query);
     if (!point) throw Failure(fmt::format("can't tap \"{}\": {}", query.text, Interface::WhyNotTappable(query)));
     driver.Tap(*point);
+    // The developers' GUI acts on a button while it draws it, so its texts show the effect a frame later.
+    if (onGui) driver.Step();
 }
 
 void Type(Driver& driver, Arguments& arguments) {
@@ -40,7 +42,7 @@ void Until(Driver& driver, Arguments& arguments) {
 }
 
 bool IsVisible(const Interface::Query& query) {
-    return !Interface::FindVisible(query).empty();
+    return !Interface::FindVisible(query).empty() || (query.isLabel && Gui::Shows(query.text));
 }
 
 bool IsHidden(const Interface::Query& query) {

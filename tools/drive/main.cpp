@@ -53,9 +53,12 @@ int main(int argc, char** argv) {
         std::ifstream file(scriptPath);
         if (!scriptPath.empty() && !file) throw Drive::Failure("Cannot read " + scriptPath);
         std::optional<TemporaryFolder> freshData;
-        if (game.runtime.dataPath.empty()) game.runtime.dataPath = freshData.emplace().Path();
+        if (game.runtime.dataPath.empty()) {
+            game.runtime.dataPath = freshData.emplace().Path();
+            game.runtime.dataIsScratch = true;
+        }
 
-        Runtime runtime(game.runtime);
+        Runtime runtime(game.Options());
         save.Apply();
         game.Start();
         Drive::Driver driver(runtime, render);

@@ -25,6 +25,10 @@ struct Details {
     int targetFrameRate = 60;
     /// False in tests and scripts: nothing outside the program is opened or changed.
     bool hasDesktop = false;
+    /// Running in the editor rather than on a player's device.
+    bool isEditor = false;
+    /// The data folder holds no player's save: a development scene's own, or one made for a single run.
+    bool dataIsScratch = false;
 };
 
 Details& Current();

@@ -68,6 +68,7 @@ Vector2 Measure(std::string_view text, float width) {
 
 void DrawText(const Rect& rect, std::string_view text, const Style& style, Vector2 usualAlign) {
     if (text.empty()) return;
+    if (ImGui::IsRectVisible(ToGui(rect.Min()), ToGui(rect.Max()))) session->texts.emplace_back(text);
     const Vector2 room = rect.Size() - Vector2(2 * textMargin, 0);
     const Vector2 slack = glm::max(room - Measure(text, room.x), 0.0f);
     const Vector2 corner = rect.Min() + Vector2(textMargin, 0) + slack * style.align.value_or(usualAlign);
@@ -98,12 +99,13 @@ Style SwitchStyle(bool value, Style style) {
     return style;
 }
 
-/// Readies a slider or text field to fill the next place.
-void SizeNextField(Vector2 size) {
+/// Readies a slider or text field to fill the next place, and gives the place.
+Rect SizeNextField(Vector2 size) {
     Prepare();
     const Rect place = NextPlace(size);
     ImGui::SetNextItemWidth(place.width);
     ImGui::GetStyle().FramePadding.y = std::max(0.0f, (place.height - ImGui::GetFontSize()) / 2);
+    return place;
 }
 
 /// A finger that moves up or down in a window scrolls it, and no longer presses the button that it began on.
@@ -204,6 +206,24 @@ float Slider(float value, float min, float max, Vector2 size) {
     return value;
 }
 
+int DropDown(int index, const std::vector<std::string>& options, Vector2 size) {
+    const Rect place = SizeNextField(size);
+    const char* const shown = index >= 0 && index < static_cast<int>(options.size()) ? options[index].c_str() : "";
+    session->targets.push_back({place, shown});
+    session->texts.emplace_back(shown);
+    if (ImGui::BeginCombo(session->NextId().c_str(), shown)) {
+        for (int i = 0; i < static_cast<int>(options.size()); ++i) {
+            if (ImGui::Selectable(options[i].c_str(), i == index)) index = i;
+            // Each entry can be tapped by its text, as a button can.
+            const Vector2 min = FromGui(ImGui::GetItemRectMin());
+            session->targets.push_back({Rect::Between(min, FromGui(ImGui::GetItemRectMax())), options[i]});
+            session->texts.push_back(options[i]);
+        }
+        ImGui::EndCombo();
+    }
+    return index;
+}
+
 std::string TextField(std::string text, Vector2 size) {
     SizeNextField(size);
     ImGui::InputText(session->NextId().c_str(), &text);
@@ -215,10 +235,39 @@ bool Covers(const Vector2& position) {
            std::ranges::any_of(session->targets, [&](const auto& it) { return it.area.Contains(Flipped(position)); });
 }
 
+namespace {
+
+/// How a script names a text: whatever the case, the double quotes, the line breaks (as spaces) and the spaces or
+/// comma at its ends.
+std::string Simplified(std::string_view from) {
+    while (!from.empty() && (from.front() == ' ' || from.front() == '\r')) from.remove_prefix(1);
+    while (!from.empty() && (from.back() == ' ' || from.back() == ',')) from.remove_suffix(1);
+    std::string to;
+    for (const char c : from) {
+        if (c != '"') to += c == '\n' ? ' ' : static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    }
+    return to;
+}
+
+}  // namespace
+
 std::optional<Vector2> FindButton(std::string_view text) {
     if (!session) return {};
-    const auto found = std::ranges::find(session->targets, text, &Session::Target::text);
+    const std::string wanted = Simplified(text);
+    const auto found = std::ranges::find_if(session->targets, [&](const Session::Target& target) {
+        return !target.text.empty() && Simplified(target.text) == wanted;
+    });
     return found != session->targets.end() ? std::optional(Flipped(found->area.Center())) : std::nullopt;
+}
+
+bool Shows(std::string_view text) {
+    if (!session) return false;
+    const std::string wanted = Simplified(text);
+    return std::ranges::any_of(session->texts, [&](const std::string& shown) {
+        return Simplified(shown) == wanted || std::ranges::any_of(Split(shown, '\n'), [&](std::string_view line) {
+                   return Simplified(line) == wanted;
+               });
+    });
 }
 
 void RunFrame() {

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/Color.h"
 #include "engine/core/Rect.h"
@@ -43,13 +44,18 @@ bool Button(std::string_view text, Vector2 size = {}, const Style& style = {});
 bool Toggle(bool value, std::string_view text, Vector2 size = {}, const Style& style = {});
 float Slider(float value, float min, float max, Vector2 size = {});
 std::string TextField(std::string text, Vector2 size = {});
+/// A closed list that shows the chosen entry and opens on a tap. Returns the index chosen.
+int DropDown(int index, const std::vector<std::string>& options, Vector2 size = {});
 
 // What the last frame showed. These positions are the screen's usual ones, from the lower left.
 
 /// Whether a touch there belongs to the GUI and not to the game under it.
 bool Covers(const Vector2& position);
-/// The middle of the visible button or toggle with this text.
+/// The middle of the visible button or toggle with this text, named as `Shows` names it, its lines joined by spaces.
 std::optional<Vector2> FindButton(std::string_view text);
+/// Whether a text, or one of its lines, reads as this, whatever the case, the double quotes and the spaces or comma at
+/// its ends: `RaceId: 7` finds the line `  "RaceId": 7,` of a JSON text.
+bool Shows(std::string_view text);
 
 // For the runtime.
 

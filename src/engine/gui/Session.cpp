@@ -70,6 +70,7 @@ void Session::BeginFrame() {
     io.DeltaTime = std::max(Time::UnscaledDeltaTime(), 0.001f);
     FeedInput(io);
     targets.clear();
+    texts.clear();
     controlCount = 0;
 
     ImGui::NewFrame();
@@ -83,7 +84,10 @@ void Session::BeginFrame() {
 
 void Session::EndFrame() {
     picture = nullptr;
-    if (!std::exchange(inFrame, false)) return targets.clear();
+    if (!std::exchange(inFrame, false)) {
+        texts.clear();
+        return targets.clear();
+    }
     ImGui::PopClipRect();
     ImGui::End();
     ImGui::Render();

@@ -36,6 +36,8 @@ public:
     static void SetFontSize(float pixels);
 
     std::vector<Target> targets;
+    /// The texts drawn where they can be seen.
+    std::vector<std::string> texts;
 
 private:
     ImGuiContext* context;

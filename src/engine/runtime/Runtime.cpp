@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <ctime>
+#include <filesystem>
 #include <random>
 #include <thread>
 
@@ -75,15 +76,24 @@ void StepPhysics() {
 }  // namespace
 
 Runtime::Runtime(const RuntimeOptions& options) {
-    const std::string dataPath = options.dataPath.empty()
-                                     ? TakePath(SDL_GetPrefPath("", options.name.c_str()), "the user's data folder")
-                                     : options.dataPath;
+    std::string dataPath = options.dataPath;
+    bool dataIsScratch = options.dataIsScratch;
+    if (dataPath.empty()) {
+        dataPath = TakePath(SDL_GetPrefPath("", options.name.c_str()), "the user's data folder");
+        if (!options.scratchFolder.empty()) {
+            dataPath += "/" + options.scratchFolder;
+            std::filesystem::create_directories(dataPath);
+            dataIsScratch = true;
+        }
+    }
     SettingsStore::Open(dataPath);
     Application::Begin({.name = options.name,
                         .version = options.version,
                         .dataPath = dataPath,
                         .launchLink = options.launchLink,
-                        .hasDesktop = options.hasDesktop});
+                        .hasDesktop = options.hasDesktop,
+                        .isEditor = options.isEditor,
+                        .dataIsScratch = dataIsScratch});
     Assets::SetRoot(TakePath(SDL_GetBasePath(), "the program's folder") + "/assets");
     if (options.hasDesktop) Window::Open(options.name, options.screenSize.x, options.screenSize.y);
     Screen::SetSize(options.hasDesktop ? Window::Size() : options.screenSize);

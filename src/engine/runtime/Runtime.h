@@ -15,6 +15,12 @@ struct RuntimeOptions {
     std::string version;
     /// Empty for the user's own folder.
     std::string dataPath;
+    /// Running in the editor: development tools show what a player never sees.
+    bool isEditor = false;
+    /// Without a data path: keeps the data in this folder below the user's own, apart from the player's.
+    std::string scratchFolder;
+    /// The data path is a folder made for this run alone.
+    bool dataIsScratch = false;
     std::string launchLink;
     Vector2Int screenSize = Screen::defaultSize;
     /// A real window, a sound device and the desktop's input. Without it the game draws offscreen, and only when asked.

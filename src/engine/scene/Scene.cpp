@@ -1,10 +1,15 @@
 #include "engine/scene/Scene.h"
 
 #include "engine/assets/Template.h"
+#include "engine/runtime/PerRun.h"
 #include "engine/scene/SceneGraph.h"
 
 namespace Engine::Scene {
 namespace {
+
+struct ActiveScene {
+    std::string name;
+};
 
 bool isAuthoring = false;
 bool isPlaying = true;
@@ -46,6 +51,17 @@ Ref<SceneObject> FindWithTag(std::string_view tag) {
 
 SceneObject& Load(std::string_view name) {
     return Instantiate(fmt::format("Scenes/{}", name));
+}
+
+SceneObject& Replace(std::string_view name) {
+    const std::vector<Transform*> gone = Roots();
+    for (Transform* root : gone) Destroy(root->Object());
+    PerRun<ActiveScene>().name = name;
+    return Load(name);
+}
+
+const std::string& ActiveName() {
+    return PerRun<ActiveScene>().name;
 }
 
 bool IsAuthoring() {

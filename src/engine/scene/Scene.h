@@ -34,6 +34,10 @@ std::vector<Ref<T>> FindComponents(bool includeInactive = false) {
 
 /// Instantiates the template "Scenes/<name>", beside what is already there.
 SceneObject& Load(std::string_view name);
+/// The scene takes the place of everything there is, which goes at the end of the frame, and becomes the active one.
+SceneObject& Replace(std::string_view name);
+/// The name of the scene that `Replace` last loaded; empty before.
+const std::string& ActiveName();
 
 /// These tell a component which of its halves applies. The game is always playing; it also authors while it builds a
 /// course.

@@ -1,12 +1,14 @@
 #pragma once
 
+#include <optional>
+#include <string>
+#include <vector>
+
 namespace Vessa {
 
 /// The switches through which the debug menu bends the rules of the game. They start at these values on every
 /// launch; nothing but the debug menu writes them.
 struct DebugFlags {
-    // TODO(feature): the debug menu that writes them, with its gesture and pages
-
     /// The home screen shows the practice button.
     static inline bool showPractice = false;
     /// Autoplay: no interface, no home screen, no reward screens, no lives lost.
@@ -15,6 +17,14 @@ struct DebugFlags {
     static inline bool quitOnReload = false;
     /// This installation used the debug menu: finished levels are no longer reported to the leaderboard.
     static inline bool isCheater = false;
+};
+
+/// The switches of the debug menu's worlds panel.
+struct DebugWorldsFlags {
+    /// The worlds of portal runs in this order, over and over, in place of the world progression.
+    // TODO(feature): portal runs, which read this and the fixed seed
+    static inline std::optional<std::vector<std::string>> portalRunOrder;
+    static inline bool portalRunFixedSeed = false;
 };
 
 }  // namespace Vessa

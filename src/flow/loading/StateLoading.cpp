@@ -106,7 +106,7 @@ void StateLoading::FinishLoading() {
     constexpr float loadingOver = 2.0f;
     Telvane::AdController::Instance().StartAdPreloadingIfAllowed();
     HapticFeedback::Init();
-    // TODO(feature): the debug menu's object "DEBUG Controls", with the debug respawner
+    OnLoadingFinished();
     shared.economy->ResetJustUnlockedSphere();
     UserPrefs::Save();
     OnLoadProgressUpdate(loadingOver);

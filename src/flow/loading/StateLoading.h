@@ -28,6 +28,8 @@ public:
 
     /// The weighted share of the steps started so far, 0..1; a value above 1 says that loading is over.
     static inline Engine::Event<float> OnLoadProgressUpdate;
+    /// Once every manager is in the hub, just before home: what the game's wiring adds on top, such as the debug menu.
+    static inline Engine::Event<> OnLoadingFinished;
 
     using BaseState::BaseState;
 

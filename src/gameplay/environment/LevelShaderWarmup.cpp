@@ -122,10 +122,19 @@ struct State {
     /// waited so far.
     bool held = false;
     int heldFrames = 0;
+    /// The camera and its runner were made; they go with the scene that they stand in.
+    bool madeObjects = false;
 };
 
 State& Current() {
-    return Engine::PerRun<State>();
+    State& state = Engine::PerRun<State>();
+    // A game that starts over in a new scene warms up afresh, as its objects went with the old one.
+    if (state.madeObjects && !state.runner) {
+        const int enabled = state.enabled;
+        state = State{};
+        state.enabled = enabled;
+    }
+    return state;
 }
 
 /// What the camera draws in this flight: the first of those pending.
@@ -216,6 +225,7 @@ Engine::Camera& WarmCamera() {
     state.warmCamera = camera;
     state.runner = object.AddComponent<Runner>();
     state.runner->SetEnabled(false);
+    state.madeObjects = true;
     return camera;
 }
 

@@ -5,6 +5,7 @@
 #include "engine/device/Application.h"
 #include "foundation/session/SessionManager.h"
 #include "services/OutsideServices.h"
+#include "services/ads/AdControllerDebugger.h"
 #include "services/ads/AdControllerUI.h"
 #include "services/ads/VerdelAdProvider.h"
 
@@ -29,8 +30,12 @@ SessionManager& Session() {
 
 AdController& AdController::Instance() {
     static Engine::Ref<AdController> instance;
-    // TODO(debug): the debug menu's ad dashboard, which forces ads to show, goes on this object too
-    if (!instance) instance = Engine::SceneObject::Create("ADController").AddComponent<AdController>();
+    if (!instance) {
+        Engine::SceneObject& object = Engine::SceneObject::Create("ADController");
+        instance = object.AddComponent<AdController>();
+        // The debug menu's dashboard over it, which shows nothing until asked.
+        object.AddComponent<AdControllerDebugger>();
+    }
     return *instance;
 }
 

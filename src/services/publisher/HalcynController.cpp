@@ -91,6 +91,8 @@ void HalcynController::Init(Engine::Action<> whenLoaded) {
     if (ready) return onLoaded.CallOnce();
     PlatformAccount::Register();
     initialized = true;
+    // The SDK starts once a process: a game that starts over, as after a reset of progress, finds it ready.
+    if (Publisher().IsReady()) return OnPublisherReady();
     Publisher().Initialize();
 }
 

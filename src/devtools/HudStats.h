@@ -1,0 +1,34 @@
+#pragma once
+
+#include <map>
+#include <string>
+
+#include "engine/scene/Component.h"
+
+namespace Engine {
+class Transform;
+}
+
+/// A small report of what the scene holds: objects active and not, renderers with their vertices and faces, colliders
+/// by kind and rigid bodies. It counts a second after it starts and again on every press of its button.
+class HudStats final : public Engine::Component {
+public:
+    static inline bool refresh = false;
+    static constexpr int ignoredLayer = 4;
+
+    void RefreshStats();
+    [[nodiscard]] std::string StringStats() const;
+    [[nodiscard]] static bool IsIgnored(const Engine::Transform& transform);
+    [[nodiscard]] int Count(const std::string& name) const;
+
+private:
+    static constexpr float firstCountSeconds = 1.0f;
+
+    void Start() override;
+    void Update() override;
+    void OnGui() override;
+
+    std::map<std::string, int> stats;
+    std::string text;
+    bool counting = false;
+};

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/DateTime.h"
+#include "engine/core/Math.h"
+
+/// The rules of the debug menu that are plain arithmetic.
+namespace Vessa::DebugTexts {
+
+/// "hours:minutes:seconds", the hours not limited to a day and the sign kept below an hour: "-0:30:00".
+std::string PrintTimeSpan(Engine::TimeSpan span);
+/// The coins that one press of the coin buttons adds or takes: half a large balance, else 1,000.
+int CoinStep(int coins);
+/// Whether a tap of the opening gesture at `position` (pixels from the lower left) lies in its zone, after `validTaps`:
+/// the first two in the top right-hand corner, the rest in the top middle.
+bool IsTapPositionInTheZone(Vector2 position, Vector2 screen, int validTaps);
+/// The next count of the season's items: 30 more, 100 from above 80, 0 after 100.
+int NextSeasonItems(int count);
+/// 0, 1, 2, 3, then 0 again.
+int NextSeasonMilestones(int count);
+
+}  // namespace Vessa::DebugTexts
