@@ -3,7 +3,11 @@
 #include "flow/garage/StateBallsProgression.h"
 #include "flow/home/StateMenu.h"
 #include "flow/loading/StateLoading.h"
+#include "flow/modes/StateGameAirtime.h"
+#include "flow/modes/StateGameBombs.h"
 #include "flow/modes/StateGameBonusPortal.h"
+#include "flow/modes/StateGameCountdown.h"
+#include "flow/modes/StateGameOneTry.h"
 #include "flow/run/StateGame.h"
 #include "foundation/util/BuildDetails.h"
 
@@ -27,6 +31,7 @@ void MainController::Init() {
     shared = std::make_unique<SharedData>();
     AddStates<StateLoading, StateMenu, StateBallsProgression>();
     AddStates<StateGame, StateGameBonusPortal>();
+    AddStates<StateGameAirtime, StateGameBombs, StateGameCountdown, StateGameOneTry>();
     // TODO(feature): the twelve other runs of the game modes
     stateMachine.ChangeState<StateLoading>();
     BuildDetails::UpdateBuildDetails();
