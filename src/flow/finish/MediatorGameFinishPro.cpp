@@ -78,12 +78,10 @@ void MediatorGameFinishPro::OnEconomyRunPaused() {
     if (shared.soundController) shared.soundController->OnFinishReached();
     if (rules->reportsCountdown) GameEvents::Fire_OnCountdownFinish(shared.economy->GetRunTimeInSeconds());
     const float delay = !completed && rules->failsAtOnce ? 0.0f : finishDelay;
-    const auto finish = [this] { shared.economy->FinishRun({*this, [this] { OnEconomyRunFinished(); }}); };
-    if (delay > 0.0f) {
-        Engine::DelayedCall(*this, delay, finish);
-    } else {
-        finish();
-    }
+    // Even without a wait the run finishes from the next frame: the run's timer is still calling back now.
+    Engine::DelayedCall(*this, delay, [this] {
+        shared.economy->FinishRun({*this, [this] { OnEconomyRunFinished(); }});
+    });
 }
 
 void MediatorGameFinishPro::OnEconomyRunFinished() {

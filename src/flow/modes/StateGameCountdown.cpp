@@ -49,7 +49,9 @@ void StateGameCountdown::RunRule() {
         ui.inGameNotificationLabel->ShowBig();
         --notificationCount;
     }
-    if (time >= timeLimit) FinishGame(false);
+    // Past the limit, not at it: the mission counts a run of 30.000 s, so the clock must not fail one at that very
+    // moment, as it would on a frame that ends there exactly.
+    if (time > timeLimit) FinishGame(false);
 }
 
 void StateGameCountdown::FallRule() {
