@@ -6,6 +6,7 @@
 #include "flow/modes/StateGameAirtime.h"
 #include "flow/modes/StateGameBombs.h"
 #include "flow/modes/StateGameBonusPortal.h"
+#include "flow/modes/StateGameCL.h"
 #include "flow/modes/StateGameCountdown.h"
 #include "flow/modes/StateGameOneTry.h"
 #include "flow/run/StateGame.h"
@@ -31,7 +32,7 @@ void MainController::Init() {
     shared = std::make_unique<SharedData>();
     AddStates<StateLoading, StateMenu, StateBallsProgression>();
     AddStates<StateGame, StateGameBonusPortal>();
-    AddStates<StateGameAirtime, StateGameBombs, StateGameCountdown, StateGameOneTry>();
+    AddStates<StateGameAirtime, StateGameBombs, StateGameCL, StateGameCountdown, StateGameOneTry>();
     // TODO(feature): the twelve other runs of the game modes
     stateMachine.ChangeState<StateLoading>();
     BuildDetails::UpdateBuildDetails();

@@ -12,6 +12,7 @@ constexpr std::array modeRules{
               .revives = true,
               .pauseQuits = false,
               .exitButtonQuits = true},
+    ModeRules{.gameType = GameType::Challenge, .revives = true, .pauseQuits = false, .exitButtonQuits = true},
     ModeRules{.gameType = GameType::Airtime, .levelIDs = {53, 43, 41, 46, 57, 18, 61, 62}, .exitButtonQuits = true},
     ModeRules{.gameType = GameType::Bombs,
               .levelIDs = {22, 19, 18, 23, 29, 30, 33, 50},

@@ -5,6 +5,7 @@
 
 #include "flow/modes/StateGameAirtime.h"
 #include "flow/modes/StateGameBombs.h"
+#include "flow/modes/StateGameCL.h"
 #include "flow/modes/StateGameCountdown.h"
 #include "flow/modes/StateGameOneTry.h"
 #include "foundation/states/StateMachine.h"
@@ -22,10 +23,11 @@ void StartState(TelvaneX::StateMachine& stateMachine) {
     stateMachine.ChangeState<State>();
 }
 
-// TODO(feature): the challenge level, the portal run, the banana, goal-ball and race modes that pro missions also name
+// TODO(feature): the portal run, the banana, goal-ball and race modes that pro missions also name
 constexpr std::array proModes{
     ProMode{"StateGameAirtime", &StartState<StateGameAirtime>},
     ProMode{"StateGameBombs", &StartState<StateGameBombs>},
+    ProMode{"StateGameCL", &StartState<StateGameCL>},
     ProMode{"StateGameCountdown", &StartState<StateGameCountdown>},
     ProMode{"StateGameOneTry", &StartState<StateGameOneTry>},
 };
