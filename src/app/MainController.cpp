@@ -33,7 +33,7 @@ void MainController::Init() {
     AddStates<StateLoading, StateMenu, StateBallsProgression>();
     AddStates<StateGame, StateGameBonusPortal>();
     AddStates<StateGameAirtime, StateGameBombs, StateGameCL, StateGameCountdown, StateGameOneTry>();
-    // TODO(feature): the twelve other runs of the game modes
+    // TODO(feature): the eight other runs of the game modes
     stateMachine.ChangeState<StateLoading>();
     BuildDetails::UpdateBuildDetails();
 }

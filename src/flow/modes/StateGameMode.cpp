@@ -412,8 +412,7 @@ void StateGameMode::ShowModeHud(bool state) {
     if (state) {
         ui.buttonGamePause->Show(false);
         ui.levelProgressDisplayTabs->Show(false);
-        // TODO(feature): the challenge level, which shows the exit button once its level is loaded, and practice,
-        // which shows its own from its second level on
+        // TODO(feature): practice, which shows its own exit button from its second level on
     } else {
         ui.buttonGamePause->Hide(false);
         ui.levelProgressDisplayTabs->Hide(false);
