@@ -5,7 +5,12 @@
 #include "flow/garage/StateBallsProgression.h"
 #include "flow/home/StateMenu.h"
 #include "flow/loading/StateLoading.h"
+#include "flow/modes/StateGameAirtime.h"
+#include "flow/modes/StateGameBombs.h"
 #include "flow/modes/StateGameBonusPortal.h"
+#include "flow/modes/StateGameCL.h"
+#include "flow/modes/StateGameCountdown.h"
+#include "flow/modes/StateGameOneTry.h"
 #include "flow/run/StateGame.h"
 #include "foundation/util/BuildDetails.h"
 
@@ -29,7 +34,8 @@ void MainController::Init() {
     shared = std::make_unique<SharedData>();
     AddStates<StateLoading, StateMenu, StateBallsProgression>();
     AddStates<StateGame, StateGameBonusPortal>();
-    // TODO(feature): the twelve other runs of the game modes
+    AddStates<StateGameAirtime, StateGameBombs, StateGameCL, StateGameCountdown, StateGameOneTry>();
+    // TODO(feature): the eight other runs of the game modes
     StateLoading::OnLoadingFinished.Add(
         *this, [this] { DebugControls::Create(*shared, stateMachine, DebugRespawner::Create()); });
     stateMachine.ChangeState<StateLoading>();

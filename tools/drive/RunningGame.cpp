@@ -55,6 +55,10 @@ Vessa::SharedData* FindShared() {
     return Controller() ? Controller()->Shared() : nullptr;
 }
 
+TelvaneX::IState* CurrentState() {
+    return Controller() ? Controller()->States().CurrentState() : nullptr;
+}
+
 std::string StateName() {
     const TelvaneX::IState* const state = Controller() ? Controller()->States().CurrentState() : nullptr;
     return state ? TypeName(typeid(*state)) : std::string();

@@ -2,6 +2,10 @@
 
 #include <string>
 
+namespace TelvaneX {
+class IState;
+}
+
 namespace Vessa {
 class SharedData;
 }
@@ -13,5 +17,8 @@ Vessa::SharedData* FindShared();
 
 /// Like "StateMenu"; empty when there is none.
 std::string StateName();
+
+/// The state that the game is in; null when there is none.
+TelvaneX::IState* CurrentState();
 
 }  // namespace Drive

@@ -2,6 +2,7 @@
 
 #include "engine/assets/Assets.h"
 #include "engine/canvas/RectTransform.h"
+#include "engine/core/Log.h"
 #include "flow/ads/IdleInterstitialManager.h"
 #include "flow/analytics/EventAnalyticsController.h"
 #include "flow/analytics/RetiredAnalytics.h"
@@ -17,6 +18,7 @@
 #include "flow/hub/UI.h"
 #include "flow/missions/ButtonMissions.h"
 #include "flow/missions/MediatorMissions.h"
+#include "flow/modes/ProModes.h"
 #include "flow/rewards/ButtonClover.h"
 #include "flow/rewards/MediatorCloverDetails.h"
 #include "flow/run/ScreenHelpBubble.h"
@@ -66,6 +68,7 @@ using Action = EventVocabulary::HomeScreenAction;
 
 constexpr Vector2 levelsGroupPlace{0.0f, -290.0f};
 constexpr float transitionHideSeconds = 0.3f;
+constexpr float proModeFade = 0.5f;  // s of the transition before a pro mission's mode
 /// The call to play waits for home to settle.
 constexpr float ctaDelay = 2.666f;         // s
 constexpr float unloadDelay = 0.2f;        // s
@@ -232,8 +235,14 @@ void StateMenu::OnMissions_Play(Mission& mission) {
     if (mission.stateGameType.empty()) return;
     shared.currentProMission = mission;
     mission.SetActive(true);
-    // TODO(feature): the modes' states, which the mission's stateGameType names, entered after a 0.5 s fade of the
-    // transition screen; the missions window keeps Go greyed until they come
+    const std::string_view stateName = mission.stateGameType;
+    shared.ui->ShowTransitionScreen(proModeFade,
+                                    {*this,
+                                     [this, stateName] {
+                                         if (!ProModes::Start(stateMachine, stateName))
+                                             Engine::Log::Error("StateMenu: no mode plays {}", stateName);
+                                     }},
+                                    false);
 }
 
 void StateMenu::OnMissions_Continue() {

@@ -11,6 +11,7 @@
 #include "flow/hub/UI.h"
 #include "flow/missions/ButtonMissions.h"
 #include "flow/missions/ScreenMissions.h"
+#include "flow/modes/ProModes.h"
 #include "foundation/storage/UserPrefs.h"
 #include "progress/economy/Economy.h"
 #include "progress/missions/MissionsManager.h"
@@ -47,10 +48,9 @@ Engine::Ref<MediatorMissions> MediatorMissions::Create(SharedData& shared, Engin
     return Open<MediatorMissions>(shared, std::move(onPlayMission), std::move(onContinue), delay);
 }
 
-bool MediatorMissions::CanPlay(const Mission& /*mission*/) {
-    // TODO(feature): the modes' states that pro missions start, by the mission's stateGameType; until they come Go
-    // stays greyed
-    return false;
+bool MediatorMissions::CanPlay(const Mission& mission) {
+    // Go greys on a mission whose mode the game does not have yet.
+    return ProModes::IsPlayable(mission.stateGameType);
 }
 
 void MediatorMissions::Init(Engine::Action<Mission&> onPlayMission, Engine::Action<> onContinue, float /*delay*/) {

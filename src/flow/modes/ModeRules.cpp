@@ -12,6 +12,22 @@ constexpr std::array modeRules{
               .revives = true,
               .pauseQuits = false,
               .exitButtonQuits = true},
+    ModeRules{.gameType = GameType::Challenge, .revives = true, .pauseQuits = false, .exitButtonQuits = true},
+    ModeRules{.gameType = GameType::Airtime, .levelIDs = {53, 43, 41, 46, 57, 18, 61, 62}, .exitButtonQuits = true},
+    ModeRules{.gameType = GameType::Bombs,
+              .levelIDs = {22, 19, 18, 23, 29, 30, 33, 50},
+              .drawsAtRandom = true,
+              .reportsStartAtEntry = true},
+    ModeRules{.gameType = GameType::Countdown,
+              .levelIDs = {47, 21, 27, 31, 37, 15, 34, 54},
+              .drawsAtRandom = true,
+              .reportsStartAtEntry = true,
+              .startsTimerAtStart = true,
+              .exitButtonQuits = true},
+    ModeRules{.gameType = GameType::OneTry,
+              .levelIDs = {74, 65, 26, 39, 34, 57, 49, 54},
+              .drawsAtRandom = true,
+              .reportsStartAtEntry = true},
 };
 
 }  // namespace

@@ -13,6 +13,8 @@ struct ModeRules {
     /// The mode's eight levels; one is drawn at each entry.
     std::array<int, 8> levelIDs{};
     LevelSetup levelSetup = LevelSetup::Setup_1;
+    /// Each entry draws its level from the table, and tosses for `Setup_1` or `Setup_2`.
+    bool drawsAtRandom = false;
     /// Whether the level start is reported at the entry, or at the first move.
     bool reportsStartAtEntry = false;
     /// The economy's run timer starts with the level, not at the first move.

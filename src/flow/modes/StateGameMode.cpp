@@ -47,6 +47,7 @@ constexpr float quitFade = 0.3f;             // s
 constexpr float hudFade = 0.5f;              // s
 constexpr int spawnpointAtFinish = 100;
 constexpr float audible = 0.5f;  // a volume above it counts as on
+constexpr float coinToss = 0.5f;
 const Color goColor{1.0f, 235.0f / 255.0f, 4.0f / 255.0f, 1.0f};
 
 }  // namespace
@@ -60,6 +61,7 @@ void StateGameMode::Enter() {
     if (!ball) ball = MakeRunBall(shared);
     SharedGameplayData& record = Record();
     waitingForRevive = false;
+    playtimeAdded = false;
     record.gameType = rules.gameType;
     gameState = GameState::runNotStarted;
     runStartSource = RunStartSource::Menu;
@@ -107,13 +109,20 @@ void StateGameMode::ClearRunCounters() {
 }
 
 int StateGameMode::ChooseLevelID() {
+    const int tableSize = static_cast<int>(rules.levelIDs.size());
+    // The unseeded draw comes first, so that the game's random sequence goes on the same with a pro mission or not.
+    const int drawn = rules.drawsAtRandom ? Engine::Random::Range(0, tableSize) : 0;
     // A pro mission plays the same level for as long as the count of pro sets stays the same.
     if (shared.currentProMission && shared.missionsManager) {
         const Engine::Random::ScopedSeed seed(shared.missionsManager->GetTotalCompletedMissionsPro());
-        return rules.levelIDs[Engine::Random::Range(0, static_cast<int>(rules.levelIDs.size()))];
+        return rules.levelIDs[Engine::Random::Range(0, tableSize)];
     }
-    // TODO(feature): each mode's own choice of level when no pro mission is played
-    return rules.levelIDs.front();
+    return rules.levelIDs[drawn];
+}
+
+LevelSetup StateGameMode::ChooseLevelSetup() {
+    if (!rules.drawsAtRandom) return rules.levelSetup;
+    return Engine::Random::Value() > coinToss ? LevelSetup::Setup_1 : LevelSetup::Setup_2;
 }
 
 Engine::Ref<Level> StateGameMode::BuildLevel() {
@@ -127,7 +136,7 @@ Engine::Ref<Level> StateGameMode::BuildLevel() {
 }
 
 void StateGameMode::PrepareLevel(Level& level) {
-    level.SetActiveLevelSetup(rules.levelSetup);
+    level.SetActiveLevelSetup(ChooseLevelSetup());
     level.id = -1;
     level.version = 1;
     level.Object().SetName(fmt::format("Single Level {}", currentLevelID));
@@ -271,22 +280,31 @@ void StateGameMode::OnCoin(const Vector3& /*position*/) {
 }
 
 void StateGameMode::Gameplay_OnSphereDeath() {
-    // A revived ball waits, suspended, for its first steering; a fall before it is still a fall of the run.
-    const bool revived = gameState == GameState::runSuspended && !waitingForRevive;
-    if (gameState != GameState::runNotStarted && gameState != GameState::runInProgress && !revived) {
+    // A ball that was revived, or respawned into a suspended run, waits for its first steering; a fall before it is
+    // still a fall of the run, and the mode's own rule takes it.
+    const bool suspended = gameState == GameState::runSuspended && !waitingForRevive;
+    if (gameState != GameState::runNotStarted && gameState != GameState::runInProgress && !suspended) {
         if (ball) ball->Deactivate();
         return;
     }
+    FallRule();
+}
+
+void StateGameMode::FallRule() {
     if (rules.revives) return OfferRevive();
+    Record().respawns += 1;
+    RespawnAfterFall(0);
+}
+
+void StateGameMode::RespawnAfterFall(int levelPercent) {
     SharedGameplayData& record = Record();
     if (shared.soundController) shared.soundController->OnSphereDeath();
     record.currentSpawnpointDeaths += 1;
-    record.respawns += 1;
     sphereStarted = false;
     if (ball) ball->Respawn(cameraBackOnRespawn);
     GameEvents::Fire_OnFall(rules.gameType);
     if (shared.eventAnalytics) {
-        shared.eventAnalytics->LogLevelFall(rules.gameType, currentLevelID, 0,
+        shared.eventAnalytics->LogLevelFall(rules.gameType, currentLevelID, levelPercent,
                                             fmt::format("{:03}", record.currentSpawnpointNumber),
                                             record.currentSpawnpointDeaths);
     }
@@ -353,16 +371,38 @@ void StateGameMode::FinishGate_OnGateEnter(FinishGate& gate) {
     }
     if (gameState != GameState::runInProgress) return;
     Record().currentSpawnpointNumber = spawnpointAtFinish;
+    FinishAtGate();
+}
+
+void StateGameMode::FinishAtGate() {
     FinishGame(true);
     GameEvents::Fire_OnLevelFinish(rules.gameType);
 }
 
-void StateGameMode::FinishGame(bool /*completed*/) {
+void StateGameMode::FinishGame(bool completed) {
     gameState = GameState::runFinished;
     ShowModeHud(false);
+    AddPlaytime();
+    ShowFinish(completed);
+}
+
+void StateGameMode::AddPlaytime() {
+    if (std::exchange(playtimeAdded, true)) return;
     Record().playtimeNet += Math::RoundToInt(PlaytimeTimer().GetTime(0));
     PlaytimeTimer().StopTimer();
-    // TODO(feature): the modes' own finish screens; until then a finished mode goes back at once
+}
+
+int StateGameMode::ProgressPercent() const {
+    return currentLevel && ball ? Math::RoundToInt(currentLevel->GetStartToFinishProgress(ball->Position()) * 100.0f)
+                                : 0;
+}
+
+void StateGameMode::ShowFinish(bool /*completed*/) {
+    // TODO(feature): the finish screens of the modes that have none yet; until then a finished mode goes back at once
+    OnFinishContinue();
+}
+
+void StateGameMode::OnFinishContinue() {
     TelvaneX::TimeUtils::SetTimeScale(1.0f);
     Quit();
 }
@@ -372,8 +412,7 @@ void StateGameMode::ShowModeHud(bool state) {
     if (state) {
         ui.buttonGamePause->Show(false);
         ui.levelProgressDisplayTabs->Show(false);
-        // TODO(feature): the challenge level, which shows the exit button once its level is loaded, and practice,
-        // which shows its own from its second level on
+        // TODO(feature): practice, which shows its own exit button from its second level on
     } else {
         ui.buttonGamePause->Hide(false);
         ui.levelProgressDisplayTabs->Hide(false);

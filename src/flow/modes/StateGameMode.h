@@ -41,6 +41,8 @@ public:
     virtual void Gameplay_OnSphereDeath();
     virtual void FinishGate_OnGateEnter(FinishGate& gate);
     virtual void FinishGame(bool completed);
+    /// The player has seen the finish: back to the campaign run, or home.
+    void OnFinishContinue();
     virtual void ScreenRevive_OnRevive();
     virtual void OnRewardedSuccess_Revive();
     virtual void ScreenRevive_OnContinue();
@@ -63,6 +65,7 @@ protected:
     // Where the modes put their own choices.
     virtual void ClearRunCounters();
     virtual int ChooseLevelID();
+    virtual LevelSetup ChooseLevelSetup();
     /// Null when a template is missing.
     virtual Engine::Ref<Level> BuildLevel();
     virtual void PrepareLevel(Level& level);
@@ -70,6 +73,19 @@ protected:
     virtual void SetUpEnvironment();
     virtual void ShowModeHud(bool state);
     virtual void RunRule();
+    /// A fall in a phase in which it counts. The usual rule respawns the ball, or offers a revive.
+    virtual void FallRule();
+    /// The ball back at its spawn point, with the fall's sound, event and report; `levelPercent` goes in the report.
+    void RespawnAfterFall(int levelPercent);
+    /// The ball's start-to-finish progress in whole percent.
+    [[nodiscard]] int ProgressPercent() const;
+    /// The finish's screen, given the run's end; it calls `OnFinishContinue` once the player goes on.
+    virtual void ShowFinish(bool completed);
+    /// The ball has reached the finish gate with the run going: the finish, and the level-finish event, in the mode's
+    /// order.
+    virtual void FinishAtGate();
+    /// The run's net play time goes into the run record, once.
+    void AddPlaytime();
     /// The level back at its beginning and running, with the ball waiting at the start and no coins counted.
     void RestartLevel();
     /// A coin adds this much to the run.
@@ -101,6 +117,7 @@ protected:
 
 private:
     bool resumeRequired = false;
+    bool playtimeAdded = false;
     const ModeRules& rules;
 };
 

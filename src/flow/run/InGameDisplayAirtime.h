@@ -16,7 +16,6 @@ namespace Vessa {
 
 /// The airtime goal's bar: the air time banked so far, the running jump's on top of it and its length in seconds,
 /// and a check mark once the goal is reached.
-// TODO(feature): the airtime mode, which shows it and feeds it each frame
 class InGameDisplayAirtime final : public UIItem {
 public:
     /// "+1<size=28%>.25</size>": whole seconds and hundredths, rounded to the hundredth before they are split, so that

@@ -4,6 +4,7 @@
 #include "engine/canvas/RectTransform.h"
 #include "flow/finish/ScreenFinish.h"
 #include "flow/finish/ScreenFinishBanana.h"
+#include "flow/finish/ScreenFinishMission.h"
 #include "flow/finish/ScreenFinishPortals.h"
 #include "flow/finish/ScreenFinishRace.h"
 #include "flow/finish/UIMatchThree.h"
@@ -62,7 +63,7 @@ void CanvasScreensItems::DescribeItems(Engine::Fields& fields) {
     fields("screenFinishChallengeLevel", screenFinishChallengeLevel)("screenFinishPractice", screenFinishPractice);
     fields("screenFinishBananaLevel", screenFinishBananaLevel)("screenFinishPortalRunLevel",
                                                                screenFinishPortalRunLevel);
-    fields("screenFinishRaceLevel", screenFinishRaceLevel);
+    fields("screenFinishRaceLevel", screenFinishRaceLevel)("screenFinishMission", screenFinishMission);
     fields("uiMatchThree", uiMatchThree)("uiPachinko", uiPachinko);
 }
 

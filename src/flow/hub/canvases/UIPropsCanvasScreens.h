@@ -19,6 +19,7 @@ class HomeTabBar;
 class ScreenBallsCollection;
 class ScreenFinish;
 class ScreenFinishBanana;
+class ScreenFinishMission;
 class ScreenFinishPortals;
 class ScreenFinishRace;
 class ScreenHomeTabs;
@@ -82,6 +83,8 @@ struct CanvasScreensItems {
     Engine::Ref<ScreenFinishBanana> screenFinishBananaLevel;
     Engine::Ref<ScreenFinishPortals> screenFinishPortalRunLevel;
     Engine::Ref<ScreenFinishRace> screenFinishRaceLevel;
+    /// A pro mission's result.
+    Engine::Ref<ScreenFinishMission> screenFinishMission;
     /// The games of the finish: the lockers for three keys, and the pachinko after every level.
     Engine::Ref<UIMatchThree> uiMatchThree;
     Engine::Ref<UIPachinko> uiPachinko;

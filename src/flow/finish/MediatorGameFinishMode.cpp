@@ -1,0 +1,221 @@
+#include "flow/finish/MediatorGameFinishMode.h"
+
+#include <algorithm>
+#include <array>
+
+#include "flow/analytics/AnalyticsFacade.h"
+#include "flow/analytics/EventAnalyticsController.h"
+#include "flow/finish/ScreenFinish.h"
+#include "flow/finish/ScreenFinishMission.h"
+#include "flow/hub/SharedData.h"
+#include "flow/hub/SharedGameplayData.h"
+#include "flow/hub/UI.h"
+#include "foundation/session/SessionManager.h"
+#include "gameplay/ball/Gameplay.h"
+#include "gameplay/sound/SoundController.h"
+#include "progress/economy/Economy.h"
+#include "progress/missions/Mission.h"
+#include "ui/buttons/UIButton.h"
+#include "ui/displays/CoinsDisplay.h"
+#include "ui/displays/StarsDisplay.h"
+#include "ui/framework/Overlay.h"
+#include "ui/rewards/HomingParticles.h"
+#include "ui/text/Localization.h"
+
+namespace Vessa {
+namespace {
+
+using EV = EventVocabulary;
+
+// TODO(feature): the rows of the banana frenzy, the portal run, the race level and the super bonus level
+constexpr std::array modeFinishes{
+    ModeFinishRules{.gameType = GameType::Challenge,
+                    .missionType = MissionType::CompleteChallenge,
+                    .waitCompleted = 1.8f,
+                    .waitFailed = 0.0f,
+                    .resourceContext = "LevelFinish_Challenge_Collect",
+                    .source = EV::Source::level_challenge},
+};
+
+constexpr float flyDelay = 0.3f;        // s from the collect to the coins' flight
+constexpr float flySettle = 1.0f;       // s from the flight to the end
+constexpr float flyLife = 0.5f;         // of the particles' flight
+constexpr float balanceCountUp = 1.0f;  // s before the balance counts up
+
+}  // namespace
+
+const ModeFinishRules& MediatorGameFinishMode::RulesOf(GameType gameType) {
+    const auto found = std::ranges::find(modeFinishes, gameType, &ModeFinishRules::gameType);
+    return found != modeFinishes.end() ? *found : modeFinishes.front();
+}
+
+void MediatorGameFinishMode::Begin(GameType gameType, bool runCompleted, Engine::Action<> continuation) {
+    rules = &RulesOf(gameType);
+    completed = runCompleted;
+    onContinue = std::move(continuation);
+    levelID = shared.currGameplayData->levelID;
+    Telvane::SessionManager::Instance()->SetSessionStatus(Telvane::GameSessionStatus::LevelFinish);
+    // TODO(feature): the game-mode offers, told that this mode was played
+    earnedCoins = earnedCoinsCollect = 0;
+    shared.ui->overlay->Show(Color::clear);
+    shared.economy->PauseRun(true, {*this, [this](bool) { OnEconomyRunPaused(); }});
+}
+
+void MediatorGameFinishMode::OnDestroyMediator() {
+    finishScreenSequence.Kill();
+}
+
+void MediatorGameFinishMode::OnEconomyRunPaused() {
+    shared.currGameplayData->runTime += shared.economy->GetRunTime();
+    if (shared.gameplay) shared.gameplay->SetInteractable(false);
+    if (shared.soundController) shared.soundController->OnFinishReached();
+    // Even without a wait the run finishes from the next frame: the run's timer is still calling back now.
+    Engine::DelayedCall(*this, completed ? rules->waitCompleted : rules->waitFailed, [this] {
+        shared.economy->FinishRun({*this, [this] { OnEconomyRunFinished(); }});
+    });
+}
+
+void MediatorGameFinishMode::OnEconomyRunFinished() {
+    // The reward is decided first, so that the run record reads it on the mission's road too.
+    rewardCoins = DecideReward();
+    shared.currentProMission ? ShowMissionResult() : ShowFinishScreen();
+    UI& ui = *shared.ui;
+    ui.overlay->Hide();
+    HideLevelDisplays();
+    if (shared.eventAnalytics) {
+        const SharedGameplayData& record = *shared.currGameplayData;
+        shared.eventAnalytics->LogLevelFinish(rules->gameType, record.levelID, record.runTime, record.cleanRun);
+    }
+}
+
+void MediatorGameFinishMode::ShowMissionResult() {
+    const Mission& mission = *shared.currentProMission;
+    const bool success = mission.missionType == rules->missionType && MissionSucceeded();
+    ScreenFinishMission& screen = *shared.ui->screenFinishMission;
+    screen.SetActions({*this, [this] { ScreenFinishMission_Claim(); }}, {*this, [this] { ScreenFinishOver(); }});
+    screen.Show(false);
+    screen.SetDetails(mission, success);
+}
+
+void MediatorGameFinishMode::ShowFinishScreen() {
+    UI& ui = *shared.ui;
+    // TODO(feature): the daily trials' tokens and their panel, for a retest value above 3
+    ui.displayKeys->SetActive(true);
+    ui.displayKeys->SetNumberOfStars(shared.economy->GetKeys());
+    ui.displayCoins->Show(false);
+    ui.displayCoins->SetValue(shared.economy->GetCoins());
+    ui.SetActiveDisplayRVTickets(true, shared.economy->GetRVTickets(), false);
+    screenFinish = PrepareFinishScreen();
+    ScreenFinish& screen = *screenFinish;
+    screen.isActiveRewardMultiplier = false;
+    screen.Show(false);
+    screen.SetActions({}, {*this, [this] { Collect(); }}, {});
+    screen.SetDetails(levelID, rewardCoins, rewardMultiplier);
+    screen.SetReplacementRerwardIcon(false);
+    // No buttons: the reward collects itself.
+    screen.HideButtons();
+    screen.buttonClaim->Hide(true);
+    screen.HideButtonContinue(true);
+    Engine::DelayedCall(*this, collectDelay, [this] { Collect(); });
+}
+
+void MediatorGameFinishMode::Collect() {
+    if (screenFinish) screenFinish->HideButtons();
+    earnedCoinsCollect += rewardCoins;
+    earnedCoins += rewardCoins;
+    shared.ui->overlay->Show(Color::clear);
+    finishScreenSequence.Kill();
+    finishScreenSequence.Start(*this).Wait(flyDelay).Call([this] { FlyCoins(); }).Wait(flySettle).Call([this] {
+        ScreenFinishOver();
+    });
+}
+
+void MediatorGameFinishMode::FlyCoins() {
+    CoinParticles& particles = *shared.ui->coinParticlesSmall;
+    if (screenFinish) particles.source = screenFinish->RewardIcon();
+    particles.Show(1, flyLife);
+    shared.ui->displayCoins->SetValueAnimated(shared.economy->GetCoins() + earnedCoins, balanceCountUp);
+}
+
+void MediatorGameFinishMode::ScreenFinishMission_Claim() {
+    shared.ConsumeRVTicket(Telvane::AdPlacement::MissionSkipFail);
+    shared.currGameplayData->adsSkippedRV.push_back(Telvane::AdPlacement::MissionSkipFail);
+    shared.ui->ConsumeRVTicket(shared.economy->GetRVTickets(), {*this, [this] {
+                                                                    if (shared.currentProMission)
+                                                                        shared.currentProMission->ForceComplete();
+                                                                    skipped = true;
+                                                                    ScreenFinishOver();
+                                                                }});
+}
+
+void MediatorGameFinishMode::ScreenFinishOver() {
+    UI& ui = *shared.ui;
+    ui.overlay->Hide();
+    if (screenFinish && screenFinish->isVisible) screenFinish->Hide(false);
+    if (ui.screenFinishMission->isVisible) ui.screenFinishMission->Hide(false);
+    ui.SetActiveDisplayRVTickets(false, -1, false);
+    Continue();
+}
+
+void MediatorGameFinishMode::Continue() {
+    Economy& economy = *shared.economy;
+    SharedGameplayData& record = *shared.currGameplayData;
+    economy.AddCoins(earnedCoins);
+    CountLevel();
+    economy.Save(false);
+    shared.ui->displayCoins->SetValueAnimated(economy.GetCoins(), 0.0f);
+    if (shared.analyticsFacade && earnedCoinsCollect > 0) {
+        shared.analyticsFacade->LogResources(EV::ResCurrency::Coin, EV::ResAction::Earn, rules->resourceContext,
+                                             earnedCoinsCollect, economy.GetLastUnlockedLevel());
+    }
+    if (shared.eventAnalytics) {
+        const int received = earnedCoins + (skipped ? rewardCoins : 0);
+        shared.eventAnalytics->LogCollect(rules->source, EV::Trigger::endOfCoreGame,
+                                          skipped ? EV::UserAction::claim_x2 : EV::UserAction::no_thanks,
+                                          EV::OfferNames::collectAtFinish, {.coins = received});
+    }
+    record.totalEarnedCoinsAmount = earnedCoins;
+    if (shared.eventAnalytics) {
+        shared.eventAnalytics->LogGameModeEnd(record, completed ? EV::GameResult::won : EV::GameResult::lost);
+        shared.eventAnalytics->LogGameplayEnd(record, EV::GETrigger::finish);
+    }
+    if (onContinue) onContinue();
+    DestroyMediator();
+}
+
+Engine::Ref<MediatorGameFinishCL> MediatorGameFinishCL::Create(SharedData& shared, int runCollectedCoins,
+                                                               bool completed, Engine::Action<> onContinue) {
+    return Open<MediatorGameFinishCL>(shared, runCollectedCoins, completed, std::move(onContinue));
+}
+
+void MediatorGameFinishCL::Init(int collectedCoins, bool runCompleted, Engine::Action<> continuation) {
+    runCollectedCoins = collectedCoins;
+    Begin(GameType::Challenge, runCompleted, std::move(continuation));
+}
+
+int MediatorGameFinishCL::DecideReward() {
+    SharedGameplayData& record = *shared.currGameplayData;
+    if (completed) {
+        record.runCollectedPhysicalCoins = completedCoinsRecorded;
+        return completedReward;
+    }
+    record.freeCoinsAmount = leastReward;
+    return leastReward;
+}
+
+Engine::Ref<ScreenFinish> MediatorGameFinishCL::PrepareFinishScreen() {
+    ScreenFinish& screen = *shared.ui->screenFinishChallengeLevel;
+    Localization::Localize(screen.titleLabel.Get(), completed ? &Localization::txtChallengeLevelCompleted
+                                                              : &Localization::txtChallengeLevelFinished);
+    return screen;
+}
+
+void MediatorGameFinishCL::HideLevelDisplays() {
+    shared.ui->levelCoinsDisplay->Hide(false);
+}
+
+void MediatorGameFinishCL::CountLevel() {
+    shared.economy->AddChallengeLevel();
+}
+
+}  // namespace Vessa

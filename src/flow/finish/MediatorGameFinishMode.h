@@ -1,0 +1,101 @@
+#pragma once
+
+#include <string_view>
+
+#include "engine/animation/Tween.h"
+#include "engine/core/Action.h"
+#include "flow/analytics/EventVocabulary.h"
+#include "flow/hub/BaseMediator.h"
+#include "progress/economy/GameType.h"
+#include "progress/missions/MissionType.h"
+
+namespace Vessa {
+
+class ScreenFinish;
+
+/// Where the finishes of the modes offered between campaign levels differ: one row each in `modeFinishes`.
+struct ModeFinishRules {
+    GameType gameType = GameType::none;
+    /// The missions that this run can accomplish, when it is played for one.
+    MissionType missionType = MissionType::none;
+    /// s between the stop of the run and its end, for a run that reached its end, and for one that did not.
+    float waitCompleted = 1.8f;
+    float waitFailed = 1.8f;
+    std::string_view resourceContext;
+    EventVocabulary::Source source = EventVocabulary::Source::level_normal;
+};
+
+/// The end of a run of a mode offered between campaign levels: it stops the run's clock and decides the reward; for a
+/// pro mission it shows the mission result with its free skip and pays nothing, else the mode's finish screen, whose
+/// reward collects itself. At the end it pays, counts the mode's level, saves and hands back to the mode. Each mode's
+/// finish is this with its own row of `ModeFinishRules` and its own rule of reward.
+class MediatorGameFinishMode : public BaseMediator {
+public:
+    static constexpr int rewardMultiplier = 2;
+    static constexpr float collectDelay = 0.2f;  // s before the reward collects itself
+    static constexpr int leastReward = 10;
+
+    using BaseMediator::BaseMediator;
+
+    [[nodiscard]] static const ModeFinishRules& RulesOf(GameType gameType);
+
+protected:
+    void Begin(GameType gameType, bool runCompleted, Engine::Action<> onContinue);
+
+    // Where the modes differ beyond their row.
+    /// The reward, with what it writes to the run record.
+    virtual int DecideReward() = 0;
+    /// Whether the pro mission, of this mode's type, is accomplished by this run.
+    [[nodiscard]] virtual bool MissionSucceeded() const { return completed; }
+    virtual Engine::Ref<ScreenFinish> PrepareFinishScreen() = 0;
+    virtual void HideLevelDisplays() {}
+    /// The mode's count of levels played goes on.
+    virtual void CountLevel() {}
+
+    bool completed = false;
+    int levelID = 0;
+
+private:
+    void OnDestroyMediator() override;
+    void OnEconomyRunPaused();
+    void OnEconomyRunFinished();
+    void ShowMissionResult();
+    void ShowFinishScreen();
+    void Collect();
+    void FlyCoins();
+    void ScreenFinishMission_Claim();
+    void ScreenFinishOver();
+    void Continue();
+
+    const ModeFinishRules* rules = nullptr;
+    Engine::Action<> onContinue;
+    int rewardCoins = 0;
+    int earnedCoins = 0;
+    int earnedCoinsCollect = 0;
+    bool skipped = false;
+    Engine::Ref<ScreenFinish> screenFinish;
+    Engine::Tween finishScreenSequence;
+};
+
+/// The challenge level's finish: 1000 coins at the gate, 10 after a declined revive.
+class MediatorGameFinishCL final : public MediatorGameFinishMode {
+public:
+    static constexpr int completedReward = 1000;
+    static constexpr int completedCoinsRecorded = 100;
+
+    using MediatorGameFinishMode::MediatorGameFinishMode;
+    static Engine::Ref<MediatorGameFinishCL> Create(SharedData& shared, int runCollectedCoins, bool completed,
+                                                    Engine::Action<> onContinue);
+    void Init(int collectedCoins, bool runCompleted, Engine::Action<> onContinue);
+
+    /// Kept, and read by no rule.
+    int runCollectedCoins = 0;
+
+private:
+    int DecideReward() override;
+    Engine::Ref<ScreenFinish> PrepareFinishScreen() override;
+    void HideLevelDisplays() override;
+    void CountLevel() override;
+};
+
+}  // namespace Vessa
