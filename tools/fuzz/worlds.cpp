@@ -17,6 +17,8 @@ void Fuzz::Read(std::string_view input) {
                            static_cast<void>(manager->GetUserTotalCards());
                            manager->SetCurrentWorld(manager->GetCurrentWorld());
                            Engine::DestroyImmediate(manager->Object());
+                           // As in the game, a frame passes before the next one is made.
+                           RunFrame();
                            return !Engine::SettingsStore::HasKey("WDSCOLL_DATA.unread");
                        }},
                       input);

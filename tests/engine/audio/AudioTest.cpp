@@ -74,6 +74,12 @@ TEST_F(AudioTest, AWrongNoteIsAnErrorThatNamesTheFile) {
                 testing::ThrowsMessage<DataError>(testing::ContainsRegex("Tune.json.*H4")));
 }
 
+TEST_F(AudioTest, AFilterWithoutResonanceIsAnErrorThatNamesTheFile) {
+    const Json score = Json::Parse(R"({"parts": [{"tones": [{"filter": "BandPass", "resonance": 0}]}]})", "Hum.json");
+    EXPECT_THAT([&] { AudioClip::FromJson(score); },
+                testing::ThrowsMessage<DataError>(testing::ContainsRegex("Hum.json.*resonance")));
+}
+
 TEST_F(AudioTest, EverySoundBeginsEndsOrLoopsWithoutAClick) {
     constexpr int slack = 500;
     for (const std::string& path : Assets::List("Sounds")) {
