@@ -10,14 +10,16 @@
 namespace Fuzz {
 
 /// Parses the input as the file `source` and hands it to `make`. A fault must be a `DataError` whose message names
-/// the file, as an author needs it to find the place.
+/// the file, or one that it uses, and the place in it, as an author needs them.
 inline void CheckAsset(std::string_view input, const std::string& source,
                        const std::function<void(const Engine::Json&)>& make) {
     try {
         make(Engine::Json::Parse(input, source));
     } catch (const Engine::DataError& error) {
-        Require(std::string_view(error.what()).find(source) != std::string_view::npos,
-                "a fault names the file and the place", error.what());
+        // A value given to a used template is named where it lands, in the template that uses it.
+        const std::string_view message = error.what();
+        Require(message.find(source) != std::string_view::npos || message.find(".json: /") != std::string_view::npos,
+                "a fault names the file and the place", message);
     }
     TakeMessages();
 }

@@ -115,11 +115,20 @@ void Score::Describe(Fields& fields) {
 
 void Score::Validate() const {
     if (tempo <= 0 || FrameCount() == 0) throw std::invalid_argument("the sound has no length");
+    // Whatever lasts longer would not fit in memory.
+    const auto isLong = [](double seconds) { return !(seconds <= longestSoundSeconds); };
+    const std::string tooLong = fmt::format("a sound and each of its notes last at most {} s", longestSoundSeconds);
+    if (isLong(beats * SecondsPerBeat())) throw std::invalid_argument(tooLong);
     for (const Part& part : parts) {
         PhraseOf(part);
-        // A filter without resonance divides by zero.
+        if (isLong(part.step * SecondsPerBeat()) ||
+            std::ranges::any_of(part.at, [&](float beat) { return isLong(std::abs(beat) * SecondsPerBeat()); })) {
+            throw std::invalid_argument(tooLong);
+        }
         for (const Tone& tone : part.instrument ? part.instrument->tones : part.tones) {
+            // A filter without resonance divides by zero.
             if (!(tone.resonance > 0)) throw std::invalid_argument("a tone's resonance must be above 0");
+            if (isLong(tone.attack + tone.decay + tone.release)) throw std::invalid_argument(tooLong);
         }
     }
 }
