@@ -7,8 +7,13 @@ set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
 
 # Designated initialisers leave fields at their defaults on purpose.
 add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -ffp-contract=off)
-# g++ 12 raises these inside the standard library's strings and vectors for sound code.
-add_compile_options(-Wno-restrict -Wno-maybe-uninitialized -Wno-array-bounds -Wno-stringop-overflow)
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    # g++ 12 raises these inside the standard library's strings and vectors for sound code.
+    add_compile_options(-Wno-restrict -Wno-maybe-uninitialized -Wno-array-bounds -Wno-stringop-overflow)
+else()
+    # clang builds only the fuzzing targets. Its compiled headers carry no time, so that checkouts share them.
+    add_compile_options(-Xclang -fno-pch-timestamp)
+endif()
 add_compile_definitions(GLM_FORCE_CTOR_INIT GLM_FORCE_LEFT_HANDED)
 # Libraries ask for these, and a precompiled header serves only files with the same definitions.
 add_compile_definitions(FMT_SHARED _REENTRANT)

@@ -118,7 +118,12 @@ struct FieldTraits<Asset<T>> {
         if (json.IsNull()) {
             asset = nullptr;
         } else if (json.IsString()) {
-            asset = Assets::Find<Type>(json.AsString());
+            // A broken asset is named from where it is asked for too, since the fault may be the asking.
+            try {
+                asset = Assets::Find<Type>(json.AsString());
+            } catch (const DataError& error) {
+                json.Fail(error.what());
+            }
             if (!asset) json.Fail("there is no asset " + json.Dump());
         } else {
             asset = Assets::FromJson<Type>(json);

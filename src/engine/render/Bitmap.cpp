@@ -10,6 +10,8 @@
 #include <stdexcept>
 #include <thread>
 
+#include "engine/core/Format.h"
+
 namespace Engine {
 namespace {
 
@@ -24,7 +26,7 @@ void RefuseDashes(std::string_view text, std::string_view name) {
     }
 }
 
-/// The root element's width and height, when both are whole pixels.
+/// The root element's width and height, when both are whole pixels that a picture can have.
 std::optional<Vector2Int> StatedSize(std::string_view text) {
     const std::size_t open = text.find("<svg");
     const std::size_t close = text.find('>', open);
@@ -35,7 +37,10 @@ std::optional<Vector2Int> StatedSize(std::string_view text) {
     std::smatch w;
     std::smatch h;
     if (!std::regex_search(tag, w, width) || !std::regex_search(tag, h, height)) return std::nullopt;
-    return Vector2Int(std::stoi(w[1].str()), std::stoi(h[1].str()));
+    // Too many digits, or none of them that counts, leave the size to the drawing.
+    const auto stated = [](const std::smatch& match) { return ParseNumber<int>(match[1].str()).value_or(0); };
+    if (stated(w) <= 0 || stated(h) <= 0) return std::nullopt;
+    return Vector2Int(stated(w), stated(h));
 }
 
 /// SDL's rows run from the top.

@@ -1,5 +1,6 @@
 #include "services/backend/BackendProgressQueue.h"
 
+#include <cstdint>
 #include <numeric>
 
 #include "engine/core/Fields.h"
@@ -28,7 +29,13 @@ void BackendProgressQueue::Load() {
     if (UserPrefs::HasKey(storageKey)) {
         const std::optional<std::string> json =
             TelvaneX::Crypto::ConvertFromSecuredText(UserPrefs::GetString(storageKey, ""));
-        isValid = json && Engine::ReadRecord(*json, *this);
+        BackendProgressQueue read = *this;
+        // Far more files than ever wait, and few enough that their numbers are listed at once and do not overflow.
+        constexpr int mostFiles = 1'000'000;
+        isValid = json && Engine::ReadRecord(*json, read) && read.lastProcessedFile >= 0 &&
+                  read.lastProcessedFile <= INT32_MAX - mostFiles - 1 && read.filesCount >= 0 &&
+                  read.filesCount <= mostFiles;
+        if (isValid) *this = read;
     }
 }
 

@@ -51,6 +51,7 @@ TEST_F(TemplateTest, AFaultNamesTheFileAndThePlace) {
         {R"({"Pointer": {"label": 1}})", "/Pointer/label: expected a text"},
         {R"({"Pointer": {"targets": ["Foot"]}})", "/Pointer/targets/0: there is no object"},
         {R"({"Pointer": {"spawns": "../Arm"}})", "/Pointer/spawns: there is no asset"},
+        {R"({"Pointer": {"spawns": "Broken"}})", "/Pointer/spawns: Broken: the asset contains itself"},
         {R"({"use": "Arm", "with": {"size": 1}})", "/with/size: unknown parameter"},
         {R"({"use": "Broken"})", "the template uses itself"},
         {R"({"name": )", "parse error at line 1"},

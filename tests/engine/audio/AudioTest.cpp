@@ -74,6 +74,22 @@ TEST_F(AudioTest, AWrongNoteIsAnErrorThatNamesTheFile) {
                 testing::ThrowsMessage<DataError>(testing::ContainsRegex("Tune.json.*H4")));
 }
 
+// A filter without resonance divides by zero, and a sound longer than minutes would not fit in memory.
+TEST_F(AudioTest, AScoreThatCannotSoundIsAnErrorThatNamesTheFile) {
+    const std::pair<const char*, const char*> cases[] = {
+        {R"({"parts": [{"tones": [{"filter": "BandPass", "resonance": 0}]}]})", "resonance"},
+        {R"({"beats": 1e20})", "last at most"},
+        {R"({"parts": [{"at": [1e30]}]})", "last at most"},
+        {R"({"parts": [{"tones": [{"release": 1e9}]}]})", "last at most"},
+    };
+    for (const auto& [text, problem] : cases) {
+        const Json score = Json::Parse(text, "Hum.json");
+        EXPECT_THAT([&] { AudioClip::FromJson(score); },
+                    testing::ThrowsMessage<DataError>(
+                        testing::AllOf(testing::HasSubstr("Hum.json"), testing::HasSubstr(problem))));
+    }
+}
+
 TEST_F(AudioTest, EverySoundBeginsEndsOrLoopsWithoutAClick) {
     constexpr int slack = 500;
     for (const std::string& path : Assets::List("Sounds")) {

@@ -43,6 +43,22 @@ TEST_F(BitmapTest, APicturesSizeIsTheOneThatLoadingItGives) {
     }
 }
 
+// Such a size is left to the drawing, which may refuse the picture, but then with an error that names it.
+TEST_F(BitmapTest, AStatedSizeThatNoPictureHasIsNotTaken) {
+    for (const char* size : {R"(width="99999999999" height="8")", R"(width="128" height="0")"}) {
+        WriteDataFile("odd.svg",
+                      fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" {} viewBox="0 0 16 8"/>)", size));
+        const std::string file = DataPath() + "/odd.svg";
+        try {
+            const Vector2Int stated = Bitmap::SizeOf(file);
+            const Bitmap loaded = Bitmap::Load(file);
+            EXPECT_EQ(stated, Vector2Int(loaded.width, loaded.height)) << size;
+        } catch (const std::runtime_error& error) {
+            EXPECT_THAT(error.what(), HasSubstr("odd.svg")) << size;
+        }
+    }
+}
+
 TEST_F(BitmapTest, RefusesDashedStrokes) {
     constexpr std::string_view dashed = R"(<svg xmlns="http://www.w3.org/2000/svg" width="64" height="64">
         <path d="M4 60 C20 10 40 10 60 4" fill="none" stroke="#FFFFFF" stroke-width="4" stroke-dasharray="6 5"/></svg>)";

@@ -108,6 +108,8 @@ TEST_F(CourseBuilderTest, ABrokenItemIsNamedAndLeavesNothingBehind) {
         {"road 5 | put Hamer", "test.courses:1: Hamer in 999_v01: there is no item LevelHamer"},
         {"road 5 fadeTime=1", "test.courses:1: Terrain in 999_v01: "},
         {"road 5 | put Pipe backbone={xWave=CircleCos}", "test.courses:1: Pipe in 999_v01: its backbone is not valid"},
+        // An item laid by a motif is named from the line that called the motif, too.
+        {"a\nmotif a\n  road 5 | put Hamer", "test.courses:1: a: test.courses:3: Hamer in 999_v01: there is no item"},
     };
     for (const auto& [text, message] : cases) {
         EXPECT_THAT([&statements = text] { Load(statements); },

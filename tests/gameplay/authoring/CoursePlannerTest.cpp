@@ -92,6 +92,10 @@ TEST(CoursePlannerTest, ErrorsNameTheFileTheLineAndTheStatement) {
         {"001: road 5 slope=9 | road 9 hill=1", "need level road"},
         {"001: road 5 | branch | road 4", "test.courses:1: a branch has no 'end'"},
         {"001: road 5\n001: road 6", "test.courses:2: '001' is already defined at test.courses:1"},
+        // A look is worn by roads that a motif elsewhere may lay, so it is checked where it is given.
+        {"motif a\n  road 5\n001: look Shiny | a",
+         "test.courses:3: look: 'Shiny' is not a look: expected one of Normal,"},
+        {"001: road 5 look=Shiny", "test.courses:1: road: 'Shiny' is not a look"},
     };
     for (const auto& [text, message] : cases) {
         EXPECT_THAT([&text = text] { Plan(text); }, testing::ThrowsMessage<CourseError>(testing::HasSubstr(message)));

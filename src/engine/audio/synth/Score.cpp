@@ -82,15 +82,17 @@ void FadeOut(Signal& signal) {
 }
 
 std::vector<std::int16_t> Interleave(const std::vector<Signal>& channels, float peak) {
+    // A tone driven beyond what floats hold leaves samples that are no number; they are heard as silence.
+    const auto finite = [](float sample) { return std::isfinite(sample) ? sample : 0.0f; };
     float loudest = std::numeric_limits<float>::epsilon();
     for (const Signal& channel : channels) {
-        for (const float sample : channel) loudest = std::max(loudest, std::abs(sample));
+        for (const float sample : channel) loudest = std::max(loudest, std::abs(finite(sample)));
     }
     const float scale = std::clamp(peak, 0.0f, 1.0f) / loudest * std::numeric_limits<std::int16_t>::max();
     std::vector<std::int16_t> samples;
     samples.reserve(channels.size() * channels.front().size());
     for (std::size_t i = 0; i < channels.front().size(); ++i) {
-        for (const Signal& channel : channels) samples.push_back(static_cast<std::int16_t>(channel[i] * scale));
+        for (const Signal& channel : channels) samples.push_back(static_cast<std::int16_t>(finite(channel[i]) * scale));
     }
     return samples;
 }
@@ -113,7 +115,22 @@ void Score::Describe(Fields& fields) {
 
 void Score::Validate() const {
     if (tempo <= 0 || FrameCount() == 0) throw std::invalid_argument("the sound has no length");
-    for (const Part& part : parts) PhraseOf(part);
+    // Whatever lasts longer would not fit in memory.
+    const auto isLong = [](double seconds) { return !(seconds <= longestSoundSeconds); };
+    const std::string tooLong = fmt::format("a sound and each of its notes last at most {} s", longestSoundSeconds);
+    if (isLong(beats * SecondsPerBeat())) throw std::invalid_argument(tooLong);
+    for (const Part& part : parts) {
+        PhraseOf(part);
+        if (isLong(part.step * SecondsPerBeat()) ||
+            std::ranges::any_of(part.at, [&](float beat) { return isLong(std::abs(beat) * SecondsPerBeat()); })) {
+            throw std::invalid_argument(tooLong);
+        }
+        for (const Tone& tone : part.instrument ? part.instrument->tones : part.tones) {
+            // A filter without resonance divides by zero.
+            if (!(tone.resonance > 0)) throw std::invalid_argument("a tone's resonance must be above 0");
+            if (isLong(tone.attack + tone.decay + tone.release)) throw std::invalid_argument(tooLong);
+        }
+    }
 }
 
 std::vector<std::int16_t> Score::Render() const {

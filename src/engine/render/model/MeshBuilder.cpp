@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
 #include <string_view>
 #include <tuple>
 #include <unordered_map>
@@ -54,6 +55,13 @@ using Polygon = std::vector<Vertex>;
 
 // More planes than this across a shape are cheaper refined along than cut along.
 constexpr size_t mostPlanes = 256;
+
+void RefuseTooMany(size_t triangles) {
+    if (triangles > MeshBuilder::mostCutTriangles) {
+        throw std::length_error(
+            fmt::format("this cuts the shape into more than {} triangles", MeshBuilder::mostCutTriangles));
+    }
+}
 
 /// The planes of the slices that pass strictly between `low` and `high`, in order.
 std::vector<float> Levels(const MeshBuilder::Slices& slices, float low, float high) {
@@ -184,9 +192,20 @@ MeshBuilder& MeshBuilder::Paint(const Region& region, const Brush& brush) {
     // The planes run on beyond a border that covers only some of them, such as a coat within another; there refining
     // along the border may cost fewer triangles, and then it is kept.
     MeshBuilder refined = *this;
-    refined.PaintAlongCurves(region.distance, brush);
-    PaintBetweenPlanes(region, *region.flatBorder, brush);
-    if (refined.triangles.size() < triangles.size()) triangles = std::move(refined.triangles);
+    bool isRefined = true;
+    try {
+        refined.PaintAlongCurves(region.distance, brush);
+    } catch (const std::length_error&) {
+        isRefined = false;
+    }
+    try {
+        PaintBetweenPlanes(region, *region.flatBorder, brush);
+    } catch (const std::length_error&) {
+        if (!isRefined) throw;
+        triangles = std::move(refined.triangles);
+        return *this;
+    }
+    if (isRefined && refined.triangles.size() < triangles.size()) triangles = std::move(refined.triangles);
     return *this;
 }
 
@@ -224,6 +243,7 @@ void MeshBuilder::PaintBetweenPlanes(const Region& region, const std::vector<Sli
                 triangles.push_back({fan, submesh});
             }
         }
+        RefuseTooMany(triangles.size());
     }
 }
 
@@ -281,6 +301,7 @@ void MeshBuilder::SplitEdges(const std::function<bool(Vector3, Vector3)>& should
                 if (shouldSplit(a, b)) lengths[edge] = glm::distance(a, b);
             }
             Halve(triangle, lengths, lengths == std::array<float, 3>{} ? triangles : pending);
+            RefuseTooMany(triangles.size() + pending.size());
         }
     }
     triangles.insert(triangles.end(), pending.begin(), pending.end());

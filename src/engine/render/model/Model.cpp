@@ -1,5 +1,7 @@
 #include "engine/render/model/Model.h"
 
+#include <stdexcept>
+
 #include "engine/assets/Assets.h"
 #include "engine/render/Noise.h"
 #include "engine/render/model/PaintRegion.h"
@@ -100,7 +102,13 @@ void Deform(MeshBuilder& mesh, ModelNode& node) {
     const float noise = node.Get("noise", 0.0f);
     const float lumpSize = node.Length("noiseSize", std::max(mesh.Extent() * 0.3f, 0.01f));
     const Vector3 shift(static_cast<float>(node.Get("seed", 0)) * 5.17f + 0.41f);
-    if (!node["detail"].IsNull()) mesh.Subdivide(node.Length("detail", 1.0f));
+    if (!node["detail"].IsNull()) {
+        try {
+            mesh.Subdivide(node.Length("detail", 1.0f));
+        } catch (const std::length_error& tooFine) {
+            node.Fail(tooFine.what());
+        }
+    }
     if (taper != 0.0f || twist != 0.0f || bend != 0.0f || noise != 0.0f) {
         mesh.Deform([=](Vector3 p) {
             const Vector3 at = p / lumpSize + shift;
@@ -136,7 +144,11 @@ void Paint(MeshBuilder& mesh, const Json& json) {
         const MeshBuilder::Region region = ReadPaintRegion(coat);
         mesh.Paint([&](Vertex& v) { apply(v, 1.0f - glm::smoothstep(-soft, soft, region.distance(v.position))); });
     } else {
-        mesh.Paint(ReadPaintRegion(coat), [&](Vertex& vertex) { apply(vertex, 1.0f); });
+        try {
+            mesh.Paint(ReadPaintRegion(coat), [&](Vertex& vertex) { apply(vertex, 1.0f); });
+        } catch (const std::length_error& tooFine) {
+            coat.Fail(tooFine.what());
+        }
     }
     coat.RejectUnusedKeys();
 }

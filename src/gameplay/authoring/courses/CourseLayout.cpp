@@ -4,10 +4,12 @@
 #include <array>
 #include <cmath>
 
+#include "engine/core/Enum.h"
 #include "gameplay/authoring/DummyPlatformSize.h"
 #include "gameplay/authoring/Surfaces.h"
 #include "gameplay/authoring/courses/CourseError.h"
 #include "gameplay/geometry/LevelEditorConfig.h"
+#include "gameplay/terrain/TerrainAppearance.h"
 
 namespace Vessa::Courses {
 
@@ -34,6 +36,16 @@ constexpr int mostCoins = 500;
 constexpr float settleLength = 8.0f;
 constexpr float settleRadius = 18.0f;
 constexpr float shortestRunOut = 1.0f;
+
+/// A look is checked where it is given, since the road that wears it may be laid by a motif in another file.
+const Value& CheckedLook(const Value& look) {
+    if (!Engine::ParseEnum<TerrainAppearance>(look.Word())) {
+        std::vector<std::string_view> names;
+        for (const Engine::EnumEntry& entry : Engine::EnumEntries<TerrainAppearance>()) names.push_back(entry.name);
+        throw CourseError(fmt::format("'{}' is not a look: expected one of {}", look.Word(), fmt::join(names, ", ")));
+    }
+    return look;
+}
 
 template <class Table>
 auto FindIn(const Table& table, std::string_view name) {
@@ -174,7 +186,7 @@ PieceStyle CourseLayout::TakeStyle(const Paving& paving, Call& call) const {
     const auto ownLook = call.arguments.Take("look");
     style.fields = call.arguments.TakeRest();
     if (paving.family == Family::Terrain) {
-        style.fields.push_back({"appearance", ownLook.value_or(Value{look})});
+        style.fields.push_back({"appearance", ownLook ? CheckedLook(*ownLook) : Value{look}});
     }
     if (&Current() == &tracks.front()) {
         style.origin.setup = LevelSetup::Default;
@@ -223,7 +235,7 @@ void CourseLayout::EndBranch(Call& call) {
 }
 
 void CourseLayout::SetLook(Call& call) {
-    look = call.arguments.Require("look").Word();
+    look = CheckedLook(call.arguments.Require("look")).Word();
 }
 
 void CourseLayout::SetSeam(Call& call) {

@@ -43,6 +43,9 @@ private:
         Origin origin;
         float side;
         CourseLayout::Mark start;
+        /// The statements that called the motif, as errors name them, so that an item that fails to build names the
+        /// line that gave it its values as well as its own.
+        std::string via{};
     };
 
     std::optional<Value> Lookup(std::string_view name) const override {
@@ -56,12 +59,12 @@ private:
 
     double NextRandom() override { return random.Value(); }
 
-    void RunMotif(const Motif& motif, Call& call) {
+    void RunMotif(const Motif& motif, Call& call, std::string via = {}) {
         if (std::ssize(scopes) > deepestNesting) {
             throw CourseError("motifs use one another without end");
         }
         const CourseLayout::Mark start = layout.Here();
-        scopes.push_back({{}, call.origin, call.side, start});
+        scopes.push_back({{}, call.origin, call.side, start, std::move(via)});
         for (const Argument& parameter : motif.parameters) {
             Bind(parameter, call.arguments);
         }
@@ -135,7 +138,7 @@ private:
         } else if (const Motif* motif = catalogue.FindMotif(statement.name)) {
             if (CourseLayout::IsBuiltIn(statement.name))
                 throw CourseError("a motif has this built-in name at " + motif->place);
-            RunMotif(*motif, call);
+            RunMotif(*motif, call, call.origin.place + ": " + statement.name);
         } else {
             layout.Run(statement.name, call);
         }
@@ -150,7 +153,7 @@ private:
         }
         const Scope& scope = scopes.back();
         Call call{Arguments(std::move(values)), layout.Inherit(scope.origin), scope.side};
-        call.origin.place = statement.place;
+        call.origin.place = scope.via.empty() ? statement.place : scope.via + ": " + statement.place;
         if (statement.mirrored != (call.arguments.Number("mirror", 0.0f) != 0.0f)) {
             call.side = -call.side;
         }

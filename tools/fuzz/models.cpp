@@ -1,0 +1,20 @@
+// A model: its tree of shapes, as the mesh of a template names it.
+
+#include "AssetCheck.h"
+#include "engine/render/Mesh.h"
+
+void Fuzz::Prepare() {}
+
+void Fuzz::Read(std::string_view input) {
+    CheckAsset(input, "Models/Fuzz.json", [](const Engine::Json& json) {
+        const std::shared_ptr<Engine::Mesh> mesh = Engine::Mesh::FromJson(json);
+        const std::size_t count = mesh->positions.size();
+        Require(mesh->normals.empty() || mesh->normals.size() == count, "a normal for every position");
+        Require(mesh->uvs.empty() || mesh->uvs.size() == count, "a texture position for every position");
+        Require(mesh->colors.empty() || mesh->colors.size() == count, "a colour for every position");
+        for (const std::vector<std::uint32_t>& triangles : mesh->submeshes) {
+            Require(triangles.size() % 3 == 0, "three indices for each triangle");
+            for (const std::uint32_t index : triangles) Require(index < count, "every index names a position");
+        }
+    });
+}
