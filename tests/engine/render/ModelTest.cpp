@@ -128,7 +128,7 @@ TEST_F(ModelTest, FaultsNameTheirPlace) {
              {"stripes": 0.16, "width": 0.3, "axis": [1, 0, 0], "color": "1A3A70"},
              {"stripes": 0.16, "width": 0.3, "axis": [0, 1, 0], "color": "1A3A70"},
              {"stripes": 0.16, "width": 0.06, "axis": [1, 0, 0], "color": "F0D040"}]})",
-         "this cuts the shape into more than"},
+         "/paint/1: this cuts the shape into more than"},
     };
     for (const auto& [text, place] : cases) {
         EXPECT_THAT([text = text] { Model(text); }, testing::ThrowsMessage<DataError>(testing::AllOf(
