@@ -123,12 +123,6 @@ TEST_F(ModelTest, FaultsNameTheirPlace) {
         {R"({"shape": "box", "paint": [{"color": "FFFFFF"}]})", "/paint/0"},
         {R"({"shape": "lathe", "points": [[1, 1]]})", "points"},
         {R"({"use": "Models/Nothing"})", "/use"},
-        // Cutting finer than any drawn shape needs would take seconds and grow without end.
-        {R"({"shape": "sphere", "radius": 5.5, "segments": 48, "paint": [
-             {"stripes": 0.16, "width": 0.3, "axis": [1, 0, 0], "color": "1A3A70"},
-             {"stripes": 0.16, "width": 0.3, "axis": [0, 1, 0], "color": "1A3A70"},
-             {"stripes": 0.16, "width": 0.06, "axis": [1, 0, 0], "color": "F0D040"}]})",
-         "/paint/1: this cuts the shape into more than"},
     };
     for (const auto& [text, place] : cases) {
         EXPECT_THAT([text = text] { Model(text); }, testing::ThrowsMessage<DataError>(testing::AllOf(

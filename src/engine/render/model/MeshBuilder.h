@@ -13,9 +13,10 @@ namespace Engine {
 /// Triangles that are shaped, painted and joined before they become one mesh. `Shapes` makes the first ones.
 class MeshBuilder {
 public:
-    /// Far more than any shape that is drawn needs: painting or subdividing finer asks for work without end, and
-    /// throws `std::length_error`.
-    static constexpr size_t mostCutTriangles = 50'000;
+    /// Far more than any shape that is drawn needs (the test slope's checks and stripes, the largest, take a few
+    /// hundred thousand on the way): painting or subdividing finer asks for work without end, and throws
+    /// `std::length_error`.
+    static constexpr size_t mostCutTriangles = 1'000'000;
 
     struct Vertex {
         Vector3 position{0};
