@@ -5,6 +5,7 @@
 #include "flow/hub/SharedData.h"
 #include "flow/hub/SharedGameplayData.h"
 #include "flow/hub/UI.h"
+#include "flow/modes/StateGameAirtime.h"
 #include "flow/modes/StateGameBombs.h"
 #include "flow/modes/StateGameCountdown.h"
 #include "flow/modes/StateGameOneTry.h"
@@ -12,7 +13,9 @@
 #include "flow/support/LoadedGameTest.h"
 #include "gameplay/ball/Gameplay.h"
 #include "gameplay/level/Level.h"
+#include "gameplay/level/gates/FinishGate.h"
 #include "gameplay/pickups/Collectable.h"
+#include "progress/economy/Economy.h"
 #include "progress/missions/Mission.h"
 
 namespace Vessa {
@@ -118,6 +121,24 @@ TEST_F(StateGameProModesTest, TheCountdownRunsFromTheStartAndFailsJustPastItsLim
     ASSERT_TRUE(PlayUntil([&] { return countdown.Phase() == Phase::runFinished; }, 1.0f));
     ASSERT_TRUE(RunUntil([&] { return shared.ui->screenFinishMission->isVisible; }, 1.0f));
     EXPECT_FALSE(mission->IsCompleted());
+}
+
+TEST_F(StateGameProModesTest, TheAirtimeFinishPaysNothingCountsItsLevelAndItsSkipCompletesTheMission) {
+    StateGameAirtime& airtime = Enter<StateGameAirtime>(MissionType::Airtime);
+    mission->goal = 10.0f;
+    const int coins = shared.economy->GetCoins();
+    const int airtimeLevels = shared.economy->GetLastAirtimeLevel();
+    shared.gameplay->OnSphereStart();
+    ASSERT_TRUE(PlayUntil([&] { return airtime.Phase() == Phase::runInProgress; }, 2.0f));
+    FinishGate::OnGateEnter(*airtime.currentFinishGate);
+    EXPECT_EQ(airtime.Phase(), Phase::runFinished);
+    ScreenFinishMission& screen = *shared.ui->screenFinishMission;
+    ASSERT_TRUE(PlayUntil([&] { return screen.isVisible; }, 2.5f));
+    EXPECT_FALSE(mission->IsCompleted());
+    screen.OnButtonClaim();
+    ASSERT_TRUE(PlayUntil([&] { return mission->IsCompleted(); }, 1.5f));
+    EXPECT_EQ(shared.economy->GetLastAirtimeLevel(), airtimeLevels + 1);
+    EXPECT_EQ(shared.economy->GetCoins(), coins);
 }
 
 }  // namespace
