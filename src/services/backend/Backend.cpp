@@ -45,8 +45,8 @@ void Backend::Init() {
 template <class Operation, class Data, class... Args>
 void Backend::StartAnswered(Slot slot, OnResponse<Data> onResponse, Args&&... args) {
     if (!onResponse) throw std::invalid_argument("Only engine objects can process backend responses");
-    Start(slot, std::make_unique<Operation>(GetLoginData(), FinishIn(slot), std::forward<Args>(args)...,
-                                            std::move(onResponse)));
+    StartIn(slot, std::make_unique<Operation>(GetLoginData(), FinishIn(slot), std::forward<Args>(args)...,
+                                              std::move(onResponse)));
 }
 
 void Backend::GetTime(OnResponse<ResponseContentGetTimeData> onResponse) {
@@ -54,7 +54,7 @@ void Backend::GetTime(OnResponse<ResponseContentGetTimeData> onResponse) {
 }
 
 void Backend::SaveInventory(std::string inventory) {
-    Start(General, std::make_unique<OperationSaveInventory>(GetLoginData(), FinishIn(General), std::move(inventory)));
+    StartIn(General, std::make_unique<OperationSaveInventory>(GetLoginData(), FinishIn(General), std::move(inventory)));
 }
 
 void Backend::SaveProgress(const BackendProgress& progress, OnResponse<ResponseContentSaveProgressData> onResponse) {
@@ -66,8 +66,8 @@ void Backend::CheckConflict(OnResponse<ResponseContentCheckConflictData> onRespo
 }
 
 void Backend::SolveConflict(LoginConflictType conflictType, bool keepDevice) {
-    Start(General,
-          std::make_unique<OperationSolveConflict>(GetLoginData(), FinishIn(General), conflictType, keepDevice));
+    StartIn(General,
+            std::make_unique<OperationSolveConflict>(GetLoginData(), FinishIn(General), conflictType, keepDevice));
 }
 
 void Backend::GetRace(std::int64_t raceID, OnResponse<ResponseContentGetRaceData> onResponse) {
@@ -106,7 +106,7 @@ void Backend::SetGUID(std::string guid) {
     backendCredentials->Save();
 }
 
-void Backend::Start(Slot slot, std::unique_ptr<BackendOperation> operation) {
+void Backend::StartIn(Slot slot, std::unique_ptr<BackendOperation> operation) {
     if (slots[slot].IsRunning()) {
         slots[slot].Stop();
         ShowIndicator(false);

@@ -68,7 +68,7 @@ private:
 
     template <class Operation, class Data, class... Args>
     void StartAnswered(Slot slot, OnResponse<Data> onResponse, Args&&... args);
-    void Start(Slot slot, std::unique_ptr<BackendOperation> operation);
+    void StartIn(Slot slot, std::unique_ptr<BackendOperation> operation);
     BackendOperation::OnFinishDelegate FinishIn(Slot slot);
     void OnOperationFinish(Slot slot, std::optional<BackendLoginData> receivedUserData, LoginStatus loginStatus);
     Engine::Routine Run(std::unique_ptr<BackendOperation> operation);
