@@ -190,14 +190,21 @@ TEST_F(WorldsCollectionScreensTest, AWildcardSplitsIntoOneForEachLockedWorld) {
     OpenPack(opened, {WorldName::City, WorldName::none, WorldName::Blocks, WorldName::Pirate}, 3);
     RunSeconds(1.5f);
     opened.screen->FlyCards();
-    RunSeconds(2.9f);
+    const auto wildcards = [] {
+        int count = 0;
+        for (const auto& card : Engine::Scene::FindComponents<WorldsCard>(true)) count += card->isWildcard ? 1 : 0;
+        return count;
+    };
+    RunSeconds(0.35f);
+    EXPECT_EQ(wildcards(), 1);  // still coming forward
+    RunSeconds(0.1f);
+    EXPECT_EQ(wildcards(), 3);  // split as it came forward, well before the copies fly
+    RunSeconds(2.45f);
     EXPECT_EQ(opened.completed, 0);
     RunSeconds(0.2f);
     EXPECT_EQ(opened.completed, 1);
     for (const auto& item : opened.wildcardItems) EXPECT_EQ(item->claimCards, 2);
-    int wildcards = 0;
-    for (const auto& card : Engine::Scene::FindComponents<WorldsCard>(true)) wildcards += card->isWildcard ? 1 : 0;
-    EXPECT_EQ(wildcards, 3);
+    EXPECT_EQ(wildcards(), 3);
 
     opened.screen->Object().SetActive(false);  // closing takes the pack and every card away
     RunSeconds(0.1f);
