@@ -101,8 +101,11 @@ private:
     // The next prize ball turns in 3D over its slot; its flat picture stands in while a popup covers the screen.
     void PrewarmPrizeSphere();
     void RefreshPrizeSphere(float delay);
-    /// After `delay`, the ball in place of its picture, or the picture in place of the ball. A newer change
-    /// replaces a pending one.
+    /// A view of the model, hidden, standing over that place of the screen; false when no ball can be drawn.
+    bool AttachPrizeSphere(VessaSphereModels model, const Engine::RectTransform& slot, float scale);
+    /// The ball in place of its picture, or the picture in place of the ball, at once; a pending change is dropped.
+    void ShowPrizeSphere(bool state);
+    /// The same after `delay`. A newer change replaces a pending one.
     void ShowPrizeSphere(bool state, float delay);
     void ReleasePrizeSphere();
 
