@@ -139,9 +139,14 @@ void MediatorWorldsCollection::ScreenWorlds_OnShown() {
     if (!TryNewSeason() && !TryOpenPack() && !TryClaimPrize() && !TryUnlockWorld()) GoIdle();
 }
 
-void MediatorWorldsCollection::GoIdle() {
+void MediatorWorldsCollection::GoIdle(bool keepShownBall) {
     if (screenWorlds) screenWorlds->buttonExit->Show(false);
-    RefreshPrizeSphere(ballSwapDelay);
+    // A ball that is still the next prize's comes back at once; another gives way to the next prize's.
+    if (keepShownBall && IsShownBallCurrent()) {
+        ShowPrizeSphere(true);
+    } else {
+        RefreshPrizeSphere(ballSwapDelay);
+    }
     if (loggedWorldsShow) return;
     loggedWorldsShow = true;
     LogAction("Worlds_Show");
@@ -207,7 +212,7 @@ bool MediatorWorldsCollection::TryWildcardFTUE() {
 }
 
 void MediatorWorldsCollection::AfterPack() {
-    if (!TryWildcardFTUE() && !TryOpenPack()) AfterPrizeOrPack();
+    if (!TryWildcardFTUE() && !TryOpenPack()) AfterPrizeOrPack(true);
 }
 
 // --- The worlds screen's buttons ---------------------------------------------------------------------------------
@@ -449,13 +454,13 @@ void MediatorWorldsCollection::ScreenClaimCards_OnContinue() {
     if (screen3D && screen3D->theCamera) screen3D->theCamera->SetEnabled(false);
     shared.ui->screenWorldsClaimCardsContainer->Hide(false);
     LogAction("ClaimCards_Continue");
-    AfterPrizeOrPack();
+    AfterPrizeOrPack(true);
 }
 
 // --- Prizes ------------------------------------------------------------------------------------------------------
 
-void MediatorWorldsCollection::AfterPrizeOrPack() {
-    if (!TryClaimPrize() && !TryUnlockWorld()) GoIdle();
+void MediatorWorldsCollection::AfterPrizeOrPack(bool keepShownBall) {
+    if (!TryClaimPrize() && !TryUnlockWorld()) GoIdle(keepShownBall);
 }
 
 bool MediatorWorldsCollection::TryClaimPrize() {
@@ -727,6 +732,12 @@ bool MediatorWorldsCollection::AttachPrizeSphere(VessaSphereModels model, const 
     rewardSphereController->Hide();
     prizeSphereCamera = CameraUse(camera);
     return true;
+}
+
+bool MediatorWorldsCollection::IsShownBallCurrent() const {
+    const WorldsCollectionManager& worlds = *shared.worldsManager;
+    return rewardSphereController && rewardSphereView && worlds.IsPrizeAvailable() &&
+           rewardSphereView->GetSphereModel() == worlds.GetCurrentPrizeSphere();
 }
 
 void MediatorWorldsCollection::ShowPrizeSphere(bool state) {

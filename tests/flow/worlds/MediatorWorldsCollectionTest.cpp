@@ -71,6 +71,13 @@ protected:
     }
 
     WorldsCollectionManager& Worlds() { return *shared.worldsManager; }
+
+    /// The 3D prize ball on show, if any.
+    static Engine::Ref<VisualSphereUIPrizeController> ShownBall() {
+        for (const auto& ball : Engine::Scene::FindComponents<VisualSphereUIPrizeController>(false))
+            if (ball->view && ball->view->Object().IsActiveInHierarchy()) return ball;
+        return nullptr;
+    }
 };
 
 TEST_F(MediatorWorldsCollectionTest, AVisitUnlocksOneWorldAndPaysOneMilestoneAndTheNextVisitTheNext) {
@@ -108,13 +115,8 @@ TEST_F(MediatorWorldsCollectionTest, TheBallWonFliesIn3DFromTheCollectionsSlotOn
     for (int taps = 0; taps < 5 && !RunUntil([&] { return prizeContainer.isVisible; }, 1.5f); ++taps) Press("Close");
     ASSERT_TRUE(RunUntil([&] { return prizeContainer.GetScreen<ScreenWorldsCollectionUnlockPrize>().Get(); }, 0.1f));
     const ScreenWorldsCollectionUnlockPrize& screen = *prizeContainer.GetScreen<ScreenWorldsCollectionUnlockPrize>();
-    const auto shownBall = []() -> Engine::Ref<VisualSphereUIPrizeController> {
-        for (const auto& ball : Engine::Scene::FindComponents<VisualSphereUIPrizeController>(false))
-            if (ball->view && ball->view->Object().IsActiveInHierarchy()) return ball;
-        return nullptr;
-    };
     RunFrames(2);
-    Engine::Ref<VisualSphereUIPrizeController> ball = shownBall();
+    Engine::Ref<VisualSphereUIPrizeController> ball = ShownBall();
     ASSERT_TRUE(ball);
     EXPECT_EQ(ball->view->GetSphereModel(), won);
     EXPECT_LT(ball->RotationSpeed(), -500.0f);  // it comes in spinning fast
@@ -125,7 +127,7 @@ TEST_F(MediatorWorldsCollectionTest, TheBallWonFliesIn3DFromTheCollectionsSlotOn
     EXPECT_FLOAT_EQ(collection.prizeSphereImage->color.a, 0.0f);  // the picture gives way to the ball itself
 
     RunSeconds(0.8f);
-    ASSERT_EQ(shownBall(), ball);
+    ASSERT_EQ(ShownBall(), ball);
     EXPECT_FLOAT_EQ(ball->RotationSpeed(), ScreenWorldsCollectionUnlockPrize::sphereSpinTo);
     EXPECT_NEAR(ball->GetTransform().LocalScale().x, ScreenWorldsCollectionUnlockPrize::sphereScaleTo, 1e-4f);
     EXPECT_LT(glm::distance(screenOf(), screen.rewardRays->GetRectTransform().ScreenPoint()), 2.0f);
@@ -134,7 +136,35 @@ TEST_F(MediatorWorldsCollectionTest, TheBallWonFliesIn3DFromTheCollectionsSlotOn
     RunSeconds(0.5f);
     // The cards also completed a world, whose screen now covers the collection, and no ball over it.
     ASSERT_TRUE(shared.ui->screenWorldsUnlockWorldContainer->isVisible);
-    EXPECT_FALSE(shownBall());
+    EXPECT_FALSE(ShownBall());
+    EXPECT_FALSE(TookError(""));
+}
+
+TEST_F(MediatorWorldsCollectionTest, AfterAPackThatReachesNoMilestoneTheSameBallIsBackAtOnce) {
+    Worlds().OnFTUEComplete();
+    Worlds().MarkSeasonPresented();
+    Exit exit;
+    Open(exit);
+    RunSeconds(1.0f);
+    const Engine::Ref<VisualSphereUIPrizeController> ball = ShownBall();
+    ASSERT_TRUE(ball);
+    ASSERT_TRUE(Press("FreePack"));
+    UIItemContainer& packContainer = *shared.ui->screenWorldsOpenPackContainer;
+    bool torn = false;
+    ASSERT_TRUE(RunUntil([&] { return torn = torn || Press("Open"); }, 3.0f));
+    RunSeconds(1.5f);
+    ASSERT_TRUE(Press("Open"));
+    RunSeconds(0.3f);
+    EXPECT_EQ(ShownBall(), ball);  // back as the cards fly
+    int framesWithoutIt = 0;
+    for (int frame = 0; frame < 120; ++frame) {
+        RunFrames(1);
+        framesWithoutIt += ShownBall() == ball ? 0 : 1;
+    }
+    EXPECT_FALSE(packContainer.isVisible);
+    EXPECT_LT(Worlds().GetUserTotalCards(), 15);  // four cards, short of the first milestone
+    EXPECT_EQ(framesWithoutIt, 0);                // it stayed on through the end of the deal
+    PlayThrough(exit);
     EXPECT_FALSE(TookError(""));
 }
 
