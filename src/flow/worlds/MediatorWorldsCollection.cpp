@@ -65,8 +65,7 @@ constexpr float prizeFlightSeconds = 0.1f;
 constexpr float prizeHomingShare = 0.5f;
 constexpr float prizeDisplaySeconds = 1.6f;  // that the display stays up for the prize's flight
 constexpr float ballBackAfterDeal = 0.2f;
-constexpr float prizeSphereScale = 0.046f;    // of the ball before the camera that draws balls over the interface
-constexpr float prizeSphereDistance = 0.55f;  // m before that camera
+constexpr float prizeHideDelay = 0.333f;  // s: the ball gives way to its picture under a prize that is no ball
 
 void TakeLayer(Engine::Component& thing, const Engine::Camera& camera) {
     TelvaneX::Utils::SetLayerWithChildren(thing.GetTransform(), camera.Object().Layer());
@@ -140,9 +139,14 @@ void MediatorWorldsCollection::ScreenWorlds_OnShown() {
     if (!TryNewSeason() && !TryOpenPack() && !TryClaimPrize() && !TryUnlockWorld()) GoIdle();
 }
 
-void MediatorWorldsCollection::GoIdle() {
+void MediatorWorldsCollection::GoIdle(bool keepShownBall) {
     if (screenWorlds) screenWorlds->buttonExit->Show(false);
-    RefreshPrizeSphere(ballSwapDelay);
+    // A ball that is still the next prize's comes back at once; another gives way to the next prize's.
+    if (keepShownBall && IsShownBallCurrent()) {
+        ShowPrizeSphere(true);
+    } else {
+        RefreshPrizeSphere(ballSwapDelay);
+    }
     if (loggedWorldsShow) return;
     loggedWorldsShow = true;
     LogAction("Worlds_Show");
@@ -208,7 +212,7 @@ bool MediatorWorldsCollection::TryWildcardFTUE() {
 }
 
 void MediatorWorldsCollection::AfterPack() {
-    if (!TryWildcardFTUE() && !TryOpenPack()) AfterPrizeOrPack();
+    if (!TryWildcardFTUE() && !TryOpenPack()) AfterPrizeOrPack(true);
 }
 
 // --- The worlds screen's buttons ---------------------------------------------------------------------------------
@@ -450,13 +454,13 @@ void MediatorWorldsCollection::ScreenClaimCards_OnContinue() {
     if (screen3D && screen3D->theCamera) screen3D->theCamera->SetEnabled(false);
     shared.ui->screenWorldsClaimCardsContainer->Hide(false);
     LogAction("ClaimCards_Continue");
-    AfterPrizeOrPack();
+    AfterPrizeOrPack(true);
 }
 
 // --- Prizes ------------------------------------------------------------------------------------------------------
 
-void MediatorWorldsCollection::AfterPrizeOrPack() {
-    if (!TryClaimPrize() && !TryUnlockWorld()) GoIdle();
+void MediatorWorldsCollection::AfterPrizeOrPack(bool keepShownBall) {
+    if (!TryClaimPrize() && !TryUnlockWorld()) GoIdle(keepShownBall);
 }
 
 bool MediatorWorldsCollection::TryClaimPrize() {
@@ -500,7 +504,8 @@ bool MediatorWorldsCollection::TryClaimPrize() {
                 .rvTickets = unlockPrizeType == PrizeType::RVTickets ? unlockPrizeAmount : 0,
                 .tickets = unlockPrizeType == PrizeType::Tickets ? unlockPrizeAmount : 0,
                 .sphere = unlockPrizeSphere});
-    ShowPrizeSphere(false, 0.0f);
+    // A ball prize brings its own ball onto the prize screen; under any other the collection's ball gives way.
+    if (unlockPrizeType != PrizeType::Sphere) ShowPrizeSphere(false, prizeHideDelay);
     PrewarmPrizeSphere();
     UIItemContainer& container = *shared.ui->screenWorldsUnlockPrizeContainer;
     container.OnShown = {
@@ -508,7 +513,15 @@ bool MediatorWorldsCollection::TryClaimPrize() {
             screenUnlockPrize =
                 shared.ui->screenWorldsUnlockPrizeContainer->GetScreen<ScreenWorldsCollectionUnlockPrize>();
             screenUnlockPrize->SetActions({*this, &MediatorWorldsCollection::ScreenPrize_OnContinue});
-            screenUnlockPrize->SetDetails(unlockPrizeType, unlockPrizeAmount, unlockPrizeSphere, PrizeStart());
+            Engine::Ref<VisualSphereUIPrizeController> ball;
+            if (unlockPrizeType == PrizeType::Sphere && screenUnlockPrize->prizeSphereTarget &&
+                AttachPrizeSphere(unlockPrizeSphere, *screenUnlockPrize->prizeSphereTarget,
+                                  ScreenWorldsCollectionUnlockPrize::sphereScaleTo)) {
+                // The ball won leaves the collection's slot, in 3D, for the prize screen.
+                ball = rewardSphereController;
+                ShowPrizeSphere(true);
+            }
+            screenUnlockPrize->SetDetails(unlockPrizeType, unlockPrizeAmount, ball, PrizeStart());
         }};
     container.Show(false);
     const std::string milestone = fmt::format("{:02}", worlds.GetCurrentMilestoneNumber());
@@ -698,27 +711,44 @@ void MediatorWorldsCollection::PrewarmPrizeSphere() {
 void MediatorWorldsCollection::RefreshPrizeSphere(float delay) {
     ReleasePrizeSphere();
     WorldsCollectionManager& worlds = *shared.worldsManager;
-    const Engine::Ref<Engine::Camera> camera = shared.gameplay ? shared.gameplay->GetFinalCamera() : nullptr;
-    if (!worlds.IsPrizeAvailable() || !camera || !shared.sphereManager || !screenWorlds ||
-        !screenWorlds->prizeSphereTarget)
+    if (!worlds.IsPrizeAvailable() || !screenWorlds || !screenWorlds->prizeSphereTarget) return;
+    if (!AttachPrizeSphere(worlds.GetCurrentPrizeSphere(), *screenWorlds->prizeSphereTarget,
+                           ScreenWorldsCollectionUnlockPrize::sphereScaleFrom))
         return;
-    rewardSphereView = shared.sphereManager->GetSphereView(worlds.GetCurrentPrizeSphere());
-    if (!rewardSphereView) return;
-    rewardSphereView->SetFXActive(true);
-    const Vector3 slot{screenWorlds->prizeSphereTarget->ScreenPoint(), 0.0f};
-    rewardSphereController =
-        SphereManager::PrepareForUIPrize(*rewardSphereView, slot, camera, prizeSphereScale, prizeSphereDistance);
-    rewardSphereController->Hide();
-    prizeSphereCamera = CameraUse(camera);
     ShowPrizeSphere(true, delay);
 }
 
+bool MediatorWorldsCollection::AttachPrizeSphere(VessaSphereModels model, const Engine::RectTransform& slot,
+                                                 float scale) {
+    ReleasePrizeSphere();
+    const Engine::Ref<Engine::Camera> camera = shared.gameplay ? shared.gameplay->GetFinalCamera() : nullptr;
+    if (!camera || !shared.sphereManager) return false;
+    rewardSphereView = shared.sphereManager->GetSphereView(model);
+    if (!rewardSphereView) return false;
+    rewardSphereView->SetFXActive(true);
+    rewardSphereController =
+        SphereManager::PrepareForUIPrize(*rewardSphereView, Vector3(slot.ScreenPoint(), 0.0f), camera, scale,
+                                         ScreenWorldsCollectionUnlockPrize::sphereDistance);
+    rewardSphereController->Hide();
+    prizeSphereCamera = CameraUse(camera);
+    return true;
+}
+
+bool MediatorWorldsCollection::IsShownBallCurrent() const {
+    const WorldsCollectionManager& worlds = *shared.worldsManager;
+    return rewardSphereController && rewardSphereView && worlds.IsPrizeAvailable() &&
+           rewardSphereView->GetSphereModel() == worlds.GetCurrentPrizeSphere();
+}
+
+void MediatorWorldsCollection::ShowPrizeSphere(bool state) {
+    pendingPrizeSphere.Kill();
+    if (screenWorlds) screenWorlds->SetPrizeImageAlpha(state && rewardSphereController ? 0.0f : 1.0f);
+    if (!rewardSphereController) return;
+    state ? rewardSphereController->Show() : rewardSphereController->Hide();
+}
+
 void MediatorWorldsCollection::ShowPrizeSphere(bool state, float delay) {
-    pendingPrizeSphere = Engine::DelayedCall(*this, delay, [this, state] {
-        if (screenWorlds) screenWorlds->SetPrizeImageAlpha(state && rewardSphereController ? 0.0f : 1.0f);
-        if (!rewardSphereController) return;
-        state ? rewardSphereController->Show() : rewardSphereController->Hide();
-    });
+    pendingPrizeSphere = Engine::DelayedCall(*this, delay, [this, state] { ShowPrizeSphere(state); });
 }
 
 void MediatorWorldsCollection::ReleasePrizeSphere() {

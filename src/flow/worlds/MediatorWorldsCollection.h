@@ -58,7 +58,8 @@ private:
     void OnDestroyMediator() override;
     void ScreenWorlds_OnShown();
     void UpdateDetails(bool updateFill);
-    void GoIdle();
+    /// `keepShownBall`: a ball on show that is still the next prize's stays, and shows at once.
+    void GoIdle(bool keepShownBall = false);
     void LogAction(std::string_view action, std::string_view context = {}) const;
     void LogCollect(EventVocabulary::OfferNames offer, const Received& received) const;
     /// A rewarded claim of `currentAdPlacement`, granted at once without an ad.
@@ -71,7 +72,7 @@ private:
     bool TryClaimPrize();
     bool TryUnlockWorld();
     void AfterPack();
-    void AfterPrizeOrPack();
+    void AfterPrizeOrPack(bool keepShownBall = false);
 
     void ScreenWorlds_OnItemSelect(int itemIndex);
     void ScreenWorlds_OnItemClaim(int itemIndex);
@@ -101,8 +102,12 @@ private:
     // The next prize ball turns in 3D over its slot; its flat picture stands in while a popup covers the screen.
     void PrewarmPrizeSphere();
     void RefreshPrizeSphere(float delay);
-    /// After `delay`, the ball in place of its picture, or the picture in place of the ball. A newer change
-    /// replaces a pending one.
+    /// A view of the model, hidden, standing over that place of the screen; false when no ball can be drawn.
+    bool AttachPrizeSphere(VessaSphereModels model, const Engine::RectTransform& slot, float scale);
+    /// The ball in place of its picture, or the picture in place of the ball, at once; a pending change is dropped.
+    void ShowPrizeSphere(bool state);
+    [[nodiscard]] bool IsShownBallCurrent() const;
+    /// The same after `delay`. A newer change replaces a pending one.
     void ShowPrizeSphere(bool state, float delay);
     void ReleasePrizeSphere();
 

@@ -156,20 +156,24 @@ void ScreenWorldsCollectionItem::AddCards(int addCards, bool updateLocked) {
     itemAni.Start(*this).Delay(lockBreakDelay).Fill(progressFill, fill, fillSeconds, Engine::Ease::OutSine);
     itemAni.Fill(progressFillMore, fillMore, fillSeconds, Engine::Ease::OutSine);
     if (!isUnlocked || !lockIcon) return;
-    // The lock breaks: it jumps, squashes, falls away turning, and the world shows its unlocked look.
-    const Vector2 start = lockIcon->AnchoredPosition();
+    // The lock breaks: it leaves the locked container, which the unlocked look hides, and is moved from where it
+    // stands under the item. With the second fill it hops and squashes, then the world shows its unlocked look and
+    // the lock falls away turning.
+    lockIcon->GetTransform().SetParent(&GetTransform(), true);
+    const float startY = lockIcon->AnchoredPosition().y;
     itemAni.Join()
-        .AnchorY(lockIcon, start.y + lockRise, lockSquashSeconds, Engine::Ease::OutQuad)
+        .AnchorY(lockIcon, startY + lockRise, lockSquashSeconds, Engine::Ease::OutQuad)
         .Join()
         .ScaleY(lockIcon, lockSquash, lockSquashSeconds)
+        .At(fillSeconds + lockSquashSeconds)
         .ScaleY(lockIcon, 1.0f, lockSquashSeconds)
         .Call([this] { ShowUnlockedLook(); })
-        .AnchorY(lockIcon, start.y - lockFall, lockFallSeconds, Engine::Ease::InQuad)
+        .AnchorY(lockIcon, startY - lockFall, lockFallSeconds, Engine::Ease::InQuad)
         .Join()
         .Rotate(lockIcon, Vector3{0.0f, 45.0f, 0.0f}, lockFallSeconds, Engine::Ease::OutBack)
+        .Join()
+        .Scale(lockIcon, 1.0f, lockFallSeconds, Engine::Ease::OutBack)
         .Call([this] { ResetLockIcon(); });
-    // The lock leaves the locked container, which the unlocked look hides.
-    lockIcon->GetTransform().SetParent(&GetTransform(), true);
 }
 
 void ScreenWorldsCollectionItem::ShowUnlockedLook() {

@@ -3,9 +3,10 @@
 #include "engine/canvas/Image.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/Text.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/SceneObject.h"
+#include "gameplay/ball/views/VisualSphereTurntableController.h"
 #include "ui/buttons/UIButton.h"
-#include "ui/displays/SphereSprites.h"
 
 namespace Vessa {
 
@@ -27,7 +28,8 @@ void SetActive(const Engine::Ref<Engine::SceneObject>& object, bool state) {
 void ScreenWorldsCollectionUnlockPrize::Describe(Engine::Fields& fields) {
     UIItem::Describe(fields);
     fields("buttonContinue", buttonContinue)("title", title)("windowBg", windowBg)("rewardRays", rewardRays);
-    fields("rewardContainer", rewardContainer)("prizeSphere", prizeSphere)("prizeCoins", prizeCoins);
+    fields("rewardContainer", rewardContainer)("prizeSphere", prizeSphere)("prizeSphereTarget", prizeSphereTarget);
+    fields("prizeCoins", prizeCoins);
     fields("prizeTickets", prizeTickets)("prizeRVTickets", prizeRVTickets)("prizeCoinsLabel", prizeCoinsLabel);
     fields("prizeTicketsLabel", prizeTicketsLabel)("prizeRVTicketsLabel", prizeRVTicketsLabel);
 }
@@ -39,15 +41,15 @@ void ScreenWorldsCollectionUnlockPrize::Init() {
 
 void ScreenWorldsCollectionUnlockPrize::OnDisable() {
     showAni.Kill();
+    prizeSphereController = nullptr;
     UIItem::OnDisable();
 }
 
-void ScreenWorldsCollectionUnlockPrize::SetDetails(PrizeType prizeType, int amount, VessaSphereModels sphere,
+void ScreenWorldsCollectionUnlockPrize::SetDetails(PrizeType prizeType, int amount,
+                                                   Engine::Ref<VisualSphereUIPrizeController> sphereController,
                                                    const Engine::Ref<Engine::RectTransform>& target) {
-    if (prizeSphere) {
-        prizeSphere->Object().SetActive(prizeType == PrizeType::Sphere);
-        if (sphere != VessaSphereModels::none) prizeSphere->sprite = SphereSprites::GetSprite(sphere);
-    }
+    prizeSphereController = std::move(sphereController);
+    SetActive(prizeSphere, prizeType == PrizeType::Sphere);
     SetActive(prizeCoins, prizeType == PrizeType::Coins);
     SetActive(prizeTickets, prizeType == PrizeType::Tickets);
     SetActive(prizeRVTickets, prizeType == PrizeType::RVTickets);
@@ -59,16 +61,37 @@ void ScreenWorldsCollectionUnlockPrize::SetDetails(PrizeType prizeType, int amou
     Engine::Transform& reward = rewardContainer->GetTransform();
     const Vector3 to = rewardRays ? rewardRays->GetTransform().LocalPosition() : reward.LocalPosition();
     const Vector3 from = target ? GetTransform().InverseTransformPoint(target->GetTransform().Position()) : to;
+    const Engine::Ref<Engine::Camera> sphereCamera =
+        prizeSphereController ? prizeSphereController->Camera() : Engine::Ref<Engine::Camera>{};
+    if (sphereCamera) {
+        // The ball flies between the same places of the screen as the flat prize does, at its own depth.
+        const auto depthOf = [&](const Engine::RectTransform& place) {
+            return VisualSphereTurntableController::CameraLocalPoint(*sphereCamera, Vector3(place.ScreenPoint(), 0.0f),
+                                                                     sphereDistance);
+        };
+        spherePosTo = depthOf(rewardRays ? rewardRays->GetRectTransform() : *rewardContainer);
+        spherePosFrom = target ? depthOf(*target) : spherePosTo;
+    }
     if (buttonContinue) buttonContinue->Hide(true);
     SetActive(title, false);
     if (rewardRays) rewardRays->color.a = 0.0f;
     if (windowBg) windowBg->color.a = 0.0f;
     const Engine::Ref<Engine::Transform> rewardRef = &reward;
-    showAni.Start(*this).Progress(transitionSeconds, Engine::Ease::Linear, [rewardRef, from, to](float v) {
-        if (!rewardRef) return;
-        rewardRef->SetLocalPosition(Math::Lerp(from, to, Engine::Eased(Engine::Ease::InSine, v)));
-        rewardRef->SetLocalScale(Math::Lerp(rewardScaleFrom, rewardScaleTo, Engine::Eased(Engine::Ease::OutSine, v)));
-    });
+    const auto transition = [this, rewardRef, from, to](float v) {
+        const float inSine = Engine::Eased(Engine::Ease::InSine, v);
+        const float outSine = Engine::Eased(Engine::Ease::OutSine, v);
+        if (rewardRef) {
+            rewardRef->SetLocalPosition(Math::Lerp(from, to, inSine));
+            rewardRef->SetLocalScale(Math::Lerp(rewardScaleFrom, rewardScaleTo, outSine));
+        }
+        if (!prizeSphereController || !prizeSphereController->Camera()) return;
+        Engine::Transform& ball = prizeSphereController->GetTransform();
+        ball.SetLocalPosition(Math::Lerp(spherePosFrom, spherePosTo, inSine));
+        ball.SetLocalScale(Math::Lerp(sphereScaleFrom, sphereScaleTo, outSine));
+        prizeSphereController->SetRotationSpeed(Math::Lerp(sphereSpinFrom, sphereSpinTo, outSine));
+    };
+    transition(0.0f);  // from the first frame, not one later
+    showAni.Start(*this).Progress(transitionSeconds, Engine::Ease::Linear, transition);
     if (windowBg) showAni.At(0.3f).Fade(windowBg, bgAlpha, 0.2f, Engine::Ease::InSine);
     if (rewardRays) showAni.At(revealAt).Fade(rewardRays, raysAlpha, 0.3f, Engine::Ease::OutSine);
     showAni.At(revealAt).Call([this] {

@@ -130,8 +130,10 @@ void ScreenWorldsOpenPack::FlyCards() {
     cardsSequence.Start(*this).Progress(cardsFlightSeconds, Engine::Ease::Linear, [this](float v) { CardsFlight(v); });
     if (screenBg) cardsSequence.At(bgFadeStart).Fade(screenBg, 0.0f, bgFadeSeconds, Engine::Ease::Linear);
     if (originalWildcard) {
+        // It splits as soon as it has come forward, not once everything placed so far has played.
         cardsSequence.At(0.0f)
             .Progress(wildcardForwardSeconds, Engine::Ease::Linear, [this](float v) { WildcardForward(v); })
+            .At(wildcardForwardSeconds)
             .Call([this] { SplitWildcard(); });
         cardsSequence.At(wildcardsFlightStart)
             .Progress(cardsFlightSeconds, Engine::Ease::Linear, [this](float v) { WildcardsFlight(v); })

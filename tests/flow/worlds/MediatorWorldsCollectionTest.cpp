@@ -1,10 +1,17 @@
+#include "engine/canvas/Image.h"
+#include "engine/canvas/RectTransform.h"
 #include "engine/canvas/controls/Button.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "flow/hub/SharedData.h"
 #include "flow/hub/UI.h"
 #include "flow/support/LoadedGameTest.h"
 #include "flow/worlds/MediatorWorldsCollection.h"
+#include "flow/worlds/ScreenWorldsCollection.h"
+#include "flow/worlds/ScreenWorldsCollectionUnlockPrize.h"
 #include "gameplay/ball/views/SphereManager.h"
+#include "gameplay/ball/views/VisualSphereTurntableController.h"
 #include "gameplay/ball/views/VisualSphereView.h"
 #include "gameplay/level/LevelManager.h"
 #include "progress/economy/Economy.h"
@@ -64,6 +71,13 @@ protected:
     }
 
     WorldsCollectionManager& Worlds() { return *shared.worldsManager; }
+
+    /// The 3D prize ball on show, if any.
+    static Engine::Ref<VisualSphereUIPrizeController> ShownBall() {
+        for (const auto& ball : Engine::Scene::FindComponents<VisualSphereUIPrizeController>(false))
+            if (ball->view && ball->view->Object().IsActiveInHierarchy()) return ball;
+        return nullptr;
+    }
 };
 
 TEST_F(MediatorWorldsCollectionTest, AVisitUnlocksOneWorldAndPaysOneMilestoneAndTheNextVisitTheNext) {
@@ -88,6 +102,69 @@ TEST_F(MediatorWorldsCollectionTest, AVisitUnlocksOneWorldAndPaysOneMilestoneAnd
     EXPECT_GE(shared.economy->GetCoins(), coins + 1000);
     EXPECT_EQ(Worlds().GetUnlockedWorldsCount(), 3);
     EXPECT_EQ(Worlds().GetCurrentWorld(), 2);
+    EXPECT_FALSE(TookError(""));
+}
+
+TEST_F(MediatorWorldsCollectionTest, TheBallWonFliesIn3DFromTheCollectionsSlotOntoThePrizeScreenSpinningDown) {
+    for (int pack = 0; pack < 4; ++pack) Worlds().ApplyCardPack(Worlds().GetNextCardPack(false));  // 16 cards
+    const VessaSphereModels won = Worlds().GetCurrentPrizeSphere();
+    Exit exit;
+    Open(exit);
+    UIItemContainer& prizeContainer = *shared.ui->screenWorldsUnlockPrizeContainer;
+    // The new season's news comes first.
+    for (int taps = 0; taps < 5 && !RunUntil([&] { return prizeContainer.isVisible; }, 1.5f); ++taps) Press("Close");
+    ASSERT_TRUE(RunUntil([&] { return prizeContainer.GetScreen<ScreenWorldsCollectionUnlockPrize>().Get(); }, 0.1f));
+    const ScreenWorldsCollectionUnlockPrize& screen = *prizeContainer.GetScreen<ScreenWorldsCollectionUnlockPrize>();
+    RunFrames(2);
+    Engine::Ref<VisualSphereUIPrizeController> ball = ShownBall();
+    ASSERT_TRUE(ball);
+    EXPECT_EQ(ball->view->GetSphereModel(), won);
+    EXPECT_LT(ball->RotationSpeed(), -500.0f);  // it comes in spinning fast
+    const auto screenOf = [&] { return Vector2(ball->Camera()->WorldToScreenPoint(ball->GetTransform().Position())); };
+    const ScreenWorldsCollection& collection =
+        *shared.ui->screenWorldsCollectionContainer->GetScreen<ScreenWorldsCollection>();
+    EXPECT_LT(glm::distance(screenOf(), collection.prizeSphereTarget->ScreenPoint()), 30.0f);
+    EXPECT_FLOAT_EQ(collection.prizeSphereImage->color.a, 0.0f);  // the picture gives way to the ball itself
+
+    RunSeconds(0.8f);
+    ASSERT_EQ(ShownBall(), ball);
+    EXPECT_FLOAT_EQ(ball->RotationSpeed(), ScreenWorldsCollectionUnlockPrize::sphereSpinTo);
+    EXPECT_NEAR(ball->GetTransform().LocalScale().x, ScreenWorldsCollectionUnlockPrize::sphereScaleTo, 1e-4f);
+    EXPECT_LT(glm::distance(screenOf(), screen.rewardRays->GetRectTransform().ScreenPoint()), 2.0f);
+
+    ASSERT_TRUE(Press("Claim"));
+    RunSeconds(0.5f);
+    // The cards also completed a world, whose screen now covers the collection, and no ball over it.
+    ASSERT_TRUE(shared.ui->screenWorldsUnlockWorldContainer->isVisible);
+    EXPECT_FALSE(ShownBall());
+    EXPECT_FALSE(TookError(""));
+}
+
+TEST_F(MediatorWorldsCollectionTest, AfterAPackThatReachesNoMilestoneTheSameBallIsBackAtOnce) {
+    Worlds().OnFTUEComplete();
+    Worlds().MarkSeasonPresented();
+    Exit exit;
+    Open(exit);
+    RunSeconds(1.0f);
+    const Engine::Ref<VisualSphereUIPrizeController> ball = ShownBall();
+    ASSERT_TRUE(ball);
+    ASSERT_TRUE(Press("FreePack"));
+    UIItemContainer& packContainer = *shared.ui->screenWorldsOpenPackContainer;
+    bool torn = false;
+    ASSERT_TRUE(RunUntil([&] { return torn = torn || Press("Open"); }, 3.0f));
+    RunSeconds(1.5f);
+    ASSERT_TRUE(Press("Open"));
+    RunSeconds(0.3f);
+    EXPECT_EQ(ShownBall(), ball);  // back as the cards fly
+    int framesWithoutIt = 0;
+    for (int frame = 0; frame < 120; ++frame) {
+        RunFrames(1);
+        framesWithoutIt += ShownBall() == ball ? 0 : 1;
+    }
+    EXPECT_FALSE(packContainer.isVisible);
+    EXPECT_LT(Worlds().GetUserTotalCards(), 15);  // four cards, short of the first milestone
+    EXPECT_EQ(framesWithoutIt, 0);                // it stayed on through the end of the deal
+    PlayThrough(exit);
     EXPECT_FALSE(TookError(""));
 }
 

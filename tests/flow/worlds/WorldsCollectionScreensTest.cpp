@@ -104,6 +104,31 @@ TEST_F(WorldsCollectionScreensTest, CardsThatCompleteAWorldBreakItsLockAndAFullW
     EXPECT_EQ(item.Cards(), 5);
 }
 
+TEST_F(WorldsCollectionScreensTest, ABreakingLockHopsUpSquashesAndFallsAHundredBelowWhereItStood) {
+    ScreenWorldsCollectionItem& item = MakeItem(WorldName::City, 4, 5);
+    const Vector3 onScreen = item.lockIcon->GetTransform().Position();
+    item.AddCards(1, false);
+    const RectTransform& lock = *item.lockIcon;
+    ASSERT_EQ(lock.GetTransform().Parent(), &item.GetTransform());
+    EXPECT_EQ(lock.GetTransform().Position(), onScreen);  // it keeps its place as it leaves its container
+    const float startY = lock.AnchoredPosition().y;
+
+    RunSeconds(0.65f);  // the first fill, and the hop with the second
+    EXPECT_NEAR(lock.AnchoredPosition().y, startY + 20.0f, 0.5f);
+    EXPECT_GT(lock.GetTransform().Position().y, onScreen.y);
+    EXPECT_NEAR(lock.GetTransform().LocalScale().y, 0.8f, 0.02f);
+    RunSeconds(0.15f);  // stretched back while the second fill still runs
+    EXPECT_NEAR(lock.GetTransform().LocalScale().y, 1.0f, 0.03f);
+    EXPECT_NE(item.selectLabel->text, "UNLOCKED");
+
+    RunSeconds(0.4f);  // most of the way down
+    EXPECT_EQ(item.selectLabel->text, "UNLOCKED");
+    EXPECT_LT(lock.AnchoredPosition().y, startY - 50.0f);
+    EXPECT_GT(lock.AnchoredPosition().y, startY - 100.0f);
+    RunSeconds(0.1f);
+    EXPECT_EQ(lock.GetTransform().Parent(), &item.containerLocked->GetTransform());
+}
+
 TEST_F(WorldsCollectionScreensTest, AWildcardFillsItsWorldWithTheCardsOnOffer) {
     ScreenWorldsCollectionItem& item = MakeItem(WorldName::Pirate, 4, 10);
     item.SetClaimCards(0, 2, true, false);
@@ -165,14 +190,21 @@ TEST_F(WorldsCollectionScreensTest, AWildcardSplitsIntoOneForEachLockedWorld) {
     OpenPack(opened, {WorldName::City, WorldName::none, WorldName::Blocks, WorldName::Pirate}, 3);
     RunSeconds(1.5f);
     opened.screen->FlyCards();
-    RunSeconds(2.9f);
+    const auto wildcards = [] {
+        int count = 0;
+        for (const auto& card : Engine::Scene::FindComponents<WorldsCard>(true)) count += card->isWildcard ? 1 : 0;
+        return count;
+    };
+    RunSeconds(0.35f);
+    EXPECT_EQ(wildcards(), 1);  // still coming forward
+    RunSeconds(0.1f);
+    EXPECT_EQ(wildcards(), 3);  // split as it came forward, well before the copies fly
+    RunSeconds(2.45f);
     EXPECT_EQ(opened.completed, 0);
     RunSeconds(0.2f);
     EXPECT_EQ(opened.completed, 1);
     for (const auto& item : opened.wildcardItems) EXPECT_EQ(item->claimCards, 2);
-    int wildcards = 0;
-    for (const auto& card : Engine::Scene::FindComponents<WorldsCard>(true)) wildcards += card->isWildcard ? 1 : 0;
-    EXPECT_EQ(wildcards, 3);
+    EXPECT_EQ(wildcards(), 3);
 
     opened.screen->Object().SetActive(false);  // closing takes the pack and every card away
     RunSeconds(0.1f);

@@ -14,6 +14,10 @@ public:
     /// The point `distance` along the camera's ray through a point of the screen, in the camera's own space.
     static Vector3 CameraLocalPoint(const Engine::Camera& camera, const Vector3& screenPos, float distance);
 
+    [[nodiscard]] float RotationSpeed() const { return rotationSpeed; }
+    /// Degrees a second about its own up axis.
+    void SetRotationSpeed(float degreesPerSecond) { rotationSpeed = degreesPerSecond; }
+
 protected:
     explicit VisualSphereTurntableController(float degreesPerSecond) : rotationSpeed(degreesPerSecond) {}
 
@@ -53,6 +57,8 @@ public:
     void SetDetails(Engine::Ref<Engine::Camera> camera, const Vector3& screenPosition, float scale, float camDistance) {
         SetDetails(camera, screenPosition, Vector3(scale), camDistance);
     }
+    /// The camera that draws it, which it stands under.
+    [[nodiscard]] Engine::Ref<Engine::Camera> Camera() const { return cam; }
 
 protected:
     /// The tilt towards the viewer.
