@@ -26,6 +26,8 @@ void RefuseDashes(std::string_view text, std::string_view name) {
     }
 }
 
+constexpr int largestStatedSide = 4096;
+
 /// The root element's width and height, when both are whole pixels that a picture can have.
 std::optional<Vector2Int> StatedSize(std::string_view text) {
     const std::size_t open = text.find("<svg");
@@ -41,6 +43,23 @@ std::optional<Vector2Int> StatedSize(std::string_view text) {
     const auto stated = [](const std::smatch& match) { return ParseNumber<int>(match[1].str()).value_or(0); };
     if (stated(w) <= 0 || stated(h) <= 0) return std::nullopt;
     return Vector2Int(stated(w), stated(h));
+}
+
+/// The size of the root element's view box, when it has one of four numbers with a size that a picture can have.
+std::optional<Vector2Int> BoxedSize(std::string_view text) {
+    const std::size_t open = text.find("<svg");
+    const std::size_t close = text.find('>', open);
+    if (open == std::string_view::npos || close == std::string_view::npos) return std::nullopt;
+    const std::string tag(text.substr(open, close - open));
+    static const std::regex box(
+        R"(\sviewBox\s*=\s*"\s*[-\d.]+[\s,]+[-\d.]+[\s,]+(\d+(?:\.\d+)?)[\s,]+(\d+(?:\.\d+)?)\s*")");
+    std::smatch match;
+    if (!std::regex_search(tag, match, box)) return std::nullopt;
+    const double width = ParseNumber<double>(match[1].str()).value_or(0.0);
+    const double height = ParseNumber<double>(match[2].str()).value_or(0.0);
+    if (!(width > 0.0 && height > 0.0 && width <= largestStatedSide && height <= largestStatedSide))
+        return std::nullopt;
+    return Vector2Int(static_cast<int>(std::ceil(width)), static_cast<int>(std::ceil(height)));
 }
 
 /// SDL's rows run from the top.
@@ -83,9 +102,18 @@ Vector2Int Bitmap::SizeOf(const std::string& file) {
         size_t size = 0;
         const std::unique_ptr<char, decltype(&SDL_free)> text(static_cast<char*>(SDL_LoadFile(file.c_str(), &size)),
                                                               SDL_free);
-        if (text) {
-            if (const auto stated = StatedSize({text.get(), size})) return *stated;
+        if (!text) throw std::runtime_error(fmt::format("{}: cannot read the picture: {}", file, SDL_GetError()));
+        // Drawn at a size of its own that no one has read, an SVG may ask for gigabytes and seconds.
+        const std::string_view svg(text.get(), size);
+        const auto stated = StatedSize(svg);
+        const auto boxed = stated ? stated : BoxedSize(svg);
+        if (!boxed || boxed->x > largestStatedSide || boxed->y > largestStatedSide) {
+            throw std::runtime_error(
+                fmt::format("{}: the picture's root states no width and height, nor a view box, "
+                            "of whole pixels up to {}",
+                            file, largestStatedSide));
         }
+        if (stated) return *stated;
     }
     const Bitmap bitmap = Load(file);
     return {bitmap.width, bitmap.height};

@@ -40,6 +40,7 @@ constexpr std::array modeFinishes{
 constexpr float flyDelay = 0.3f;        // s from the collect to the coins' flight
 constexpr float flySettle = 1.0f;       // s from the flight to the end
 constexpr float flyLife = 0.5f;         // of the particles' flight
+constexpr float flySeconds = 1.0f;      // of coins streaming from the reward
 constexpr float balanceCountUp = 1.0f;  // s before the balance counts up
 
 }  // namespace
@@ -133,7 +134,7 @@ void MediatorGameFinishMode::Collect() {
 void MediatorGameFinishMode::FlyCoins() {
     CoinParticles& particles = *shared.ui->coinParticlesSmall;
     if (screenFinish) particles.source = screenFinish->RewardIcon();
-    particles.Show(1, flyLife);
+    particles.Show(flySeconds, flyLife);
     shared.ui->displayCoins->SetValueAnimated(shared.economy->GetCoins() + earnedCoins, balanceCountUp);
 }
 

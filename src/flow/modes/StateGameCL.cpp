@@ -124,9 +124,8 @@ void StateGameCL::PrepareLevel(Level& level) {
 
 void StateGameCL::SetUpEnvironment() {
     StateGameMode::SetUpEnvironment();
-    if (!shared.eventAnalytics) return;
-    shared.eventAnalytics->LogLevelStart(GameType::Challenge, currentLevelID);
-    shared.eventAnalytics->LogGameModeStart(Record());
+    // The level's start is reported at entry too, by the mode's rules.
+    if (shared.eventAnalytics) shared.eventAnalytics->LogGameModeStart(Record());
 }
 
 void StateGameCL::ScreenRevive_OnRevive() {

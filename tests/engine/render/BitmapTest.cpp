@@ -43,6 +43,17 @@ TEST_F(BitmapTest, APicturesSizeIsTheOneThatLoadingItGives) {
     }
 }
 
+// A picture that states no size that can be read, nor a view box, is refused before it is drawn at a size of its own.
+TEST_F(BitmapTest, AnSvgWhoseSizeCannotBeReadIsRefusedBeforeItIsDrawn) {
+    for (const char* root : {R"(width="928" height="12ight="121111111")", R"(viewBox="0 0 99999 10")"}) {
+        WriteDataFile("unread.svg",
+                      fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" {}><rect width="9"/></svg>)", root));
+        EXPECT_THAT([this] { Bitmap::SizeOf(DataPath() + "/unread.svg"); },
+                    testing::ThrowsMessage<std::runtime_error>(HasSubstr("unread.svg: the picture's root states no")))
+            << root;
+    }
+}
+
 // Such a size is left to the drawing, which may refuse the picture, but then with an error that names it.
 TEST_F(BitmapTest, AStatedSizeThatNoPictureHasIsNotTaken) {
     for (const char* size : {R"(width="99999999999" height="8")", R"(width="128" height="0")"}) {
