@@ -1,6 +1,9 @@
 #include "Driver.h"
 
+#include <thread>
+
 #include "engine/device/Application.h"
+#include "engine/device/Http.h"
 #include "engine/input/Input.h"
 
 namespace Drive {
@@ -15,6 +18,11 @@ int FramesIn(float seconds) {
 }  // namespace
 
 void Driver::Step(bool draw) {
+    // While a real server is asked, frames keep to the wall's clock, as a player's do, so that time-outs mean the same.
+    if (Http::TransfersUnderWay() > 0) {
+        std::this_thread::sleep_until(lastStep + std::chrono::duration<float>(Runtime::frameSeconds));
+    }
+    lastStep = std::chrono::steady_clock::now();
     runtime.Step(Runtime::frameSeconds, draw || drawEveryFrame);
     if (afterStep) afterStep();
     if (Log::ErrorCount() > 0) throw Failure("the game logged an error");

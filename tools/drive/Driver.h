@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <stdexcept>
 #include <string_view>
@@ -39,6 +40,7 @@ public:
 private:
     Engine::Runtime& runtime;
     bool drawEveryFrame;
+    std::chrono::steady_clock::time_point lastStep;
 };
 
 }  // namespace Drive

@@ -12,6 +12,7 @@ namespace Engine::Http {
 namespace {
 
 Action<const Request&, Response&> standIn;
+int transfersUnderWay = 0;
 
 template <class T, auto release>
 using CurlHandle = std::unique_ptr<T, decltype([](T* handle) { release(handle); })>;
@@ -38,10 +39,14 @@ public:
             Set(CURLOPT_POSTFIELDSIZE, static_cast<long>(request.body.size()));
         }
         curl_multi_add_handle(multi.get(), easy.get());
+        ++transfersUnderWay;
     }
     Transfer(const Transfer&) = delete;
     Transfer& operator=(const Transfer&) = delete;
-    ~Transfer() { curl_multi_remove_handle(multi.get(), easy.get()); }
+    ~Transfer() {
+        curl_multi_remove_handle(multi.get(), easy.get());
+        --transfersUnderWay;
+    }
 
     /// Does what can be done without waiting. Gives the response once it is whole.
     std::optional<Response> Advance() {
@@ -105,6 +110,10 @@ Task<Response> Send(Request request) {
 
 RoutineHandle Send(const Owner& owner, Request request, std::function<void(const Response&)> onCompleted) {
     return StartRoutine(owner, SendAndReport(std::move(request), std::move(onCompleted)));
+}
+
+int TransfersUnderWay() {
+    return transfersUnderWay;
 }
 
 void SetStandIn(const Owner& owner, std::function<Response(const Request&)> server) {

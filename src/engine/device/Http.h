@@ -34,6 +34,10 @@ Task<Response> Send(Request request);
 /// Abandoned when `owner` dies.
 RoutineHandle Send(const Owner& owner, Request request, std::function<void(const Response&)> onCompleted);
 
+/// The requests that wait on a real server now. A clock that runs faster than the real one, as a script's does, keeps
+/// to the real one while there are any, so that a server's answer comes after as much of the game's time as it took.
+int TransfersUnderWay();
+
 /// For tests: answers every request in place of the network, for as long as `owner` lives.
 void SetStandIn(const Owner& owner, std::function<Response(const Request&)> server);
 
