@@ -43,6 +43,30 @@ std::optional<Vector2Int> StatedSize(std::string_view text) {
     return Vector2Int(stated(w), stated(h));
 }
 
+/// An SVG drawn at its own size must say what that is, within reason: drawn at the size of whatever it holds, one
+/// stray point far away asks for gigabytes.
+void RefuseUnsized(std::string_view text, std::string_view name) {
+    constexpr float largest = 8192;  // pixels on a side
+    std::optional<Vector2> size;
+    if (const auto stated = StatedSize(text)) size = Vector2(*stated);
+    const std::size_t open = text.find("<svg");
+    const std::size_t close = text.find('>', open);
+    if (!size && open != std::string_view::npos && close != std::string_view::npos) {
+        const std::string tag(text.substr(open, close - open));
+        static const std::regex box(R"(\sviewBox\s*=\s*"\s*\S+[\s,]+\S+[\s,]+(\S+)[\s,]+([^\s"]+)\s*")");
+        std::smatch match;
+        if (std::regex_search(tag, match, box)) {
+            size =
+                Vector2(ParseNumber<float>(match[1].str()).value_or(0), ParseNumber<float>(match[2].str()).value_or(0));
+        }
+    }
+    if (!size || !(size->x > 0 && size->x <= largest && size->y > 0 && size->y <= largest)) {
+        throw std::runtime_error(fmt::format(
+            "{}: an SVG drawn at its own size needs a width and height, or a view box, of at most {} pixels", name,
+            largest));
+    }
+}
+
 /// SDL's rows run from the top.
 char* Row(const Surface& surface, int y) {
     return static_cast<char*>(surface->pixels) + static_cast<ptrdiff_t>(surface->h - 1 - y) * surface->pitch;
@@ -75,6 +99,7 @@ Bitmap Bitmap::Load(const std::string& file, int width, int height) {
                                                           SDL_free);
     if (!text) throw std::runtime_error(fmt::format("{}: cannot read the picture: {}", file, SDL_GetError()));
     RefuseDashes({text.get(), size}, file);
+    if (width <= 0 && height <= 0) RefuseUnsized({text.get(), size}, file);
     return Decode(SDL_RWFromConstMem(text.get(), static_cast<int>(size)), true, width, height, file);
 }
 
@@ -93,6 +118,7 @@ Vector2Int Bitmap::SizeOf(const std::string& file) {
 
 Bitmap Bitmap::FromSvg(std::string_view text, int width, int height) {
     RefuseDashes(text, "inline SVG");
+    if (width <= 0 && height <= 0) RefuseUnsized(text, "inline SVG");
     return Decode(SDL_RWFromConstMem(text.data(), static_cast<int>(text.size())), true, width, height, "inline SVG");
 }
 
