@@ -3,12 +3,14 @@
 #include <SDL_image.h>
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <optional>
 #include <regex>
 #include <stdexcept>
 #include <thread>
+#include <vector>
 
 #include "engine/core/Format.h"
 
@@ -52,12 +54,18 @@ void RefuseUnsized(std::string_view text, std::string_view name) {
     const std::size_t open = text.find("<svg");
     const std::size_t close = text.find('>', open);
     if (!size && open != std::string_view::npos && close != std::string_view::npos) {
-        const std::string tag(text.substr(open, close - open));
-        static const std::regex box(R"(\sviewBox\s*=\s*"\s*\S+[\s,]+\S+[\s,]+(\S+)[\s,]+([^\s"]+)\s*")");
-        std::smatch match;
-        if (std::regex_search(tag, match, box)) {
-            size =
-                Vector2(ParseNumber<float>(match[1].str()).value_or(0), ParseNumber<float>(match[2].str()).value_or(0));
+        // Read by hand: a pattern that backtracks takes minutes over a long tag of commas.
+        const std::string_view tag = text.substr(open, close - open);
+        constexpr std::string_view attribute = "viewBox=\"";
+        if (const std::size_t start = tag.find(attribute); start != std::string_view::npos) {
+            std::string box(tag.substr(start + attribute.size()));
+            box = box.substr(0, box.find('"'));
+            std::ranges::replace(box, ',', ' ');
+            std::vector<float> numbers;
+            for (const std::string_view part : Split(box, ' ')) {
+                if (const auto number = ParseNumber<float>(part)) numbers.push_back(*number);
+            }
+            if (numbers.size() == 4) size = Vector2(numbers[2], numbers[3]);
         }
     }
     if (!size || !(size->x > 0 && size->x <= largest && size->y > 0 && size->y <= largest)) {
