@@ -3,12 +3,14 @@
 #include <SDL_image.h>
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 #include <optional>
 #include <regex>
 #include <stdexcept>
 #include <thread>
+#include <vector>
 
 #include "engine/core/Format.h"
 
@@ -25,8 +27,6 @@ void RefuseDashes(std::string_view text, std::string_view name) {
             fmt::format("{}: dashed strokes are not drawn reliably; draw each dash instead", name));
     }
 }
-
-constexpr int largestStatedSide = 4096;
 
 /// The root element's width and height, when both are whole pixels that a picture can have.
 std::optional<Vector2Int> StatedSize(std::string_view text) {
@@ -45,21 +45,34 @@ std::optional<Vector2Int> StatedSize(std::string_view text) {
     return Vector2Int(stated(w), stated(h));
 }
 
-/// The size of the root element's view box, when it has one of four numbers with a size that a picture can have.
-std::optional<Vector2Int> BoxedSize(std::string_view text) {
+/// An SVG drawn at its own size must say what that is, within reason: drawn at the size of whatever it holds, one
+/// stray point far away asks for gigabytes.
+void RefuseUnsized(std::string_view text, std::string_view name) {
+    constexpr float largest = 8192;  // pixels on a side
+    std::optional<Vector2> size;
+    if (const auto stated = StatedSize(text)) size = Vector2(*stated);
     const std::size_t open = text.find("<svg");
     const std::size_t close = text.find('>', open);
-    if (open == std::string_view::npos || close == std::string_view::npos) return std::nullopt;
-    const std::string tag(text.substr(open, close - open));
-    static const std::regex box(
-        R"(\sviewBox\s*=\s*"\s*[-\d.]+[\s,]+[-\d.]+[\s,]+(\d+(?:\.\d+)?)[\s,]+(\d+(?:\.\d+)?)\s*")");
-    std::smatch match;
-    if (!std::regex_search(tag, match, box)) return std::nullopt;
-    const double width = ParseNumber<double>(match[1].str()).value_or(0.0);
-    const double height = ParseNumber<double>(match[2].str()).value_or(0.0);
-    if (!(width > 0.0 && height > 0.0 && width <= largestStatedSide && height <= largestStatedSide))
-        return std::nullopt;
-    return Vector2Int(static_cast<int>(std::ceil(width)), static_cast<int>(std::ceil(height)));
+    if (!size && open != std::string_view::npos && close != std::string_view::npos) {
+        // Read by hand: a pattern that backtracks takes minutes over a long tag of commas.
+        const std::string_view tag = text.substr(open, close - open);
+        constexpr std::string_view attribute = "viewBox=\"";
+        if (const std::size_t start = tag.find(attribute); start != std::string_view::npos) {
+            std::string box(tag.substr(start + attribute.size()));
+            box = box.substr(0, box.find('"'));
+            std::ranges::replace(box, ',', ' ');
+            std::vector<float> numbers;
+            for (const std::string_view part : Split(box, ' ')) {
+                if (const auto number = ParseNumber<float>(part)) numbers.push_back(*number);
+            }
+            if (numbers.size() == 4) size = Vector2(numbers[2], numbers[3]);
+        }
+    }
+    if (!size || !(size->x > 0 && size->x <= largest && size->y > 0 && size->y <= largest)) {
+        throw std::runtime_error(fmt::format(
+            "{}: an SVG drawn at its own size needs a width and height, or a view box, of at most {} pixels", name,
+            largest));
+    }
 }
 
 /// SDL's rows run from the top.
@@ -94,6 +107,7 @@ Bitmap Bitmap::Load(const std::string& file, int width, int height) {
                                                           SDL_free);
     if (!text) throw std::runtime_error(fmt::format("{}: cannot read the picture: {}", file, SDL_GetError()));
     RefuseDashes({text.get(), size}, file);
+    if (width <= 0 && height <= 0) RefuseUnsized({text.get(), size}, file);
     return Decode(SDL_RWFromConstMem(text.get(), static_cast<int>(size)), true, width, height, file);
 }
 
@@ -102,18 +116,9 @@ Vector2Int Bitmap::SizeOf(const std::string& file) {
         size_t size = 0;
         const std::unique_ptr<char, decltype(&SDL_free)> text(static_cast<char*>(SDL_LoadFile(file.c_str(), &size)),
                                                               SDL_free);
-        if (!text) throw std::runtime_error(fmt::format("{}: cannot read the picture: {}", file, SDL_GetError()));
-        // Drawn at a size of its own that no one has read, an SVG may ask for gigabytes and seconds.
-        const std::string_view svg(text.get(), size);
-        const auto stated = StatedSize(svg);
-        const auto boxed = stated ? stated : BoxedSize(svg);
-        if (!boxed || boxed->x > largestStatedSide || boxed->y > largestStatedSide) {
-            throw std::runtime_error(
-                fmt::format("{}: the picture's root states no width and height, nor a view box, "
-                            "of whole pixels up to {}",
-                            file, largestStatedSide));
+        if (text) {
+            if (const auto stated = StatedSize({text.get(), size})) return *stated;
         }
-        if (stated) return *stated;
     }
     const Bitmap bitmap = Load(file);
     return {bitmap.width, bitmap.height};
@@ -121,6 +126,7 @@ Vector2Int Bitmap::SizeOf(const std::string& file) {
 
 Bitmap Bitmap::FromSvg(std::string_view text, int width, int height) {
     RefuseDashes(text, "inline SVG");
+    if (width <= 0 && height <= 0) RefuseUnsized(text, "inline SVG");
     return Decode(SDL_RWFromConstMem(text.data(), static_cast<int>(text.size())), true, width, height, "inline SVG");
 }
 

@@ -43,22 +43,14 @@ TEST_F(BitmapTest, APicturesSizeIsTheOneThatLoadingItGives) {
     }
 }
 
-// A picture that states no size that can be read, nor a view box, is refused before it is drawn at a size of its own.
-TEST_F(BitmapTest, AnSvgWhoseSizeCannotBeReadIsRefusedBeforeItIsDrawn) {
-    for (const char* root : {R"(width="928" height="12ight="121111111")", R"(viewBox="0 0 99999 10")"}) {
-        WriteDataFile("unread.svg",
-                      fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" {}><rect width="9"/></svg>)", root));
-        EXPECT_THAT([this] { Bitmap::SizeOf(DataPath() + "/unread.svg"); },
-                    testing::ThrowsMessage<std::runtime_error>(HasSubstr("unread.svg: the picture's root states no")))
-            << root;
-    }
-}
-
-// Such a size is left to the drawing, which may refuse the picture, but then with an error that names it.
+// Such a size is left to the drawing, which may refuse the picture, but then with an error that names it; a picture
+// that states no size within reason is drawn at the size of what it holds, which can be anything, and is refused.
 TEST_F(BitmapTest, AStatedSizeThatNoPictureHasIsNotTaken) {
-    for (const char* size : {R"(width="99999999999" height="8")", R"(width="128" height="0")"}) {
-        WriteDataFile("odd.svg",
-                      fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" {} viewBox="0 0 16 8"/>)", size));
+    for (const char* size : {R"(width="99999999999" height="8")", R"(width="128" height="0")",
+                             R"(viewBox="0 0 100000 100000")", R"(data-size="8")"}) {
+        WriteDataFile(
+            "odd.svg",
+            fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" {}><rect width="9e5" height="1"/></svg>)", size));
         const std::string file = DataPath() + "/odd.svg";
         try {
             const Vector2Int stated = Bitmap::SizeOf(file);
