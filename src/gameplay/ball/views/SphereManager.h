@@ -55,7 +55,7 @@ public:
     static Engine::Ref<VisualSphereUIController> PrepareForUI(VisualSphereView& view, const Vector3& screenPos,
                                                               Engine::Ref<Engine::Camera> cam, float scale,
                                                               float camDistance);
-    // TODO(feature): the worlds collection's screen, which shows its prize ball with this
+    /// The worlds collection's next prize ball, turning over its slot.
     static Engine::Ref<VisualSphereUIPrizeController> PrepareForUIPrize(VisualSphereView& view,
                                                                         const Vector3& screenPos,
                                                                         Engine::Ref<Engine::Camera> cam, float scale,
