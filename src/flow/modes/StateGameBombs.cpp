@@ -6,7 +6,6 @@
 #include "flow/hub/SharedGameplayData.h"
 #include "flow/hub/UI.h"
 #include "flow/run/LevelProgressDisplay.h"
-#include "flow/run/LevelProgressDisplayTabs.h"
 #include "flow/run/RunBall.h"
 #include "foundation/device/HapticFeedback.h"
 #include "gameplay/effects/ParticlePools.h"
@@ -44,18 +43,11 @@ void StateGameBombs::Reset() {
 
 void StateGameBombs::ShowModeHud(bool state) {
     StateGameMode::ShowModeHud(state);
-    LevelProgressDisplay& progress = *shared.ui->levelProgressDisplay;
-    if (!state) return progress.Hide(false);
-    shared.ui->levelProgressDisplayTabs->Hide(true);
-    progress.Show(false);
-    progress.ResetProgress();
-    progress.SetLabel("", Color::white);
+    ShowLevelProgressBar(state);
 }
 
 void StateGameBombs::RunRule() {
-    if (gameState == GameState::runFinished) return;
-    currentLevelProgress01 = std::clamp(currentLevel->GetStartToFinishProgress(ball->Position()), 0.0f, 1.0f);
-    shared.ui->levelProgressDisplay->SetProgress(currentLevelProgress01);
+    FollowOnLevelProgressBar();
 }
 
 void StateGameBombs::Gameplay_OnCollectableReached(Engine::Collider& collider) {

@@ -7,8 +7,6 @@
 #include "flow/hub/SharedData.h"
 #include "flow/hub/SharedGameplayData.h"
 #include "flow/hub/UI.h"
-#include "flow/run/LevelProgressDisplay.h"
-#include "flow/run/LevelProgressDisplayTabs.h"
 #include "flow/run/RunBall.h"
 #include "foundation/resources/LevelNames.h"
 #include "foundation/time/TimeUtils.h"
@@ -148,21 +146,14 @@ void StateGameCL::Reset() {
 
 void StateGameCL::ShowModeHud(bool state) {
     StateGameMode::ShowModeHud(state);
-    UI& ui = *shared.ui;
-    LevelProgressDisplay& progress = *ui.levelProgressDisplay;
-    if (!state) return progress.Hide(false);
-    ui.levelProgressDisplayTabs->Hide(true);
-    progress.Show(false);
-    progress.ResetProgress();
-    progress.SetLabel("", Color::white);
-    ui.buttonGameExit->Show(false);
+    ShowLevelProgressBar(state);
+    if (state) shared.ui->buttonGameExit->Show(false);
 }
 
 void StateGameCL::RunRule() {
     if (gameState == GameState::runFinished) return;
-    currentLevelProgress01 = std::clamp(currentLevel->GetStartToFinishProgress(ball->Position()), 0.0f, 1.0f);
+    FollowOnLevelProgressBar();
     Record().levelProgressPercent = Math::RoundToInt(currentLevelProgress01 * 100.0f);
-    shared.ui->levelProgressDisplay->SetProgress(currentLevelProgress01);
 }
 
 void StateGameCL::OnReviveOffered() {

@@ -8,6 +8,7 @@
 #include "flow/hub/SharedData.h"
 #include "flow/hub/SharedGameplayData.h"
 #include "flow/hub/UI.h"
+#include "flow/run/LevelProgressDisplay.h"
 #include "flow/run/LevelProgressDisplayTabs.h"
 #include "flow/run/RunBall.h"
 #include "flow/run/ScreenPause.h"
@@ -250,6 +251,21 @@ void StateGameMode::RunRule() {
     if (gameState == GameState::runFinished) return;
     currentLevelProgress01 = std::clamp(currentLevel->GetStartToFinishProgress(ball->Position()), 0.0f, 1.0f);
     hud.SetProgress(currentLevelProgress01);
+}
+
+void StateGameMode::ShowLevelProgressBar(bool state) {
+    LevelProgressDisplay& progress = *shared.ui->levelProgressDisplay;
+    if (!state) return progress.Hide(false);
+    shared.ui->levelProgressDisplayTabs->Hide(true);
+    progress.Show(false);
+    progress.ResetProgress();
+    progress.SetLabel("", Color::white);
+}
+
+void StateGameMode::FollowOnLevelProgressBar() {
+    if (gameState == GameState::runFinished) return;
+    currentLevelProgress01 = std::clamp(currentLevel->GetStartToFinishProgress(ball->Position()), 0.0f, 1.0f);
+    shared.ui->levelProgressDisplay->SetProgress(currentLevelProgress01);
 }
 
 void StateGameMode::Gameplay_OnCollectableReached(Engine::Collider& collider) {

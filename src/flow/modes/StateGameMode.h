@@ -73,6 +73,10 @@ protected:
     virtual void SetUpEnvironment();
     virtual void ShowModeHud(bool state);
     virtual void RunRule();
+    /// The plain bar of the level's progress in place of the campaign's, or hidden.
+    void ShowLevelProgressBar(bool state);
+    /// The ball's progress, onto that bar; nothing once the run is finished.
+    void FollowOnLevelProgressBar();
     /// A fall in a phase in which it counts. The usual rule respawns the ball, or offers a revive.
     virtual void FallRule();
     /// The ball back at its spawn point, with the fall's sound, event and report; `levelPercent` goes in the report.

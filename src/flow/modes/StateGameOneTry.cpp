@@ -7,7 +7,6 @@
 #include "flow/hub/SharedGameplayData.h"
 #include "flow/hub/UI.h"
 #include "flow/run/LevelProgressDisplay.h"
-#include "flow/run/LevelProgressDisplayTabs.h"
 #include "flow/run/RunBall.h"
 #include "gameplay/level/Level.h"
 #include "gameplay/sound/SoundController.h"
@@ -27,18 +26,11 @@ void StateGameOneTry::CurrentLevel_OnLoaded() {
 
 void StateGameOneTry::ShowModeHud(bool state) {
     StateGameMode::ShowModeHud(state);
-    LevelProgressDisplay& progress = *shared.ui->levelProgressDisplay;
-    if (!state) return progress.Hide(false);
-    shared.ui->levelProgressDisplayTabs->Hide(true);
-    progress.Show(false);
-    progress.ResetProgress();
-    progress.SetLabel("", Color::white);
+    ShowLevelProgressBar(state);
 }
 
 void StateGameOneTry::RunRule() {
-    if (gameState == GameState::runFinished) return;
-    currentLevelProgress01 = std::clamp(currentLevel->GetStartToFinishProgress(ball->Position()), 0.0f, 1.0f);
-    shared.ui->levelProgressDisplay->SetProgress(currentLevelProgress01);
+    FollowOnLevelProgressBar();
 }
 
 void StateGameOneTry::FallRule() {
