@@ -28,6 +28,18 @@ void RefuseDashes(std::string_view text, std::string_view name) {
     }
 }
 
+/// A root tag that another tag opens inside is read one way here and another way by the rasteriser, which may then
+/// draw it at any size whatever it is asked.
+void RefuseBrokenRoot(std::string_view text, std::string_view name) {
+    const std::size_t open = text.find("<svg");
+    if (open == std::string_view::npos) return;
+    const std::size_t close = text.find('>', open);
+    if (text.substr(open + 1, close == std::string_view::npos ? std::string_view::npos : close - open - 1).find('<') !=
+        std::string_view::npos) {
+        throw std::runtime_error(fmt::format("{}: the picture's root tag is not closed before another opens", name));
+    }
+}
+
 /// The root element's width and height, when both are whole pixels that a picture can have.
 std::optional<Vector2Int> StatedSize(std::string_view text) {
     const std::size_t open = text.find("<svg");
@@ -107,6 +119,7 @@ Bitmap Bitmap::Load(const std::string& file, int width, int height) {
                                                           SDL_free);
     if (!text) throw std::runtime_error(fmt::format("{}: cannot read the picture: {}", file, SDL_GetError()));
     RefuseDashes({text.get(), size}, file);
+    RefuseBrokenRoot({text.get(), size}, file);
     if (width <= 0 && height <= 0) RefuseUnsized({text.get(), size}, file);
     return Decode(SDL_RWFromConstMem(text.get(), static_cast<int>(size)), true, width, height, file);
 }
@@ -117,6 +130,7 @@ Vector2Int Bitmap::SizeOf(const std::string& file) {
         const std::unique_ptr<char, decltype(&SDL_free)> text(static_cast<char*>(SDL_LoadFile(file.c_str(), &size)),
                                                               SDL_free);
         if (text) {
+            RefuseBrokenRoot({text.get(), size}, file);
             if (const auto stated = StatedSize({text.get(), size})) return *stated;
         }
     }
@@ -126,6 +140,7 @@ Vector2Int Bitmap::SizeOf(const std::string& file) {
 
 Bitmap Bitmap::FromSvg(std::string_view text, int width, int height) {
     RefuseDashes(text, "inline SVG");
+    RefuseBrokenRoot(text, "inline SVG");
     if (width <= 0 && height <= 0) RefuseUnsized(text, "inline SVG");
     return Decode(SDL_RWFromConstMem(text.data(), static_cast<int>(text.size())), true, width, height, "inline SVG");
 }
