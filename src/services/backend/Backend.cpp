@@ -11,8 +11,6 @@
 namespace Vessa {
 namespace {
 
-constexpr int httpOK = 200;
-
 /// Stops the transfer when the call that awaits it is dropped, so that a silent server holds no connection.
 struct TransferGuard {
     explicit TransferGuard(Engine::RoutineHandle transfer) : transfer(std::move(transfer)) {}
@@ -153,32 +151,7 @@ Engine::Routine Backend::Run(std::unique_ptr<BackendOperation> operation) {
         response = answer->value_or(Engine::Http::Response{.error = "no answer within the time-out"});
     }
 
-    const std::optional<BackendEnvelope> envelope =
-        response.status == httpOK ? BackendEnvelope::Parse(response.body) : std::nullopt;
-    if (!envelope) {
-        if (response.status == httpOK) {
-            Engine::Log::Error("Backend response could not be parsed: {}", response.body);
-        } else {
-            Engine::Log::Warning("Backend {}: {}", operation->postUrl,
-                                 response.status ? fmt::format("answered {}", response.status) : response.error);
-        }
-        operation->onFinishCallback(std::nullopt, LoginStatus::Error);
-        operation->ProcessFailure();
-        co_return;
-    }
-
-    const bool handled = envelope->status == httpOK && (envelope->operationStatus == OperationStatus::OK ||
-                                                        envelope->operationStatus == OperationStatus::UserDataOnly);
-    std::optional<BackendLoginData> userData;
-    if (handled) {
-        try {
-            userData = Engine::ValueOf<BackendLoginData>(envelope->content["UserData"]);
-        } catch (const Engine::DataError&) {
-            userData.reset();
-        }
-    }
-    operation->onFinishCallback(userData, userData ? envelope->loginStatus : LoginStatus::Error);
-    operation->ProcessResponse(response.body);
+    operation->Complete(response.status, response.body, response.error);
 }
 
 void Backend::ShowIndicator(bool shown) {

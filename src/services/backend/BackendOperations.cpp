@@ -1,5 +1,6 @@
 #include "services/backend/BackendOperations.h"
 
+#include "engine/core/Log.h"
 #include "services/backend/BackendConfig.h"
 
 namespace Vessa {
@@ -16,6 +17,37 @@ BackendOperation::BackendOperation(BackendLoginData loginData, OnFinishDelegate 
     if (!operationData.IsNull()) request.Set("OperationData", operationData);
     postJson = request.Dump();
     postUrl = BackendConfig::UrlBase() + std::string(path);
+}
+
+void BackendOperation::Complete(int status, const std::string& body, std::string_view error) {
+    const std::optional<BackendEnvelope> envelope =
+        status == statusHandled ? BackendEnvelope::Parse(body) : std::nullopt;
+    if (!envelope) {
+        if (status == statusHandled) {
+            Engine::Log::Error("Backend response could not be parsed: {}", body);
+        } else if (status) {
+            Engine::Log::Warning("Backend {}: answered {}", postUrl, status);
+        } else {
+            Engine::Log::Warning("Backend {}: {}", postUrl, error);
+        }
+        onFinishCallback(std::nullopt, LoginStatus::Error);
+        ProcessFailure();
+        return;
+    }
+
+    const bool handled =
+        envelope->status == statusHandled && (envelope->operationStatus == OperationStatus::OK ||
+                                              envelope->operationStatus == OperationStatus::UserDataOnly);
+    std::optional<BackendLoginData> userData;
+    if (handled) {
+        try {
+            userData = Engine::ValueOf<BackendLoginData>(envelope->content["UserData"]);
+        } catch (const Engine::DataError&) {
+            userData.reset();
+        }
+    }
+    onFinishCallback(userData, userData ? envelope->loginStatus : LoginStatus::Error);
+    ProcessResponse(body);
 }
 
 std::optional<BackendEnvelope> BackendEnvelope::Parse(const std::string& body) {

@@ -20,6 +20,10 @@ public:
     BackendOperation(const BackendOperation&) = delete;
     BackendOperation& operator=(const BackendOperation&) = delete;
 
+    /// Hands the answer to the finish callback and then to the operation: a transport error (status 0, with its
+    /// `error`), another status than 200 or a body that holds no envelope finish with `Error` and no data.
+    void Complete(int status, const std::string& body, std::string_view error);
+
     /// With the whole answer, after the finish callback.
     virtual void ProcessResponse(const std::string& /*responseBody*/) {}
     /// When no answer could be read: the caller learns that no data came.
