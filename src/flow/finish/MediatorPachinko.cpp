@@ -15,6 +15,7 @@
 #include "flow/hub/UI.h"
 #include "foundation/device/HapticFeedback.h"
 #include "foundation/resources/ResourceHandler.h"
+#include "foundation/scene/ObjectViewAsJson.h"
 #include "gameplay/machines/pachinko/PachinkoBehaviour.h"
 #include "gameplay/machines/pachinko/PachinkoMachine.h"
 #include "progress/GameEvents.h"
@@ -430,6 +431,7 @@ void MediatorPachinko::OnExit() {
 }
 
 void MediatorPachinko::OnDestroyMediator() {
+    if (debugUserDataView) Engine::Destroy(debugUserDataView->Object());
     lostBallWatch.Kill();
     pending.Kill();
     const Engine::Ref<PachinkoBehaviour> board = Board();

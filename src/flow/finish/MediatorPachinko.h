@@ -10,6 +10,8 @@
 #include "flow/hub/BaseMediator.h"
 #include "progress/economy/PachinkoUserData.h"
 
+class ObjectViewAsJson;
+
 namespace Vessa {
 
 class PachinkoBehaviour;
@@ -90,6 +92,8 @@ private:
     VessaSphereModels piggyRewardedSphereModel = VessaSphereModels::none;
     Engine::Tween lostBallWatch;
     Engine::Tween pending;
+    /// A view of the stored game for a developer to look at, when one is given; it goes with the mediator.
+    Engine::Ref<ObjectViewAsJson> debugUserDataView;
 };
 
 }  // namespace Vessa

@@ -9,6 +9,7 @@
 #include "flow/hub/MediatorManager.h"
 #include "flow/hub/SharedData.h"
 #include "flow/hub/UI.h"
+#include "flow/loading/DebugViewUserInventory.h"
 #include "flow/notifications/NotificationsController.h"
 #include "foundation/device/HapticFeedback.h"
 #include "foundation/game/GameCommon.h"
@@ -123,6 +124,10 @@ void StateLoading::LoadGenerics() {
 
 void StateLoading::LoadSocial() {
     OnResourceLoaded();
+}
+
+void StateLoading::DEBUG_LoadDEVStuff() {
+    if (shared.economy) DebugViewUserInventory::Create(shared.economy);
 }
 
 void StateLoading::LoadEconomy() {

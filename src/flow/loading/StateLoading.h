@@ -36,6 +36,10 @@ public:
     void Enter() override;
     void Update() override;
 
+    /// The inventory's debug view over the loaded economy, first among the root objects. The game never calls it;
+    /// a development build may, once loading has made the economy.
+    void DEBUG_LoadDEVStuff();
+
 private:
     using Step = void (StateLoading::*)();
 
