@@ -6,7 +6,7 @@
 #include "engine/scene/Component.h"
 
 namespace Vessa {
-struct SharedData;
+class SharedData;
 }
 
 /// The scene of the small debug views: an economy for the inventory's view, and a race for the replay's button to
