@@ -17,13 +17,24 @@ count() { python3 -c "import json,sys; print(len(json.load(open('store/backend.j
 serve --data store
 vessa-drive --data-dir data --scene BackendTest --backend "$address" <<'EOF_'
 wait 0.2
+# The race's fields lie further down the panel.
+drag 0.1 0.12 0.1 0.5 0.5
+tap "none"
+tap "Melon"
+tap "Tier 1"
+tap "Tier 3"
+drag 0.1 0.5 0.1 0.12 0.5
 tap "Save Race"
 until visible "RaceId: 1" 5
 tap "Get Race"
 until visible "RaceData: this is the recording" 5
+until visible "SphereModel: 3" 1
+until visible "SphereTier: 3" 1
 screenshot race.png
+drag 0.1 0.12 0.1 0.5 0.5
 tap "Time ms -"
 tap "Time ms -"
+drag 0.1 0.5 0.1 0.12 0.5
 tap "Save Race"
 until visible "RaceId: 2" 5
 tap "Get Leaderboard"
@@ -45,8 +56,8 @@ tap "Check Conflict"
 until visible "ConflictType: 2" 5
 until visible "Login: in conflict" 1
 screenshot conflict.png
-tap "Conflict +"
-tap "Conflict +"
+tap "None"
+tap "DeviceChange"
 tap "Solve Conflict"
 until visible "Backend: working" 1
 until visible "Backend: ready" 5

@@ -1,9 +1,14 @@
 #include "devtools/backend/BackendTest.h"
 
+#include <algorithm>
+
+#include "engine/core/Enum.h"
 #include "engine/core/Format.h"
 #include "engine/device/Application.h"
 #include "engine/device/Screen.h"
 #include "engine/gui/Gui.h"
+#include "foundation/game/VessaSphereModels.h"
+#include "progress/economy/EconomyConfig.h"
 #include "services/backend/Backend.h"
 #include "services/backend/BackendProgressManager.h"
 #include "services/backend/BackendUtils.h"
@@ -16,6 +21,7 @@ using namespace Engine;
 constexpr Color logColor = Color::Hex(0x8FB8FF);
 constexpr Color conflictColor = Color::Hex(0xFF6060);
 constexpr int timeStep = 1000;     // ms, for the buttons beside the run time
+constexpr float ballStep = 0.1f;   // for the ball's speed, handling and energy
 constexpr float panelTop = 0.42f;  // of the screen's height: the log above, the controls below
 
 /// A number in a field: one that does not parse keeps the value it had.
@@ -27,6 +33,36 @@ void NumberField(std::string_view label, Number& value, Number step = 1) {
         const std::string typed = Gui::TextField(fmt::format("{}", value));
         if (const auto parsed = ParseNumber<Number>(typed)) value = *parsed;
         if (Gui::Button(fmt::format("{} +", label))) value += step;
+    });
+}
+
+/// A closed list of an enumeration's names, for a field that holds its number.
+template <class E>
+void EnumList(std::string_view label, int& value) {
+    static const std::vector<E> values = EnumValues<E>();
+    static const std::vector<std::string> names = [] {
+        std::vector<std::string> spelt;
+        for (const E entry : values) spelt.push_back(EnumName(entry));
+        return spelt;
+    }();
+    const auto found = std::ranges::find(values, static_cast<E>(value));
+    const int index = found != values.end() ? static_cast<int>(found - values.begin()) : 0;
+    Gui::Row(2, [&] {
+        Gui::Label(label);
+        value = static_cast<int>(values[static_cast<std::size_t>(Gui::DropDown(index, names))]);
+    });
+}
+
+/// The ball's tier, listed from the first; the list's index is one less.
+void TierList(int& tier) {
+    static const std::vector<std::string> tiers = [] {
+        std::vector<std::string> named;
+        for (int i = 1; i <= EconomyConfig::sphereTiersCount_obsolete; ++i) named.push_back(fmt::format("Tier {}", i));
+        return named;
+    }();
+    Gui::Row(2, [&] {
+        Gui::Label("Ball tier");
+        tier = Gui::DropDown(std::clamp(tier - 1, 0, EconomyConfig::sphereTiersCount_obsolete - 1), tiers) + 1;
     });
 }
 
@@ -287,12 +323,22 @@ void BackendTest::DrawPanel(float unit) {
             if (Gui::Button("Clear GUID")) customGUID.clear();
             if (Gui::Button("New Install ID")) customInstallID = BackendUtils::GenerateUniqueID();
         });
-        NumberField("Conflict", conflictType);
+        EnumList<LoginConflictType>("Conflict", conflictType);
         NumberField("Race ID", RaceID);
-        NumberField("Time ms", Time, timeStep);
         NumberField("Level", Track);
         NumberField("Version", TrackVersion);
         NumberField("Percent", PositionAsPercent);
+        Gui::Space(4 * unit);
+        Gui::Label("Race");
+        EnumList<MissionTypes_old>("Race type", RaceType);
+        EnumList<BackendRaceStatus>("Race status", RaceStatus);
+        TierList(SphereTier);
+        EnumList<VessaSphereModels>("Ball model", SphereModel);
+        NumberField("Time ms", Time, timeStep);
+        NumberField("Respawns", Respawns);
+        NumberField("Speed", SphereSpeed, ballStep);
+        NumberField("Handling", SphereHandling, ballStep);
+        NumberField("Energy", SphereEnergyCore, ballStep);
         TextRow("Inventory", inventory);
         TextRow("Race data", RaceData);
         Gui::Space(4 * unit);

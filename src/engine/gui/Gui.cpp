@@ -209,8 +209,11 @@ float Slider(float value, float min, float max, Vector2 size) {
 int DropDown(int index, const std::vector<std::string>& options, Vector2 size) {
     const Rect place = SizeNextField(size);
     const char* const shown = index >= 0 && index < static_cast<int>(options.size()) ? options[index].c_str() : "";
-    session->targets.push_back({place, shown});
-    session->texts.emplace_back(shown);
+    // A list scrolled out of its window is neither seen nor tapped, as a button there is not.
+    if (ImGui::IsRectVisible(ToGui(place.Center()), ToGui(place.Center()))) {
+        session->targets.push_back({place, shown});
+        session->texts.emplace_back(shown);
+    }
     if (ImGui::BeginCombo(session->NextId().c_str(), shown)) {
         for (int i = 0; i < static_cast<int>(options.size()); ++i) {
             if (ImGui::Selectable(options[i].c_str(), i == index)) index = i;

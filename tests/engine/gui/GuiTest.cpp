@@ -8,6 +8,7 @@ namespace {
 class Tool final : public Component {
 public:
     std::vector<int> pressed;
+    int choice = 0;
 
 private:
     void OnGui() override {
@@ -16,6 +17,7 @@ private:
             for (int i = 0; i < 30; ++i) {
                 if (Gui::Button(std::to_string(i))) pressed.push_back(i);
             }
+            choice = Gui::DropDown(choice, {"Low", "High"});
         });
     }
 };
@@ -43,6 +45,17 @@ TEST_F(GuiTest, ATapPressesAButtonAndADragScrollsPastIt) {
     Swipe(Gui::FindButton("4").value(), {0, 180});
     Swipe(Gui::FindButton("8").value());
     EXPECT_EQ(tool.pressed, (std::vector{-1, 8}));
+}
+
+TEST_F(GuiTest, AListBelowTheWindowsEdgeIsNeitherSeenNorTapped) {
+    EXPECT_FALSE(Gui::FindButton("Low"));
+    EXPECT_FALSE(Gui::Shows("Low"));
+    for (int row = 0; row < 30 && !Gui::FindButton("Low"); ++row) {
+        if (const auto shown = Gui::FindButton(std::to_string(row))) Swipe(*shown, {0, 150});
+    }
+    Swipe(Gui::FindButton("Low").value());
+    Swipe(Gui::FindButton("High").value());
+    EXPECT_EQ(tool.choice, 1);
 }
 
 TEST_F(GuiTest, CoversOnlyWhatItShows) {
