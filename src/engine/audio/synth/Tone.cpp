@@ -32,7 +32,7 @@ float Saw(float phase, float step) {
 
 class Oscillator {
 public:
-    Oscillator(Wave wave, float seed) : wave(wave), noise(static_cast<int>(seed)) {}
+    Oscillator(Wave wave, float seed) : wave(wave), noise(NoiseSeed(seed)) {}
 
     /// `step` and `offset` are in turns.
     float Next(float step, float offset) {
@@ -50,6 +50,9 @@ public:
     }
 
 private:
+    /// The whole part of the seed, which a frequency far past what anyone hears, or none at all, would not fit.
+    static int NoiseSeed(float seed) { return std::isfinite(seed) ? static_cast<int>(std::fmod(seed, 1e9f)) : 0; }
+
     Wave wave;
     RandomGenerator noise;  // not the game's generator: whether anyone listens must not change a run
     float phase = 0;
