@@ -4,6 +4,7 @@
 set(fuzzFloor_courses gameplay)
 set(fuzzFloor_templates gameplay)
 set(fuzzFloor_sound-settings gameplay)
+set(fuzzFloor_mesh-fingerprint gameplay)
 
 add_custom_target(fuzz-targets)
 add_library(fuzz-support OBJECT tools/fuzz/FuzzSupport.cpp)
