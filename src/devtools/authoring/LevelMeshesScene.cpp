@@ -85,19 +85,19 @@ void LevelMeshesScene::OnGui() {
                             const Ref<Transform> combined = level->GetTransform().FindDescendant("Terrain Combined");
                             const Ref<MeshRenderer> renderer =
                                 combined ? combined->Object().GetComponent<MeshRenderer>() : nullptr;
-                            merged = renderer ? fmt::format("Terrain Combined: {} submeshes, {} materials",
-                                                            renderer->GetMesh()->submeshes.size(),
-                                                            renderer->SharedMaterials().size())
-                                              : "No terrain to combine";
+                            merged.push_back(renderer ? fmt::format("Terrain Combined: {} submeshes, {} materials",
+                                                                    renderer->GetMesh()->submeshes.size(),
+                                                                    renderer->SharedMaterials().size())
+                                                      : "No terrain to combine");
                         }
                         if (Gui::Button("COMBINE PARTS")) {
                             Controller().CombineMeshes();
-                            merged = level->GetTransform().FindDescendant("Conveyors Statics")
-                                         ? "Conveyors Statics made"
-                                         : "No conveyor to combine";
+                            merged.emplace_back(level->GetTransform().FindDescendant("Conveyors Statics")
+                                                    ? "Conveyors Statics made"
+                                                    : "No conveyor to combine");
                         }
                     });
-                    if (!merged.empty()) Gui::Label(merged);
+                    for (const std::string& line : merged) Gui::Label(line);
                 },
                 {.background = panelColor});
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/scene/Component.h"
 
@@ -34,5 +35,6 @@ private:
     Engine::Ref<Vessa::Level> level;
     std::string fingerprint;
     std::string readBack;
-    std::string merged;
+    /// What each merge made.
+    std::vector<std::string> merged;
 };

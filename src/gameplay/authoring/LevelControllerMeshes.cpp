@@ -22,11 +22,12 @@ constexpr int terrainSubmeshes = 4;  // sides, top sides, top, bottom
 constexpr auto conveyorStatics = std::to_array<std::string_view>(
     {"RollFront", "RollBack", "LidFrontLeft", "LidFrontRight", "LidBackLeft", "LidBackRight"});
 
-/// A piece of plain road, which wears the theme's normal set: the pieces that can share its four materials.
+/// A piece of plain road that still draws itself, in the theme's normal set: the pieces that can share its four
+/// materials. Those already merged are left out, so that merging again makes nothing.
 bool IsPlainRoad(const SceneObject& object) {
     const Ref<Terrain> terrain = object.GetComponent<Terrain>();
     return terrain && terrain->appearance == TerrainAppearance::Normal && !object.GetComponent<TemporaryTerrain>() &&
-           !object.CompareTag(Tags::SLIPPERY);
+           !object.CompareTag(Tags::SLIPPERY) && object.GetComponent<Engine::MeshRenderer>();
 }
 
 /// The active objects at and under the transform, depth first.

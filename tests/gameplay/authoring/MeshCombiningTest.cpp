@@ -74,6 +74,11 @@ TEST_F(MeshCombiningTest, TheRoadDrawsAsOneObjectOfFourSubmeshesAndKeepsItsColli
         EXPECT_TRUE(piece->GetComponent<Engine::MeshCollider>()) << piece->Name();
     }
     EXPECT_FALSE(Engine::Scene::Find("Packed 0"));
+    controller.CombineTerrain();
+    int combinedCount = 0;
+    for (const Engine::Transform* child : level.GetTransform().Children())
+        combinedCount += child->Object().Name() == "Terrain Combined" ? 1 : 0;
+    EXPECT_EQ(combinedCount, 1);
 }
 
 TEST_F(MeshCombiningTest, APackOfMissingSubmeshesKeepsOneSubmeshForEachMaterial) {
