@@ -1,10 +1,15 @@
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Scene.h"
+#include "foundation/game/Tags.h"
 #include "gameplay/authoring/themes/LevelThemeEdit.h"
 #include "gameplay/authoring/themes/ThemeHelpers.h"
 #include "gameplay/environment/themes/LevelTheme.h"
+#include "gameplay/obstacles/bumpers/MovingPushBumper.h"
+#include "gameplay/obstacles/bumpers/PushBumper.h"
 #include "gameplay/obstacles/platforms/Conveyor.h"
+#include "gameplay/terrain/HalfPipe.h"
+#include "gameplay/terrain/Terrain.h"
 #include "support/CourseTest.h"
 
 namespace Vessa {
@@ -14,10 +19,10 @@ using Engine::Ref;
 using Engine::Renderer;
 using Material = MaterialSet::Material;
 
-/// Two conveyors edited with theme 0's sets, copied, in frames that run with authoring on.
-struct ThemeHelpersTest : CourseTest {
-    void SetUp() override {
-        Level& course = MakeCourse("road 6 width=4 | conveyorRun | road 4 width=4 | conveyorRun | road 4 width=4");
+/// A course edited with theme 0's sets, copied, in frames that run with authoring on.
+struct ThemeEditing : CourseTest {
+    void Edit(std::string_view statements) {
+        Level& course = MakeCourse(statements);
         ASSERT_TRUE(LoadCourse(course));
         level = course;
         theme = std::make_shared<LevelTheme>();
@@ -28,8 +33,6 @@ struct ThemeHelpersTest : CourseTest {
         edit->currentTheme = theme;
         EXPECT_GT(AttachThemeHelpers(level->Object(), *edit), 2);
         edit->FireOnLevelThemeChanged();
-        conveyors = level->Object().GetComponentsInChildren<Conveyor>();
-        ASSERT_EQ(conveyors.size(), 2u);
     }
     void TearDown() override { Engine::Scene::SetMode(false, true); }
 
@@ -37,6 +40,19 @@ struct ThemeHelpersTest : CourseTest {
         auto material = std::make_shared<Engine::Material>();
         material->name = name;
         return material;
+    }
+
+    Ref<Level> level;
+    Engine::Asset<LevelTheme> theme;
+    Ref<LevelThemeEdit> edit;
+};
+
+/// Two conveyors.
+struct ThemeHelpersTest : ThemeEditing {
+    void SetUp() override {
+        Edit("road 6 width=4 | conveyorRun | road 4 width=4 | conveyorRun | road 4 width=4");
+        conveyors = level->Object().GetComponentsInChildren<Conveyor>();
+        ASSERT_EQ(conveyors.size(), 2u);
     }
 
     std::vector<Ref<Renderer>> Lids() const {
@@ -52,9 +68,6 @@ struct ThemeHelpersTest : CourseTest {
             std::ranges::count_if(Lids(), [&](const auto& lid) { return lid->SharedMaterial() == material; }));
     }
 
-    Ref<Level> level;
-    Engine::Asset<LevelTheme> theme;
-    Ref<LevelThemeEdit> edit;
     std::vector<Ref<Conveyor>> conveyors;
 };
 
@@ -127,6 +140,43 @@ TEST_F(ThemeHelpersTest, InARunningGameHelpersWriteNothingAndTheEditorPutsItself
     RunFrames(5);
     EXPECT_EQ(theme->conveyor->lid, lid);
     EXPECT_FALSE(edit->Object().IsActiveSelf());
+}
+
+TEST_F(ThemeEditing, EachKindWritesIntoItsOwnSetAndAHalfPipeGoesBackToTheRoadsTop) {
+    Edit("road 6 width=4 | bumperLane 1 | bumperGlide 1 | ice 4 width=4 | halfPipe | finish");
+    RunFrames(3);
+    const auto standing = level->Object().GetComponentInChildren<PushBumper>();
+    const auto gliding = level->Object().GetComponentInChildren<MovingPushBumper>();
+    const auto halfPipe = level->Object().GetComponentInChildren<HalfPipe>();
+    Ref<Terrain> slippery;
+    for (const auto& piece : level->Object().GetComponentsInChildren<Terrain>()) {
+        if (piece->Object().CompareTag(Tags::SLIPPERY)) slippery = piece;
+    }
+    ASSERT_TRUE(standing);
+    ASSERT_TRUE(gliding);
+    ASSERT_TRUE(halfPipe);
+    ASSERT_TRUE(slippery);
+
+    const Material standingFront = theme->pushBumper->bumperFront;
+    const Material gold = Named("Gold");
+    gliding->rendererBodyRound->SetSharedMaterial(gold);
+    RunFrames(1);
+    EXPECT_EQ(theme->movingPushBumper->bumperFront, gold);
+    EXPECT_EQ(theme->pushBumper->bumperFront, standingFront);
+    EXPECT_EQ(gliding->rendererBodySquare->SharedMaterial(), gold);
+
+    const Material normalTop = theme->terrainNormal->top;
+    const Material coral = Named("Coral");
+    halfPipe->GetComponent<Renderer>()->SetSharedMaterial(coral);
+    RunFrames(1);
+    EXPECT_EQ(halfPipe->GetComponent<Renderer>()->SharedMaterial(), normalTop);
+    EXPECT_EQ(theme->terrainNormal->top, normalTop);
+
+    const Material mint = Named("Mint");
+    slippery->GetComponent<Renderer>()->SetSharedMaterial(mint, 2);
+    RunFrames(1);
+    EXPECT_EQ(theme->terrainSlippery->top, mint);
+    EXPECT_EQ(theme->terrainNormal->top, normalTop);
 }
 
 }  // namespace
