@@ -8,8 +8,10 @@
 #include "gameplay/obstacles/bumpers/MovingPushBumper.h"
 #include "gameplay/obstacles/bumpers/PushBumper.h"
 #include "gameplay/obstacles/platforms/Conveyor.h"
+#include "gameplay/pickups/CollectableContainer.h"
 #include "gameplay/terrain/HalfPipe.h"
 #include "gameplay/terrain/Terrain.h"
+#include "progress/economy/CollectableGroups.h"
 #include "support/CourseTest.h"
 
 namespace Vessa {
@@ -177,6 +179,28 @@ TEST_F(ThemeEditing, EachKindWritesIntoItsOwnSetAndAHalfPipeGoesBackToTheRoadsTo
     RunFrames(1);
     EXPECT_EQ(theme->terrainSlippery->top, mint);
     EXPECT_EQ(theme->terrainNormal->top, normalTop);
+}
+
+TEST_F(CourseTest, InARunningGameTheEditorEmptiesTheCollectablesLoadedForEditingOnce) {
+    Level& level = MakeCourse("road 10 width=4 | coins 3 | road 4");
+    level.PrepareActiveCollectableGroup(CollectableGroups::Group0, CollectableTypes::coin);
+    ASSERT_TRUE(LoadCourse(level));
+    ASSERT_TRUE(std::ranges::any_of(level.collectableContainers, [](const auto& container) {
+        return container && container->GetTransform().ChildCount() > 0;
+    }));
+    auto& edit = Engine::SceneObject::Create("LevelThemeEdit").AddComponent<LevelThemeEdit>();
+    edit.currentLevel = level;
+    edit.collectablesLoaded = true;
+    RunFrames(2);
+    int emptied = 0;
+    for (const auto& container : level.collectableContainers) {
+        if (!container) continue;
+        EXPECT_EQ(container->GetTransform().ChildCount(), 0);
+        ++emptied;
+    }
+    EXPECT_GT(emptied, 0);
+    EXPECT_FALSE(edit.collectablesLoaded);
+    EXPECT_FALSE(edit.Object().IsActiveSelf());
 }
 
 }  // namespace
