@@ -6,6 +6,7 @@
 #include "foundation/game/Tags.h"
 #include "gameplay/authoring/LevelController.h"
 #include "gameplay/authoring/meshes/LevelCombineMeshesHandler.h"
+#include "gameplay/obstacles/platforms/BalancePlatform.h"
 #include "gameplay/terrain/TemporaryTerrain.h"
 #include "gameplay/terrain/Terrain.h"
 
@@ -140,10 +141,17 @@ void LevelController::CombineChildMeshes(Engine::Transform& parent, const std::s
 void LevelController::CombineMeshes() {
     Engine::Transform& root = GetTransform();
     CombineChildMeshes(root, "Balance Nuts Stationary Combined", false, true, {"Balance Nut Stationary"});
+    // The moving nuts go into the slab that tilts with them, which a baked platform holds on a child. The slabs are
+    // all found before any is renamed.
+    std::vector<Ref<Engine::Transform>> slabs;
     for (const Ref<SceneObject>& object : ActiveAtAndUnder(root)) {
-        if (object && object->Name().starts_with("Balance Platform"))
-            CombineChildMeshes(object->GetTransform(), "Balance Platform Combined", true, false,
-                               {"Balance Nut Moving"});
+        if (!object->Name().starts_with("Balance Platform")) continue;
+        const Ref<BalancePlatform> platform = object->GetComponent<BalancePlatform>();
+        slabs.emplace_back(platform && platform->rendererPlatfrom ? platform->rendererPlatfrom->GetTransform()
+                                                                  : object->GetTransform());
+    }
+    for (const Ref<Engine::Transform>& slab : slabs) {
+        if (slab) CombineChildMeshes(*slab, "Balance Platform Combined", true, false, {"Balance Nut Moving"});
     }
     // Each part keeps a submesh and a material of its own: the steps and the lids wear different ones.
     CombineChildMeshes(root, "Conveyors Statics", false, false, {conveyorStatics.begin(), conveyorStatics.end()});

@@ -4,6 +4,7 @@
 #include "engine/scene/Scene.h"
 #include "gameplay/authoring/LevelController.h"
 #include "gameplay/authoring/meshes/LevelCombineMeshesHandler.h"
+#include "gameplay/obstacles/platforms/BalancePlatform.h"
 #include "gameplay/terrain/Terrain.h"
 #include "support/CourseTest.h"
 
@@ -93,6 +94,29 @@ TEST_F(MeshCombiningTest, APackOfMissingSubmeshesKeepsOneSubmeshForEachMaterial)
     EXPECT_EQ(renderer->GetMesh()->submeshes[0].size(), Engine::Mesh::Cube()->submeshes[0].size());
     EXPECT_TRUE(renderer->GetMesh()->submeshes[1].empty());
     EXPECT_EQ(renderer->SharedMaterials().size(), 2u);
+}
+
+TEST_F(MeshCombiningTest, NutsAndConveyorPartsMergeAndKeepTheirMaterials) {
+    Level& level = MakeCourse("road 6 width=4 | seeSaw | road 4 width=4 | conveyorRun | road 4 width=4 | finish");
+    ASSERT_TRUE(LoadCourse(level));
+    const size_t renderersBefore = level.Object().GetComponentsInChildren<Engine::MeshRenderer>().size();
+    level.Object().AddComponent<LevelController>().CombineMeshes();
+    const Engine::Transform& root = level.GetTransform();
+    for (const std::string_view name : {"Balance Nuts Stationary Combined", "Conveyors Statics"}) {
+        const Ref<Engine::Transform> combined = root.FindDescendant(name);
+        ASSERT_TRUE(combined) << name;
+        EXPECT_EQ(combined->Parent(), &root) << name;
+    }
+    // The moving nuts are in the slab that tilts, with a submesh and a material each.
+    const Ref<Engine::Transform> slab = root.FindDescendant("Balance Platform Combined");
+    ASSERT_TRUE(slab);
+    const auto slabRenderer = slab->Object().GetComponent<Engine::MeshRenderer>();
+    EXPECT_EQ(slabRenderer.Get(), level.Object().GetComponentInChildren<BalancePlatform>()->rendererPlatfrom.Get());
+    EXPECT_EQ(slabRenderer->GetMesh()->submeshes.size(), slabRenderer->SharedMaterials().size());
+    EXPECT_FALSE(root.FindDescendant("Balance Nut Moving 1"));
+    const auto statics = root.FindDescendant("Conveyors Statics")->Object().GetComponent<Engine::MeshRenderer>();
+    EXPECT_EQ(statics->GetMesh()->submeshes.size(), statics->SharedMaterials().size());
+    EXPECT_LT(level.Object().GetComponentsInChildren<Engine::MeshRenderer>().size(), renderersBefore);
 }
 
 TEST_F(MeshCombiningTest, CombiningALevelWithoutNutsOrConveyorsMakesNothing) {
