@@ -151,6 +151,7 @@ void ThemeEditorScene::OnGui() {
                     if (!level || !edit) return Gui::Label(level ? "Laying out the course..." : "No course to edit");
                     if (!EditPlayBar::IsEditing())
                         return Gui::Label("The level plays. EDIT changes its theme.", {.color = headColor});
+                    Gui::Label("Paint a part, and its whole kind wears it.");
                     for (size_t row = 0; row < kinds.size(); row += kindsInARow) {
                         Gui::Row(kindsInARow, [&] {
                             for (size_t i = row; i < std::min(kinds.size(), row + kindsInARow); ++i) {
@@ -162,7 +163,10 @@ void ThemeEditorScene::OnGui() {
                     const Part& part = parts[picked];
                     Gui::Space(6);
                     Gui::Label(part.label, {.color = headColor});
-                    Gui::Label("Shows: " + NameOf(part.renderer ? part.renderer->SharedMaterial(part.slot) : nullptr));
+                    const Asset<Material> shown = part.renderer ? part.renderer->SharedMaterial(part.slot) : nullptr;
+                    Gui::Label(lastPainted ? fmt::format("Shows: {}. Wearing {}: {}", NameOf(shown), lastPainted->name,
+                                                         Wearing(lastPainted))
+                                           : "Shows: " + NameOf(shown));
                     Gui::Row(2, [&] {
                         if (Gui::Button("< PART")) Step(-1);
                         if (Gui::Button("PART >")) Step(1);
@@ -181,7 +185,6 @@ void ThemeEditorScene::OnGui() {
                         Gui::Label(fmt::format("{} has no set of its own in the theme", part.kind),
                                    {.color = headColor});
                     }
-                    if (lastPainted) Gui::Label(fmt::format("Wearing {}: {}", lastPainted->name, Wearing(lastPainted)));
                 },
                 {.background = panelColor});
 }

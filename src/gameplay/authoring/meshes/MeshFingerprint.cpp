@@ -36,12 +36,11 @@ std::vector<std::string_view> SplitAt(std::string_view text, char separator) {
     }
 }
 
-/// Decimal, with an optional sign and blanks around it.
+/// Decimal, with blanks around it. A plus sign can't come, since it parts the groups.
 std::optional<int32_t> ReadInt(std::string_view text) {
     const auto isBlank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
     while (!text.empty() && isBlank(text.front())) text.remove_prefix(1);
     while (!text.empty() && isBlank(text.back())) text.remove_suffix(1);
-    if (text.size() > 1 && text.front() == '+' && text[1] != '-') text.remove_prefix(1);
     int32_t value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (text.empty() || error != std::errc{} || end != text.data() + text.size()) return std::nullopt;
