@@ -32,6 +32,7 @@ constexpr std::array modeRules{
               .levelIDs = {74, 65, 26, 39, 34, 57, 49, 54},
               .drawsAtRandom = true,
               .reportsStartAtEntry = true},
+    ModeRules{.gameType = GameType::SuperBonus, .pauseQuits = false},
 };
 
 }  // namespace
