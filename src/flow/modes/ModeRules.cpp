@@ -33,6 +33,7 @@ constexpr std::array modeRules{
               .drawsAtRandom = true,
               .reportsStartAtEntry = true},
     ModeRules{.gameType = GameType::SuperBonus, .pauseQuits = false},
+    ModeRules{.gameType = GameType::Practice, .reportsStartAtEntry = true, .pauseQuits = false},
 };
 
 }  // namespace
