@@ -218,6 +218,8 @@ void StateGamePractice::ContinueFinish() {
     ScreenFinish& screen = *ui.screenFinishPractice;
     screen.SetActions({*this, [this] { ScreenFinish_OnClaim(); }}, {*this, [this] { ScreenFinish_OnContinue(); }}, {});
     screen.Show(false);
+    // Practice pays nothing: the screen tells the level done, and offers to stop or to go on.
+    screen.SetPlainDetails("PRACTICE LEVEL", currentLevelID, "HOME", "KEEP PRACTISING");
 }
 
 void StateGamePractice::ScreenFinish_OnClaim() {
@@ -285,6 +287,8 @@ void StateGamePractice::StartNextLevel() {
     StartStep();
     if (ball) ball->PushForward(startPush);
     ReportLevelStart();
+    // The ball was never put back to wait for a first touch: it is moving already, and so is the run.
+    Gameplay_OnSphereStart();
 }
 
 void StateGamePractice::SetActiveListeners(bool active) {

@@ -68,7 +68,8 @@ TEST_F(StateGamePracticeTest, TheFirstLevelRollsStraightIntoTheSecondWhichShowsT
     Finish();
     EXPECT_EQ(shared.economy->GetLastPracticeLevel(), 2);
     ASSERT_TRUE(PlayUntil([&] { return mode.currentLevelID == 2; }, 4.0f));
-    EXPECT_EQ(mode.Phase(), Phase::runNotStarted);
+    // Still rolling, the ball needs no first touch: the next level's run is under way, and its gate will finish it.
+    EXPECT_EQ(mode.Phase(), Phase::runInProgress);
     EXPECT_FALSE(shared.ui->screenFinishPractice->isVisible);
     // The ball was not put back: only where it comes back after a fall has moved on, to the new level's start.
     EXPECT_EQ(shared.gameplay->GetSpawnPoint().position, mode.StartSpawnPoint().position);
