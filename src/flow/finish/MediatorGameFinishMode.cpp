@@ -13,6 +13,7 @@
 #include "foundation/session/SessionManager.h"
 #include "gameplay/ball/Gameplay.h"
 #include "gameplay/sound/SoundController.h"
+#include "gameplay/sound/SphereSoundController.h"
 #include "progress/economy/Economy.h"
 #include "progress/economy/EconomySettings.h"
 #include "progress/missions/Mission.h"
@@ -76,6 +77,7 @@ void MediatorGameFinishMode::OnDestroyMediator() {
 void MediatorGameFinishMode::OnEconomyRunPaused() {
     shared.currGameplayData->runTime += shared.economy->GetRunTime();
     if (shared.gameplay) shared.gameplay->SetInteractable(false);
+    SphereSoundController::pitchScale() = 1.0f;
     if (shared.soundController) shared.soundController->OnFinishReached();
     // Even without a wait the run finishes from the next frame: the run's timer is still calling back now.
     Engine::DelayedCall(*this, completed ? rules->waitCompleted : rules->waitFailed, [this] {

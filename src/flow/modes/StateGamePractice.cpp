@@ -20,6 +20,7 @@
 #include "gameplay/level/PracticeLevelManager.h"
 #include "gameplay/level/gates/FinishGate.h"
 #include "gameplay/sound/SoundController.h"
+#include "gameplay/sound/SphereSoundController.h"
 #include "progress/GameEvents.h"
 #include "progress/economy/Economy.h"
 #include "ui/buttons/UIButton.h"
@@ -189,6 +190,7 @@ void StateGamePractice::FinishGate_OnGateEnter(FinishGate& gate) {
     record.runTime += Wallet().GetRunTime();
     Wallet().ResetRun();
     if (ball) ball->SetInteractable(false);
+    SphereSoundController::pitchScale() = 1.0f;
     if (shared.soundController) shared.soundController->OnFinishReached();
     GameEvents::Fire_OnLevelFinish(GameType::Practice);
     Wallet().AddPracticeLevel();

@@ -28,6 +28,7 @@
 #include "gameplay/level/gates/FinishGate.h"
 #include "gameplay/machines/Roullete.h"
 #include "gameplay/sound/SoundController.h"
+#include "gameplay/sound/SphereSoundController.h"
 #include "progress/GameEvents.h"
 #include "progress/economy/Economy.h"
 #include "services/publisher/HalcynController.h"
@@ -47,6 +48,7 @@ constexpr float standstill = 2.0f;    // s for the game to slow from full speed 
 constexpr float countUpDelay = 0.5f;  // s before the display counts the multiplied amount
 constexpr int spawnpointAtFinish = 100;
 constexpr float restartPush = 250.0f;
+constexpr float rollingPitch = 1.2f;  // of the ball's rolling sound, until the finish
 const Color labelColor{1.0f, 235.0f / 255.0f, 4.0f / 255.0f, 1.0f};
 
 bool CountsWorldTokens() {
@@ -100,6 +102,7 @@ void StateGameSBL::CurrentLevel_OnLoaded() {
     showingCoins = !showingWorldTokens;
     ShowModeHud(true);
     hud.Notify(Localization::Get(&Localization::txtSuperBonusLevel, "SUPER BONUS LEVEL"), labelColor);
+    SphereSoundController::pitchScale() = rollingPitch;
     if (shared.soundController) shared.soundController->OnSphereStartMoving();
     shared.ui->HideTransitionScreen(0.5f);
 }
@@ -255,6 +258,7 @@ void StateGameSBL::SetActiveListeners(bool active) {
 void StateGameSBL::Exit() {
     timeScaleTween.Kill();
     TelvaneX::TimeUtils::SetTimeScale(1.0f);
+    SphereSoundController::pitchScale() = 1.0f;
     shared.ui->levelWorldsProgressDisplay->Hide(false);
     shared.ui->levelWorldTokensDisplay->Hide(false);
     StateGameMode::Exit();

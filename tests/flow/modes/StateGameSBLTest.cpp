@@ -12,6 +12,7 @@
 #include "gameplay/effects/ParticlePools.h"
 #include "gameplay/level/Level.h"
 #include "gameplay/machines/Roullete.h"
+#include "gameplay/sound/SphereSoundController.h"
 #include "progress/economy/Economy.h"
 #include "ui/displays/CoinsDisplay.h"
 
@@ -79,6 +80,7 @@ TEST_F(StateGameSBLTest, ASegmentOf3Pays12CoinsAs360AndTheGameStandsStillUntilTh
     EXPECT_EQ(sbl.currentLevel->Object().Name(), "Single Level sbl_001_v01");
     EXPECT_TRUE(sbl.showingCoins);
     EXPECT_FALSE(sbl.showingWorldTokens);
+    EXPECT_EQ(SphereSoundController::pitchScale(), 1.2f);
     StartRolling();
     const int coins = shared.economy->GetCoins();
     SharedGameplayData& record = *shared.currGameplayData;
@@ -96,6 +98,7 @@ TEST_F(StateGameSBLTest, ASegmentOf3Pays12CoinsAs360AndTheGameStandsStillUntilTh
     ScreenFinish& screen = *shared.ui->screenFinishSBL;
     ASSERT_TRUE(PlayUntil([&] { return screen.isVisible; }, 4.0f));
     EXPECT_EQ(screen.titleLabel->text, "SUPER BONUS LEVEL\nCOMPLETED!");
+    EXPECT_EQ(SphereSoundController::pitchScale(), 1.0f);
     EXPECT_EQ(Engine::Time::TimeScale(), 0.0f);
     ASSERT_TRUE(PlayUntil([&] { return shared.economy->GetCoins() != coins; }, 4.0f));
     EXPECT_EQ(shared.economy->GetCoins(), coins + 360);
