@@ -6,6 +6,7 @@ set(fuzzFloor_templates gameplay)
 set(fuzzFloor_sound-settings gameplay)
 set(fuzzFloor_reminders flow)
 set(fuzzFloor_sound-samples devtools)
+set(fuzzFloor_mesh-fingerprint gameplay)
 
 add_custom_target(fuzz-targets)
 add_library(fuzz-support OBJECT tools/fuzz/FuzzSupport.cpp)

@@ -11,6 +11,8 @@
 #include "flow/modes/StateGameCL.h"
 #include "flow/modes/StateGameCountdown.h"
 #include "flow/modes/StateGameOneTry.h"
+#include "flow/modes/StateGamePractice.h"
+#include "flow/modes/StateGameSBL.h"
 #include "flow/run/StateGame.h"
 #include "foundation/util/BuildDetails.h"
 
@@ -34,8 +36,9 @@ void MainController::Init() {
     shared = std::make_unique<SharedData>();
     AddStates<StateLoading, StateMenu, StateBallsProgression>();
     AddStates<StateGame, StateGameBonusPortal>();
-    AddStates<StateGameAirtime, StateGameBombs, StateGameCL, StateGameCountdown, StateGameOneTry>();
-    // TODO(feature): the eight other runs of the game modes
+    AddStates<StateGameAirtime, StateGameBombs, StateGameCL, StateGameCountdown, StateGameOneTry, StateGameSBL>();
+    AddStates<StateGamePractice>();
+    // TODO(feature): the six other runs of the game modes
     StateLoading::OnLoadingFinished.Add(
         *this, [this] { DebugControls::Create(*shared, stateMachine, DebugRespawner::Create()); });
     stateMachine.ChangeState<StateLoading>();

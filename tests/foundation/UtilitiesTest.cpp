@@ -72,6 +72,14 @@ TEST_F(UtilitiesTest, ColoursConvert) {
     for (const auto& [color, hex] : cases) EXPECT_EQ(ColorUtils::ToHex(Color32::From(color)), hex);
     EXPECT_EQ(ColorUtils::Lighten({0.5f, 0.5f, 0.5f, 0.3f}, 1.5f), Color::white);
     EXPECT_EQ(ColorUtils::FromHex("nonsense"), Color::clear);
+    // Hues come back from each of the six sectors, and grey has none.
+    for (const float hue : {0.0f, 75.0f, 150.0f, 210.0f, 250.0f, 330.0f}) {
+        const ColorUtils::HSV hsv = ColorUtils::ToHSV(ColorUtils::FromHSV(hue, 0.5f, 0.8f));
+        EXPECT_NEAR(hsv.hue, hue, 0.01f);
+        EXPECT_NEAR(hsv.saturation, 0.5f, 0.001f);
+        EXPECT_NEAR(hsv.value, 0.8f, 0.001f);
+    }
+    EXPECT_EQ(ColorUtils::ToHSV({0.4f, 0.4f, 0.4f}).saturation, 0.0f);
 }
 
 TEST_F(UtilitiesTest, RaysMeetSpheresAheadOrAroundThem) {

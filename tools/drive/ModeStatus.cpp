@@ -1,13 +1,16 @@
 // Status fields of the game modes: the mode being played, and the figures of its own: the air time banked, the bombs
-// on the level and the countdown's seconds left.
+// on the level, the countdown's seconds left, the roulette's segment landed on and the super bonus levels played.
 
 #include "RunningGame.h"
 #include "Status.h"
 #include "engine/core/Enum.h"
 #include "flow/hub/SharedData.h"
+#include "flow/hub/SharedGameplayData.h"
 #include "flow/modes/StateGameAirtime.h"
 #include "flow/modes/StateGameCountdown.h"
+#include "flow/modes/StateGameSBL.h"
 #include "gameplay/level/Level.h"
+#include "gameplay/machines/Roullete.h"
 #include "progress/economy/Economy.h"
 
 namespace Drive {
@@ -43,6 +46,29 @@ const bool addedFields = AddStatusFields({
          const Vessa::SharedData* const shared = FindShared();
          if (!Current<Vessa::StateGameCountdown>() || !shared || !shared->economy) return -1.0f;
          return std::max(0.0f, Vessa::StateGameCountdown::timeLimit - shared->economy->GetRunTimeInSeconds());
+     }},
+    {"segment",
+     []() -> Json {
+         const Vessa::SharedData* const shared = FindShared();
+         if (!Current<Vessa::StateGameSBL>() || !shared || !shared->currGameplayData) return 0;
+         return shared->currGameplayData->collectedMultiplier;
+     }},
+    {"wheelTurning",
+     []() -> Json {
+         const Vessa::SharedData* const shared = FindShared();
+         if (!shared || !shared->currentLevel) return false;
+         const auto wheel = shared->currentLevel->Object().GetComponentInChildren<Vessa::Roullete>();
+         return wheel && wheel->isActive;
+     }},
+    {"levelName",
+     []() -> Json {
+         const Vessa::SharedData* const shared = FindShared();
+         return shared && shared->currentLevel ? shared->currentLevel->Object().Name() : std::string();
+     }},
+    {"superBonusLevels",
+     []() -> Json {
+         const Vessa::SharedData* const shared = FindShared();
+         return shared && shared->economy ? shared->economy->GetLastSuperBonusLevel() : 0;
      }},
 });
 

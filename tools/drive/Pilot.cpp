@@ -60,6 +60,8 @@ Ref<Rigidbody> FindBall() {
 /// The level of the run, or else the course whose line passes nearest the ball.
 Ref<Vessa::Level> FindCourse(const Vector3& ball) {
     const Vessa::SharedData* const shared = FindShared();
+    // A mode's level, or practice's, is not the campaign window's.
+    if (shared && shared->currentLevel) return shared->currentLevel;
     if (shared && shared->levelManager && shared->levelManager->CurrentLevel())
         return shared->levelManager->CurrentLevel();
     Ref<Vessa::Level> nearest;

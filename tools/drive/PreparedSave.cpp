@@ -1,6 +1,7 @@
 #include "PreparedSave.h"
 
 #include "engine/core/Format.h"
+#include "flow/hub/DebugFlags.h"
 #include "progress/economy/UserInventory.h"
 #include "progress/worlds/WorldsCollectionSettings.h"
 #include "progress/worlds/WorldsCollectionUserData.h"
@@ -37,10 +38,12 @@ void PreparedSave::AddOptions(Engine::CommandLine& commandLine) {
                               if (value) remoteValues[text.substr(0, equals)] = *value;
                               return value.has_value();
                           });
+    commandLine.AddFlag("--practice", "Shows home's practice button, as the debug menu's PRACTICE does", showPractice);
 }
 
 void PreparedSave::Apply() const {
     for (const auto& [key, value] : remoteValues) Vessa::HalcynController::DebugSetConfigValue(key, value);
+    if (showPractice) Vessa::DebugFlags::showPractice = true;
     if (world) {
         Vessa::WorldsCollectionUserData worlds;
         worlds.initialized = true;

@@ -24,6 +24,7 @@ private:
     std::optional<int> roadTrips;
     std::optional<Vessa::VessaSphereModels> ball;
     std::map<std::string, int> remoteValues;  // as the debug menu overrides them
+    bool showPractice = false;
 };
 
 }  // namespace Drive

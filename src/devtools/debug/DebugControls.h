@@ -69,6 +69,7 @@ public:
     void OpenTestsMenu();
     void SwitchCurrentPowerUp();
     void RegisterAllWorldsPress();
+    void StartSuperBonus();
 
     bool showDebugRespawner = true;
     bool showMenu = false;

@@ -8,7 +8,10 @@
 #include "engine/device/Screen.h"
 #include "engine/gui/Gui.h"
 #include "engine/scene/SceneObject.h"
+#include "flow/home/StateMenu.h"
 #include "flow/hub/SharedData.h"
+#include "flow/hub/UI.h"
+#include "flow/modes/StateGameSBL.h"
 #include "foundation/ball/VessaTarget.h"
 #include "foundation/storage/UserPrefs.h"
 #include "gameplay/ball/Gameplay.h"
@@ -198,6 +201,12 @@ void DebugControls::DrawMainPage() {
         showPractice = true;
         reloadStateMenu = true;
     }
+    left += 1.2f * b;
+    // The next super bonus level, from home, as the pick of a game mode would start it.
+    if (stateMachine && stateMachine->CurrentStateIs<StateMenu>() &&
+        Gui::Button({0, left, 0.7f * u, b}, "SUPER BONUS", Coloured(orange))) {
+        StartSuperBonus();
+    }
     DrawLevelLabel(b);
 }
 
@@ -208,6 +217,18 @@ void DebugControls::DrawLevelLabel(float /*buttonHeight*/) {
     HardLabel({screen.x / 2, levelLabelTop * screen.y, screen.x / 2, levelLabelHeight * screen.y},
               LevelLabel(*shared->currentLevel),
               {.fontSize = std::floor(screen.y * 0.02f) * (composite ? 0.7f : 1.0f), .align = Vector2(0.5f, 0.5f)});
+}
+
+void DebugControls::StartSuperBonus() {
+    ToggleShown();
+    if (!shared || !shared->ui) return;
+    constexpr float fade = 0.5f;
+    shared->ui->ShowTransitionScreen(fade,
+                                     {*this,
+                                      [this] {
+                                          if (stateMachine) stateMachine->ChangeState<StateGameSBL>();
+                                      }},
+                                     false);
 }
 
 }  // namespace Vessa

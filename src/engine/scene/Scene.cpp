@@ -72,6 +72,11 @@ bool IsPlaying() {
     return isPlaying;
 }
 
+void SetMode(bool authoring, bool playing) {
+    isAuthoring = authoring;
+    isPlaying = playing;
+}
+
 ScopedMode::ScopedMode(bool authoring, bool playing)
     : wasAuthoring(std::exchange(isAuthoring, authoring)), wasPlaying(std::exchange(isPlaying, playing)) {}
 

@@ -44,6 +44,9 @@ const std::string& ActiveName();
 bool IsAuthoring();
 bool IsPlaying();
 
+/// Sets the two flags until they are set again: a development scene that is edited runs its frames so.
+void SetMode(bool authoring, bool playing);
+
 /// Sets the two flags for one scope.
 class ScopedMode {
 public:

@@ -13,7 +13,9 @@
 #include "foundation/session/SessionManager.h"
 #include "gameplay/ball/Gameplay.h"
 #include "gameplay/sound/SoundController.h"
+#include "gameplay/sound/SphereSoundController.h"
 #include "progress/economy/Economy.h"
+#include "progress/economy/EconomySettings.h"
 #include "progress/missions/Mission.h"
 #include "ui/buttons/UIButton.h"
 #include "ui/displays/CoinsDisplay.h"
@@ -27,7 +29,7 @@ namespace {
 
 using EV = EventVocabulary;
 
-// TODO(feature): the rows of the banana frenzy, the portal run, the race level and the super bonus level
+// TODO(feature): the rows of the banana frenzy, the portal run and the race level
 constexpr std::array modeFinishes{
     ModeFinishRules{.gameType = GameType::Challenge,
                     .missionType = MissionType::CompleteChallenge,
@@ -35,6 +37,12 @@ constexpr std::array modeFinishes{
                     .waitFailed = 0.0f,
                     .resourceContext = "LevelFinish_Challenge_Collect",
                     .source = EV::Source::level_challenge},
+    ModeFinishRules{.gameType = GameType::SuperBonus,
+                    .waitCompleted = 2.3f,
+                    .waitFailed = 2.3f,
+                    .resourceContext = "LevelFinish_SBL_Collect",
+                    .source = EV::Source::level_superBonusLevel,
+                    .alwaysWon = true},
 };
 
 constexpr float flyDelay = 0.3f;        // s from the collect to the coins' flight
@@ -69,6 +77,7 @@ void MediatorGameFinishMode::OnDestroyMediator() {
 void MediatorGameFinishMode::OnEconomyRunPaused() {
     shared.currGameplayData->runTime += shared.economy->GetRunTime();
     if (shared.gameplay) shared.gameplay->SetInteractable(false);
+    SphereSoundController::pitchScale() = 1.0f;
     if (shared.soundController) shared.soundController->OnFinishReached();
     // Even without a wait the run finishes from the next frame: the run's timer is still calling back now.
     Engine::DelayedCall(*this, completed ? rules->waitCompleted : rules->waitFailed, [this] {
@@ -161,6 +170,7 @@ void MediatorGameFinishMode::ScreenFinishOver() {
 void MediatorGameFinishMode::Continue() {
     Economy& economy = *shared.economy;
     SharedGameplayData& record = *shared.currGameplayData;
+    OnPay();
     economy.AddCoins(earnedCoins);
     CountLevel();
     economy.Save(false);
@@ -177,7 +187,8 @@ void MediatorGameFinishMode::Continue() {
     }
     record.totalEarnedCoinsAmount = earnedCoins;
     if (shared.eventAnalytics) {
-        shared.eventAnalytics->LogGameModeEnd(record, completed ? EV::GameResult::won : EV::GameResult::lost);
+        shared.eventAnalytics->LogGameModeEnd(
+            record, completed || rules->alwaysWon ? EV::GameResult::won : EV::GameResult::lost);
         shared.eventAnalytics->LogGameplayEnd(record, EV::GETrigger::finish);
     }
     if (onContinue) onContinue();
@@ -217,6 +228,45 @@ void MediatorGameFinishCL::HideLevelDisplays() {
 
 void MediatorGameFinishCL::CountLevel() {
     shared.economy->AddChallengeLevel();
+}
+
+Engine::Ref<MediatorGameFinishSBL> MediatorGameFinishSBL::Create(SharedData& shared, Engine::Action<> onContinue) {
+    return Open<MediatorGameFinishSBL>(shared, std::move(onContinue));
+}
+
+void MediatorGameFinishSBL::Init(Engine::Action<> continuation) {
+    Begin(GameType::SuperBonus, true, std::move(continuation));
+}
+
+int MediatorGameFinishSBL::RewardFor(int collected) {
+    return collected > 0 ? collected * EconomySettings::perCoinReward : leastReward;
+}
+
+int MediatorGameFinishSBL::DecideReward() {
+    SharedGameplayData& record = *shared.currGameplayData;
+    // TODO(feature): the daily trials' tokens, which a retest value above 3 pays in place of coins
+    const int reward = RewardFor(record.runCollectedPhysicalCoins);
+    record.freeCoinsAmount = record.runCollectedPhysicalCoins > 0 ? 0 : leastReward;
+    return reward;
+}
+
+Engine::Ref<ScreenFinish> MediatorGameFinishSBL::PrepareFinishScreen() {
+    ScreenFinish& screen = *shared.ui->screenFinishSBL;
+    Localization::Localize(screen.titleLabel.Get(), &Localization::txtSuperBonusLevelCompleted);
+    return screen;
+}
+
+void MediatorGameFinishSBL::HideLevelDisplays() {
+    shared.ui->levelCoinsDisplay->Hide(false);
+    shared.ui->levelWorldTokensDisplay->Hide(false);
+}
+
+void MediatorGameFinishSBL::CountLevel() {
+    shared.economy->AddSuperBonusLevel();
+}
+
+void MediatorGameFinishSBL::OnPay() {
+    shared.economy->OnFinishedSuperBonus();
 }
 
 }  // namespace Vessa

@@ -23,6 +23,8 @@ struct ModeFinishRules {
     float waitFailed = 1.8f;
     std::string_view resourceContext;
     EventVocabulary::Source source = EventVocabulary::Source::level_normal;
+    /// Whether the run reached its end, for the report of the mode's end, when that is not the run's own say.
+    bool alwaysWon = false;
 };
 
 /// The end of a run of a mode offered between campaign levels: it stops the run's clock and decides the reward; for a
@@ -51,6 +53,8 @@ protected:
     virtual void HideLevelDisplays() {}
     /// The mode's count of levels played goes on.
     virtual void CountLevel() {}
+    /// Just before the reward is paid.
+    virtual void OnPay() {}
 
     bool completed = false;
     int levelID = 0;
@@ -96,6 +100,24 @@ private:
     Engine::Ref<ScreenFinish> PrepareFinishScreen() override;
     void HideLevelDisplays() override;
     void CountLevel() override;
+};
+
+/// The super bonus level's finish: ten coins for each coin of the run, which the roulette has multiplied; 10 at least.
+class MediatorGameFinishSBL final : public MediatorGameFinishMode {
+public:
+    using MediatorGameFinishMode::MediatorGameFinishMode;
+    static Engine::Ref<MediatorGameFinishSBL> Create(SharedData& shared, Engine::Action<> onContinue);
+    void Init(Engine::Action<> onContinue);
+
+    /// What a run of `collected` coins, or tokens, pays.
+    [[nodiscard]] static int RewardFor(int collected);
+
+private:
+    int DecideReward() override;
+    Engine::Ref<ScreenFinish> PrepareFinishScreen() override;
+    void HideLevelDisplays() override;
+    void CountLevel() override;
+    void OnPay() override;
 };
 
 }  // namespace Vessa

@@ -11,6 +11,7 @@
 #include "foundation/session/SessionManager.h"
 #include "gameplay/ball/Gameplay.h"
 #include "gameplay/sound/SoundController.h"
+#include "gameplay/sound/SphereSoundController.h"
 #include "progress/GameEvents.h"
 #include "progress/economy/Economy.h"
 #include "progress/missions/Mission.h"
@@ -75,6 +76,7 @@ void MediatorGameFinishPro::Begin(GameType gameType, bool runCompleted, Engine::
 void MediatorGameFinishPro::OnEconomyRunPaused() {
     shared.currGameplayData->runTime += shared.economy->GetRunTime();
     if (shared.gameplay) shared.gameplay->SetInteractable(false);
+    SphereSoundController::pitchScale() = 1.0f;
     if (shared.soundController) shared.soundController->OnFinishReached();
     if (rules->reportsCountdown) GameEvents::Fire_OnCountdownFinish(shared.economy->GetRunTimeInSeconds());
     const float delay = !completed && rules->failsAtOnce ? 0.0f : finishDelay;

@@ -106,6 +106,16 @@ void ScreenFinish::SetDetails(int /*levelID*/, int items, int multiplier) {
     if (refillOffer) refillOffer->SetActive(false);
 }
 
+void ScreenFinish::SetPlainDetails(std::string_view description, int amount, std::string_view claim,
+                                   std::string_view later) {
+    rewardItems = amount;
+    if (rewardDescriptionLabel) rewardDescriptionLabel->SetText(std::string(description));
+    rewardLabel->SetText(std::to_string(amount));
+    RebuildRowOf(*rewardLabel);
+    if (buttonClaimLabel) buttonClaimLabel->SetText(std::string(claim));
+    if (buttonContinueLabel) buttonContinueLabel->SetText(std::string(later));
+}
+
 void ScreenFinish::SetReplacementRerwardIcon(bool state) {
     if (!rewardIconSpriteReplacement || !rewardIcon || !rewardIconSprite) return;
     rewardIcon->sprite = state ? rewardIconSpriteReplacement : rewardIconSprite;

@@ -34,6 +34,9 @@ public:
 
     void SetActions(Engine::Action<> onClaim, Engine::Action<> onContinue, Engine::Action<> onClaimStart);
     void SetDetails(int levelID, int items, int multiplier);
+    /// For a finish that pays nothing, once shown: what the well says and the number it shows, and the words on the
+    /// claim and on the button that comes up after it.
+    void SetPlainDetails(std::string_view description, int amount, std::string_view claim, std::string_view later);
     /// The replacement picture stands still in place of the animated one.
     void SetReplacementRerwardIcon(bool state);
     /// Counts the amount up from what `SetDetails` gave, with a coin's cue every tenth of the way.

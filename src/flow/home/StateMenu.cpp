@@ -19,6 +19,7 @@
 #include "flow/missions/ButtonMissions.h"
 #include "flow/missions/MediatorMissions.h"
 #include "flow/modes/ProModes.h"
+#include "flow/modes/StateGamePractice.h"
 #include "flow/rewards/ButtonClover.h"
 #include "flow/rewards/MediatorCloverDetails.h"
 #include "flow/run/ScreenHelpBubble.h"
@@ -305,7 +306,8 @@ void StateMenu::AddOrRemoveListeners(bool add) {
         .onWorlds = {owner, [this] { ScreenHome_OnWorlds(); }},
         .onSettings = {owner, [this] { ScreenHome_OnSettings(); }},
         .onClover = {owner, [this] { ScreenHome_OnClover(); }},
-        // TODO(feature): the season, the road trip and practice
+        .onPractice = {owner, [this] { ScreenHome_OnPractice(); }},
+        // TODO(feature): the season and the road trip
     });
     ui.homeTabBar->SetActions(
         {owner, [this] { ScreenHome_OnRacesTab(true); }}, {owner, [this] { ScreenHome_OnCardsTab(true); }},
@@ -424,6 +426,12 @@ void StateMenu::ScreenHome_OnClover() {
     shared.ui->screenHelpBubble->Hide(false);
     ReportHomeAction(Action::Clover);
     mediatorCloverDetails = MediatorCloverDetails::Create(shared, {*this, [this] { RefreshHomeClover(); }});
+}
+
+void StateMenu::ScreenHome_OnPractice() {
+    constexpr float fade = 0.5f;
+    ReportHomeAction(Action::Practice);
+    shared.ui->ShowTransitionScreen(fade, {*this, [this] { stateMachine.ChangeState<StateGamePractice>(); }}, false);
 }
 
 void StateMenu::ScreenHome_OnWorlds() {

@@ -72,6 +72,7 @@ private:
 
     void ScreenHome_OnSettings();
     void ScreenHome_OnClover();
+    void ScreenHome_OnPractice();
     void ScreenHome_OnWorlds();
     void GoToWorlds(bool isClaimPackOffer);
     void ScreenHome_OnWorldsExit(bool worldUnlocked, bool sphereUnlocked);

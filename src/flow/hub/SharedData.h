@@ -69,7 +69,6 @@ public:
     Engine::Ref<GameRecorder> gameRecorder;
     Engine::Ref<GameRecordPlayer> gameRecordPlayer;
     Engine::Ref<LevelManager> levelManager;
-    // TODO(feature): the practice level manager; empty until it comes
     Engine::Ref<PracticeLevelManager> practiceLevelManager;
     Engine::Ref<SphereManager> sphereManager;
     Engine::Ref<NotificationsController> notificationsController;

@@ -28,6 +28,7 @@
 #include "gameplay/environment/LevelShaderWarmup.h"
 #include "gameplay/environment/themes/LevelTheme.h"
 #include "gameplay/level/LevelManager.h"
+#include "gameplay/level/PracticeLevelManager.h"
 #include "gameplay/sound/SoundController.h"
 #include "progress/economy/Economy.h"
 #include "progress/missions/MissionsManager.h"
@@ -212,9 +213,12 @@ void StateLoading::LoadGameRecording() {
 
 void StateLoading::LoadLevels() {
     const Engine::Ref<LevelManager> levels = ResourceHandler::LoadLevelManager();
-    // TODO(feature): the practice level manager
-    levels->Init(shared.soundController, shared.economy, shared.gameplay->GetCameraOperator()->theCamera,
-                 ResourceHandler::LoadLevelTheme(Economy::GetThemeNameForWorld(Economy::defaultWordName)));
+    const Engine::Ref<PracticeLevelManager> practice = ResourceHandler::LoadPracticeLevelManager();
+    for (LevelWindow* window : {static_cast<LevelWindow*>(levels.Get()), static_cast<LevelWindow*>(practice.Get())}) {
+        window->Init(shared.soundController, shared.economy, shared.gameplay->GetCameraOperator()->theCamera,
+                     ResourceHandler::LoadLevelTheme(Economy::GetThemeNameForWorld(Economy::defaultWordName)));
+    }
+    shared.practiceLevelManager = practice;
     shared.levelManager = levels;
     levels->SetCurrentLevelID(shared.economy->GetLastUnlockedLevel());
     levels->showWorldTokens = false;

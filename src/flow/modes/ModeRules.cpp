@@ -32,6 +32,8 @@ constexpr std::array modeRules{
               .levelIDs = {74, 65, 26, 39, 34, 57, 49, 54},
               .drawsAtRandom = true,
               .reportsStartAtEntry = true},
+    ModeRules{.gameType = GameType::SuperBonus, .pauseQuits = false},
+    ModeRules{.gameType = GameType::Practice, .reportsStartAtEntry = true, .pauseQuits = false},
 };
 
 }  // namespace

@@ -428,7 +428,6 @@ void StateGameMode::ShowModeHud(bool state) {
     if (state) {
         ui.buttonGamePause->Show(false);
         ui.levelProgressDisplayTabs->Show(false);
-        // TODO(feature): practice, which shows its own exit button from its second level on
     } else {
         ui.buttonGamePause->Hide(false);
         ui.levelProgressDisplayTabs->Hide(false);

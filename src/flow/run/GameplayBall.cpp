@@ -66,6 +66,7 @@ public:
     void RespawnHalf(float cameraStartDistanceOffset) override { gameplay->RespawnHalf(cameraStartDistanceOffset); }
     void PushForward(float force) override { gameplay->PushSphereForward(force); }
     void Stop(bool snap, const OrientedPoint& location) override { gameplay->StopSphere(snap, location); }
+    void Release() override { gameplay->ReleaseSphere(); }
     void SetCameraMode(CameraMode mode) override { gameplay->SetCameraMode(mode); }
 
     void SetVisible(bool state) override {

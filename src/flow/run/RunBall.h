@@ -69,6 +69,8 @@ public:
     virtual void PushForward(float force) = 0;
     /// Brakes it to rest, and with `snap` eases it onto the location.
     virtual void Stop(bool snap, const OrientedPoint& location) = 0;
+    /// Lets a stopped ball go from where it has come to.
+    virtual void Release() = 0;
     virtual void SetCameraMode(CameraMode mode) = 0;
     virtual void SetVisible(bool state) = 0;
     /// The drone lifts the ball where it lies and sets it down on `destination`: `onTakeOff` as it lifts it,

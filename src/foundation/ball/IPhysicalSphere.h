@@ -59,6 +59,8 @@ public:
 
     /// Eases to rest; with `snap`, onto the location.
     virtual void AutoBrake(bool snap, const OrientedPoint& snapLocation) = 0;
+    /// Lets go of the ball where the braking has brought it.
+    virtual void StopAutoBrake() = 0;
     /// Steers itself towards a direction and a speed; the second form also eases onto a location.
     virtual void AutoPilot(const Vector3& headingDirection, float headingSpeed) = 0;
     virtual void AutoPilot(const Vector3& headingDirection, float headingSpeed, const OrientedPoint& snapLocation) = 0;

@@ -1,5 +1,7 @@
 #include "foundation/math/ColorUtils.h"
 
+#include <algorithm>
+
 #include "engine/core/Format.h"
 #include "engine/core/Math.h"
 
@@ -21,6 +23,26 @@ Color FromHSV(float hue, float saturation, float value, float alpha) {
         case 4: return {rising, low, value, alpha};
         default: return {value, low, falling, alpha};
     }
+}
+
+HSV ToHSV(const Color& color) {
+    constexpr float sectorDegrees = 60.0f;
+    const float high = std::max({color.r, color.g, color.b});
+    const float low = std::min({color.r, color.g, color.b});
+    const float range = high - low;
+    HSV hsv{.value = high};
+    if (high <= 0.0f || range <= 0.0f) return hsv;
+    hsv.saturation = range / high;
+    float sector = 0.0f;
+    if (high == color.r) {
+        sector = (color.g - color.b) / range;
+    } else if (high == color.g) {
+        sector = 2.0f + (color.b - color.r) / range;
+    } else {
+        sector = 4.0f + (color.r - color.g) / range;
+    }
+    hsv.hue = Math::Repeat(sector * sectorDegrees, 360.0f);
+    return hsv;
 }
 
 Color Lighten(const Color& color, float percent) {

@@ -18,6 +18,13 @@ inline Color SetAlpha(const Color& color, int alpha) {
 
 /// `hue` is in degrees and wraps around.
 Color FromHSV(float hue, float saturation, float value, float alpha = 1.0f);
+/// The hue in degrees from 0 up to 360, then the saturation and the value, each 0..1.
+struct HSV {
+    float hue = 0.0f;
+    float saturation = 0.0f;
+    float value = 0.0f;
+};
+HSV ToHSV(const Color& color);
 
 /// Moves a share of the way to white. Overshooting gives opaque white.
 Color Lighten(const Color& color, float percent);

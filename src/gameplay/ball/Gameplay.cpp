@@ -142,6 +142,10 @@ void Gameplay::StopSphere(bool snap, const OrientedPoint& snapLocation) {
     physicalSphere->AutoBrake(snap, snapLocation);
 }
 
+void Gameplay::ReleaseSphere() {
+    physicalSphere->StopAutoBrake();
+}
+
 void Gameplay::AutoPilot(const Vector3& headingDirection, float headingSpeed) {
     physicalSphere->AutoPilot(headingDirection, headingSpeed);
 }

@@ -95,6 +95,8 @@ public:
 
     /// Eases the ball to rest; with `snap`, onto the location, at which the finish cameras aim.
     void StopSphere(bool snap, const OrientedPoint& snapLocation);
+    /// Ends the easing of `StopSphere`, and the ball rolls free from where it has come.
+    void ReleaseSphere();
     void AutoPilot(const Vector3& headingDirection, float headingSpeed);
     void AutoPilot(const Vector3& headingDirection, float headingSpeed, const OrientedPoint& snapLocation);
     void StopAutoPilot();

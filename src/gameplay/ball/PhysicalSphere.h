@@ -53,6 +53,7 @@ public:
     void Reset() override;
 
     void AutoBrake(bool snap, const OrientedPoint& snapLocation) override;
+    void StopAutoBrake() override { physicalProperties.autoBraking = false; }
     void AutoPilot(const Vector3& headingDirection, float headingSpeed) override;
     void AutoPilot(const Vector3& headingDirection, float headingSpeed, const OrientedPoint& snapLocation) override;
     void StopAutoPilot() override { autoPiloting = false; }

@@ -1,5 +1,7 @@
 #include "gameplay/level/LevelWindow.h"
 
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "foundation/storage/UserPrefs.h"
 #include "gameplay/environment/themes/LevelTheme.h"
 #include "gameplay/level/Level.h"
@@ -81,18 +83,29 @@ void LevelWindow::UnloadInactiveLevels() {
 }
 
 Engine::Routine LevelWindow::Load() {
+    const float startedAt = Engine::Time::UnscaledNow();
     for (LoadedLevel& entry : currentLevels) {
         if (entry.level || !entry.asyncLoadedLevels.empty()) continue;
         RequestTemplates(entry);
         co_await Engine::NextFrame();
     }
-    while (!std::ranges::all_of(currentLevels, &LoadedLevel::IsAsyncLoadingComplete)) co_await Engine::NextFrame();
+    // A template that never comes fails its level, as one that could not be loaded does.
+    while (!std::ranges::all_of(currentLevels, &LoadedLevel::IsAsyncLoadingComplete) && !IsOverdue(startedAt))
+        co_await Engine::NextFrame();
 
     DropFailedLevels();
     for (int index = 0; index < std::ssize(currentLevels); ++index) SetUpLevel(index);
     DressLevels();
-    while (!HasAwaitedAll()) co_await Engine::NextFrame();
+    while (!HasAwaitedAll() && !IsOverdue(startedAt)) co_await Engine::NextFrame();
     FinishLoading();
+}
+
+bool LevelWindow::IsOverdue(float startedAt) {
+    const float limit = LoadTimeLimit();
+    if (limit <= 0.0f || Engine::Time::UnscaledNow() - startedAt < limit) return false;
+    if (!std::exchange(hasFailed, true))
+        Engine::Log::Error("The levels {} did not load within {} s", CurrentLevelsToString(), limit);
+    return true;
 }
 
 // The window has no gaps, so a failed level takes along those beyond it.

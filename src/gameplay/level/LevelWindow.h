@@ -83,6 +83,8 @@ protected:
     /// The last word on an entry's gates, after every load.
     virtual void DressGates(int index) = 0;
     virtual void OnWindowLoaded() {}
+    /// Seconds of real time after which a load gives up on the templates that have not come, and fails; 0 waits on.
+    virtual float LoadTimeLimit() const { return 0.0f; }
 
     /// Makes the load wait for this level too.
     void AwaitLevel(Level& level);
@@ -106,6 +108,8 @@ private:
     void ApplyTheme(const LoadedLevel& entry, const Engine::Asset<LevelTheme>& worldTheme) const;
     /// Whether every level that the load waits for has loaded, or is gone.
     bool HasAwaitedAll();
+    /// Whether the load has run past its limit; the first time, it says so.
+    bool IsOverdue(float startedAt);
     void FinishLoading();
 
     Engine::Ref<SoundController> soundController;

@@ -4,6 +4,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
 #include "engine/render/Camera.h"
+#include "engine/runtime/PerRun.h"
 #include "foundation/ball/VessaTarget.h"
 #include "foundation/game/Tags.h"
 #include "foundation/resources/AssetLoadDiagnostics.h"
@@ -125,6 +126,13 @@ void SphereSoundController::FollowBall() {
     if (const auto camera = Camera::Main()) GetTransform().SetRotation(camera->GetTransform().Rotation());
 }
 
+float& SphereSoundController::pitchScale() {
+    struct PitchScale {
+        float value = 1.0f;
+    };
+    return Engine::PerRun<PitchScale>().value;
+}
+
 void SphereSoundController::Roll() {
     const bool inPipe = vessaTarget->groundType == VessaTarget::GroundType::PIPE;
     rollingLoopSource->clip = inPipe ? sounds->rollingPipeLoop : sounds->rollingLoop;
@@ -133,7 +141,7 @@ void SphereSoundController::Roll() {
     const float speed = Math::length(vessaTarget->relativeVelocity);
     const float effort = std::min(speed / fullVolumeSpeed, 1.0f);
     rollingTargetVolume = (inPipe ? sounds->rollingPipeVolume : sounds->rollingVolume) * effort * effort;
-    rollingTargetPitch = RollingPitch(speed, fullPitchSpeed);
+    rollingTargetPitch = RollingPitch(speed, fullPitchSpeed) * pitchScale();
     isInAir = false;
     framesSinceJump = 0;
 }

@@ -35,6 +35,9 @@ public:
     void MuteSphereSounds(bool mute);
     void HandleSphereCollision(const Engine::Collision& collision, float intensity);
 
+    /// The rolling sound's pitch, as a share of its usual: a mode may have the ball sing higher until its finish.
+    static float& pitchScale();
+
 private:
     void LateUpdate() override;
     [[nodiscard]] bool AreSourcesReady() const { return rollingLoopSource && musicLoopSource; }

@@ -141,7 +141,9 @@ Engine::Routine Backend::Run(std::unique_ptr<BackendOperation> operation) {
     Engine::Http::Response response{.error = "no backend address is set"};
     if (operation->postUrl.starts_with("http")) {
         Engine::Http::Request request = BackendUtils::PostJson(operation->postUrl, operation->postJson);
-        request.timeoutSeconds = timeoutSeconds;
+        // The time-out is the game's own, on its clock; the transport's, a little longer, only stands behind it, so
+        // that a game whose frames fall behind the wall's clock still waits the whole time-out.
+        request.timeoutSeconds = timeoutSeconds + transportSlackSeconds;
         auto answer = std::make_shared<std::optional<Engine::Http::Response>>();
         const TransferGuard guard{Engine::Http::Send(*this, std::move(request),
                                                      [answer](const Engine::Http::Response& got) { *answer = got; })};

@@ -20,6 +20,7 @@ class Backend final : public Engine::Component {
 public:
     /// Real seconds, on the game's clock, after which a call ends as failed.
     static constexpr float timeoutSeconds = 15.0f;
+    static constexpr float transportSlackSeconds = 5.0f;
 
     template <class Data>
     using OnResponse = Engine::Action<const Data*>;

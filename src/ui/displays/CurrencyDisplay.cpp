@@ -36,6 +36,8 @@ void CurrencyDisplay::Hide(float delay, bool instant) {
 void CurrencyDisplay::ShowMultiplier(int value, Color color, const Vector2& screenPos) {
     constexpr float peakScale = 5.0f;
     constexpr float halfSeconds = 0.25f;
+    // A display without a multiplier label shows only its count.
+    if (!multiplier) return;
     multiplier->Object().SetActive(true);
     multiplier->text = fmt::format("{}x", value);
     multiplier->color = color;

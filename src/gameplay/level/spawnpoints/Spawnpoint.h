@@ -30,6 +30,8 @@ public:
     void SetMaterials(const Engine::Asset<MaterialsSpawnpoint>& materials);
     /// A race's trigger lies low on the road. Any other spawnpoint has its template's.
     void SetRacesTrigger(bool isRaces);
+    /// The renderer of the post, which wears the theme.
+    const Engine::Ref<Engine::Renderer>& Body() const { return body; }
 
     /// From 1, in course order.
     int spawnpointNumber = 0;

@@ -1,0 +1,3 @@
+#include "devtools/playtest/TransformSynchronizer.h"
+
+REGISTER_COMPONENT(TransformSynchronizer);
