@@ -32,6 +32,8 @@ constexpr std::array modeRules{
               .levelIDs = {74, 65, 26, 39, 34, 57, 49, 54},
               .drawsAtRandom = true,
               .reportsStartAtEntry = true},
+    // The portal run's clock starts with the course; its pause quits, and a fall offers a revive.
+    ModeRules{.gameType = GameType::PortalRun, .startsTimerAtStart = true, .revives = true, .exitButtonQuits = true},
 };
 
 }  // namespace
