@@ -2,6 +2,7 @@
 
 #include "engine/scene/SceneObject.h"
 #include "flow/finish/MediatorGameFinishMode.h"
+#include "flow/finish/ScreenFinishMission.h"
 #include "flow/finish/ScreenFinishPortals.h"
 #include "flow/hub/DebugFlags.h"
 #include "flow/hub/SharedData.h"
@@ -17,6 +18,7 @@
 #include "gameplay/pickups/CoinChest.h"
 #include "gameplay/portals/EnvironmentPortal.h"
 #include "progress/economy/Economy.h"
+#include "progress/missions/Mission.h"
 
 namespace Vessa {
 namespace {
@@ -161,6 +163,20 @@ TEST_F(StateGamePortalsTest, ADeclinedReviveAfterThreePortalsPays300AtOnce) {
     ASSERT_TRUE(PlayUntil([&] { return screen.isVisible; }, 0.5f));
     ASSERT_TRUE(PlayUntil([&] { return shared.economy->GetCoins() != coins; }, 3.0f));
     EXPECT_EQ(shared.economy->GetCoins(), coins + 300);
+}
+
+TEST_F(StateGamePortalsTest, PlayedForItsProMissionTheGateCompletesItAndPaysNothing) {
+    const auto mission = Mission::Create(MissionType::WinPortalRun, 1.0f);
+    shared.currentProMission = *mission;
+    mission->SetActive(true);
+    StateGamePortals& run = Enter();
+    for (int i = 0; i < 8; ++i) Cross(run, i);
+    const int coins = shared.economy->GetCoins();
+    FinishGate::OnGateEnter(*run.currentFinishGate);
+    ASSERT_TRUE(PlayUntil([&] { return shared.ui->screenFinishMission->isVisible; }, 4.0f));
+    EXPECT_TRUE(mission->IsCompleted());
+    EXPECT_FALSE(shared.ui->screenFinishPortalRunLevel->isVisible);
+    EXPECT_EQ(shared.economy->GetCoins(), coins);
 }
 
 TEST_F(StateGamePortalsTest, TheGatesChestOpensOnlyWhileShownAndThePoolHidesIt) {
