@@ -12,7 +12,7 @@
 #include "flow/run/ScreenRevive.h"
 #include "flow/support/LoadedGameTest.h"
 #include "gameplay/ball/Gameplay.h"
-#include "gameplay/environment/EnvironmentSetter.h"
+#include "gameplay/ball/PhysicalSphere.h"
 #include "gameplay/level/CompositeLevel.h"
 #include "gameplay/level/gates/FinishGate.h"
 #include "gameplay/pickups/CoinChest.h"
@@ -147,6 +147,25 @@ TEST_F(StateGamePortalsTest, TheGateOpensTheChestAndTheWholeRunPays1000) {
     ASSERT_TRUE(PlayUntil([&] { return screen.isVisible; }, 4.0f));
     ASSERT_TRUE(PlayUntil([&] { return shared.economy->GetCoins() != coins; }, 3.0f));
     EXPECT_EQ(shared.economy->GetCoins(), coins + 1000);
+}
+
+TEST_F(StateGamePortalsTest, AGrantedReviveComesBackPastTheLastPortalAndAFallBeforeSteeringOffersAnother) {
+    StateGamePortals& run = Enter();
+    Cross(run, 0);
+    const OrientedPoint spawn = shared.gameplay->GetSpawnPoint();
+    shared.gameplay->SphereIsFallingForQuiteSomeTime();
+    ASSERT_TRUE(shared.ui->screenRevive->isVisible);
+    shared.ui->screenRevive->OnButtonRevive();
+    ASSERT_TRUE(PlayUntil([&] { return !shared.ui->screenRevive->isVisible; }, 2.0f));
+    EXPECT_EQ(Record().respawns, 1);
+    EXPECT_EQ(run.Phase(), Phase::runSuspended);
+    PlayUntil([] { return false; }, 0.2f);
+    const Vector3 ball = shared.gameplay->GetPhysicalSphere()->GetTransform().Position();
+    EXPECT_LT(glm::distance(ball, spawn.position), 1.0f);
+
+    shared.gameplay->SphereIsFallingForQuiteSomeTime();
+    EXPECT_TRUE(shared.ui->screenRevive->isVisible);
+    EXPECT_EQ(run.Phase(), Phase::runSuspended);
 }
 
 TEST_F(StateGamePortalsTest, ADeclinedReviveAfterThreePortalsPays300AtOnce) {
