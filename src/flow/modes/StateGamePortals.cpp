@@ -329,7 +329,6 @@ void StateGamePortals::SetActiveListeners(bool active) {
 
 void StateGamePortals::Exit() {
     StateGameMode::Exit();
-    NoNetManager::SetCurrentLevel(nullptr);
     if (shared.currentSphereView) shared.currentSphereView->SetPlayerPosition(0);
     if (ball && ball->Target()) ball->Target()->inRace = false;
     // Back under the player's own world.

@@ -5,6 +5,7 @@
 #include "flow/home/ScreenNoInternetLock.h"
 #include "flow/hub/SharedData.h"
 #include "flow/hub/UI.h"
+#include "flow/run/InGameWarningLabel.h"
 #include "foundation/device/InternetConnection.h"
 #include "gameplay/level/Level.h"
 #include "gameplay/level/spawnpoints/SpawnpointNoNet.h"
@@ -52,6 +53,13 @@ void NoNetManager::SetCurrentLevel(Level* level) {
         ResourceHandler::ReleaseAllSpawnpointNoNetObjects();
     }
     manager->currentLevel = level;
+}
+
+void NoNetManager::ShowSpawnpointWarning(SharedData& shared) {
+    if (!shared.ui || !shared.ui->inGameWarningLabel) return;
+    InGameWarningLabel& warning = *shared.ui->inGameWarningLabel;
+    warning.SetLabel("NO INTERNET\nCONNECTION", Color{1.0f, 0.0f, 0.0f, 1.0f});
+    warning.Show(false);
 }
 
 void NoNetManager::LateUpdate() {

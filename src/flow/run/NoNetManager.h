@@ -25,6 +25,8 @@ public:
     /// A new level frees the offline markers of the one before.
     static void SetCurrentLevel(Level* level);
     static void CheckSpawnpointsLocking() {}
+    /// What a run shows at a spawnpoint that it may not use.
+    static void ShowSpawnpointWarning(SharedData& shared);
     [[nodiscard]] static NoNetManager* Instance();
 
     [[nodiscard]] bool IsScreenLocked() const { return screenLocked; }
