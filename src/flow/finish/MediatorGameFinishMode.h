@@ -58,6 +58,8 @@ protected:
 
     bool completed = false;
     int levelID = 0;
+    /// Decided once the run's clock has stopped.
+    int rewardCoins = 0;
 
 private:
     void OnDestroyMediator() override;
@@ -73,11 +75,6 @@ private:
 
     const ModeFinishRules* rules = nullptr;
     Engine::Action<> onContinue;
-
-protected:
-    int rewardCoins = 0;
-
-private:
     int earnedCoins = 0;
     int earnedCoinsCollect = 0;
     bool skipped = false;

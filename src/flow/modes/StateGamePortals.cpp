@@ -323,8 +323,11 @@ void StateGamePortals::SetActiveListeners(bool active) {
         EnvironmentPortal::OnEnvironmentChanged.Remove(*this,
                                                        &StateGamePortals::EnvironmentPortal_OnEnvironmentChanged);
     }
-    // The mode has no pickups.
-    if (ball) ball->OnCollectableReached.RemoveAll(*this);
+    // The run has no pickups and no checkpoints: the portals are where a revived ball comes back.
+    if (ball) {
+        ball->OnCollectableReached.RemoveAll(*this);
+        ball->OnSpawnpointReached.RemoveAll(*this);
+    }
 }
 
 void StateGamePortals::Exit() {
