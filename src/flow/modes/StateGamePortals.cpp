@@ -114,23 +114,25 @@ int StateGamePortals::ChooseLevelID() {
     return Wallet().GetLastPortalRunLevel() + 1;
 }
 
-Engine::Ref<Level> StateGamePortals::BuildLevel() {
-    Economy& economy = Wallet();
-    int a = economy.GetLastPortalRunLevel();
+std::pair<int, int> StateGamePortals::DrawSeeds(int runsPlayed, std::optional<int> proMissionsCompleted) {
     // The unseeded draw comes first, so that the game's random sequence goes on the same with a pro mission or not.
     int step = Engine::Random::Range(leastStep, mostStep + 1);
-    // A pro mission's run depends only on the count of pro missions completed.
-    if (shared.currentProMission && shared.missionsManager) {
-        const int completed = shared.missionsManager->GetTotalCompletedMissionsPro();
-        const Engine::Random::ScopedSeed seed(completed);
-        a = completed;
+    int a = runsPlayed;
+    if (proMissionsCompleted) {
+        const Engine::Random::ScopedSeed seed(*proMissionsCompleted);
+        a = *proMissionsCompleted;
         step = Engine::Random::Range(leastStep, mostStep + 1);
     }
-    int b = a + step;
-    if (DebugWorldsFlags::portalRunFixedSeed) {
-        a = fixedSeedA;
-        b = fixedSeedB;
-    }
+    if (DebugWorldsFlags::portalRunFixedSeed) return {fixedSeedA, fixedSeedB};
+    return {a, a + step};
+}
+
+Engine::Ref<Level> StateGamePortals::BuildLevel() {
+    Economy& economy = Wallet();
+    std::optional<int> proMissionsCompleted;
+    if (shared.currentProMission && shared.missionsManager)
+        proMissionsCompleted = shared.missionsManager->GetTotalCompletedMissionsPro();
+    const auto [a, b] = DrawSeeds(economy.GetLastPortalRunLevel(), proMissionsCompleted);
     // A run counts as it starts, even one that is quit.
     economy.AddPortalRunLevel();
     sections = ChooseSections(a, b);

@@ -29,6 +29,9 @@ public:
 
     StateGamePortals(TelvaneX::StateMachine& stateMachine, SharedData& shared);
 
+    /// The seeds `a` and `b` of the run after `runsPlayed` others; played for a pro mission, they depend only on the
+    /// count of pro missions completed. The shared random sequence goes on as after one draw either way.
+    static std::pair<int, int> DrawSeeds(int runsPlayed, std::optional<int> proMissionsCompleted);
     /// The run's sections for the seeds `a` and `b`, in their order.
     static std::array<Section, sectionsCount> ChooseSections(int a, int b);
     /// The world of the run's (index + 1)-th section: from `order` when it has any, else the worlds' progression.

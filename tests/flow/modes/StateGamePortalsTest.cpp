@@ -1,5 +1,9 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <set>
+
+#include "engine/core/Random.h"
 #include "engine/scene/SceneObject.h"
 #include "flow/finish/MediatorGameFinishMode.h"
 #include "flow/finish/ScreenFinishMission.h"
@@ -41,6 +45,26 @@ TEST(PortalRunRulesTest, TheSeedsPickEachPrefixsSectionsInTheirRanges) {
             EXPECT_EQ(sections[i], (Section{prefix, c.numbers[i]}));
         }
     }
+}
+
+TEST(PortalRunRulesTest, AProMissionsRunDependsOnlyOnTheMissionsCompleted) {
+    Engine::Random::Seed(3);
+    const auto [a, b] = StateGamePortals::DrawSeeds(7, {});
+    const float afterOneDraw = Engine::Random::Value();
+    EXPECT_EQ(a, 7);
+    EXPECT_THAT(b - a, testing::AllOf(testing::Ge(2), testing::Le(11)));
+
+    std::set<int> steps;
+    for (const int runsPlayed : {0, 7, 40}) {
+        Engine::Random::Seed(3 + runsPlayed);
+        const auto [missionA, missionB] = StateGamePortals::DrawSeeds(runsPlayed, 4);
+        EXPECT_EQ(missionA, 4);
+        steps.insert(missionB - missionA);
+    }
+    EXPECT_EQ(steps.size(), 1u);
+    Engine::Random::Seed(3);
+    StateGamePortals::DrawSeeds(7, 4);
+    EXPECT_EQ(Engine::Random::Value(), afterOneDraw);
 }
 
 TEST(PortalRunRulesTest, TheWorldsFollowTheProgressionOrTheDebugOrder) {
