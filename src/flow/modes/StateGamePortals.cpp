@@ -225,14 +225,16 @@ void StateGamePortals::StartRunContinue() {
 }
 
 void StateGamePortals::EnvironmentPortal_OnEnvironmentChanged(EnvironmentPortal& portal) {
+    const auto& portals = currentCompositeLevel->portals;
+    const auto found = std::ranges::find_if(portals, [&](const auto& p) { return p.Get() == &portal; });
+    // A portal of another course is none of the run's business.
+    if (found == portals.end()) return;
+    const int index = static_cast<int>(found - portals.begin());
     SharedGameplayData& record = Record();
     record.portalsReached += 1;
     if (shared.soundController) shared.soundController->OnEnvironmentPortal();
-    const auto& portals = currentCompositeLevel->portals;
-    const auto found = std::ranges::find_if(portals, [&](const auto& p) { return p.Get() == &portal; });
-    const int index = found != portals.end() ? static_cast<int>(found - portals.begin()) : -1;
     portal.Deactivate();
-    if (index >= 0 && index + 1 < std::ssize(portals)) ActivatePortal(index + 1);
+    if (index + 1 < std::ssize(portals)) ActivatePortal(index + 1);
     shared.ui->levelProgressDisplayPortals->SetProgress(record.portalsReached);
 
     const Engine::Transform& pose = portal.GetTransform();
