@@ -256,6 +256,8 @@ int MediatorGameFinishPortals::RewardFor(int finished, int total) {
 }
 
 int MediatorGameFinishPortals::DecideReward() {
+    // Played for a pro mission the run has no reward at all, not even one reported as skipped.
+    if (shared.currentProMission) return 0;
     const int reward = RewardFor(portalsFinish, portalsTotal);
     shared.currGameplayData->freeCoinsAmount = portalsFinish >= 1 ? 0 : leastReward;
     return reward;
