@@ -11,6 +11,7 @@
 #include "flow/modes/StateGameCL.h"
 #include "flow/modes/StateGameCountdown.h"
 #include "flow/modes/StateGameOneTry.h"
+#include "flow/modes/StateGamePortals.h"
 #include "flow/modes/StateGamePractice.h"
 #include "flow/modes/StateGameSBL.h"
 #include "flow/run/StateGame.h"
@@ -37,8 +38,8 @@ void MainController::Init() {
     AddStates<StateLoading, StateMenu, StateBallsProgression>();
     AddStates<StateGame, StateGameBonusPortal>();
     AddStates<StateGameAirtime, StateGameBombs, StateGameCL, StateGameCountdown, StateGameOneTry, StateGameSBL>();
-    AddStates<StateGamePractice>();
-    // TODO(feature): the six other runs of the game modes
+    AddStates<StateGamePractice, StateGamePortals>();
+    // TODO(feature): the five other runs of the game modes
     StateLoading::OnLoadingFinished.Add(
         *this, [this] { DebugControls::Create(*shared, stateMachine, DebugRespawner::Create()); });
     stateMachine.ChangeState<StateLoading>();

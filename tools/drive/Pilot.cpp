@@ -255,6 +255,12 @@ bool HasReachedAChest() {
     return false;
 }
 
+/// The portals that the run has gone through; 0 outside a run.
+int PortalsReached() {
+    const Vessa::SharedData* const shared = FindShared();
+    return shared && shared->currGameplayData ? shared->currGameplayData->portalsReached : 0;
+}
+
 /// The run's spare balls; -1 outside a run.
 int SpareBalls() {
     const Vessa::SharedData* const shared = FindShared();
@@ -283,6 +289,9 @@ void Fly(Driver& driver, Arguments& arguments) {
     const Detour detour = arguments.Take("portal") ? Detour::portal
                           : arguments.Take("hard") ? Detour::hard
                                                    : Detour::none;
+    // "pilot portals 3" drives a portal run until the ball has gone through its third portal.
+    std::optional<int> untilPortals;
+    if (arguments.Take("portals")) untilPortals = static_cast<int>(arguments.Number());
     const float seconds = arguments.NumberOr(0.0f);
     // "pilot 20 lesson" lets go of the ball as soon as a lesson of the finger controls shows, as a player would stop
     // to read it, or, when one shows already, as soon as it goes.
@@ -313,6 +322,11 @@ void Fly(Driver& driver, Arguments& arguments) {
     for (float time = 0.0f; seconds <= 0.0f || time < seconds; time += frame) {
         if (until && Interface::FindTapPoint(*until)) return;
         if (untilLesson && IsLessonShowing() != wasLessonShowing) return;
+        if (untilPortals && PortalsReached() >= *untilPortals) {
+            fmt::print("pilot: {} portals in {:.1f} s, {} falls\n", *untilPortals, time, falls);
+            std::fflush(stdout);
+            return;
+        }
         if (!ball) throw Failure(fmt::format("the ball is gone {}", progress.Where()));
         const Vector3 position = ball->Position();
         if (progress.Follow(position, frame)) ++falls;

@@ -59,6 +59,10 @@ TelvaneX::IState* CurrentState() {
     return Controller() ? Controller()->States().CurrentState() : nullptr;
 }
 
+TelvaneX::StateMachine* GameStates() {
+    return Controller() ? &Controller()->States() : nullptr;
+}
+
 std::string StateName() {
     const TelvaneX::IState* const state = Controller() ? Controller()->States().CurrentState() : nullptr;
     return state ? TypeName(typeid(*state)) : std::string();

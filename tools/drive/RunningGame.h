@@ -4,7 +4,8 @@
 
 namespace TelvaneX {
 class IState;
-}
+class StateMachine;
+}  // namespace TelvaneX
 
 namespace Vessa {
 class SharedData;
@@ -20,5 +21,8 @@ std::string StateName();
 
 /// The state that the game is in; null when there is none.
 TelvaneX::IState* CurrentState();
+
+/// The game's states; null when there are none.
+TelvaneX::StateMachine* GameStates();
 
 }  // namespace Drive

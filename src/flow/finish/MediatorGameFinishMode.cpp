@@ -7,6 +7,7 @@
 #include "flow/analytics/EventAnalyticsController.h"
 #include "flow/finish/ScreenFinish.h"
 #include "flow/finish/ScreenFinishMission.h"
+#include "flow/finish/ScreenFinishPortals.h"
 #include "flow/hub/SharedData.h"
 #include "flow/hub/SharedGameplayData.h"
 #include "flow/hub/UI.h"
@@ -29,7 +30,7 @@ namespace {
 
 using EV = EventVocabulary;
 
-// TODO(feature): the rows of the banana frenzy, the portal run and the race level
+// TODO(feature): the rows of the banana frenzy and the race level
 constexpr std::array modeFinishes{
     ModeFinishRules{.gameType = GameType::Challenge,
                     .missionType = MissionType::CompleteChallenge,
@@ -43,6 +44,11 @@ constexpr std::array modeFinishes{
                     .resourceContext = "LevelFinish_SBL_Collect",
                     .source = EV::Source::level_superBonusLevel,
                     .alwaysWon = true},
+    // The portal run waits as long as its state says: 2.2 s at the gate, none after a declined revive.
+    ModeFinishRules{.gameType = GameType::PortalRun,
+                    .missionType = MissionType::WinPortalRun,
+                    .resourceContext = "LevelFinish_PortalRun_Collect",
+                    .source = EV::Source::level_portalRun},
 };
 
 constexpr float flyDelay = 0.3f;        // s from the collect to the coins' flight
@@ -80,9 +86,17 @@ void MediatorGameFinishMode::OnEconomyRunPaused() {
     SphereSoundController::pitchScale() = 1.0f;
     if (shared.soundController) shared.soundController->OnFinishReached();
     // Even without a wait the run finishes from the next frame: the run's timer is still calling back now.
-    Engine::DelayedCall(*this, completed ? rules->waitCompleted : rules->waitFailed, [this] {
+    Engine::DelayedCall(*this, WaitBeforeFinish(), [this] {
         shared.economy->FinishRun({*this, [this] { OnEconomyRunFinished(); }});
     });
+}
+
+float MediatorGameFinishMode::WaitBeforeFinish() const {
+    return completed ? rules->waitCompleted : rules->waitFailed;
+}
+
+void MediatorGameFinishMode::FillFinishScreen(ScreenFinish& screen) {
+    screen.SetDetails(levelID, rewardCoins, rewardMultiplier);
 }
 
 void MediatorGameFinishMode::OnEconomyRunFinished() {
@@ -120,7 +134,7 @@ void MediatorGameFinishMode::ShowFinishScreen() {
     screen.isActiveRewardMultiplier = false;
     screen.Show(false);
     screen.SetActions({}, {*this, [this] { Collect(); }}, {});
-    screen.SetDetails(levelID, rewardCoins, rewardMultiplier);
+    FillFinishScreen(screen);
     screen.SetReplacementRerwardIcon(false);
     // No buttons: the reward collects itself.
     screen.HideButtons();
@@ -267,6 +281,45 @@ void MediatorGameFinishSBL::CountLevel() {
 
 void MediatorGameFinishSBL::OnPay() {
     shared.economy->OnFinishedSuperBonus();
+}
+
+Engine::Ref<MediatorGameFinishPortals> MediatorGameFinishPortals::Create(SharedData& shared, bool completed,
+                                                                         int portalsFinish, int portalsTotal,
+                                                                         float screenDelay,
+                                                                         Engine::Action<> onContinue) {
+    return Open<MediatorGameFinishPortals>(shared, completed, portalsFinish, portalsTotal, screenDelay,
+                                           std::move(onContinue));
+}
+
+void MediatorGameFinishPortals::Init(bool runCompleted, int finished, int total, float delay,
+                                     Engine::Action<> continuation) {
+    portalsFinish = finished;
+    portalsTotal = total;
+    screenFinishDelay = delay;
+    Begin(GameType::PortalRun, runCompleted, std::move(continuation));
+}
+
+int MediatorGameFinishPortals::RewardFor(int finished, int total) {
+    if (finished == total + 1) return completedReward;
+    if (finished >= 1) return finished * perPortalReward;
+    return leastReward;
+}
+
+int MediatorGameFinishPortals::DecideReward() {
+    // Played for a pro mission the run has no reward at all, not even one reported as skipped.
+    if (shared.currentProMission) return 0;
+    const int reward = RewardFor(portalsFinish, portalsTotal);
+    shared.currGameplayData->freeCoinsAmount = portalsFinish >= 1 ? 0 : leastReward;
+    return reward;
+}
+
+Engine::Ref<ScreenFinish> MediatorGameFinishPortals::PrepareFinishScreen() {
+    return Engine::Ref<ScreenFinish>(shared.ui->screenFinishPortalRunLevel);
+}
+
+void MediatorGameFinishPortals::FillFinishScreen(ScreenFinish& screen) {
+    auto& portals = static_cast<ScreenFinishPortals&>(screen);
+    portals.SetDetails(levelID, rewardCoins, rewardMultiplier, portalsFinish);
 }
 
 }  // namespace Vessa

@@ -50,6 +50,10 @@ protected:
     /// Whether the pro mission, of this mode's type, is accomplished by this run.
     [[nodiscard]] virtual bool MissionSucceeded() const { return completed; }
     virtual Engine::Ref<ScreenFinish> PrepareFinishScreen() = 0;
+    /// The screen's details: the level, the reward and the multiplier, and a variant's figure of its own.
+    virtual void FillFinishScreen(ScreenFinish& screen);
+    /// s between the stop of the run and its end; the row's by default.
+    [[nodiscard]] virtual float WaitBeforeFinish() const;
     virtual void HideLevelDisplays() {}
     /// The mode's count of levels played goes on.
     virtual void CountLevel() {}
@@ -58,6 +62,8 @@ protected:
 
     bool completed = false;
     int levelID = 0;
+    /// Decided once the run's clock has stopped.
+    int rewardCoins = 0;
 
 private:
     void OnDestroyMediator() override;
@@ -73,7 +79,6 @@ private:
 
     const ModeFinishRules* rules = nullptr;
     Engine::Action<> onContinue;
-    int rewardCoins = 0;
     int earnedCoins = 0;
     int earnedCoinsCollect = 0;
     bool skipped = false;
@@ -118,6 +123,34 @@ private:
     void HideLevelDisplays() override;
     void CountLevel() override;
     void OnPay() override;
+};
+
+/// The portal run's finish: 100 coins a portal, 1000 for the whole run, the gate included; 10 for none.
+class MediatorGameFinishPortals final : public MediatorGameFinishMode {
+public:
+    static constexpr int completedReward = 1000;
+    static constexpr int perPortalReward = 100;
+
+    using MediatorGameFinishMode::MediatorGameFinishMode;
+    /// `portalsFinish` counts the gate as one more portal; `screenDelay` is the wait before the screen.
+    static Engine::Ref<MediatorGameFinishPortals> Create(SharedData& shared, bool completed, int portalsFinish,
+                                                         int portalsTotal, float screenDelay,
+                                                         Engine::Action<> onContinue);
+    void Init(bool runCompleted, int finished, int total, float delay, Engine::Action<> onContinue);
+
+    /// The reward of a run that went through `portalsFinish` of `portalsTotal` portals and the gate.
+    [[nodiscard]] static int RewardFor(int portalsFinish, int portalsTotal);
+
+    int portalsFinish = 0;
+    int portalsTotal = 0;
+    float screenFinishDelay = 0.0f;
+
+private:
+    int DecideReward() override;
+    [[nodiscard]] bool MissionSucceeded() const override { return portalsFinish == portalsTotal + 1; }
+    Engine::Ref<ScreenFinish> PrepareFinishScreen() override;
+    void FillFinishScreen(ScreenFinish& screen) override;
+    [[nodiscard]] float WaitBeforeFinish() const override { return screenFinishDelay; }
 };
 
 }  // namespace Vessa

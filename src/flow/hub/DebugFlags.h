@@ -22,7 +22,6 @@ struct DebugFlags {
 /// The switches of the debug menu's worlds panel.
 struct DebugWorldsFlags {
     /// The worlds of portal runs in this order, over and over, in place of the world progression.
-    // TODO(feature): portal runs, which read this and the fixed seed
     static inline std::optional<std::vector<std::string>> portalRunOrder;
     static inline bool portalRunFixedSeed = false;
 };

@@ -34,6 +34,8 @@ constexpr std::array modeRules{
               .reportsStartAtEntry = true},
     ModeRules{.gameType = GameType::SuperBonus, .pauseQuits = false},
     ModeRules{.gameType = GameType::Practice, .reportsStartAtEntry = true, .pauseQuits = false},
+    // The portal run's clock starts with the course; its pause quits, and a fall offers a revive.
+    ModeRules{.gameType = GameType::PortalRun, .startsTimerAtStart = true, .revives = true, .exitButtonQuits = true},
 };
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "flow/hub/UI.h"
 #include "flow/run/LevelProgressDisplay.h"
 #include "flow/run/LevelProgressDisplayTabs.h"
+#include "flow/run/NoNetManager.h"
 #include "flow/run/RunBall.h"
 #include "flow/run/ScreenPause.h"
 #include "flow/run/ScreenRevive.h"
@@ -171,6 +172,7 @@ void StateGameMode::CurrentLevel_OnLoaded() {
     hud.Notify("GO!", goColor);
     if (shared.soundController) shared.soundController->OnSphereStartMoving();
     shared.ui->HideTransitionScreen(hudFade);
+    NoNetManager::SetCurrentLevel(currentLevel.Get());
 }
 
 OrientedPoint StateGameMode::StartSpawnPoint() const {
@@ -281,6 +283,7 @@ void StateGameMode::Gameplay_OnCollectableReached(Engine::Collider& collider) {
 
 void StateGameMode::Gameplay_OnSpawnpointReached(Engine::Collider& collider) {
     if (!currentLevel || !currentLevel->HaveSpawnpoint(&collider)) return;
+    if (!NoNetManager::SpawnpointsActive()) return NoNetManager::ShowSpawnpointWarning(shared);
     currentLevel->SetSpawnpointActivated(&collider, true);
     if (shared.soundController) shared.soundController->OnSpawnPoint();
     Record().currentSpawnpointNumber = currentLevel->GetSpawnpointNumber(&collider);
@@ -484,6 +487,7 @@ void StateGameMode::Exit() {
     ShowModeHud(false);
     ShowReviveScreen(false);
     if (ball) ball->Deactivate();
+    NoNetManager::SetCurrentLevel(nullptr);
     StateGameBase::Exit();
 }
 

@@ -21,6 +21,7 @@ public:
     void Show(bool instant) override;
 
     void SetLabel(std::string_view text, Color color);
+    [[nodiscard]] const Engine::Ref<Engine::Text>& Label() const { return label; }
     /// A warning never has an outline.
     void SetAlpha(float value);
     /// From the show to the moment it hides itself.

@@ -10,6 +10,7 @@
 #include "flow/hub/SharedData.h"
 #include "flow/hub/SharedGameplayData.h"
 #include "flow/hub/UI.h"
+#include "flow/run/NoNetManager.h"
 #include "flow/run/RunBall.h"
 #include "flow/run/StateGame.h"
 #include "foundation/device/HapticFeedback.h"
@@ -242,8 +243,8 @@ void RunCheckpoints::Gameplay_OnSpawnpointReached(Engine::Collider& collider) {
         RetiredAnalytics::LogCheckpointContinuousPlay(StateGame::SessionPlayTime() - run.lastRespawnTime);
         run.lastLoggedSpawnpoint = number;
     }
-    // TODO(feature): spawnpoints locked while there is no connection
     if (!level.HaveSpawnpoint(&collider)) return;
+    if (!NoNetManager::SpawnpointsActive()) return NoNetManager::ShowSpawnpointWarning(shared);
 
     level.SetSpawnpointActivated(&collider, true);
     if (shared.soundController) shared.soundController->OnSpawnPoint();

@@ -9,6 +9,7 @@
 #include "flow/hub/UI.h"
 #include "flow/rewards/UISlotMachine.h"
 #include "flow/run/ButtonSkip.h"
+#include "flow/run/NoNetManager.h"
 #include "flow/run/RunBall.h"
 #include "flow/run/UISkipDrone.h"
 #include "foundation/game/GameConfig.h"
@@ -65,6 +66,7 @@ void StateGame::Enter() {
     Economy& economy = Wallet();
     currentLevel = Levels().CurrentLevel();
     shared.currentLevel = currentLevel;
+    NoNetManager::SetCurrentLevel(currentLevel.Get());
     record.levelID = currentLevel ? currentLevel->GetId() : -1;
     record.gameType = GameType::Normal;
     gameState = GameState::runNotStarted;
@@ -252,6 +254,7 @@ void StateGame::OnNextLevelsLoaded(bool loaded) {
 }
 
 void StateGame::Exit() {
+    NoNetManager::SetCurrentLevel(nullptr);
     checkpoints.StopFrameRateMeter();
     SetActiveListeners(false);
     Wallet().Save(false);

@@ -34,7 +34,6 @@ void WarmMenu(const LevelManager& levelManager, const Gameplay& gameplay);
 /// take that, so that its own draws cost the frames little. Draws nothing.
 void RehearseMenu(const LevelManager& levelManager, const Gameplay& gameplay);
 /// For a run through portals: its whole course with its gates and portals, the ball and the weather.
-// TODO(feature): the portal-run mode calls this once its course is loaded.
 void WarmPortalRun(const CompositeLevel& level, const Gameplay& gameplay);
 /// Draws what lies under `roots` and has not been drawn yet, as the game camera would.
 void ScanAndDraw(const std::vector<Engine::Ref<Engine::Transform>>& roots, const Engine::Camera& gameCamera);

@@ -1,14 +1,14 @@
 #pragma once
 
-#include "engine/animation/Tween.h"
 #include "gameplay/level/LevelPart.h"
 
 namespace Engine {
 class Collider;
-class ParticleSystem;
-}  // namespace Engine
+}
 
 namespace Vessa {
+
+class CoinChest;
 
 /// The chest at the end of a hard section. The ball that reaches it opens it: the lid flies up and its coins burst out.
 /// A level reset closes it again.
@@ -20,14 +20,12 @@ public:
     [[nodiscard]] bool IsCollected() const { return isCollected; }
 
     Engine::Ref<Engine::Collider> triggerCollider;
-    Engine::Ref<Engine::Transform> lid;
-    Engine::Ref<Engine::ParticleSystem> burst;
-    float openAngle = 110.0f;  // degrees the lid swings back
+    Engine::Ref<CoinChest> coinChest;
 
 private:
     void OnLevelReset() override { SetCollected(false); }
+    void OnLevelEnablePhysics(bool state) override;
 
-    Engine::Tween opening;
     bool isCollected = false;
 };
 

@@ -15,6 +15,7 @@
 #include "gameplay/environment/themes/LevelTheme.h"
 #include "gameplay/level/BallTriggers.h"
 #include "gameplay/level/gates/FinishGateLine.h"
+#include "gameplay/pickups/CoinChest.h"
 #include "gameplay/portals/PortalSkyView.h"
 #include "gameplay/terrain/Pipe.h"
 #include "gameplay/terrain/Terrain.h"
@@ -57,6 +58,7 @@ void FinishGate::Describe(Engine::Fields& fields) {
     fields("audioSource", audioSource)("soundOpen", soundOpen)("soundClose", soundClose);
     fields("terrains", terrains)("terrainsLong", terrainsLong)("terrainsWorldPortal", terrainsWorldPortal);
     fields("pipes", pipes)("pipesLong", pipesLong)("defaultTheme", defaultTheme);
+    fields("coinChest", coinChest);
 }
 
 void FinishGate::Awake() {
@@ -142,6 +144,20 @@ void FinishGate::PlayFinishParticles() {
     if (bats && triggerCollider) bats->GetTransform().SetPosition(triggerCollider->GetTransform().Position());
 }
 
+void FinishGate::CoinChestSetActive(bool state) {
+    if (!coinChest) return;
+    coinChest->Object().SetActive(state);
+    if (state) coinChest->Close();
+}
+
+void FinishGate::CoinChestOpen() {
+    if (coinChest && coinChest->Object().IsActiveInHierarchy()) coinChest->Open();
+}
+
+void FinishGate::CoinChestClose() {
+    if (coinChest && coinChest->Object().IsActiveInHierarchy()) coinChest->Close();
+}
+
 void FinishGate::SetActivePortal(bool state, std::string environmentID) {
     isActivePortal = state && portalGate;
     if (!portalGate) return;
@@ -211,6 +227,7 @@ Engine::Ref<Vessa::FinishGate> GetFinishGate() {
 
 void ReleaseFinishGate(Vessa::FinishGate* gate) {
     if (!gate) return;
+    gate->CoinChestSetActive(false);
     const auto pooled = gate->GetComponent<PooledObject>();
     pooled ? pooled->Despawn() : Engine::Destroy(gate->Object());
 }

@@ -17,6 +17,7 @@ class Renderer;
 
 namespace Vessa {
 
+class CoinChest;
 class Environment;
 class FinishGateLine;
 class PortalSkyView;
@@ -56,8 +57,12 @@ public:
     void PulseGate();
     void PlayFinishParticles();
 
-    // TODO(coin-chest): the portal modes' coin chest: CoinChestSetActive, CoinChestOpen and CoinChestClose, with a
-    // chest in the template; ReleaseFinishGate hides it.
+    /// The portal modes' chest on the gate's floor: shown closed, or hidden. A gate without one ignores all three.
+    void CoinChestSetActive(bool state);
+    /// Only while the chest is shown.
+    void CoinChestOpen();
+    void CoinChestClose();
+    [[nodiscard]] const Engine::Ref<CoinChest>& Chest() const { return coinChest; }
 
     /// Turns the gate into a window on another environment.
     void SetActivePortal(bool state, std::string environmentID);
@@ -97,6 +102,7 @@ private:
     std::vector<Engine::Ref<Terrain>> terrains, terrainsLong, terrainsWorldPortal;
     std::vector<Engine::Ref<Pipe>> pipes, pipesLong;
     Engine::Asset<LevelTheme> defaultTheme;
+    Engine::Ref<CoinChest> coinChest;
 
     std::string gateEnvironmentID;
     Engine::Asset<Environment> gateEnvironment;

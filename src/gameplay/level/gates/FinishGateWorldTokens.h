@@ -2,20 +2,32 @@
 
 #include "engine/scene/Component.h"
 
+class PortalTokenAnimation;
+
 namespace Vessa {
 
-/// World tokens that fly from a place at the gate into its portal.
+/// World tokens that swirl round the gate's portal, and fly into it from a place at the gate.
 class FinishGateWorldTokens final : public Engine::Component {
 public:
-    void Describe(Engine::Fields& fields) override { fields("tokensSource", tokensSource); }
+    static constexpr int ringTokens = 10;
+    static constexpr int flyingTokens = 20;
 
-    // TODO(portal-tokens): the portal run's tokens: with a PortalTokenAnimation, start it with 10 tokens and stop it
-    // here, and add StartTokensAni and StartTokensAndPortalAni, which fly 20 tokens from `tokensSource`.
-    void StartEffect() { Object().SetActive(true); }
-    void StopEffect() { Object().SetActive(false); }
+    void Describe(Engine::Fields& fields) override;
+
+    /// Shows the effect with a ring of tokens, when it has an animation.
+    void StartEffect();
+    /// Every token gone, and the effect hidden.
+    void StopEffect();
+    /// A batch of tokens flies in from `tokensSource`.
+    void StartTokensAni();
+    /// The last batch, which closes the ring into the portal.
+    void StartTokensAndPortalAni();
 
 private:
+    [[nodiscard]] Vector3 SourcePosition() const;
+
     Engine::Ref<Engine::Transform> tokensSource;
+    Engine::Ref<PortalTokenAnimation> tokenAnimation;
 };
 
 }  // namespace Vessa
