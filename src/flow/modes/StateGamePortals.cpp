@@ -63,11 +63,10 @@ constexpr int leastStep = 2;
 constexpr int mostStep = 11;
 constexpr int fixedSeedA = 0;
 constexpr int fixedSeedB = 5;
-constexpr float cameraBackOnRespawn = 5.0f;  // m
-constexpr float startPush = 250.0f;          // m/s² for one step
-constexpr float hudFade = 0.5f;              // s
-constexpr float finishShortOfPoint = 3.0f;   // m back from the finish point, where the ball comes to rest
-constexpr float chestAfter = 0.6f;           // s after the gate, real time
+constexpr float startPush = 250.0f;         // m/s² for one step
+constexpr float hudFade = 0.5f;             // s
+constexpr float finishShortOfPoint = 3.0f;  // m back from the finish point, where the ball comes to rest
+constexpr float chestAfter = 0.6f;          // s after the gate, real time
 constexpr int spawnpointAtFinish = 100;
 /// A revived ball comes back this far past the last portal crossed, and this high above it.
 const Vector3 pastPortal{0.0f, 0.5f, 4.0f};
