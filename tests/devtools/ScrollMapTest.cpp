@@ -5,6 +5,7 @@
 #include "engine/scene/Scene.h"
 #include "support/EngineTest.h"
 #include "ui/framework/ScrollCamera.h"
+#include "ui/framework/ScrollCameraDrags.h"
 #include "ui/framework/UIWindow.h"
 
 using namespace Engine;
@@ -87,4 +88,21 @@ TEST_F(ScrollMapTest, ADragThatBeginsOnTheInterfaceOrUnderAnOpenWindowLeavesTheM
     EXPECT_TRUE(scroll.interactable);
     Drag({450.0f, 600.0f}, {90.0f, 600.0f});
     EXPECT_GT(X(), before + 1.0f);
+}
+
+TEST_F(ScrollMapTest, ADragCutOffByTheFeederGoingEndsWhereTheFingerWasAndTheMapStillSettles) {
+    Feed::FingerDown(1, {450.0f, 480.0f});
+    RunFrames();
+    for (float x = 420.0f; x > 200.0f; x -= 30.0f) {
+        Feed::FingerMove(1, {x, 480.0f});
+        RunFrames();
+    }
+    ASSERT_TRUE(scroll.HasInput());
+    scroll.GetComponent<ScrollCameraDrags>()->SetEnabled(false);
+    EXPECT_FALSE(scroll.HasInput());
+    Feed::FingerUp(1);
+    RunSeconds(4.0f);
+    EXPECT_EQ(scroll.GetMoveType(), ScrollCamera::MoveType::none);
+    EXPECT_GT(scroll.CurrentSnapPointIndex(), 0);
+    EXPECT_NEAR(X(), NearestSnapPoint(), 1.0f);
 }
