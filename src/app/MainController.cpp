@@ -10,6 +10,7 @@
 #include "flow/modes/StateGameBonusPortal.h"
 #include "flow/modes/StateGameCL.h"
 #include "flow/modes/StateGameCountdown.h"
+#include "flow/modes/StateGameGoalBall.h"
 #include "flow/modes/StateGameOneTry.h"
 #include "flow/run/StateGame.h"
 #include "foundation/util/BuildDetails.h"
@@ -34,8 +35,8 @@ void MainController::Init() {
     shared = std::make_unique<SharedData>();
     AddStates<StateLoading, StateMenu, StateBallsProgression>();
     AddStates<StateGame, StateGameBonusPortal>();
-    AddStates<StateGameAirtime, StateGameBombs, StateGameCL, StateGameCountdown, StateGameOneTry>();
-    // TODO(feature): the eight other runs of the game modes
+    AddStates<StateGameAirtime, StateGameBombs, StateGameCL, StateGameCountdown, StateGameGoalBall, StateGameOneTry>();
+    // TODO(feature): the seven other runs of the game modes
     StateLoading::OnLoadingFinished.Add(
         *this, [this] { DebugControls::Create(*shared, stateMachine, DebugRespawner::Create()); });
     stateMachine.ChangeState<StateLoading>();

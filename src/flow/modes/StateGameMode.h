@@ -107,7 +107,7 @@ protected:
     void ReturnToSavedRun(bool mustResume = false);
     void OnQuitTransitionShown();
     void OnQuitLevelsLoaded(bool loaded);
-    void ReleaseLevel();
+    virtual void ReleaseLevel();
     void Level_OnSoundEmitterCreated(Engine::Ref<SoundEmitter> emitter);
 
     void GameUI_OnPause();
