@@ -132,6 +132,7 @@ void StateGameGoalBall::CurrentLevel_OnLoaded() {
     if (opponent.VisualSphereController) opponent.VisualSphereController->Hide();
     SetActiveListeners(true);
     goalInProgress = false;
+    if (player.VessaTarget) player.VessaTarget->playerName = Wallet().GetPlayerName();
     for (const auto& side : {player.VessaTarget, opponent.VessaTarget}) {
         if (side) side->playerScore = 0;
     }
