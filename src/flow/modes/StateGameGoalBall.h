@@ -85,6 +85,7 @@ public:
     void OnGoalContinue();
 
     void GameUI_OnPause();
+    using StateGameMode::ScreenPause_OnResume;
     void ScreenPause_OnQuit();
 
     void ScreenFinish_Claim();
