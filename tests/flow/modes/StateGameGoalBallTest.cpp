@@ -1,4 +1,5 @@
 #include "engine/core/Time.h"
+#include "flow/finish/ScreenFinishMission.h"
 #include "flow/finish/ScreenFinishPVP.h"
 #include "flow/hub/SharedData.h"
 #include "flow/hub/SharedGameplayData.h"
@@ -14,6 +15,7 @@
 #include "gameplay/opponents/PVPBall.h"
 #include "gameplay/opponents/PhysicalOpponent.h"
 #include "progress/economy/Economy.h"
+#include "progress/missions/Mission.h"
 
 namespace Vessa {
 namespace {
@@ -87,6 +89,24 @@ TEST_F(StateGameGoalBallTest, ThreeTwoIsAWinAndAGoalAfterTheEndStartsNoRound) {
     EXPECT_EQ(match->Phase(), Phase::runFinished);
     EXPECT_FALSE(CountdownShows());
     EXPECT_TRUE(shared.ui->screenFinishPVP->isVisible);
+}
+
+TEST_F(StateGameGoalBallTest, AsAProMissionsGameAWinCompletesTheMissionAndPaysNothing) {
+    const auto mission = Mission::Create(MissionType::WinGoalBall, 1.0f);
+    shared.currentProMission = *mission;
+    mission->SetActive(true);
+    const int coins = shared.economy->GetCoins();
+    for (int goal = 0; goal < StateGameGoalBall::goalsToWin; ++goal) Score(playerScores);
+    EXPECT_TRUE(mission->IsCompleted());
+    EXPECT_TRUE(shared.ui->screenFinishMission->isVisible);
+    EXPECT_FALSE(shared.ui->screenFinishPVP->isVisible);
+    shared.ui->screenFinishMission->OnButtonContinue();
+    RunFrames(2);
+    EXPECT_EQ(shared.economy->GetCoins(), coins);
+    EXPECT_EQ(match->Phase(), Phase::preparing);
+    shared.currentProMission = nullptr;
+    // Home, where the quit leads, is not in this test's machine.
+    TookError("State not found");
 }
 
 TEST_F(StateGameGoalBallTest, APauseAfterAGoalHoldsTheRoundsEndUntilTheResume) {
