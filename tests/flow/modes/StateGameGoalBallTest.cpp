@@ -25,7 +25,7 @@ using Phase = StateGameBase::GameState;
 const Vector3 playerScores{0.0f, 1.5f, 17.1f};
 const Vector3 opponentScores{0.0f, 1.5f, -17.1f};
 
-/// The game with the goal-ball match entered from home, its opponent found and its first round under way.
+/// The game with the goal-ball match entered from home and its search for an opponent begun.
 class StateGameGoalBallTest : public LoadedGameTest {
 protected:
     StateGameGoalBallTest() {
@@ -34,7 +34,11 @@ protected:
         machine.AddState(match);
         machine.ChangeState<StateGameGoalBall>();
         EXPECT_TRUE(PlayUntil([&] { return shared.ui->screenPVPStart->isVisible; }, 5.0f));
-        EXPECT_TRUE(PlayUntil([&] { return match->Phase() == Phase::runInProgress; }, 8.0f));
+    }
+
+    /// The opponent found and the first round under way.
+    void StartMatch() {
+        ASSERT_TRUE(PlayUntil([&] { return match->Phase() == Phase::runInProgress; }, 8.0f));
     }
 
     bool PlayUntil(const std::function<bool()>& done, float seconds) {
@@ -64,6 +68,7 @@ protected:
 };
 
 TEST_F(StateGameGoalBallTest, ThreeTwoIsAWinAndAGoalAfterTheEndStartsNoRound) {
+    StartMatch();
     EXPECT_TRUE(GameConfig::isPVPGame);
     ASSERT_TRUE(PVPBall::instance);
     ASSERT_TRUE(match->Opponent().PhysicalOpponent);
@@ -92,6 +97,7 @@ TEST_F(StateGameGoalBallTest, ThreeTwoIsAWinAndAGoalAfterTheEndStartsNoRound) {
 }
 
 TEST_F(StateGameGoalBallTest, AsAProMissionsGameAWinCompletesTheMissionAndPaysNothing) {
+    StartMatch();
     const auto mission = Mission::Create(MissionType::WinGoalBall, 1.0f);
     shared.currentProMission = *mission;
     mission->SetActive(true);
@@ -110,6 +116,7 @@ TEST_F(StateGameGoalBallTest, AsAProMissionsGameAWinCompletesTheMissionAndPaysNo
 }
 
 TEST_F(StateGameGoalBallTest, APauseAfterAGoalHoldsTheRoundsEndUntilTheResume) {
+    StartMatch();
     GoalCollider::OnGoal(opponentScores);
     match->GameUI_OnPause();
     EXPECT_TRUE(shared.ui->screenPause->isVisible);
@@ -126,6 +133,7 @@ TEST_F(StateGameGoalBallTest, APauseAfterAGoalHoldsTheRoundsEndUntilTheResume) {
 }
 
 TEST_F(StateGameGoalBallTest, AQuitAfterAGoalCancelsTheRoundsEndAndTakesTheMatchAway) {
+    StartMatch();
     GoalCollider::OnGoal(playerScores);
     match->Quit();
     Play(StateGameGoalBall::goalPause + 1.0f);
@@ -133,6 +141,16 @@ TEST_F(StateGameGoalBallTest, AQuitAfterAGoalCancelsTheRoundsEndAndTakesTheMatch
     EXPECT_FALSE(match->Opponent().PhysicalOpponent);
     EXPECT_FALSE(CountdownShows());
     // The campaign's window is loaded again and the match asks for home, which this test's machine does not hold.
+    EXPECT_TRUE(TookError("State not found"));
+}
+
+TEST_F(StateGameGoalBallTest, AQuitDuringTheSearchStartsNoMatchBehindIt) {
+    const int played = shared.economy->GetPVPPlayCount();
+    match->Quit();
+    Play(ScreenPVPStart::laterSearchMax + 1.0f);
+    EXPECT_FALSE(CountdownShows());
+    EXPECT_EQ(shared.economy->GetPVPPlayCount(), played);
+    EXPECT_FALSE(PVPBall::instance);
     EXPECT_TRUE(TookError("State not found"));
 }
 
