@@ -1,5 +1,7 @@
 #include "flow/modes/StateGameGoalBall.h"
 
+#include "engine/assets/Template.h"
+#include "engine/canvas/Canvas.h"
 #include "engine/core/Log.h"
 #include "engine/scene/SceneObject.h"
 #include "flow/analytics/AnalyticsFacade.h"
@@ -13,6 +15,7 @@
 #include "flow/modes/ScreenPVPIngame.h"
 #include "flow/modes/ScreenPVPStart.h"
 #include "flow/run/GameStartCountdown.h"
+#include "flow/run/InGameWarningLabel.h"
 #include "flow/run/RunBall.h"
 #include "flow/run/ScreenPause.h"
 #include "foundation/ball/VessaTarget.h"
@@ -73,6 +76,19 @@ bool PaysTokens() {
     return HalcynController::GetDailyTrialsRetest() >= tokensFromRetest;
 }
 
+/// Made from its template into `canvas`, just in front of `behind`, and hidden.
+template <class Screen>
+Engine::Ref<Screen> MakeScreen(std::string_view path, std::string_view name, Engine::Canvas& canvas,
+                               const Engine::Component& behind) {
+    Engine::SceneObject& object = Engine::Instantiate(path, &canvas.GetTransform());
+    object.SetName(std::string(name));
+    if (behind.GetTransform().Parent() == &canvas.GetTransform())
+        object.GetTransform().SetSiblingIndex(behind.GetTransform().SiblingIndex() + 1);
+    const Engine::Ref<Screen> screen = object.GetComponent<Screen>();
+    screen->Hide(true);
+    return screen;
+}
+
 }  // namespace
 
 StateGameGoalBall::StateGameGoalBall(TelvaneX::StateMachine& stateMachine, SharedData& shared)
@@ -82,7 +98,25 @@ OrientedPoint StateGameGoalBall::StartSpawnPoint() const {
     return playerSpawn;
 }
 
+void StateGameGoalBall::MakeScreens() {
+    UI& ui = *shared.ui;
+    if (!screenPVPStart) {
+        screenPVPStart = MakeScreen<ScreenPVPStart>("Prefabs/_UI/Modes/ScreenPVPStart", "ScreenPVPStart",
+                                                    *ui.canvasScreens, *ui.screenFinishMission);
+    }
+    if (!screenFinishPVP) {
+        screenFinishPVP = MakeScreen<ScreenFinishPVP>("Prefabs/_UI/Finish/ScreenFinishPVP", "ScreenFinishPVP",
+                                                      *ui.canvasScreens, *ui.screenFinishMission);
+    }
+    if (!screenPVPIngame) {
+        // Under the countdown and the pause.
+        screenPVPIngame = MakeScreen<ScreenPVPIngame>("Prefabs/_UI/Modes/ScreenPVPIngame", "ScreenPVPIngame",
+                                                      *ui.canvasMain, *ui.inGameWarningLabel);
+    }
+}
+
 void StateGameGoalBall::Enter() {
+    MakeScreens();
     quiting = false;
     roundEndHeld = false;
     GameConfig::isPVPGame = true;
@@ -137,7 +171,7 @@ void StateGameGoalBall::CurrentLevel_OnLoaded() {
         if (side) side->playerScore = 0;
     }
     shared.ui->HideTransitionScreen(arenaFadeIn);
-    ScreenPVPStart& start = *shared.ui->screenPVPStart;
+    ScreenPVPStart& start = *screenPVPStart;
     start.SetDetails(Wallet().GetPlayerName(), opponent.VessaTarget ? opponent.VessaTarget->playerName : "", 0,
                      winReward, true);
     start.Show(false);
@@ -195,9 +229,9 @@ void StateGameGoalBall::StartPVP_Play() {
     ui.displayCoins->SetValueAnimated(Wallet().GetCoins(), 0.0f);
     ui.displayCoins->Hide(false);
     ui.SetActiveDisplayRVTickets(false, -1, false);
-    ui.screenPVPStart->Hide(false);
+    screenPVPStart->Hide(false);
     ui.buttonGamePause->Show(false);
-    ScreenPVPIngame& score = *ui.screenPVPIngame;
+    ScreenPVPIngame& score = *screenPVPIngame;
     score.Show(false);
     score.SetDetails(player.VessaTarget ? player.VessaTarget->playerName : Wallet().GetPlayerName(),
                      opponent.VessaTarget ? opponent.VessaTarget->playerName : "");
@@ -212,7 +246,7 @@ void StateGameGoalBall::StartPVP_Play() {
 
 void StateGameGoalBall::StartPVP_Quit() {
     if (shared.eventAnalytics) shared.eventAnalytics->LogGameModeEnd(Record(), EV::GameResult::exit);
-    shared.ui->screenPVPStart->Hide(false);
+    screenPVPStart->Hide(false);
     Quit();
 }
 
@@ -321,7 +355,7 @@ void StateGameGoalBall::GoalCollider_OnGoal(const Vector3& goalPosition) {
         ball->SetInteractable(false);
     }
     if (opponent.PhysicalOpponent) opponent.PhysicalOpponent->SetInteractable(false);
-    ScreenPVPIngame& score = *shared.ui->screenPVPIngame;
+    ScreenPVPIngame& score = *screenPVPIngame;
     if (goalPosition.z > playerGoalZ) {
         player.VessaTarget->playerScore += 1;
         score.ShowScored(player.VessaTarget->playerName);
@@ -383,7 +417,7 @@ void StateGameGoalBall::ShowMatchResult(bool success) {
         ui.displayCoins->Show(false);
         ui.displayCoins->SetValue(Wallet().GetCoins());
         ui.SetActiveDisplayRVTickets(true, Wallet().GetRVTickets(), false);
-        ScreenFinishPVP& screen = *ui.screenFinishPVP;
+        ScreenFinishPVP& screen = *screenFinishPVP;
         screen.Show(false);
         screen.SetDetails(success, winReward, rewardMultiplier);
         screen.SetReplacementRerwardIcon(PaysTokens());
@@ -432,7 +466,7 @@ void StateGameGoalBall::ScreenFinish_Continue() {
 void StateGameGoalBall::FlyReward(bool big) {
     if (PaysTokens()) return;
     CoinParticles& particles = big ? *shared.ui->coinParticlesBig : *shared.ui->coinParticlesSmall;
-    particles.source = shared.ui->screenFinishPVP->RewardIcon();
+    particles.source = screenFinishPVP->RewardIcon();
     particles.Show(flySeconds, flyLife);
     shared.ui->displayCoins->SetValueAnimated(Wallet().GetCoins(), balanceCountUp);
 }
@@ -463,7 +497,7 @@ void StateGameGoalBall::OnRewardedSuccess_PVPEarningsMultiplier() {
     shared.ui->overlay->Show(Color::clear);
     finishScreenSequence.Start(*this)
         .Wait(claimLeadIn)
-        .Call([this, claimed] { shared.ui->screenFinishPVP->ShowRewardIncrease(claimed, claimCountUp); })
+        .Call([this, claimed] { screenFinishPVP->ShowRewardIncrease(claimed, claimCountUp); })
         .Wait(claimCountUpSettle)
         .Call([this] { FlyReward(true); })
         .Wait(flySettle)
@@ -495,8 +529,8 @@ void StateGameGoalBall::ScreenFinishOver() {
     gameState = GameState::preparing;
     UI& ui = *shared.ui;
     ui.overlay->Hide();
-    ui.screenPVPIngame->Hide(false);
-    if (ui.screenFinishPVP->isVisible) ui.screenFinishPVP->Hide(false);
+    screenPVPIngame->Hide(false);
+    if (screenFinishPVP->isVisible) screenFinishPVP->Hide(false);
     if (ui.screenFinishMission->isVisible) ui.screenFinishMission->Hide(false);
     ui.SetActiveDisplayRVTickets(false, -1, false);
     if (shared.eventAnalytics) {
@@ -580,7 +614,7 @@ void StateGameGoalBall::Quit() {
     quiting = true;
     CancelPendingCalls();
     StopCountdown();
-    if (shared.ui->screenPVPStart->isVisible) shared.ui->screenPVPStart->Hide(false);
+    if (screenPVPStart->isVisible) screenPVPStart->Hide(false);
     StateGameMode::Quit();
 }
 
@@ -596,8 +630,8 @@ void StateGameGoalBall::Exit() {
     CancelPendingCalls();
     StateGameMode::Exit();
     UI& ui = *shared.ui;
-    for (UIItem* screen : std::initializer_list<UIItem*>{ui.screenFinishPVP.Get(), ui.screenPVPIngame.Get(),
-                                                         ui.screenPVPStart.Get(), ui.screenPause.Get()}) {
+    for (UIItem* screen : std::initializer_list<UIItem*>{screenFinishPVP.Get(), screenPVPIngame.Get(),
+                                                         screenPVPStart.Get(), ui.screenPause.Get()}) {
         if (screen && screen->isVisible) screen->Hide(true);
     }
     // A state change that skipped the quit leaves nothing of the match behind.
@@ -621,17 +655,17 @@ void StateGameGoalBall::SetActiveListeners(bool active) {
         ui.screenPause->SetActions(
             {*this, [this] { ScreenPause_OnResume(); }}, {*this, [this] { ScreenPause_OnQuit(); }},
             {*this, [this] { ScreenPause_OnMusic(); }}, {*this, [this] { ScreenPause_OnSound(); }}, {});
-        ui.screenFinishPVP->SetActions({*this, [this] { ScreenFinish_Claim(); }},
-                                       {*this, [this] { ScreenFinish_Continue(); }});
-        ui.screenPVPStart->SetActions({*this, [this] { StartPVP_Play(); }}, {*this, [this] { StartPVP_Quit(); }},
-                                      {*this, [this] { StartPVP_NameChange(); }},
-                                      {*this, [this](std::string name) { StartPVP_NameChanged(name); }},
-                                      {*this, [this] { StartPVP_OnOpponentReady(); }});
+        screenFinishPVP->SetActions({*this, [this] { ScreenFinish_Claim(); }},
+                                    {*this, [this] { ScreenFinish_Continue(); }});
+        screenPVPStart->SetActions({*this, [this] { StartPVP_Play(); }}, {*this, [this] { StartPVP_Quit(); }},
+                                   {*this, [this] { StartPVP_NameChange(); }},
+                                   {*this, [this](std::string name) { StartPVP_NameChanged(name); }},
+                                   {*this, [this] { StartPVP_OnOpponentReady(); }});
     } else {
         GoalCollider::OnGoal.RemoveAll(*this);
         PhysicalOpponent::OnSphereDeath.RemoveAll(*this);
-        ui.screenFinishPVP->SetActions({}, {});
-        ui.screenPVPStart->SetActions({}, {}, {}, {}, {});
+        screenFinishPVP->SetActions({}, {});
+        screenPVPStart->SetActions({}, {}, {}, {}, {});
     }
 }
 

@@ -12,6 +12,9 @@ class VessaTarget;
 }
 class PhysicalOpponent;
 class PVPBall;
+class ScreenFinishPVP;
+class ScreenPVPIngame;
+class ScreenPVPStart;
 class VisualSphereBaseController;
 class VisualSphereView;
 
@@ -58,6 +61,10 @@ public:
     void SessionManager_OnApplicationResumed(Telvane::GameSessionStatus status) override;
 
     [[nodiscard]] OrientedPoint StartSpawnPoint() const override;
+    // The mode's own screens, made the first time it is entered; empty before.
+    [[nodiscard]] Engine::Ref<ScreenPVPStart> StartScreen() const { return screenPVPStart; }
+    [[nodiscard]] Engine::Ref<ScreenPVPIngame> ScoreScreen() const { return screenPVPIngame; }
+    [[nodiscard]] Engine::Ref<ScreenFinishPVP> FinishScreen() const { return screenFinishPVP; }
     [[nodiscard]] const GoalBallParticipant& Player() const { return player; }
     [[nodiscard]] const GoalBallParticipant& Opponent() const { return opponent; }
     [[nodiscard]] bool GoalInProgress() const { return goalInProgress; }
@@ -120,6 +127,8 @@ private:
     void OnGoalPauseOver();
     /// The delayed calls that expect the arena, the goal ball and the opponent.
     void CancelPendingCalls();
+    /// The screens stay out of the interface's templates, which every start loads, until a match needs them.
+    void MakeScreens();
 
     GoalBallParticipant player;
     GoalBallParticipant opponent;
@@ -134,6 +143,9 @@ private:
     Engine::Tween goalCall;
     Engine::Tween countdownResumeCall;
     bool roundEndHeld = false;
+    Engine::Ref<ScreenPVPStart> screenPVPStart;
+    Engine::Ref<ScreenPVPIngame> screenPVPIngame;
+    Engine::Ref<ScreenFinishPVP> screenFinishPVP;
 };
 
 }  // namespace Vessa

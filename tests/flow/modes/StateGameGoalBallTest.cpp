@@ -33,7 +33,7 @@ protected:
         match = std::make_shared<StateGameGoalBall>(machine, shared);
         machine.AddState(match);
         machine.ChangeState<StateGameGoalBall>();
-        EXPECT_TRUE(PlayUntil([&] { return shared.ui->screenPVPStart->isVisible; }, 5.0f));
+        EXPECT_TRUE(PlayUntil([&] { return match->StartScreen()->isVisible; }, 5.0f));
     }
 
     /// The opponent found and the first round under way.
@@ -83,7 +83,7 @@ TEST_F(StateGameGoalBallTest, ThreeTwoIsAWinAndAGoalAfterTheEndStartsNoRound) {
 
     Score(playerScores);
     EXPECT_EQ(match->Phase(), Phase::runFinished);
-    EXPECT_TRUE(shared.ui->screenFinishPVP->isVisible);
+    EXPECT_TRUE(match->FinishScreen()->isVisible);
     EXPECT_EQ(shared.economy->GetPVPDifficulty(), std::min(difficulty + 1, 4));
     EXPECT_EQ(match->Record().scorePlayer, 3);
     EXPECT_EQ(match->Record().scoreOpponent, 2);
@@ -93,7 +93,7 @@ TEST_F(StateGameGoalBallTest, ThreeTwoIsAWinAndAGoalAfterTheEndStartsNoRound) {
     EXPECT_EQ(OpponentGoals(), 2);
     EXPECT_EQ(match->Phase(), Phase::runFinished);
     EXPECT_FALSE(CountdownShows());
-    EXPECT_TRUE(shared.ui->screenFinishPVP->isVisible);
+    EXPECT_TRUE(match->FinishScreen()->isVisible);
 }
 
 TEST_F(StateGameGoalBallTest, AsAProMissionsGameAWinCompletesTheMissionAndPaysNothing) {
@@ -105,7 +105,7 @@ TEST_F(StateGameGoalBallTest, AsAProMissionsGameAWinCompletesTheMissionAndPaysNo
     for (int goal = 0; goal < StateGameGoalBall::goalsToWin; ++goal) Score(playerScores);
     EXPECT_TRUE(mission->IsCompleted());
     EXPECT_TRUE(shared.ui->screenFinishMission->isVisible);
-    EXPECT_FALSE(shared.ui->screenFinishPVP->isVisible);
+    EXPECT_FALSE(match->FinishScreen()->isVisible);
     shared.ui->screenFinishMission->OnButtonContinue();
     RunFrames(2);
     EXPECT_EQ(shared.economy->GetCoins(), coins);

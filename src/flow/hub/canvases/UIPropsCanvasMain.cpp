@@ -3,7 +3,6 @@
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/Text.h"
 #include "flow/home/UILifeSphereRenderer.h"
-#include "flow/modes/ScreenPVPIngame.h"
 #include "flow/rewards/ButtonClover.h"
 #include "flow/run/ButtonRestartLevel.h"
 #include "flow/run/ButtonRestartRace.h"
@@ -57,7 +56,7 @@ void CanvasMainItems::DescribeItems(Engine::Fields& fields) {
     fields("levelProgressDisplayTabs", levelProgressDisplayTabs)("inGameNotificationLabel", inGameNotificationLabel);
     fields("inGameNotificationHardLevel", inGameNotificationHardLevel);
     fields("buttonSkipActivateDrone", buttonSkipActivateDrone)("screenHelpBubble", screenHelpBubble);
-    fields("screenPause", screenPause)("screenPVPIngame", screenPVPIngame)("screenNoSpheres", screenNoSpheres);
+    fields("screenPause", screenPause)("screenNoSpheres", screenNoSpheres);
     fields("vignetteNotification", vignetteNotification);
     fields("buttonGameSpheresInfinite", buttonGameSpheresInfinite)("inGameWarningLabel", inGameWarningLabel);
     fields("gameStartCountdown", gameStartCountdown)("buttonSkip", buttonSkip)("buttonSkipUseDrone",

@@ -40,7 +40,6 @@ class LivesDisplay;
 class ScreenHelpBubble;
 class ScreenNoSpheres;
 class ScreenPause;
-class ScreenPVPIngame;
 class ScreenRevive;
 class UIButton;
 class UILifeSphereRenderer;
@@ -83,7 +82,6 @@ struct CanvasMainItems {
     Engine::Ref<UISkipDrone> uiSkipDrone;
     Engine::Ref<ScreenHelpBubble> screenHelpBubble;
     Engine::Ref<ScreenPause> screenPause;
-    Engine::Ref<ScreenPVPIngame> screenPVPIngame;
     Engine::Ref<ScreenRevive> screenRevive;
     Engine::Ref<ScreenNoSpheres> screenNoSpheres;
     /// The flash of a timed run's last seconds.

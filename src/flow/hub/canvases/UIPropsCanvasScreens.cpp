@@ -5,7 +5,6 @@
 #include "flow/finish/ScreenFinish.h"
 #include "flow/finish/ScreenFinishBanana.h"
 #include "flow/finish/ScreenFinishMission.h"
-#include "flow/finish/ScreenFinishPVP.h"
 #include "flow/finish/ScreenFinishPortals.h"
 #include "flow/finish/ScreenFinishRace.h"
 #include "flow/finish/UIMatchThree.h"
@@ -16,7 +15,6 @@
 #include "flow/home/ScreenNoInternet.h"
 #include "flow/home/ScreenRateUs.h"
 #include "flow/missions/ButtonMissions.h"
-#include "flow/modes/ScreenPVPStart.h"
 #include "flow/settings/ScreenPlayerName.h"
 #include "ui/displays/CoinsDisplay.h"
 #include "ui/displays/StarsDisplay.h"
@@ -66,7 +64,6 @@ void CanvasScreensItems::DescribeItems(Engine::Fields& fields) {
     fields("screenFinishBananaLevel", screenFinishBananaLevel)("screenFinishPortalRunLevel",
                                                                screenFinishPortalRunLevel);
     fields("screenFinishRaceLevel", screenFinishRaceLevel)("screenFinishMission", screenFinishMission);
-    fields("screenPVPStart", screenPVPStart)("screenFinishPVP", screenFinishPVP);
     fields("uiMatchThree", uiMatchThree)("uiPachinko", uiPachinko);
 }
 

@@ -19,8 +19,6 @@ class HomeTabBar;
 class ScreenBallsCollection;
 class ScreenFinish;
 class ScreenFinishBanana;
-class ScreenFinishPVP;
-class ScreenPVPStart;
 class ScreenFinishMission;
 class ScreenFinishPortals;
 class ScreenFinishRace;
@@ -87,8 +85,6 @@ struct CanvasScreensItems {
     Engine::Ref<ScreenFinishRace> screenFinishRaceLevel;
     /// A pro mission's result.
     Engine::Ref<ScreenFinishMission> screenFinishMission;
-    Engine::Ref<ScreenPVPStart> screenPVPStart;
-    Engine::Ref<ScreenFinishPVP> screenFinishPVP;
     /// The games of the finish: the lockers for three keys, and the pachinko after every level.
     Engine::Ref<UIMatchThree> uiMatchThree;
     Engine::Ref<UIPachinko> uiPachinko;
