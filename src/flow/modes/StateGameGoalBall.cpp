@@ -3,6 +3,7 @@
 #include "engine/assets/Template.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/core/Log.h"
+#include "engine/device/Application.h"
 #include "engine/scene/SceneObject.h"
 #include "flow/analytics/AnalyticsFacade.h"
 #include "flow/analytics/EventAnalyticsController.h"
@@ -19,7 +20,6 @@
 #include "flow/run/RunBall.h"
 #include "flow/run/ScreenPause.h"
 #include "foundation/ball/VessaTarget.h"
-#include "foundation/device/InternetConnection.h"
 #include "foundation/game/GameConfig.h"
 #include "foundation/resources/ResourceHandler.h"
 #include "foundation/session/SessionManager.h"
@@ -587,7 +587,8 @@ void StateGameGoalBall::SessionManager_OnApplicationEnteredBackground(Telvane::G
 }
 
 void StateGameGoalBall::SessionManager_OnApplicationResumed(Telvane::GameSessionStatus status) {
-    if (!Telvane::InternetConnection::IsInternetReachable()) {
+    // The device's own answer: the connection checker's first answer is always no, before it has checked.
+    if (Engine::Application::Current().reachability == Engine::Application::Reachability::NotReachable) {
         ScreenNoInternet& screen = *shared.ui->screenNoInternet;
         screen.SetActions({*this, [this] { ScreenNoInternet_Continue(); }});
         screen.Show(false);
