@@ -134,9 +134,9 @@ void StateGameGoalBall::Enter() {
 }
 
 Engine::Ref<Level> StateGameGoalBall::BuildLevel() {
-    const auto arena = ResourceHandler::TryLoadComponent<Level>(arenaTemplate, "LEVEL");
+    const auto arena = ResourceHandler::LoadPVPLevel();
     if (!arena) return nullptr;
-    goalBall = ResourceHandler::TryLoadComponent<PVPBall>(goalBallTemplate, "PVP_THEBALL");
+    goalBall = ResourceHandler::LoadPVPTheBall();
     if (!goalBall) {
         Engine::Destroy(arena->Object());
         return nullptr;

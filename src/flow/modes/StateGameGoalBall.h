@@ -47,8 +47,6 @@ public:
     /// The goal's cheer lasts this long before the round ends.
     static constexpr float goalPause = 2.0f;  // s of real time
     static constexpr float opponentReadyPause = 0.666f;
-    static constexpr const char* arenaTemplate = "Prefabs/_PVP/LEVEL";
-    static constexpr const char* goalBallTemplate = "Prefabs/_PVP/THEBALL";
 
     StateGameGoalBall(TelvaneX::StateMachine& stateMachine, SharedData& shared);
 

@@ -3,6 +3,8 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Renderer.h"
+#include "foundation/resources/ResourceHandler.h"
+#include "gameplay/level/Level.h"
 
 namespace Vessa {
 
@@ -82,3 +84,15 @@ void PVPBall::LateUpdate() {
 }
 
 }  // namespace Vessa
+
+namespace ResourceHandler {
+
+Engine::Ref<Vessa::Level> LoadPVPLevel() {
+    return TryLoadComponent<Vessa::Level>("Prefabs/_PVP/LEVEL", "LEVEL");
+}
+
+Engine::Ref<Vessa::PVPBall> LoadPVPTheBall() {
+    return TryLoadComponent<Vessa::PVPBall>("Prefabs/_PVP/THEBALL", "PVP_THEBALL");
+}
+
+}  // namespace ResourceHandler

@@ -11,6 +11,8 @@ class Rigidbody;
 
 namespace Vessa {
 
+class Level;
+
 /// The large ball that both sides push in the goal-ball mode. Only contacts move it: it puts itself back when it
 /// drops out of the arena, and holds still while its level is paused or its physics are off.
 class PVPBall final : public LevelPart {
@@ -50,3 +52,12 @@ private:
 };
 
 }  // namespace Vessa
+
+namespace ResourceHandler {
+
+/// The goal-ball arena, "Prefabs/_PVP/LEVEL", not yet placed; empty, with an error, when it cannot be made.
+Engine::Ref<Vessa::Level> LoadPVPLevel();
+/// The goal ball, "Prefabs/_PVP/THEBALL", as the scene object "PVP_THEBALL".
+Engine::Ref<Vessa::PVPBall> LoadPVPTheBall();
+
+}  // namespace ResourceHandler

@@ -17,8 +17,8 @@ using AI::AIInputProcessorPVP;
 class GoalBallTest : public EngineTest {
 protected:
     GoalBallTest() {
-        arena = ResourceHandler::LoadComponent<Level>("Prefabs/_PVP/LEVEL");
-        ball = ResourceHandler::LoadComponent<PVPBall>("Prefabs/_PVP/THEBALL");
+        arena = ResourceHandler::LoadPVPLevel();
+        ball = ResourceHandler::LoadPVPTheBall();
         ball->SetLevel(arena.Get());
         arena->OnLoaded.Add(*this, [this] { loaded = true; });
         arena->Init(Math::zero, Math::identity, false);
