@@ -10,6 +10,7 @@
 #include "flow/modes/StateGameBonusPortal.h"
 #include "flow/modes/StateGameCL.h"
 #include "flow/modes/StateGameCountdown.h"
+#include "flow/modes/StateGameGoalBall.h"
 #include "flow/modes/StateGameOneTry.h"
 #include "flow/modes/StateGamePortals.h"
 #include "flow/modes/StateGamePractice.h"
@@ -37,9 +38,9 @@ void MainController::Init() {
     shared = std::make_unique<SharedData>();
     AddStates<StateLoading, StateMenu, StateBallsProgression>();
     AddStates<StateGame, StateGameBonusPortal>();
-    AddStates<StateGameAirtime, StateGameBombs, StateGameCL, StateGameCountdown, StateGameOneTry, StateGameSBL>();
-    AddStates<StateGamePractice, StateGamePortals>();
-    // TODO(feature): the five other runs of the game modes
+    AddStates<StateGameAirtime, StateGameBombs, StateGameCL, StateGameCountdown, StateGameGoalBall, StateGameOneTry>();
+    AddStates<StateGamePractice, StateGamePortals, StateGameSBL>();
+    // TODO(feature): the four other runs of the game modes
     StateLoading::OnLoadingFinished.Add(
         *this, [this] { DebugControls::Create(*shared, stateMachine, DebugRespawner::Create()); });
     stateMachine.ChangeState<StateLoading>();

@@ -18,6 +18,7 @@
 #include "gameplay/level/Level.h"
 #include "gameplay/level/LevelManager.h"
 #include "gameplay/level/SubLevel.h"
+#include "gameplay/opponents/PVPBall.h"
 #include "gameplay/pickups/CoinChestTarget.h"
 #include "gameplay/portals/BonusLevelPortal.h"
 #include "gameplay/tutorials/UITutorial.h"
@@ -285,7 +286,71 @@ bool IsLessonShowing() {
     return lesson && !lesson->BottomText().empty();
 }
 
+// Goal-ball: it gets behind the goal ball, on the line from the goal it attacks, and drives through it.
+constexpr Vector3 attackedGoal{0.0f, 0.0f, 17.0f};
+constexpr float behindTheBall = 2.2f;   // m from the ball's centre to where it lines up
+constexpr float roundTheBall = 3.2f;    // m aside, as it runs round a ball it is in front of
+constexpr float lineUpSlack = 0.6f;     // m off the line at which it still pushes
+constexpr float pushSpeed = 13.0f;      // m/s through the ball
+constexpr float approachSpeed = 15.0f;  // m/s at most on the way to its place
+constexpr float approachGain = 2.5f;    // m/s for each metre still to go
+
+/// Whether goal-ball's result shows, or the match is gone.
+bool IsMatchOver(const std::string& state) {
+    return StateName() != state || !Interface::FindVisible({"ScreenFinishPVP", false}).empty() ||
+           !Interface::FindVisible({"ScreenFinishMission", false}).empty();
+}
+
+/// The velocity that takes the player's ball round the goal ball and pushes it at the far goal.
+Vector3 GoalBallPlay(const Vector3& self, const Vector3& goalBall) {
+    const Vector3 ball = Math::ProjectOnPlane(goalBall, Math::up);
+    const Vector3 at = Math::ProjectOnPlane(self, Math::up);
+    const Vector3 towardsGoal = Math::Normalized(Math::ProjectOnPlane(attackedGoal, Math::up) - ball);
+    const Vector3 fromBall = at - ball;
+    const float behind = -glm::dot(fromBall, towardsGoal);
+    const float offLine = glm::length(fromBall + towardsGoal * behind);
+    if (behind > 0.5f && offLine < lineUpSlack + behind * 0.25f) {
+        // Lined up: straight through the ball.
+        return Math::Normalized(ball + towardsGoal - at) * pushSpeed;
+    }
+    Vector3 place = ball - towardsGoal * behindTheBall;
+    if (behind < 0.8f) {
+        // In front of the ball or beside it: round it on the side it already is, well clear.
+        const Vector3 across = Math::cross(Math::up, towardsGoal);
+        const float side = glm::dot(fromBall, across) >= 0.0f ? 1.0f : -1.0f;
+        place = ball + across * (side * roundTheBall) - towardsGoal * (behindTheBall * 0.5f);
+    }
+    const Vector3 way = place - at;
+    return Math::Normalized(way) * std::min(approachSpeed, glm::length(way) * approachGain);
+}
+
+/// `pilot goal [S]`: plays goal-ball with the thumb until its result shows, or for S seconds.
+void PlayGoal(Driver& driver, float seconds) {
+    const std::string state = StateName();
+    if (state != "StateGameGoalBall") throw Failure("no goal-ball match is being played");
+    Thumb thumb;
+    const auto frame = static_cast<float>(Runtime::frameSeconds);
+    float time = 0.0f;
+    for (; seconds <= 0.0f || time < seconds; time += frame) {
+        if (IsMatchOver(state)) break;
+        const Ref<Rigidbody> ball = FindBall();
+        if (!ball || !Vessa::PVPBall::instance) {
+            thumb.Lift();
+            driver.Step();
+            continue;
+        }
+        const Vector3 position = ball->Position();
+        const Vector3 wanted = GoalBallPlay(position, Vessa::PVPBall::instance->GetTransform().Position());
+        thumb.Push(PushFor(wanted, ball->Velocity(), wanted == Math::zero ? Math::forward : wanted));
+        driver.Step();
+    }
+    if (!IsMatchOver(state)) throw Failure(fmt::format("the match was still on after {:.0f} s", time));
+    fmt::print("pilot: goal-ball played for {:.1f} s\n", time);
+    std::fflush(stdout);
+}
+
 void Fly(Driver& driver, Arguments& arguments) {
+    if (arguments.Take("goal")) return PlayGoal(driver, arguments.NumberOr(0.0f));
     const Detour detour = arguments.Take("portal") ? Detour::portal
                           : arguments.Take("hard") ? Detour::hard
                                                    : Detour::none;

@@ -26,6 +26,11 @@ void PreparedSave::AddOptions(Engine::CommandLine& commandLine) {
     commandLine.AddOption(
         "--road-trips", "N", "Counts the first N road trips as finished",
         [this](const std::string& text) { return (roadTrips = Engine::ParseNumber<int>(text)) >= 0; });
+    commandLine.AddOption("--pvp-difficulty", "N", "Sets goal-ball's opponent to this step of its strength, 0 to 4",
+                          [this](const std::string& text) {
+                              pvpDifficulty = Engine::ParseNumber<int>(text);
+                              return pvpDifficulty >= 0 && pvpDifficulty <= 4;
+                          });
     commandLine.AddOption("--ball", "NAME", "Gives the save this ball and selects it", [this](const std::string& text) {
         ball = Engine::ParseEnum<Vessa::VessaSphereModels>(text);
         return ball.has_value() && *ball != Vessa::VessaSphereModels::none;
@@ -54,11 +59,12 @@ void PreparedSave::Apply() const {
         worlds.currentWorld = *world;
         worlds.Save();
     }
-    if (!level && !coins && !keys && !roadTrips && !ball) return;
+    if (!level && !coins && !keys && !roadTrips && !ball && !pvpDifficulty) return;
     auto inventory = Vessa::UserInventory::CreateInstance();
     inventory.lastUnlockedLevel = level.value_or(inventory.lastUnlockedLevel);
     inventory.coins = coins.value_or(inventory.coins);
     inventory.keys = keys.value_or(inventory.keys);
+    inventory.pvpDifficulty = pvpDifficulty.value_or(inventory.pvpDifficulty);
     if (roadTrips) {
         inventory.roadTripsCompleted.clear();
         for (int trip = 1; trip <= *roadTrips; ++trip) inventory.roadTripsCompleted.push_back(trip);

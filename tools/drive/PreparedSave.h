@@ -22,6 +22,7 @@ private:
     std::optional<int> keys;
     std::optional<int> world;  // its index in the worlds collection
     std::optional<int> roadTrips;
+    std::optional<int> pvpDifficulty;
     std::optional<Vessa::VessaSphereModels> ball;
     std::map<std::string, int> remoteValues;  // as the debug menu overrides them
     bool showPractice = false;

@@ -28,6 +28,8 @@ constexpr std::array modeRules{
               .reportsStartAtEntry = true,
               .startsTimerAtStart = true,
               .exitButtonQuits = true},
+    // One arena, built by its own state; the pause screen's quit ends the match without a result.
+    ModeRules{.gameType = GameType::GoalBall},
     ModeRules{.gameType = GameType::OneTry,
               .levelIDs = {74, 65, 26, 39, 34, 57, 49, 54},
               .drawsAtRandom = true,

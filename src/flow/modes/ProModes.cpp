@@ -7,6 +7,7 @@
 #include "flow/modes/StateGameBombs.h"
 #include "flow/modes/StateGameCL.h"
 #include "flow/modes/StateGameCountdown.h"
+#include "flow/modes/StateGameGoalBall.h"
 #include "flow/modes/StateGameOneTry.h"
 #include "flow/modes/StateGamePortals.h"
 #include "foundation/states/StateMachine.h"
@@ -24,12 +25,13 @@ void StartState(TelvaneX::StateMachine& stateMachine) {
     stateMachine.ChangeState<State>();
 }
 
-// TODO(feature): the banana, goal-ball and race modes that pro missions also name
+// TODO(feature): the banana and race modes that pro missions also name
 constexpr std::array proModes{
     ProMode{"StateGameAirtime", &StartState<StateGameAirtime>},
     ProMode{"StateGameBombs", &StartState<StateGameBombs>},
     ProMode{"StateGameCL", &StartState<StateGameCL>},
     ProMode{"StateGameCountdown", &StartState<StateGameCountdown>},
+    ProMode{"StateGameGoalBall", &StartState<StateGameGoalBall>},
     ProMode{"StateGameOneTry", &StartState<StateGameOneTry>},
     ProMode{"StateGamePortals", &StartState<StateGamePortals>},
 };
