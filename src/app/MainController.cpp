@@ -11,6 +11,7 @@
 #include "flow/modes/StateGameCL.h"
 #include "flow/modes/StateGameCountdown.h"
 #include "flow/modes/StateGameOneTry.h"
+#include "flow/modes/StateGameRL.h"
 #include "flow/run/StateGame.h"
 #include "foundation/util/BuildDetails.h"
 
@@ -35,6 +36,7 @@ void MainController::Init() {
     AddStates<StateLoading, StateMenu, StateBallsProgression>();
     AddStates<StateGame, StateGameBonusPortal>();
     AddStates<StateGameAirtime, StateGameBombs, StateGameCL, StateGameCountdown, StateGameOneTry>();
+    AddStates<StateGameRL>();
     // TODO(feature): the eight other runs of the game modes
     StateLoading::OnLoadingFinished.Add(
         *this, [this] { DebugControls::Create(*shared, stateMachine, DebugRespawner::Create()); });

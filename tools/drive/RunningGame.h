@@ -4,7 +4,8 @@
 
 namespace TelvaneX {
 class IState;
-}
+class StateMachine;
+}  // namespace TelvaneX
 
 namespace Vessa {
 class SharedData;
@@ -17,6 +18,9 @@ Vessa::SharedData* FindShared();
 
 /// Like "StateMenu"; empty when there is none.
 std::string StateName();
+
+/// The game's states; null before the game has made them.
+TelvaneX::StateMachine* Machine();
 
 /// The state that the game is in; null when there is none.
 TelvaneX::IState* CurrentState();

@@ -6,7 +6,9 @@
 #include "flow/analytics/AnalyticsFacade.h"
 #include "flow/analytics/EventAnalyticsController.h"
 #include "flow/finish/ScreenFinish.h"
+#include "flow/finish/ScreenFinishBanana.h"
 #include "flow/finish/ScreenFinishMission.h"
+#include "flow/finish/ScreenFinishRace.h"
 #include "flow/hub/SharedData.h"
 #include "flow/hub/SharedGameplayData.h"
 #include "flow/hub/UI.h"
@@ -27,14 +29,26 @@ namespace {
 
 using EV = EventVocabulary;
 
-// TODO(feature): the rows of the banana frenzy, the portal run, the race level and the super bonus level
+// TODO(feature): the rows of the portal run and the super bonus level
 constexpr std::array modeFinishes{
+    ModeFinishRules{.gameType = GameType::BananaFrenzy,
+                    .missionType = MissionType::WinBananas,
+                    .waitCompleted = 1.0f,
+                    .waitFailed = 1.0f,
+                    .resourceContext = "LevelFinish_Banana_Collect",
+                    .source = EV::Source::level_banana},
     ModeFinishRules{.gameType = GameType::Challenge,
                     .missionType = MissionType::CompleteChallenge,
                     .waitCompleted = 1.8f,
                     .waitFailed = 0.0f,
                     .resourceContext = "LevelFinish_Challenge_Collect",
                     .source = EV::Source::level_challenge},
+    ModeFinishRules{.gameType = GameType::Race,
+                    .missionType = MissionType::WinRace,
+                    .waitCompleted = 1.8f,
+                    .waitFailed = 1.8f,
+                    .resourceContext = "LevelFinish_Race_Collect",
+                    .source = EV::Source::level_race},
 };
 
 constexpr float flyDelay = 0.3f;        // s from the collect to the coins' flight
@@ -111,13 +125,17 @@ void MediatorGameFinishMode::ShowFinishScreen() {
     screen.isActiveRewardMultiplier = false;
     screen.Show(false);
     screen.SetActions({}, {*this, [this] { Collect(); }}, {});
-    screen.SetDetails(levelID, rewardCoins, rewardMultiplier);
+    SetScreenDetails(screen);
     screen.SetReplacementRerwardIcon(false);
     // No buttons: the reward collects itself.
     screen.HideButtons();
     screen.buttonClaim->Hide(true);
     screen.HideButtonContinue(true);
     Engine::DelayedCall(*this, collectDelay, [this] { Collect(); });
+}
+
+void MediatorGameFinishMode::SetScreenDetails(ScreenFinish& screen) {
+    screen.SetDetails(levelID, rewardCoins, rewardMultiplier);
 }
 
 void MediatorGameFinishMode::Collect() {
@@ -217,6 +235,71 @@ void MediatorGameFinishCL::HideLevelDisplays() {
 
 void MediatorGameFinishCL::CountLevel() {
     shared.economy->AddChallengeLevel();
+}
+
+Engine::Ref<MediatorGameFinishRL> MediatorGameFinishRL::Create(SharedData& shared, int raceFinishPlace,
+                                                               Engine::Action<> onContinue) {
+    return Open<MediatorGameFinishRL>(shared, raceFinishPlace, std::move(onContinue));
+}
+
+void MediatorGameFinishRL::Init(int place, Engine::Action<> continuation) {
+    raceFinishPlace = place;
+    Begin(GameType::Race, true, std::move(continuation));
+}
+
+int MediatorGameFinishRL::RewardFor(int place) {
+    const int reward = (placesPaid - place) * rewardPerPlace;
+    return reward > 0 ? reward : rewardPerPlace;
+}
+
+int MediatorGameFinishRL::DecideReward() {
+    const int reward = RewardFor(raceFinishPlace);
+    shared.currGameplayData->runCollectedPhysicalCoins = reward / 10;
+    return reward;
+}
+
+Engine::Ref<ScreenFinish> MediatorGameFinishRL::PrepareFinishScreen() {
+    return shared.ui->screenFinishRaceLevel;
+}
+
+void MediatorGameFinishRL::SetScreenDetails(ScreenFinish& screen) {
+    static_cast<ScreenFinishRace&>(screen).SetDetails(levelID, rewardCoins, rewardMultiplier, raceFinishPlace);
+}
+
+void MediatorGameFinishRL::CountLevel() {
+    shared.economy->AddRaceLevel();
+}
+
+Engine::Ref<MediatorGameFinishBanana> MediatorGameFinishBanana::Create(SharedData& shared, int bananaCount,
+                                                                       Engine::Action<> onContinue) {
+    return Open<MediatorGameFinishBanana>(shared, bananaCount, std::move(onContinue));
+}
+
+void MediatorGameFinishBanana::Init(int bananas, Engine::Action<> continuation) {
+    bananaCount = bananas;
+    Begin(GameType::BananaFrenzy, true, std::move(continuation));
+}
+
+int MediatorGameFinishBanana::DecideReward() {
+    SharedGameplayData& record = *shared.currGameplayData;
+    if (bananaCount <= 0) {
+        record.freeCoinsAmount = leastReward;
+        return leastReward;
+    }
+    record.freeCoinsAmount = 0;
+    return bananaCount * rewardPerBanana;
+}
+
+bool MediatorGameFinishBanana::MissionSucceeded() const {
+    return shared.currentProMission && bananaCount >= shared.currentProMission->IntGoal();
+}
+
+Engine::Ref<ScreenFinish> MediatorGameFinishBanana::PrepareFinishScreen() {
+    return shared.ui->screenFinishBananaLevel;
+}
+
+void MediatorGameFinishBanana::SetScreenDetails(ScreenFinish& screen) {
+    static_cast<ScreenFinishBanana&>(screen).SetDetails(-1, rewardCoins, rewardMultiplier, bananaCount);
 }
 
 }  // namespace Vessa

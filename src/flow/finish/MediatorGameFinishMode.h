@@ -48,12 +48,15 @@ protected:
     /// Whether the pro mission, of this mode's type, is accomplished by this run.
     [[nodiscard]] virtual bool MissionSucceeded() const { return completed; }
     virtual Engine::Ref<ScreenFinish> PrepareFinishScreen() = 0;
+    /// The screen's figures: the level, the reward and its multiplier, and whatever the mode adds.
+    virtual void SetScreenDetails(ScreenFinish& screen);
     virtual void HideLevelDisplays() {}
     /// The mode's count of levels played goes on.
     virtual void CountLevel() {}
 
     bool completed = false;
     int levelID = 0;
+    int rewardCoins = 0;
 
 private:
     void OnDestroyMediator() override;
@@ -69,7 +72,6 @@ private:
 
     const ModeFinishRules* rules = nullptr;
     Engine::Action<> onContinue;
-    int rewardCoins = 0;
     int earnedCoins = 0;
     int earnedCoinsCollect = 0;
     bool skipped = false;
@@ -96,6 +98,48 @@ private:
     Engine::Ref<ScreenFinish> PrepareFinishScreen() override;
     void HideLevelDisplays() override;
     void CountLevel() override;
+};
+
+/// The race's finish: the place pays, (9 - place) x 50 and 50 at the least.
+class MediatorGameFinishRL final : public MediatorGameFinishMode {
+public:
+    static constexpr int rewardPerPlace = 50;
+    static constexpr int placesPaid = 9;
+
+    using MediatorGameFinishMode::MediatorGameFinishMode;
+    /// `raceFinishPlace` 1 is the first.
+    static Engine::Ref<MediatorGameFinishRL> Create(SharedData& shared, int raceFinishPlace,
+                                                    Engine::Action<> onContinue);
+    void Init(int place, Engine::Action<> onContinue);
+    [[nodiscard]] static int RewardFor(int place);
+
+    int raceFinishPlace = 0;
+
+private:
+    int DecideReward() override;
+    [[nodiscard]] bool MissionSucceeded() const override { return raceFinishPlace == 1; }
+    Engine::Ref<ScreenFinish> PrepareFinishScreen() override;
+    void SetScreenDetails(ScreenFinish& screen) override;
+    void CountLevel() override;
+};
+
+/// Banana frenzy's finish: ten coins a banana, and ten for none.
+class MediatorGameFinishBanana final : public MediatorGameFinishMode {
+public:
+    static constexpr int rewardPerBanana = 10;
+
+    using MediatorGameFinishMode::MediatorGameFinishMode;
+    static Engine::Ref<MediatorGameFinishBanana> Create(SharedData& shared, int bananaCount,
+                                                        Engine::Action<> onContinue);
+    void Init(int bananas, Engine::Action<> onContinue);
+
+    int bananaCount = 0;
+
+private:
+    int DecideReward() override;
+    [[nodiscard]] bool MissionSucceeded() const override;
+    Engine::Ref<ScreenFinish> PrepareFinishScreen() override;
+    void SetScreenDetails(ScreenFinish& screen) override;
 };
 
 }  // namespace Vessa

@@ -28,6 +28,12 @@ constexpr std::array modeRules{
               .reportsStartAtEntry = true,
               .startsTimerAtStart = true,
               .exitButtonQuits = true},
+    // The race's timer, its ghosts and its recording start with the level; its pause screen offers no way out.
+    ModeRules{.gameType = GameType::Race,
+              .levelIDs = {1, 2, 3, 4, 5, 6, 7, 8},
+              .startsTimerAtStart = true,
+              .pauseQuits = false,
+              .exitButtonQuits = true},
     ModeRules{.gameType = GameType::OneTry,
               .levelIDs = {74, 65, 26, 39, 34, 57, 49, 54},
               .drawsAtRandom = true,

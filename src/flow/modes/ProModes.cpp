@@ -8,6 +8,7 @@
 #include "flow/modes/StateGameCL.h"
 #include "flow/modes/StateGameCountdown.h"
 #include "flow/modes/StateGameOneTry.h"
+#include "flow/modes/StateGameRL.h"
 #include "foundation/states/StateMachine.h"
 
 namespace Vessa::ProModes {
@@ -23,13 +24,14 @@ void StartState(TelvaneX::StateMachine& stateMachine) {
     stateMachine.ChangeState<State>();
 }
 
-// TODO(feature): the portal run, the banana, goal-ball and race modes that pro missions also name
+// TODO(feature): the portal run, the banana and goal-ball modes that pro missions also name
 constexpr std::array proModes{
     ProMode{"StateGameAirtime", &StartState<StateGameAirtime>},
     ProMode{"StateGameBombs", &StartState<StateGameBombs>},
     ProMode{"StateGameCL", &StartState<StateGameCL>},
     ProMode{"StateGameCountdown", &StartState<StateGameCountdown>},
     ProMode{"StateGameOneTry", &StartState<StateGameOneTry>},
+    ProMode{"StateGameRL", &StartState<StateGameRL>},
 };
 
 const ProMode* Find(std::string_view stateName) {

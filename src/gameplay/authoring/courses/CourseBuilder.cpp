@@ -1,6 +1,7 @@
 #include "gameplay/authoring/courses/CourseBuilder.h"
 
 #include "engine/scene/Scene.h"
+#include "foundation/resources/LevelNames.h"
 #include "gameplay/authoring/LevelController.h"
 #include "gameplay/authoring/courses/CourseCatalogue.h"
 #include "gameplay/authoring/courses/CourseError.h"
@@ -41,6 +42,7 @@ public:
         CheckBackbones();
         controller.PrepareForGame();
         NumberPickups(LevelController::GetLevel());
+        NameLevel(LevelController::GetLevel());
         Engine::DestroyImmediate(controller);
 
         root->SetName(plan.name);
@@ -125,6 +127,15 @@ private:
         number(level.collectableContainers);
         number(level.collectableKeys);
         number(level.collectableStars);
+    }
+
+    /// A course named with a prefix, "race_003_v01", is that level of its kind: its records are filed under the name.
+    void NameLevel(Level& level) const {
+        const auto prefix = ResourceHandler::ExtractLevelPrefix(plan.name);
+        if (!prefix) return;
+        level.prefix = *prefix;
+        level.id = ResourceHandler::ExtractLevelID(plan.name);
+        level.version = ResourceHandler::ExtractLevelVersion(plan.name);
     }
 
     std::string PlaceOf(const PlannedItem& item) const {
