@@ -6,6 +6,7 @@
 #include "flow/home/StateMenu.h"
 #include "flow/loading/StateLoading.h"
 #include "flow/modes/StateGameAirtime.h"
+#include "flow/modes/StateGameBanana.h"
 #include "flow/modes/StateGameBombs.h"
 #include "flow/modes/StateGameBonusPortal.h"
 #include "flow/modes/StateGameCL.h"
@@ -36,7 +37,7 @@ void MainController::Init() {
     AddStates<StateLoading, StateMenu, StateBallsProgression>();
     AddStates<StateGame, StateGameBonusPortal>();
     AddStates<StateGameAirtime, StateGameBombs, StateGameCL, StateGameCountdown, StateGameOneTry>();
-    AddStates<StateGameRL>();
+    AddStates<StateGameRL, StateGameBanana>();
     // TODO(feature): the eight other runs of the game modes
     StateLoading::OnLoadingFinished.Add(
         *this, [this] { DebugControls::Create(*shared, stateMachine, DebugRespawner::Create()); });

@@ -3,7 +3,7 @@
 # physics or the pilot changes.
 root=$(cd "$(dirname "$0")/../.." && pwd)
 build=$(dirname "$(command -v vessa-drive)")
-for run in "race_004_v01 7"; do
+for run in "race_004_v01 7" "Bananas_002_v01 13"; do
     read -r course number <<<"$run"
     RECORDINGS_OUT=$PWD/remade "$root/tools/recordings/make" --build "$build" --jobs 1 "$course" "$number"
     cmp "remade/$course/$number.txt" "$root/assets/GameRecordings/$course/$number.txt"

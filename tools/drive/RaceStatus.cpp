@@ -9,7 +9,10 @@
 #include "RunningGame.h"
 #include "Status.h"
 #include "flow/hub/SharedData.h"
+#include "flow/hub/UI.h"
+#include "flow/modes/StateGameBanana.h"
 #include "flow/modes/StateGameRL.h"
+#include "flow/run/InGameNotificationLabel.h"
 #include "foundation/ball/VessaTarget.h"
 #include "foundation/storage/FileHandler.h"
 #include "gameplay/ball/views/VisualSphereView.h"
@@ -46,7 +49,40 @@ int GhostsShown(bool withPlace) {
     return shown;
 }
 
+const Vessa::StateGameBanana* Banana() {
+    return dynamic_cast<const Vessa::StateGameBanana*>(CurrentState());
+}
+
+/// The last banana frenzy's figures stay after it, so that a script can compare them with what it paid.
+int lastBananas = -1;
+int lastGhostBananas = -1;
+
 const bool addedFields = AddStatusFields({
+    {"bananas",
+     []() -> Json {
+         if (const auto* const banana = Banana()) lastBananas = banana->BananaCount();
+         return lastBananas;
+     }},
+    {"ghostBananas",
+     []() -> Json {
+         if (const auto* const banana = Banana()) lastGhostBananas = banana->BananasTakenByGhosts();
+         return lastGhostBananas;
+     }},
+    {"bananaLevel", []() -> Json { return Banana() ? Banana()->BananaLevelID() : 0; }},
+    // The seconds that the economy's clock of the run has counted; it stops when the run is over.
+    {"runTime",
+     []() -> Json {
+         const Vessa::SharedData* const shared = FindShared();
+         return shared && shared->economy ? shared->economy->GetRunTimeInSeconds() : 0.0f;
+     }},
+    // What the notification label over the run says while it shows.
+    {"notice",
+     []() -> Json {
+         const Vessa::SharedData* const shared = FindShared();
+         if (!shared || !shared->ui || !shared->ui->inGameNotificationLabel) return std::string();
+         const auto& label = *shared->ui->inGameNotificationLabel;
+         return label.Object().IsActiveInHierarchy() && label.isVisible ? std::string(label.Label()) : std::string();
+     }},
     {"ghosts", []() -> Json { return Player() ? Player()->RecordsCount() : 0; }},
     {"ghostsShown", []() -> Json { return GhostsShown(false); }},
     {"ghostsPlaced", []() -> Json { return GhostsShown(true); }},

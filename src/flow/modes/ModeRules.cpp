@@ -18,6 +18,8 @@ constexpr std::array modeRules{
               .pauseQuits = false,
               .exitButtonQuits = true},
     ModeRules{.gameType = GameType::Airtime, .levelIDs = {53, 43, 41, 46, 57, 18, 61, 62}, .exitButtonQuits = true},
+    // Thirty seconds from the level's load, through falls; no gates.
+    ModeRules{.gameType = GameType::BananaFrenzy, .startsTimerAtStart = true, .exitButtonQuits = true},
     ModeRules{.gameType = GameType::Bombs,
               .levelIDs = {22, 19, 18, 23, 29, 30, 33, 50},
               .drawsAtRandom = true,

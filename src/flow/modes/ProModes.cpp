@@ -4,6 +4,7 @@
 #include <array>
 
 #include "flow/modes/StateGameAirtime.h"
+#include "flow/modes/StateGameBanana.h"
 #include "flow/modes/StateGameBombs.h"
 #include "flow/modes/StateGameCL.h"
 #include "flow/modes/StateGameCountdown.h"
@@ -24,9 +25,10 @@ void StartState(TelvaneX::StateMachine& stateMachine) {
     stateMachine.ChangeState<State>();
 }
 
-// TODO(feature): the portal run, the banana and goal-ball modes that pro missions also name
+// TODO(feature): the portal run and goal-ball modes that pro missions also name
 constexpr std::array proModes{
     ProMode{"StateGameAirtime", &StartState<StateGameAirtime>},
+    ProMode{"StateGameBanana", &StartState<StateGameBanana>},
     ProMode{"StateGameBombs", &StartState<StateGameBombs>},
     ProMode{"StateGameCL", &StartState<StateGameCL>},
     ProMode{"StateGameCountdown", &StartState<StateGameCountdown>},

@@ -48,6 +48,10 @@ TEST_P(BuiltInRunsTest, EachRunRollsFromTheStartWithoutJumpsExceptBackToASpawnpo
         const std::string name = Handler::GetResourcePath(course.id, 1, course.prefix, std::to_string(number));
         EXPECT_EQ(run->sphereModel, Vessa::VessaSphereModels::Tarvik) << name;
         EXPECT_EQ(run->positionRezolution, Vessa::GameRecorder::positionRezolution) << name;
+        // A banana run lasts the thirty seconds, for the ghost to roll all through the player's.
+        if (!course.endsAtFinish) {
+            EXPECT_GE(run->positions.size() * static_cast<std::size_t>(run->positionRezolution), 30u * 60u) << name;
+        }
         ASSERT_GE(run->positions.size(), 2u) << name;
         EXPECT_LT(glm::distance(run->positions.front(), level.GetStartSpawnPoint(Space::World).position), 3.0f)
             << name << " starts away from the start";
@@ -73,3 +77,6 @@ INSTANTIATE_TEST_SUITE_P(RaceTracks, BuiltInRunsTest,
                                          Course{"race", 3, 10, true, false}, Course{"race", 4, 10, true, false},
                                          Course{"race", 5, 10, true, false}, Course{"race", 6, 10, true, false},
                                          Course{"race", 7, 10, true, false}, Course{"race", 8, 10, true, false}));
+INSTANTIATE_TEST_SUITE_P(BananaLevels, BuiltInRunsTest,
+                         testing::Values(Course{"Bananas", 1, 24, false, true}, Course{"Bananas", 2, 24, false, true},
+                                         Course{"Bananas", 3, 24, false, true}, Course{"Bananas", 4, 24, false, true}));

@@ -19,6 +19,8 @@ namespace {
 using Engine::Ref;
 using Engine::SceneObject;
 
+constexpr std::string_view bananaLevelPrefix = "Bananas_";
+
 /// The level under construction. Its root stays inactive, which keeps it out of the physics and the picture.
 class Workshop {
 public:
@@ -32,6 +34,10 @@ public:
     Engine::Asset<Engine::Template> Build() {
         root->SetActive(false);
         auto& controller = root->AddComponent<LevelController>();
+        // The banana levels' second group of pickups is their bananas.
+        if (plan.name.starts_with(bananaLevelPrefix))
+            controller.collectableGroupsTypes[static_cast<std::size_t>(CollectableGroups::Group1)] =
+                CollectableTypes::banana;
         const LevelController::BuildScope scope(controller);
         for (const PlannedItem& item : plan.items) items.push_back(Create(item));
         AddDrivingLines();
