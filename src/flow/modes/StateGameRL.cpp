@@ -25,6 +25,7 @@
 #include "gameplay/opponents/GameRecordPlayer.h"
 #include "gameplay/opponents/GameRecorder.h"
 #include "gameplay/sound/SoundController.h"
+#include "gameplay/sound/SphereSoundController.h"
 #include "progress/GameEvents.h"
 #include "progress/economy/Economy.h"
 #include "progress/economy/EconomySettings.h"
@@ -44,6 +45,7 @@ constexpr float finishedProgress = 2.0f;
 /// Where a ghost that reached the finish shows it, from the level's finish point.
 constexpr Vector3 ghostsFinishOffset{0.0f, 1.0f, 4.0f};
 constexpr std::string_view playerTint = "0044FFAA";
+constexpr float racePitchScale = 1.2f;
 
 }  // namespace
 
@@ -104,7 +106,7 @@ void StateGameRL::CurrentLevel_OnLoaded() {
     if (ball) ball->PushForward(250.0f);
     ShowModeHud(true);
     hud.Notify("GO!", Color(1.0f, 235.0f / 255.0f, 4.0f / 255.0f, 1.0f));
-    // TODO(feature): the ball's sounds a little higher in a race, once the ball's sounds can be pitched
+    SphereSoundController::pitchScale = racePitchScale;
     shared.ui->HideTransitionScreen(0.5f);
     SetActiveListeners(true);
 }
@@ -350,6 +352,7 @@ void StateGameRL::Exit() {
     if (shared.gameRecorder) shared.gameRecorder->ResetRecording();
     UnloadOpponents();
     shared.ui->buttonRestartLevel->Hide(false);
+    SphereSoundController::pitchScale = 1.0f;
     StateGameMode::Exit();
 }
 

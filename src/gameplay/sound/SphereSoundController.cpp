@@ -133,7 +133,7 @@ void SphereSoundController::Roll() {
     const float speed = Math::length(vessaTarget->relativeVelocity);
     const float effort = std::min(speed / fullVolumeSpeed, 1.0f);
     rollingTargetVolume = (inPipe ? sounds->rollingPipeVolume : sounds->rollingVolume) * effort * effort;
-    rollingTargetPitch = RollingPitch(speed, fullPitchSpeed);
+    rollingTargetPitch = RollingPitch(speed, fullPitchSpeed) * pitchScale;
     isInAir = false;
     framesSinceJump = 0;
 }

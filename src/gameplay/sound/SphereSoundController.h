@@ -17,6 +17,9 @@ class VessaTarget;
 /// It carries the listener along with the ball.
 class SphereSoundController final : public Engine::Component {
 public:
+    /// The rolling sounds' pitch over the ball's own: a little higher in a race.
+    static inline float pitchScale = 1.0f;
+
     void ConfigureSphereSoundSources(Engine::AudioBus bus);
     void SetMusicLoopSource(Engine::Ref<Engine::AudioSource> source) { musicLoopSource = source; }
     void SetVessaTarget(Engine::Ref<Shared::VessaTarget> target) { vessaTarget = target; }
