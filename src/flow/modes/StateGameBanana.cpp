@@ -12,7 +12,11 @@
 #include "flow/run/RunBall.h"
 #include "foundation/ball/VessaTarget.h"
 #include "foundation/text/NameGenerator.h"
+#include "gameplay/ball/Gameplay.h"
 #include "gameplay/ball/views/VisualSphereView.h"
+#include "gameplay/camera/CameraOperator.h"
+#include "gameplay/environment/EnvironmentSetter.h"
+#include "gameplay/environment/themes/LevelTheme.h"
 #include "gameplay/level/Level.h"
 #include "gameplay/level/LevelLoading.h"
 #include "gameplay/opponents/GameRecordPlayer.h"
@@ -64,6 +68,18 @@ void StateGameBanana::PrepareLevel(Level& level) {
     level.prefix = std::string(levelPrefix);
     level.PrepareActiveCollectableGroup(CollectableGroups::Group1, CollectableTypes::banana);
     level.Init(Math::zero, Math::identity, true);
+}
+
+void StateGameBanana::SetUpEnvironment() {
+    // Always the first world, whichever the player has put on.
+    EnvironmentSetter& environment = EnvironmentSetter::instance();
+    environment.SetUpEnvironment(Economy::defaultWordNameCapitalized);
+    if (shared.gameplay)
+        environment.RefreshEnvironmentFX(shared.gameplay->GetVessaTarget(),
+                                         shared.gameplay->GetCameraOperator()->theCamera);
+    if (currentLevel)
+        currentLevel->SetTheme(
+            ResourceHandler::LoadLevelTheme(Economy::GetThemeNameForWorld(Economy::defaultWordNameCapitalized)));
 }
 
 void StateGameBanana::CurrentLevel_OnLoaded() {

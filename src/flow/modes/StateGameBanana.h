@@ -45,6 +45,7 @@ private:
     Engine::Ref<Level> BuildLevel() override;
     void PrepareLevel(Level& level) override;
     void PlaceGates() override {}
+    void SetUpEnvironment() override;
     void ShowModeHud(bool state) override;
     void RunRule() override;
     void FallRule() override;
