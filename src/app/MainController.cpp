@@ -6,6 +6,7 @@
 #include "flow/home/StateMenu.h"
 #include "flow/loading/StateLoading.h"
 #include "flow/modes/StateGameAirtime.h"
+#include "flow/modes/StateGameBanana.h"
 #include "flow/modes/StateGameBombs.h"
 #include "flow/modes/StateGameBonusPortal.h"
 #include "flow/modes/StateGameCL.h"
@@ -14,6 +15,7 @@
 #include "flow/modes/StateGameOneTry.h"
 #include "flow/modes/StateGamePortals.h"
 #include "flow/modes/StateGamePractice.h"
+#include "flow/modes/StateGameRL.h"
 #include "flow/modes/StateGameSBL.h"
 #include "flow/run/StateGame.h"
 #include "foundation/util/BuildDetails.h"
@@ -39,8 +41,8 @@ void MainController::Init() {
     AddStates<StateLoading, StateMenu, StateBallsProgression>();
     AddStates<StateGame, StateGameBonusPortal>();
     AddStates<StateGameAirtime, StateGameBombs, StateGameCL, StateGameCountdown, StateGameGoalBall, StateGameOneTry>();
-    AddStates<StateGamePractice, StateGamePortals, StateGameSBL>();
-    // TODO(feature): the four other runs of the game modes
+    AddStates<StateGamePractice, StateGamePortals, StateGameSBL, StateGameRL, StateGameBanana>();
+    // TODO(feature): the two other runs of the game modes
     StateLoading::OnLoadingFinished.Add(
         *this, [this] { DebugControls::Create(*shared, stateMachine, DebugRespawner::Create()); });
     stateMachine.ChangeState<StateLoading>();

@@ -1,6 +1,8 @@
 // `pilot [S]`: drives the player's ball along the course's driving line, as a thumb on the screen would. It only reads
 // where the ball is and how it moves; everything it does reaches the game as touches.
 
+#include <random>
+
 #include "Commands.h"
 #include "Interface.h"
 #include "PilotTiming.h"
@@ -349,6 +351,51 @@ void PlayGoal(Driver& driver, float seconds) {
     std::fflush(stdout);
 }
 
+/// How one pilot drives, unlike another: `pace` scales the speeds it reaches for, `lane` keeps it that many metres to
+/// the right of the line (left when negative) where the road has room, and `seed` makes it sway about its lane in a
+/// rhythm of its own.
+struct Style {
+    float pace = 1.0f;
+    float lane = 0.0f;
+    float swayMetres = 0.0f;
+    float swayHertz = 0.0f;
+    float swayPhase = 0.0f;
+
+    /// Where to aim, from the line's point, along the line's `direction` there.
+    [[nodiscard]] Vector3 Offset(const Vector3& direction, float room, float time) const {
+        constexpr float keepOff = 0.7f;  // m from the road's edge
+        const float most = std::max(0.0f, room - keepOff);
+        const float wanted = lane + swayMetres * std::sin(glm::two_pi<float>() * swayHertz * time + swayPhase);
+        const Vector3 right = Math::Normalized(Math::cross(Math::up, Math::ProjectOnPlane(direction, Math::up)));
+        return right * std::clamp(wanted, -most, most);
+    }
+};
+
+Style ReadStyle(Arguments& arguments) {
+    Style style;
+    for (bool more = true; more;) {
+        more = false;
+        if (arguments.Take("pace")) {
+            style.pace = arguments.Number();
+            if (style.pace <= 0.0f) throw Failure("a pace is above 0");
+            more = true;
+        }
+        if (arguments.Take("lane")) {
+            style.lane = arguments.Number();
+            more = true;
+        }
+        if (arguments.Take("seed")) {
+            std::mt19937 random(static_cast<std::uint32_t>(arguments.Number()));
+            std::uniform_real_distribution<float> share(0.0f, 1.0f);
+            style.swayMetres = 0.3f + share(random) * 0.6f;
+            style.swayHertz = 0.15f + share(random) * 0.25f;
+            style.swayPhase = share(random) * glm::two_pi<float>();
+            more = true;
+        }
+    }
+    return style;
+}
+
 void Fly(Driver& driver, Arguments& arguments) {
     if (arguments.Take("goal")) return PlayGoal(driver, arguments.NumberOr(0.0f));
     const Detour detour = arguments.Take("portal") ? Detour::portal
@@ -368,6 +415,7 @@ void Fly(Driver& driver, Arguments& arguments) {
         const bool isLabel = arguments.NextIsQuoted();
         until = Interface::Query{arguments.Word(), isLabel};
     }
+    const Style style = ReadStyle(arguments);
     Ref<Rigidbody> ball;
     driver.WaitUntil([&] { return (ball = FindBall()) != nullptr; }, ballPatience, "a ball to steer");
     const Ref<Vessa::Level> level = FindCourse(ball->Position());
@@ -415,13 +463,19 @@ void Fly(Driver& driver, Arguments& arguments) {
 
         const Vector3 velocity = ball->Velocity();
         const float speed = glm::length(Math::ProjectOnPlane(velocity, Math::up));
-        const DrivingLine::Point& target = progress.At(nearestLookAhead + speed * lookAheadSeconds);
-        const Vector3 heading = Math::Normalized(Math::ProjectOnPlane(target.position - position, Math::up));
+        const float ahead = nearestLookAhead + speed * lookAheadSeconds;
+        const DrivingLine::Point& target = progress.At(ahead);
+        const Vector3 aim =
+            target.position +
+            style.Offset(progress.At(ahead + DrivingLine::spacing).position - target.position, target.room, time);
+        const Vector3 heading = Math::Normalized(Math::ProjectOnPlane(aim - position, Math::up));
         // Without a speed to keep, it goes as fast as the ball will: it steers, but never holds back.
         const float hinted = progress.Here().speed;
+        const float cruise = usualSpeed * style.pace;
         const float wantedSpeed = ShouldHoldBack(position, heading) ? 0.0f
-                                  : hinted > 0.0f                   ? hinted
-                                                                    : std::max(usualSpeed, glm::dot(velocity, heading));
+                                  : hinted > 0.0f                   ? hinted * std::min(style.pace, 1.0f)
+                                  : style.pace < 1.0f               ? cruise
+                                                                    : std::max(cruise, glm::dot(velocity, heading));
         // In the air a push does nothing, so the thumb waits for the landing.
         if (!progress.Here().airborne)
             thumb.Push(PushFor(heading * wantedSpeed + CarrierVelocity(position), velocity, heading));
