@@ -20,7 +20,13 @@ add_compile_definitions(FMT_SHARED _REENTRANT)
 include_directories(src)
 
 find_program(MOLD mold)
-if(MOLD)
+if(MOLD AND CMAKE_CROSSCOMPILING)
+    # A cross compiler asks for the linker by its target's name; mold's own folder holds it under the plain one.
+    find_path(moldFolder ld PATHS /usr/libexec/mold NO_DEFAULT_PATH)
+    if(moldFolder)
+        add_link_options(-B${moldFolder})
+    endif()
+elseif(MOLD)
     add_link_options(-fuse-ld=mold)
 endif()
 

@@ -19,6 +19,8 @@ file(GLOB supportSources CONFIGURE_DEPENDS tests/support/*.cpp)
 add_library(test-support OBJECT ${supportSources})
 compile_as_test(test-support)
 
+# The suites that draw pictures and read them back are named in the filter of the test preset arm64, which leaves them
+# to the native build: an emulated driver draws them wrong or not at all.
 foreach(floor ${floors})
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS tests/${floor}/*.cpp)
     if(sources)
@@ -46,6 +48,8 @@ foreach(script ${scripts})
     elseif(name STREQUAL "abuse-damaged-saves")
         set_tests_properties(play.${name} PROPERTIES COST 800)
     endif()
+    # The scripts play the game, which draws: the 64-bit Arm build leaves them to the native one (CMakePresets.json).
+    set_property(TEST play.${name} APPEND PROPERTY LABELS draws)
     # A real window plays on real time, so it has the machine to itself; tests/play/window.bash bounds its time.
     if(name MATCHES "-window$")
         set_tests_properties(play.${name} PROPERTIES RUN_SERIAL TRUE TIMEOUT 420)
@@ -54,3 +58,4 @@ endforeach()
 
 # The benchmarks play one short pass, so that they keep working; what they measure is never judged here.
 add_test(NAME benchmarks.quick COMMAND ${PROJECT_SOURCE_DIR}/tools/benchmarks/run --quick --build ${PROJECT_BINARY_DIR})
+set_tests_properties(benchmarks.quick PROPERTIES LABELS draws)

@@ -6,13 +6,16 @@
 #include "flow/home/StateMenu.h"
 #include "flow/loading/StateLoading.h"
 #include "flow/modes/StateGameAirtime.h"
+#include "flow/modes/StateGameBanana.h"
 #include "flow/modes/StateGameBombs.h"
 #include "flow/modes/StateGameBonusPortal.h"
 #include "flow/modes/StateGameCL.h"
 #include "flow/modes/StateGameCountdown.h"
+#include "flow/modes/StateGameGoalBall.h"
 #include "flow/modes/StateGameOneTry.h"
 #include "flow/modes/StateGamePortals.h"
 #include "flow/modes/StateGamePractice.h"
+#include "flow/modes/StateGameRL.h"
 #include "flow/modes/StateGameSBL.h"
 #include "flow/run/StateGame.h"
 #include "foundation/util/BuildDetails.h"
@@ -37,9 +40,9 @@ void MainController::Init() {
     shared = std::make_unique<SharedData>();
     AddStates<StateLoading, StateMenu, StateBallsProgression>();
     AddStates<StateGame, StateGameBonusPortal>();
-    AddStates<StateGameAirtime, StateGameBombs, StateGameCL, StateGameCountdown, StateGameOneTry, StateGameSBL>();
-    AddStates<StateGamePractice, StateGamePortals>();
-    // TODO(feature): the five other runs of the game modes
+    AddStates<StateGameAirtime, StateGameBombs, StateGameCL, StateGameCountdown, StateGameGoalBall, StateGameOneTry>();
+    AddStates<StateGamePractice, StateGamePortals, StateGameSBL, StateGameRL, StateGameBanana>();
+    // TODO(feature): the two other runs of the game modes
     StateLoading::OnLoadingFinished.Add(
         *this, [this] { DebugControls::Create(*shared, stateMachine, DebugRespawner::Create()); });
     stateMachine.ChangeState<StateLoading>();

@@ -4,7 +4,7 @@ and start a level, or stop with one clear line that names the file; and what was
 
     damage.py [--only TEXT]      (vessa-drive on the path; works in the current folder)
 
-The save is made by playing three levels and switching the sound off. Each key of the settings store is cut short,
+The save is made by playing three levels, switching the sound off and racing once, which keeps the run as a file. Each key of the settings store is cut short,
 turned into garbage, given a value of the wrong type and made huge; each file is cut short, filled with garbage,
 emptied, made huge or replaced by a folder.
 """
@@ -40,6 +40,25 @@ play 30
 expect state == StateGame
 pilot 3
 """
+# A race on the first track, whose run the data folder keeps; and the check of a damaged run: the next race on that
+# track drops it and races ten built-in ghosts.
+RACE = """until state StateMenu 30
+play
+pilot 90
+until visible ScreenFinishRace 10
+proceed
+"""
+RACE_CHECK = """until state StateMenu 60
+proceed 60
+status
+play 30
+expect state == StateGameRL
+wait 0.5
+expect ownGhosts == 0
+expect ghosts == 10
+pilot 3
+"""
+RACE_OPTIONS = ["--mode", "StateGameRL", "--race-level", "0"]
 HUGE = 16 << 20  # bytes
 
 GARBAGE = "\u0000\u00ff{\"]}\\x\ufffd" * 4
@@ -64,9 +83,10 @@ def status_of(output):
     return {key: json.loads(lines[-1])[key] for key in KEPT} if lines else None
 
 
-def start(data):
-    return subprocess.run(["vessa-drive", "--data-dir", str(data)], input=CHECK, capture_output=True, text=True,
-                          errors="replace", timeout=600)
+def start(data, race=False):
+    return subprocess.run(["vessa-drive", "--data-dir", str(data)] + (RACE_OPTIONS if race else []),
+                          input=RACE_CHECK if race else CHECK, capture_output=True, text=True, errors="replace",
+                          timeout=600)
 
 
 def main():
@@ -78,6 +98,9 @@ def main():
     shutil.rmtree(sound, ignore_errors=True)
     made = subprocess.run(["vessa-drive", "--data-dir", str(sound), "--level", "12", "--coins", "4321", "--keys", "1"],
                           input=MAKE, capture_output=True, text=True)
+    if made.returncode == 0:
+        made = subprocess.run(["vessa-drive", "--data-dir", str(sound)] + RACE_OPTIONS, input=RACE,
+                              capture_output=True, text=True)
     if made.returncode != 0:
         sys.exit(f"the save could not be made:\n{made.stdout}{made.stderr}")
     stored = json.loads((sound / "settings.json").read_text())
@@ -89,7 +112,7 @@ def main():
     for key, value in stored.items():
         for form, damaged in key_forms(value).items():
             cases.append((f"key {key}: {form}", key, damaged, None))
-    for file in sorted(path.name for path in sound.iterdir()):
+    for file in sorted(str(path.relative_to(sound)) for path in sound.rglob("*") if path.is_file()):
         for form, damaged in file_forms((sound / file).read_bytes()).items():
             cases.append((f"file {file}: {form}", None, damaged, file))
 
@@ -112,7 +135,7 @@ def main():
         else:
             (data / file).write_bytes(damaged)
 
-        result = start(data)
+        result = start(data, race=file is not None and file.startswith("GameRecordings"))
         errors = [line for line in result.stderr.splitlines() if line.strip()]
         if result.returncode != 0:
             # Stopping is allowed, with one clear line that names what stopped it.

@@ -1,6 +1,8 @@
 // `pilot [S]`: drives the player's ball along the course's driving line, as a thumb on the screen would. It only reads
 // where the ball is and how it moves; everything it does reaches the game as touches.
 
+#include <random>
+
 #include "Commands.h"
 #include "Interface.h"
 #include "PilotTiming.h"
@@ -18,6 +20,7 @@
 #include "gameplay/level/Level.h"
 #include "gameplay/level/LevelManager.h"
 #include "gameplay/level/SubLevel.h"
+#include "gameplay/opponents/PVPBall.h"
 #include "gameplay/pickups/CoinChestTarget.h"
 #include "gameplay/portals/BonusLevelPortal.h"
 #include "gameplay/tutorials/UITutorial.h"
@@ -285,7 +288,116 @@ bool IsLessonShowing() {
     return lesson && !lesson->BottomText().empty();
 }
 
+// Goal-ball: it gets behind the goal ball, on the line from the goal it attacks, and drives through it.
+constexpr Vector3 attackedGoal{0.0f, 0.0f, 17.0f};
+constexpr float behindTheBall = 2.2f;   // m from the ball's centre to where it lines up
+constexpr float roundTheBall = 3.2f;    // m aside, as it runs round a ball it is in front of
+constexpr float lineUpSlack = 0.6f;     // m off the line at which it still pushes
+constexpr float pushSpeed = 13.0f;      // m/s through the ball
+constexpr float approachSpeed = 15.0f;  // m/s at most on the way to its place
+constexpr float approachGain = 2.5f;    // m/s for each metre still to go
+
+/// Whether goal-ball's result shows, or the match is gone.
+bool IsMatchOver(const std::string& state) {
+    return StateName() != state || !Interface::FindVisible({"ScreenFinishPVP", false}).empty() ||
+           !Interface::FindVisible({"ScreenFinishMission", false}).empty();
+}
+
+/// The velocity that takes the player's ball round the goal ball and pushes it at the far goal.
+Vector3 GoalBallPlay(const Vector3& self, const Vector3& goalBall) {
+    const Vector3 ball = Math::ProjectOnPlane(goalBall, Math::up);
+    const Vector3 at = Math::ProjectOnPlane(self, Math::up);
+    const Vector3 towardsGoal = Math::Normalized(Math::ProjectOnPlane(attackedGoal, Math::up) - ball);
+    const Vector3 fromBall = at - ball;
+    const float behind = -glm::dot(fromBall, towardsGoal);
+    const float offLine = glm::length(fromBall + towardsGoal * behind);
+    if (behind > 0.5f && offLine < lineUpSlack + behind * 0.25f) {
+        // Lined up: straight through the ball.
+        return Math::Normalized(ball + towardsGoal - at) * pushSpeed;
+    }
+    Vector3 place = ball - towardsGoal * behindTheBall;
+    if (behind < 0.8f) {
+        // In front of the ball or beside it: round it on the side it already is, well clear.
+        const Vector3 across = Math::cross(Math::up, towardsGoal);
+        const float side = glm::dot(fromBall, across) >= 0.0f ? 1.0f : -1.0f;
+        place = ball + across * (side * roundTheBall) - towardsGoal * (behindTheBall * 0.5f);
+    }
+    const Vector3 way = place - at;
+    return Math::Normalized(way) * std::min(approachSpeed, glm::length(way) * approachGain);
+}
+
+/// `pilot goal [S]`: plays goal-ball with the thumb until its result shows, or for S seconds.
+void PlayGoal(Driver& driver, float seconds) {
+    const std::string state = StateName();
+    if (state != "StateGameGoalBall") throw Failure("no goal-ball match is being played");
+    Thumb thumb;
+    const auto frame = static_cast<float>(Runtime::frameSeconds);
+    float time = 0.0f;
+    for (; seconds <= 0.0f || time < seconds; time += frame) {
+        if (IsMatchOver(state)) break;
+        const Ref<Rigidbody> ball = FindBall();
+        if (!ball || !Vessa::PVPBall::instance) {
+            thumb.Lift();
+            driver.Step();
+            continue;
+        }
+        const Vector3 position = ball->Position();
+        const Vector3 wanted = GoalBallPlay(position, Vessa::PVPBall::instance->GetTransform().Position());
+        thumb.Push(PushFor(wanted, ball->Velocity(), wanted == Math::zero ? Math::forward : wanted));
+        driver.Step();
+    }
+    if (!IsMatchOver(state)) throw Failure(fmt::format("the match was still on after {:.0f} s", time));
+    fmt::print("pilot: goal-ball played for {:.1f} s\n", time);
+    std::fflush(stdout);
+}
+
+/// How one pilot drives, unlike another: `pace` scales the speeds it reaches for, `lane` keeps it that many metres to
+/// the right of the line (left when negative) where the road has room, and `seed` makes it sway about its lane in a
+/// rhythm of its own.
+struct Style {
+    float pace = 1.0f;
+    float lane = 0.0f;
+    float swayMetres = 0.0f;
+    float swayHertz = 0.0f;
+    float swayPhase = 0.0f;
+
+    /// Where to aim, from the line's point, along the line's `direction` there.
+    [[nodiscard]] Vector3 Offset(const Vector3& direction, float room, float time) const {
+        constexpr float keepOff = 0.7f;  // m from the road's edge
+        const float most = std::max(0.0f, room - keepOff);
+        const float wanted = lane + swayMetres * std::sin(glm::two_pi<float>() * swayHertz * time + swayPhase);
+        const Vector3 right = Math::Normalized(Math::cross(Math::up, Math::ProjectOnPlane(direction, Math::up)));
+        return right * std::clamp(wanted, -most, most);
+    }
+};
+
+Style ReadStyle(Arguments& arguments) {
+    Style style;
+    for (bool more = true; more;) {
+        more = false;
+        if (arguments.Take("pace")) {
+            style.pace = arguments.Number();
+            if (style.pace <= 0.0f) throw Failure("a pace is above 0");
+            more = true;
+        }
+        if (arguments.Take("lane")) {
+            style.lane = arguments.Number();
+            more = true;
+        }
+        if (arguments.Take("seed")) {
+            std::mt19937 random(static_cast<std::uint32_t>(arguments.Number()));
+            std::uniform_real_distribution<float> share(0.0f, 1.0f);
+            style.swayMetres = 0.3f + share(random) * 0.6f;
+            style.swayHertz = 0.15f + share(random) * 0.25f;
+            style.swayPhase = share(random) * glm::two_pi<float>();
+            more = true;
+        }
+    }
+    return style;
+}
+
 void Fly(Driver& driver, Arguments& arguments) {
+    if (arguments.Take("goal")) return PlayGoal(driver, arguments.NumberOr(0.0f));
     const Detour detour = arguments.Take("portal") ? Detour::portal
                           : arguments.Take("hard") ? Detour::hard
                                                    : Detour::none;
@@ -303,6 +415,7 @@ void Fly(Driver& driver, Arguments& arguments) {
         const bool isLabel = arguments.NextIsQuoted();
         until = Interface::Query{arguments.Word(), isLabel};
     }
+    const Style style = ReadStyle(arguments);
     Ref<Rigidbody> ball;
     driver.WaitUntil([&] { return (ball = FindBall()) != nullptr; }, ballPatience, "a ball to steer");
     const Ref<Vessa::Level> level = FindCourse(ball->Position());
@@ -350,13 +463,19 @@ void Fly(Driver& driver, Arguments& arguments) {
 
         const Vector3 velocity = ball->Velocity();
         const float speed = glm::length(Math::ProjectOnPlane(velocity, Math::up));
-        const DrivingLine::Point& target = progress.At(nearestLookAhead + speed * lookAheadSeconds);
-        const Vector3 heading = Math::Normalized(Math::ProjectOnPlane(target.position - position, Math::up));
+        const float ahead = nearestLookAhead + speed * lookAheadSeconds;
+        const DrivingLine::Point& target = progress.At(ahead);
+        const Vector3 aim =
+            target.position +
+            style.Offset(progress.At(ahead + DrivingLine::spacing).position - target.position, target.room, time);
+        const Vector3 heading = Math::Normalized(Math::ProjectOnPlane(aim - position, Math::up));
         // Without a speed to keep, it goes as fast as the ball will: it steers, but never holds back.
         const float hinted = progress.Here().speed;
+        const float cruise = usualSpeed * style.pace;
         const float wantedSpeed = ShouldHoldBack(position, heading) ? 0.0f
-                                  : hinted > 0.0f                   ? hinted
-                                                                    : std::max(usualSpeed, glm::dot(velocity, heading));
+                                  : hinted > 0.0f                   ? hinted * std::min(style.pace, 1.0f)
+                                  : style.pace < 1.0f               ? cruise
+                                                                    : std::max(cruise, glm::dot(velocity, heading));
         // In the air a push does nothing, so the thumb waits for the landing.
         if (!progress.Here().airborne)
             thumb.Push(PushFor(heading * wantedSpeed + CarrierVelocity(position), velocity, heading));

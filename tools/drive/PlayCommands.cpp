@@ -2,6 +2,7 @@
 
 #include "Commands.h"
 #include "Interface.h"
+#include "PreparedSave.h"
 #include "RunningGame.h"
 #include "Status.h"
 #include "WorldsCollection.h"
@@ -10,6 +11,7 @@
 #include "engine/device/Screen.h"
 #include "engine/input/Input.h"
 #include "flow/hub/SharedData.h"
+#include "flow/modes/ProModes.h"
 #include "gameplay/sound/SoundController.h"
 #include "progress/economy/Economy.h"
 
@@ -48,6 +50,12 @@ void Play(Driver& driver, Arguments& arguments) {
             patience, "Play");
     } catch (const Failure&) {
         throw Failure(fmt::format("can't tap Play: {}", Interface::WhyNotTappable(button)));
+    }
+    // A mode that a script plays starts from home as its card will start it, in place of the campaign's level.
+    if (const std::string& mode = PreparedSave::ModeToPlay(); !mode.empty()) {
+        if (!Vessa::ProModes::Start(*Machine(), mode)) throw Failure(fmt::format("there is no mode {}", mode));
+        driver.WaitUntil([&] { return StateName() == mode; }, patience, mode);
+        return;
     }
     driver.Tap(*point);
     driver.WaitUntil([&] { return StateName() == runState; }, patience, runState);

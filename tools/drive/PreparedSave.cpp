@@ -9,6 +9,10 @@
 
 namespace Drive {
 
+namespace {
+std::string modeToPlay;
+}  // namespace
+
 void PreparedSave::AddOptions(Engine::CommandLine& commandLine) {
     commandLine.AddOption("--level", "N", "Makes this the highest unlocked level of the save",
                           [this](const std::string& text) { return (level = Engine::ParseNumber<int>(text)) >= 1; });
@@ -26,6 +30,19 @@ void PreparedSave::AddOptions(Engine::CommandLine& commandLine) {
     commandLine.AddOption(
         "--road-trips", "N", "Counts the first N road trips as finished",
         [this](const std::string& text) { return (roadTrips = Engine::ParseNumber<int>(text)) >= 0; });
+    commandLine.AddOption("--pvp-difficulty", "N", "Sets goal-ball's opponent to this step of its strength, 0 to 4",
+                          [this](const std::string& text) {
+                              pvpDifficulty = Engine::ParseNumber<int>(text);
+                              return pvpDifficulty >= 0 && pvpDifficulty <= 4;
+                          });
+    commandLine.AddOption(
+        "--race-level", "N", "Counts N races as finished, so that the next is on track N % 8 + 1",
+        [this](const std::string& text) { return (raceLevel = Engine::ParseNumber<int>(text)) >= 0; });
+    commandLine.AddOption(
+        "--banana-level", "N", "Counts N banana frenzies as played, so that the next is on level N % 4 + 1",
+        [this](const std::string& text) { return (bananaLevel = Engine::ParseNumber<int>(text)) >= 0; });
+    commandLine.AddOption("--mode", "STATE", "Makes play start this mode from home, such as StateGameRL",
+                          [](const std::string& text) { return !(modeToPlay = text).empty(); });
     commandLine.AddOption("--ball", "NAME", "Gives the save this ball and selects it", [this](const std::string& text) {
         ball = Engine::ParseEnum<Vessa::VessaSphereModels>(text);
         return ball.has_value() && *ball != Vessa::VessaSphereModels::none;
@@ -41,6 +58,10 @@ void PreparedSave::AddOptions(Engine::CommandLine& commandLine) {
     commandLine.AddFlag("--practice", "Shows home's practice button, as the debug menu's PRACTICE does", showPractice);
 }
 
+const std::string& PreparedSave::ModeToPlay() {
+    return modeToPlay;
+}
+
 void PreparedSave::Apply() const {
     for (const auto& [key, value] : remoteValues) Vessa::HalcynController::DebugSetConfigValue(key, value);
     if (showPractice) Vessa::DebugFlags::showPractice = true;
@@ -54,11 +75,14 @@ void PreparedSave::Apply() const {
         worlds.currentWorld = *world;
         worlds.Save();
     }
-    if (!level && !coins && !keys && !roadTrips && !ball) return;
+    if (!level && !coins && !keys && !roadTrips && !ball && !pvpDifficulty && !raceLevel && !bananaLevel) return;
     auto inventory = Vessa::UserInventory::CreateInstance();
     inventory.lastUnlockedLevel = level.value_or(inventory.lastUnlockedLevel);
     inventory.coins = coins.value_or(inventory.coins);
     inventory.keys = keys.value_or(inventory.keys);
+    inventory.pvpDifficulty = pvpDifficulty.value_or(inventory.pvpDifficulty);
+    inventory.lastRaceLevel = raceLevel.value_or(inventory.lastRaceLevel);
+    inventory.lastBananaLevel = bananaLevel.value_or(inventory.lastBananaLevel);
     if (roadTrips) {
         inventory.roadTripsCompleted.clear();
         for (int trip = 1; trip <= *roadTrips; ++trip) inventory.roadTripsCompleted.push_back(trip);

@@ -15,6 +15,8 @@ public:
     void AddOptions(Engine::CommandLine& commandLine);
     /// Changes the inventory in the running engine's settings store. Without the options it touches nothing.
     void Apply() const;
+    /// The mode that `play` starts from home, by its state's name; empty for the campaign.
+    static const std::string& ModeToPlay();
 
 private:
     std::optional<int> level;
@@ -22,7 +24,10 @@ private:
     std::optional<int> keys;
     std::optional<int> world;  // its index in the worlds collection
     std::optional<int> roadTrips;
+    std::optional<int> pvpDifficulty;
     std::optional<Vessa::VessaSphereModels> ball;
+    std::optional<int> raceLevel;             // races finished: the next race is on track raceLevel % 8 + 1
+    std::optional<int> bananaLevel;           // banana frenzies played
     std::map<std::string, int> remoteValues;  // as the debug menu overrides them
     bool showPractice = false;
 };

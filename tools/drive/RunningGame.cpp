@@ -55,6 +55,10 @@ Vessa::SharedData* FindShared() {
     return Controller() ? Controller()->Shared() : nullptr;
 }
 
+TelvaneX::StateMachine* Machine() {
+    return Controller() && Controller()->Shared() ? &Controller()->States() : nullptr;
+}
+
 TelvaneX::IState* CurrentState() {
     return Controller() ? Controller()->States().CurrentState() : nullptr;
 }

@@ -19,6 +19,9 @@ Vessa::SharedData* FindShared();
 /// Like "StateMenu"; empty when there is none.
 std::string StateName();
 
+/// The game's states; null before the game has made them.
+TelvaneX::StateMachine* Machine();
+
 /// The state that the game is in; null when there is none.
 TelvaneX::IState* CurrentState();
 

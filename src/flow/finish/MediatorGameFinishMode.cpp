@@ -6,8 +6,10 @@
 #include "flow/analytics/AnalyticsFacade.h"
 #include "flow/analytics/EventAnalyticsController.h"
 #include "flow/finish/ScreenFinish.h"
+#include "flow/finish/ScreenFinishBanana.h"
 #include "flow/finish/ScreenFinishMission.h"
 #include "flow/finish/ScreenFinishPortals.h"
+#include "flow/finish/ScreenFinishRace.h"
 #include "flow/hub/SharedData.h"
 #include "flow/hub/SharedGameplayData.h"
 #include "flow/hub/UI.h"
@@ -30,8 +32,13 @@ namespace {
 
 using EV = EventVocabulary;
 
-// TODO(feature): the rows of the banana frenzy and the race level
 constexpr std::array modeFinishes{
+    ModeFinishRules{.gameType = GameType::BananaFrenzy,
+                    .missionType = MissionType::WinBananas,
+                    .waitCompleted = 1.0f,
+                    .waitFailed = 1.0f,
+                    .resourceContext = "LevelFinish_Banana_Collect",
+                    .source = EV::Source::level_banana},
     ModeFinishRules{.gameType = GameType::Challenge,
                     .missionType = MissionType::CompleteChallenge,
                     .waitCompleted = 1.8f,
@@ -49,6 +56,12 @@ constexpr std::array modeFinishes{
                     .missionType = MissionType::WinPortalRun,
                     .resourceContext = "LevelFinish_PortalRun_Collect",
                     .source = EV::Source::level_portalRun},
+    ModeFinishRules{.gameType = GameType::Race,
+                    .missionType = MissionType::WinRace,
+                    .waitCompleted = 1.8f,
+                    .waitFailed = 1.8f,
+                    .resourceContext = "LevelFinish_Race_Collect",
+                    .source = EV::Source::level_race},
 };
 
 constexpr float flyDelay = 0.3f;        // s from the collect to the coins' flight
@@ -320,6 +333,71 @@ Engine::Ref<ScreenFinish> MediatorGameFinishPortals::PrepareFinishScreen() {
 void MediatorGameFinishPortals::FillFinishScreen(ScreenFinish& screen) {
     auto& portals = static_cast<ScreenFinishPortals&>(screen);
     portals.SetDetails(levelID, rewardCoins, rewardMultiplier, portalsFinish);
+}
+
+Engine::Ref<MediatorGameFinishRL> MediatorGameFinishRL::Create(SharedData& shared, int raceFinishPlace,
+                                                               Engine::Action<> onContinue) {
+    return Open<MediatorGameFinishRL>(shared, raceFinishPlace, std::move(onContinue));
+}
+
+void MediatorGameFinishRL::Init(int place, Engine::Action<> continuation) {
+    raceFinishPlace = place;
+    Begin(GameType::Race, true, std::move(continuation));
+}
+
+int MediatorGameFinishRL::RewardFor(int place) {
+    const int reward = (placesPaid - place) * rewardPerPlace;
+    return reward > 0 ? reward : rewardPerPlace;
+}
+
+int MediatorGameFinishRL::DecideReward() {
+    const int reward = RewardFor(raceFinishPlace);
+    shared.currGameplayData->runCollectedPhysicalCoins = reward / 10;
+    return reward;
+}
+
+Engine::Ref<ScreenFinish> MediatorGameFinishRL::PrepareFinishScreen() {
+    return shared.ui->screenFinishRaceLevel;
+}
+
+void MediatorGameFinishRL::FillFinishScreen(ScreenFinish& screen) {
+    static_cast<ScreenFinishRace&>(screen).SetDetails(levelID, rewardCoins, rewardMultiplier, raceFinishPlace);
+}
+
+void MediatorGameFinishRL::CountLevel() {
+    shared.economy->AddRaceLevel();
+}
+
+Engine::Ref<MediatorGameFinishBanana> MediatorGameFinishBanana::Create(SharedData& shared, int bananaCount,
+                                                                       Engine::Action<> onContinue) {
+    return Open<MediatorGameFinishBanana>(shared, bananaCount, std::move(onContinue));
+}
+
+void MediatorGameFinishBanana::Init(int bananas, Engine::Action<> continuation) {
+    bananaCount = bananas;
+    Begin(GameType::BananaFrenzy, true, std::move(continuation));
+}
+
+int MediatorGameFinishBanana::DecideReward() {
+    SharedGameplayData& record = *shared.currGameplayData;
+    if (bananaCount <= 0) {
+        record.freeCoinsAmount = leastReward;
+        return leastReward;
+    }
+    record.freeCoinsAmount = 0;
+    return bananaCount * rewardPerBanana;
+}
+
+bool MediatorGameFinishBanana::MissionSucceeded() const {
+    return shared.currentProMission && bananaCount >= shared.currentProMission->IntGoal();
+}
+
+Engine::Ref<ScreenFinish> MediatorGameFinishBanana::PrepareFinishScreen() {
+    return shared.ui->screenFinishBananaLevel;
+}
+
+void MediatorGameFinishBanana::FillFinishScreen(ScreenFinish& screen) {
+    static_cast<ScreenFinishBanana&>(screen).SetDetails(-1, rewardCoins, rewardMultiplier, bananaCount);
 }
 
 }  // namespace Vessa

@@ -153,4 +153,46 @@ private:
     [[nodiscard]] float WaitBeforeFinish() const override { return screenFinishDelay; }
 };
 
+/// The race's finish: the place pays, (9 - place) x 50 and 50 at the least.
+class MediatorGameFinishRL final : public MediatorGameFinishMode {
+public:
+    static constexpr int rewardPerPlace = 50;
+    static constexpr int placesPaid = 9;
+
+    using MediatorGameFinishMode::MediatorGameFinishMode;
+    /// `raceFinishPlace` 1 is the first.
+    static Engine::Ref<MediatorGameFinishRL> Create(SharedData& shared, int raceFinishPlace,
+                                                    Engine::Action<> onContinue);
+    void Init(int place, Engine::Action<> onContinue);
+    [[nodiscard]] static int RewardFor(int place);
+
+    int raceFinishPlace = 0;
+
+private:
+    int DecideReward() override;
+    [[nodiscard]] bool MissionSucceeded() const override { return raceFinishPlace == 1; }
+    Engine::Ref<ScreenFinish> PrepareFinishScreen() override;
+    void FillFinishScreen(ScreenFinish& screen) override;
+    void CountLevel() override;
+};
+
+/// Banana frenzy's finish: ten coins a banana, and ten for none.
+class MediatorGameFinishBanana final : public MediatorGameFinishMode {
+public:
+    static constexpr int rewardPerBanana = 10;
+
+    using MediatorGameFinishMode::MediatorGameFinishMode;
+    static Engine::Ref<MediatorGameFinishBanana> Create(SharedData& shared, int bananaCount,
+                                                        Engine::Action<> onContinue);
+    void Init(int bananas, Engine::Action<> onContinue);
+
+    int bananaCount = 0;
+
+private:
+    int DecideReward() override;
+    [[nodiscard]] bool MissionSucceeded() const override;
+    Engine::Ref<ScreenFinish> PrepareFinishScreen() override;
+    void FillFinishScreen(ScreenFinish& screen) override;
+};
+
 }  // namespace Vessa

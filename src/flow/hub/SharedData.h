@@ -65,7 +65,6 @@ public:
     Engine::Ref<EventAnalyticsController> eventAnalytics;
     Engine::Ref<Gameplay> gameplay;
     Engine::Ref<SoundController> soundController;
-    // TODO(feature): the run recorder and player; empty until they come
     Engine::Ref<GameRecorder> gameRecorder;
     Engine::Ref<GameRecordPlayer> gameRecordPlayer;
     Engine::Ref<LevelManager> levelManager;

@@ -29,6 +29,8 @@
 #include "gameplay/environment/themes/LevelTheme.h"
 #include "gameplay/level/LevelManager.h"
 #include "gameplay/level/PracticeLevelManager.h"
+#include "gameplay/opponents/GameRecordPlayer.h"
+#include "gameplay/opponents/GameRecorder.h"
 #include "gameplay/sound/SoundController.h"
 #include "progress/economy/Economy.h"
 #include "progress/missions/MissionsManager.h"
@@ -207,7 +209,12 @@ void StateLoading::PrewarmParticles() {
 }
 
 void StateLoading::LoadGameRecording() {
-    // TODO(feature): the run recorder and the run player
+    GameRecorder& recorder = GameRecorder::Init();
+    recorder.SetVessaTarget(shared.gameplay->GetVessaTarget());
+    shared.gameRecorder = recorder;
+    GameRecordPlayer& player = GameRecordPlayer::Init();
+    player.SetVessaTarget(shared.gameplay->GetVessaTarget());
+    shared.gameRecordPlayer = player;
     OnResourceLoaded();
 }
 

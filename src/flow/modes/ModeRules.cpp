@@ -18,6 +18,8 @@ constexpr std::array modeRules{
               .pauseQuits = false,
               .exitButtonQuits = true},
     ModeRules{.gameType = GameType::Airtime, .levelIDs = {53, 43, 41, 46, 57, 18, 61, 62}, .exitButtonQuits = true},
+    // Thirty seconds from the level's load, through falls; no gates.
+    ModeRules{.gameType = GameType::BananaFrenzy, .startsTimerAtStart = true, .exitButtonQuits = true},
     ModeRules{.gameType = GameType::Bombs,
               .levelIDs = {22, 19, 18, 23, 29, 30, 33, 50},
               .drawsAtRandom = true,
@@ -27,6 +29,14 @@ constexpr std::array modeRules{
               .drawsAtRandom = true,
               .reportsStartAtEntry = true,
               .startsTimerAtStart = true,
+              .exitButtonQuits = true},
+    // One arena, built by its own state; the pause screen's quit ends the match without a result.
+    ModeRules{.gameType = GameType::GoalBall},
+    // The race's timer, its ghosts and its recording start with the level; its pause screen offers no way out.
+    ModeRules{.gameType = GameType::Race,
+              .levelIDs = {1, 2, 3, 4, 5, 6, 7, 8},
+              .startsTimerAtStart = true,
+              .pauseQuits = false,
               .exitButtonQuits = true},
     ModeRules{.gameType = GameType::OneTry,
               .levelIDs = {74, 65, 26, 39, 34, 57, 49, 54},

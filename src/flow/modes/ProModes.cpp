@@ -4,11 +4,14 @@
 #include <array>
 
 #include "flow/modes/StateGameAirtime.h"
+#include "flow/modes/StateGameBanana.h"
 #include "flow/modes/StateGameBombs.h"
 #include "flow/modes/StateGameCL.h"
 #include "flow/modes/StateGameCountdown.h"
+#include "flow/modes/StateGameGoalBall.h"
 #include "flow/modes/StateGameOneTry.h"
 #include "flow/modes/StateGamePortals.h"
+#include "flow/modes/StateGameRL.h"
 #include "foundation/states/StateMachine.h"
 
 namespace Vessa::ProModes {
@@ -24,14 +27,16 @@ void StartState(TelvaneX::StateMachine& stateMachine) {
     stateMachine.ChangeState<State>();
 }
 
-// TODO(feature): the banana, goal-ball and race modes that pro missions also name
 constexpr std::array proModes{
     ProMode{"StateGameAirtime", &StartState<StateGameAirtime>},
+    ProMode{"StateGameBanana", &StartState<StateGameBanana>},
     ProMode{"StateGameBombs", &StartState<StateGameBombs>},
     ProMode{"StateGameCL", &StartState<StateGameCL>},
     ProMode{"StateGameCountdown", &StartState<StateGameCountdown>},
+    ProMode{"StateGameGoalBall", &StartState<StateGameGoalBall>},
     ProMode{"StateGameOneTry", &StartState<StateGameOneTry>},
     ProMode{"StateGamePortals", &StartState<StateGamePortals>},
+    ProMode{"StateGameRL", &StartState<StateGameRL>},
 };
 
 const ProMode* Find(std::string_view stateName) {

@@ -20,6 +20,8 @@
 #include "gameplay/level/Level.h"
 #include "gameplay/level/LevelManager.h"
 #include "gameplay/level/gates/FinishGate.h"
+#include "gameplay/opponents/GameRecordPlayer.h"
+#include "gameplay/opponents/GameRecorder.h"
 #include "gameplay/portals/EnvironmentPortal.h"
 #include "gameplay/sound/SoundController.h"
 #include "progress/GameEvents.h"
@@ -185,7 +187,9 @@ void StateGame::Gameplay_OnSphereStart() {
 
 void StateGame::StartRun() {
     Wallet().StartRun({*this, [this] {
-                           // TODO(feature): the recording of the run
+                           // The run is recorded from its start, and any runs loaded to race it start with it.
+                           if (shared.gameRecorder) shared.gameRecorder->StartRecording();
+                           if (shared.gameRecordPlayer) shared.gameRecordPlayer->StartPlaying();
                            if (shared.soundController) shared.soundController->OnSphereStartMoving();
                            gameState = GameState::runInProgress;
                        }});

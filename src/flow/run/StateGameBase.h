@@ -52,7 +52,7 @@ public:
     TelvaneX::GameTimer& PlaytimeTimer() const;
 
     /// Pauses or resumes the run; during a run it waits for the economy's timer.
-    void Pause(bool state);
+    virtual void Pause(bool state);
     virtual void PauseContinue(bool state);
     /// Leaves the run at once: the buttons of the run go away.
     virtual void Quit();

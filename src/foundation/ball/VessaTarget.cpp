@@ -14,6 +14,10 @@ std::pair<int, float> RankOf(const VessaTarget* target) {
 
 REGISTER_COMPONENT(VessaTarget);
 
+void VessaTarget::Describe(Engine::Fields& fields) {
+    fields("position", position)("playerName", playerName);
+}
+
 int VessaTarget::CompareStartToFinishProgress(const VessaTarget* x, const VessaTarget* y) {
     if (RankOf(x) == RankOf(y)) return 0;
     return RankOf(x) < RankOf(y) ? -1 : 1;

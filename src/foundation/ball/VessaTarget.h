@@ -27,6 +27,9 @@ public:
     enum class StatesAir { GROUND, AIR_ASCENDING, AIR_DESCENDING };
     enum class GroundType { TERRAIN, PIPE };
 
+    /// Only what a scene that shows balls without their physics sets: where a ball stands and its player's name.
+    void Describe(Engine::Fields& fields) override;
+
     /// Negative, zero or positive as `x` is behind, level with or ahead of `y`. A missing ball is behind all others.
     static int CompareStartToFinishProgress(const VessaTarget* x, const VessaTarget* y);
 

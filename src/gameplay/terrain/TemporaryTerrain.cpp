@@ -8,6 +8,7 @@
 #include "foundation/game/Layers.h"
 #include "gameplay/ball/Gameplay.h"
 #include "gameplay/environment/themes/LevelTheme.h"
+#include "gameplay/opponents/PhysicalGhost.h"
 
 namespace Vessa {
 namespace {
@@ -39,15 +40,18 @@ void TemporaryTerrain::OnLevelInit() {
     if (const auto gameplay = Gameplay::Instance()) {
         gameplay->OnSphereRespawned.Remove(*this, &TemporaryTerrain::Restore);
         gameplay->OnSphereRespawned.Add(*this, &TemporaryTerrain::Restore);
+        // So does a replayed run that jumps back to a spawnpoint.
+        PhysicalGhost::OnGhostRespawned.Remove(*this, &TemporaryTerrain::Restore);
+        PhysicalGhost::OnGhostRespawned.Add(*this, &TemporaryTerrain::Restore);
     } else {
         Engine::Log::Info("TemporaryTerrain: no gameplay instance found");
     }
-    // TODO(ghosts): recorded runs played as balls: restore on PhysicalGhost::OnGhostRespawned too.
 }
 
 void TemporaryTerrain::OnLevelDestroy() {
     if (const auto gameplay = Gameplay::Instance())
         gameplay->OnSphereRespawned.Remove(*this, &TemporaryTerrain::Restore);
+    PhysicalGhost::OnGhostRespawned.Remove(*this, &TemporaryTerrain::Restore);
 }
 
 void TemporaryTerrain::OnLevelThemeChanged(const LevelTheme& theme) {

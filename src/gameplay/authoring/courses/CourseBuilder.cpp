@@ -1,6 +1,7 @@
 #include "gameplay/authoring/courses/CourseBuilder.h"
 
 #include "engine/scene/Scene.h"
+#include "foundation/resources/LevelNames.h"
 #include "gameplay/authoring/LevelController.h"
 #include "gameplay/authoring/courses/CourseCatalogue.h"
 #include "gameplay/authoring/courses/CourseError.h"
@@ -18,6 +19,8 @@ namespace {
 using Engine::Ref;
 using Engine::SceneObject;
 
+constexpr std::string_view bananaLevelPrefix = "Bananas_";
+
 /// The level under construction. Its root stays inactive, which keeps it out of the physics and the picture.
 class Workshop {
 public:
@@ -31,6 +34,10 @@ public:
     Engine::Asset<Engine::Template> Build() {
         root->SetActive(false);
         auto& controller = root->AddComponent<LevelController>();
+        // The banana levels' second group of pickups is their bananas.
+        if (plan.name.starts_with(bananaLevelPrefix))
+            controller.collectableGroupsTypes[static_cast<std::size_t>(CollectableGroups::Group1)] =
+                CollectableTypes::banana;
         const LevelController::BuildScope scope(controller);
         for (const PlannedItem& item : plan.items) items.push_back(Create(item));
         AddDrivingLines();
@@ -41,6 +48,7 @@ public:
         CheckBackbones();
         controller.PrepareForGame();
         NumberPickups(LevelController::GetLevel());
+        NameLevel(LevelController::GetLevel());
         Engine::DestroyImmediate(controller);
 
         root->SetName(plan.name);
@@ -125,6 +133,15 @@ private:
         number(level.collectableContainers);
         number(level.collectableKeys);
         number(level.collectableStars);
+    }
+
+    /// A course named with a prefix, "race_003_v01", is that level of its kind: its records are filed under the name.
+    void NameLevel(Level& level) const {
+        const auto prefix = ResourceHandler::ExtractLevelPrefix(plan.name);
+        if (!prefix) return;
+        level.prefix = *prefix;
+        level.id = ResourceHandler::ExtractLevelID(plan.name);
+        level.version = ResourceHandler::ExtractLevelVersion(plan.name);
     }
 
     std::string PlaceOf(const PlannedItem& item) const {

@@ -1,0 +1,217 @@
+#include "gameplay/opponents/PhysicalOpponent.h"
+
+#include "engine/assets/Assets.h"
+#include "engine/core/Format.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/PhysicsMaterial.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/physics/SphereCollider.h"
+#include "engine/scene/SceneObject.h"
+#include "foundation/ball/VessaTarget.h"
+#include "foundation/game/GameConfig.h"
+#include "foundation/game/Layers.h"
+#include "gameplay/ball/PhysicalSphere.h"
+#include "gameplay/opponents/AIInputProcessor.h"
+
+namespace Vessa {
+namespace {
+
+using StatesAir = Shared::VessaTarget::StatesAir;
+
+constexpr float maxAngularVelocity = 53.0f;  // rad/s
+constexpr float radius = 0.5f;               // m
+constexpr float groundCheckScale = 1.05f;
+constexpr float groundPullPerSpeed = 2.0f;  // m/s² for each m/s, up to `fullPullSpeed`
+constexpr float fullPullSpeed = 10.0f;      // m/s
+constexpr float movingSpeed = 0.001f;       // m/s
+constexpr float nothing = 1e-10f;
+
+}  // namespace
+
+REGISTER_COMPONENT(PhysicalOpponent);
+
+PhysicalOpponent& PhysicalOpponent::Create(std::string_view name) {
+    Engine::SceneObject& object = Engine::SceneObject::Create(fmt::format("[PhysicalOpponent] {}", name));
+    object.AddComponent<Shared::VessaTarget>();
+    object.AddComponent<Engine::SphereCollider>([](Engine::SphereCollider& collider) {
+        collider.SetRadius(radius);
+        collider.SetSharedMaterial(Engine::Assets::Load<Engine::PhysicsMaterial>("PhysicsMaterials/Ball"));
+    });
+    object.AddComponent<Engine::Rigidbody>([](Engine::Rigidbody& body) {
+        body.useGravity = true;
+        body.SetKinematic(false);
+        body.SetMass(GameConfig::BALL_MASS);
+    });
+    return object.AddComponent<PhysicalOpponent>();
+}
+
+void PhysicalOpponent::Awake() {
+    CachedComponent::Awake();
+    Object().SetLayer(Layers::VessaSphere);
+    vessaTarget = GetComponent<Shared::VessaTarget>();
+    properties.rigidBody = GetComponent<Engine::Rigidbody>();
+    properties.theCollider = GetComponent<Engine::SphereCollider>();
+    isActive = false;
+    properties.sphereNotTouched = true;
+    ApplyBodySettings();
+    properties.rigidBody->linearDamping = GameConfig::BALL_DRAG;
+    properties.rigidBody->angularDamping = GameConfig::BALL_DRAG * 3.0f;
+    UpdateProperties();
+}
+
+void PhysicalOpponent::ApplyBodySettings() const {
+    Engine::Rigidbody& body = *properties.rigidBody;
+    if (body.Mass() != GameConfig::BALL_MASS) body.SetMass(GameConfig::BALL_MASS);
+    body.maxAngularVelocity = maxAngularVelocity;
+}
+
+void PhysicalOpponent::SetActive(bool active) {
+    isActive = active;
+    properties.rigidBody->SetKinematic(!active);
+    properties.theCollider->SetEnabled(active);
+    if (!active) {
+        UpdateProperties();
+        PublishToTarget();
+    }
+}
+
+void PhysicalOpponent::SetInteractable(bool state) {
+    isInteractable = state;
+    if (inputProcessor) inputProcessor->ConsumeVessaInput();
+}
+
+void PhysicalOpponent::Reset() {
+    if (inputProcessor) {
+        inputProcessor->ConsumeVessaInput();
+        inputProcessor->Reset();
+    }
+    UpdateProperties();
+    vessaTarget->position = GetTransform().Position();
+    vessaTarget->rotation = GetTransform().Rotation();
+    vessaTarget->groundNormal = Math::up;
+    vessaTarget->groundType = Shared::VessaTarget::GroundType::TERRAIN;
+    PublishToTarget();
+    properties.sphereNotTouched = true;
+    vessaTarget->stateAir = StatesAir::GROUND;
+    properties.forceLimitAir =
+        GameConfig::FORCE_LIMIT_GROUND * GameConfig::FORCE_POWER_AIR() / GameConfig::FORCE_POWER_GROUND();
+}
+
+void PhysicalOpponent::SetToPositionAndOrientation(const OrientedPoint& point) {
+    Engine::Rigidbody& body = *properties.rigidBody;
+    if (!body.IsKinematic()) {
+        body.SetVelocity(Math::zero);
+        body.SetAngularVelocity(Math::zero);
+    }
+    GetTransform().SetPositionAndRotation(point.position, point.rotation);
+    body.SetPosition(point.position);
+    body.SetRotation(point.rotation);
+    properties.heading = point.Forward();
+    properties.headingDirection = 1;
+}
+
+void PhysicalOpponent::Respawn() {
+    Reset();
+    SetToPositionAndOrientation(vessaTarget->spawnPoint);
+}
+
+void PhysicalOpponent::Update() {
+    if (!isActive) return;
+    vessaTarget->position = GetTransform().Position();
+    vessaTarget->rotation = GetTransform().Rotation();
+    FallRule();
+}
+
+void PhysicalOpponent::FallRule() {
+    if (vessaTarget->stateAir == StatesAir::GROUND) {
+        startFallYSet = false;
+    } else if (!startFallYSet) {
+        startFallYSet = true;
+        startFallY = vessaTarget->position.y;
+        const float across = Math::length(Vector2(vessaTarget->velocity.x, vessaTarget->velocity.z));
+        fallDistanceAdjust =
+            maxAllowedFallDistanceAdjust * Math::Clamp01(across / speedForMaxAllowedFallDistanceAdjust);
+    } else if (startFallY - GetTransform().Position().y > allowedFallDistance + fallDistanceAdjust) {
+        startFallYSet = false;
+        OnSphereDeath(*this);
+    }
+}
+
+void PhysicalOpponent::FixedUpdate() {
+    if (!isActive) return;
+    ApplyBodySettings();
+    UpdateStates();
+    UpdateProperties();
+    if (isInteractable && properties.allowInput && !properties.autoBraking && inputProcessor) {
+        const Vector3 input = inputProcessor->ConsumeVessaInput();
+        if (Math::SqrLength(input) >= nothing) {
+            PhysicalSphere::ApplyGroundForce(properties, input);
+            PhysicalSphere::ApplyAirForce(properties, input);
+            properties.sphereNotTouched = false;
+        }
+    }
+    Engine::Rigidbody& body = *properties.rigidBody;
+    if (properties.isOnGround) {
+        const float pull = groundPullPerSpeed * Math::Clamp(properties.velocityMagnitude, 0.0f, fullPullSpeed);
+        body.AddForce(Math::down * pull, Engine::ForceMode::Acceleration);
+    }
+    PublishToTarget();
+    if (!body.IsKinematic()) body.SetVelocity(Math::ClampMagnitude(body.Velocity(), GameConfig::VELOCITY_LIMIT));
+}
+
+void PhysicalOpponent::UpdateStates() {
+    const Vector3 position = GetTransform().Position();
+    properties.isOnGround =
+        Engine::Physics::CheckSphere(position, properties.theCollider->Radius() * groundCheckScale, Layers::Ground);
+    if (properties.isOnGround) {
+        vessaTarget->stateAir = StatesAir::GROUND;
+        inAirFrameCount = 0;
+        properties.isInAir = false;
+    } else {
+        ++inAirFrameCount;
+    }
+    if (inAirFrameCount > inAirFrameThreshold) {
+        if (!properties.isInAir) {
+            inAirDirection = 1;
+            vessaTarget->stateAir = StatesAir::AIR_ASCENDING;
+        }
+        properties.isInAir = true;
+        const int direction = position.y - inAirPreviousPosition.y >= 0.0f ? 1 : -1;
+        if (inAirDirection >= 0 && direction == -1) vessaTarget->stateAir = StatesAir::AIR_DESCENDING;
+        inAirDirection = direction;
+    }
+    inAirPreviousPosition = position;
+}
+
+void PhysicalOpponent::UpdateProperties() {
+    const Engine::Rigidbody& body = *properties.rigidBody;
+    properties.velocity = body.Velocity();
+    properties.velocityMagnitude = Math::length(properties.velocity);
+    properties.angularVelocity = body.AngularVelocity();
+    // The arena has nothing that moves beneath a ball.
+    properties.relativeVelocity = properties.velocity;
+    properties.relativeVelocityMagnitude = properties.velocityMagnitude;
+    if (properties.velocityMagnitude > movingSpeed) {
+        properties.heading = Math::Normalized(properties.velocity) * static_cast<float>(properties.headingDirection);
+    }
+}
+
+void PhysicalOpponent::PublishToTarget() {
+    Shared::VessaTarget& target = *vessaTarget;
+    const Engine::Rigidbody& body = *properties.rigidBody;
+    target.position = body.Position();
+    target.rotation = body.Rotation();
+    target.velocity = body.Velocity();
+    target.angularVelocity = properties.angularVelocity;
+    target.relativeVelocity = properties.relativeVelocity;
+    target.relativeVelocityMagnitude = properties.relativeVelocityMagnitude;
+    target.heading = properties.heading;
+    target.headingDirection = properties.headingDirection;
+    target.velocityMagnitude = Math::length(target.velocity);
+    target.velocityHorizontalSqrMagnitude =
+        target.velocity.x * target.velocity.x + target.velocity.z * target.velocity.z;
+    target.isOnMovingObject = false;
+    target.isOnSlippery = properties.isOnSlippery;
+}
+
+}  // namespace Vessa
