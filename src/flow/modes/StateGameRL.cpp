@@ -105,7 +105,7 @@ void StateGameRL::CurrentLevel_OnLoaded() {
     StartStep();
     if (ball) ball->PushForward(250.0f);
     ShowModeHud(true);
-    hud.Notify("GO!", Color(1.0f, 235.0f / 255.0f, 4.0f / 255.0f, 1.0f));
+    hud.Notify("GO!", Color{1.0f, 235.0f / 255.0f, 4.0f / 255.0f, 1.0f});
     SphereSoundController::pitchScale() = racePitchScale;
     shared.ui->HideTransitionScreen(0.5f);
     SetActiveListeners(true);
