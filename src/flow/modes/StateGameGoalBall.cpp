@@ -59,7 +59,6 @@ constexpr float arenaFadeIn = 0.5f;          // s
 constexpr float countdownLeadIn = 0.5f;      // s
 constexpr float countdownWord = 0.7f;        // s a word
 constexpr float countdownResume = 0.2f;      // s after the pause closes
-constexpr float audible = 0.5f;
 // The reward's flight into the coins display.
 constexpr float collectLeadIn = 0.3f;  // s
 constexpr float claimLeadIn = 0.5f;    // s
@@ -497,7 +496,7 @@ void StateGameGoalBall::OnRewardedSuccess_PVPEarningsMultiplier() {
     shared.ui->overlay->Show(Color::clear);
     finishScreenSequence.Start(*this)
         .Wait(claimLeadIn)
-        .Call([this, claimed] { screenFinishPVP->ShowRewardIncrease(claimed, claimCountUp); })
+        .Call([this, amount = claimed] { screenFinishPVP->ShowRewardIncrease(amount, claimCountUp); })
         .Wait(claimCountUpSettle)
         .Call([this] { FlyReward(true); })
         .Wait(flySettle)
