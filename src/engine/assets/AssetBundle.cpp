@@ -30,6 +30,10 @@ std::vector<std::shared_ptr<AssetBundle>>& LoadedBundles() {
 }
 
 std::string Unpacked(std::string_view packed, std::uint32_t size, const std::string& name) {
+    // zlib packs at most about a thousand to one: a header that claims more is refused before anything is allotted.
+    if (size > packed.size() * 1100 + 64) {
+        throw DataError(fmt::format("{}: {} compressed bytes cannot unpack to {}", name, packed.size(), size));
+    }
     std::string contents(size, '\0');
     uLongf written = size;
     const int result = uncompress(reinterpret_cast<Bytef*>(contents.data()), &written,

@@ -21,7 +21,7 @@ class AssetBundle {
 public:
     enum class Form : char { Plain = 'P', Compressed = 'Z' };
     /// Larger contents are refused before they are unpacked.
-    static constexpr std::uint32_t largestContents = 64U << 20U;
+    static constexpr std::uint32_t largestContents = 16U << 20U;
 
     /// Reads the bytes of a bundle; throws `DataError` naming `name` when they are not one.
     static std::shared_ptr<AssetBundle> Read(std::string_view bytes, std::string name);
