@@ -1,6 +1,7 @@
 // vessa-backend: a small stand-in for the game's backend, for the development tools and the tests. It listens on
 // 127.0.0.1 only, answers the ten operations below "/Telvane.VessaBackend/api/", and keeps its users and races in
-// memory, or in DIR/backend.json with --data.
+// memory, or in DIR/backend.json with --data. With --bundles it also hands out the level bundles of a folder, by GET
+// of "/bundles/FILE".
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -12,6 +13,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <map>
 #include <mutex>
@@ -37,15 +39,14 @@ bool SendAll(int socket, std::string_view bytes) {
     return true;
 }
 
-void Reply(int socket, int status, const std::string& body) {
+void Reply(int socket, int status, const std::string& body, std::string_view type = "application/json") {
     const char* const reason = status == 200   ? "OK"
                                : status == 404 ? "Not Found"
                                : status == 400 ? "Bad Request"
                                : status == 405 ? "Method Not Allowed"
                                                : "Internal Server Error";
-    SendAll(socket, "HTTP/1.1 " + std::to_string(status) + " " + reason +
-                        "\r\nContent-Type: application/json\r\nContent-Length: " + std::to_string(body.size()) +
-                        "\r\nConnection: close\r\n\r\n" + body);
+    SendAll(socket, "HTTP/1.1 " + std::to_string(status) + " " + reason + "\r\nContent-Type: " + std::string(type) +
+                        "\r\nContent-Length: " + std::to_string(body.size()) + "\r\nConnection: close\r\n\r\n" + body);
 }
 
 std::string Lowered(std::string text) {
@@ -60,7 +61,18 @@ void KeepSilent(int socket) {
     }
 }
 
-void Serve(int socket, Backend::BackendStore& store, Backend::Fault fault) {
+/// A file of the bundles' folder, by its plain name: nothing outside the folder is handed out.
+void ServeBundle(int socket, const std::string& folder, std::string_view name) {
+    const bool plain = !name.empty() && name.find('/') == std::string_view::npos && name != "." && name != ".." &&
+                       name.find('\\') == std::string_view::npos;
+    std::ifstream file(plain && !folder.empty() ? folder + "/" + std::string(name) : "", std::ios::binary);
+    if (!file) return Reply(socket, 404, "{\"Message\":\"no such bundle\"}");
+    std::ostringstream bytes;
+    bytes << file.rdbuf();
+    Reply(socket, 200, bytes.str(), "application/octet-stream");
+}
+
+void Serve(int socket, Backend::BackendStore& store, Backend::Fault fault, const std::string& bundles) {
     std::string received;
     char bytes[65536];
     std::size_t headerEnd = std::string::npos;
@@ -94,6 +106,9 @@ void Serve(int socket, Backend::BackendStore& store, Backend::Fault fault) {
     }
 
     if (fault == Backend::Fault::Silent) return KeepSilent(socket);
+    constexpr std::string_view bundlePrefix = "/bundles/";
+    if (method == "GET" && path.starts_with(bundlePrefix))
+        return ServeBundle(socket, bundles, path.substr(bundlePrefix.size()));
     if (method != "POST") return Reply(socket, 405, "{\"Message\":\"only POST\"}");
     if (!path.starts_with(prefix)) return Reply(socket, 404, "{\"Message\":\"no such path\"}");
     std::pair<int, std::string> answer;
@@ -118,6 +133,8 @@ int main(int argc, char** argv) {
     std::string faultName = "none";
     app.add_option("--port", port, "The port on 127.0.0.1 (0: any free one, printed)")->check(CLI::Range(0, 65535));
     app.add_option("--data", folder, "Keeps the store in DIR/backend.json");
+    std::string bundles;
+    app.add_option("--bundles", bundles, "Hands out the files of DIR at /bundles/FILE");
     app.add_option("--fault", faultName,
                    "Misbehaves on every call: unparsable (a body that is no JSON), status500 (fails after doing the "
                    "call on a copy), silent (never answers), userdataonly (gives the user but no data)")
@@ -162,8 +179,8 @@ int main(int argc, char** argv) {
     for (;;) {
         const int connection = ::accept(listener, nullptr, nullptr);
         if (connection < 0) continue;
-        std::thread([connection, &store, fault] {
-            Serve(connection, *store, fault);
+        std::thread([connection, &store, fault, &bundles] {
+            Serve(connection, *store, fault, bundles);
             ::close(connection);
         }).detach();
     }
