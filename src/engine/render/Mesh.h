@@ -10,6 +10,7 @@
 #include "engine/core/Bounds.h"
 #include "engine/core/Color.h"
 #include "engine/core/Math.h"
+#include "engine/core/MemoryTally.h"
 #include "engine/render/GpuCopy.h"
 
 namespace Engine {
@@ -74,6 +75,9 @@ public:
     GpuCopy<gl::MeshBuffers> gpu;
 
 private:
+    static MemoryTally& Tally();
+    void TallyLists();
+
     Bounds bounds;
     uint64_t revision = 0;
     struct DistantCopy {
@@ -82,6 +86,7 @@ private:
         std::shared_ptr<const Mesh> mesh;
     };
     mutable std::vector<DistantCopy> distant;
+    MemoryTally::Share held{Tally()};
 };
 
 }  // namespace Engine

@@ -38,11 +38,18 @@ std::shared_ptr<Texture> FromDrawing(const Json& json) {
     return Texture::FromSvg(Recolored(*svg, drawing.recolor), drawing.size.x, drawing.size.y);
 }
 
+MemoryTally& PixelsTally() {
+    static MemoryTally tally("pictures' pixels");
+    return tally;
+}
+
 }  // namespace
 
-Texture::Texture(Bitmap bitmap) : bitmap(std::move(bitmap)), holdsPixels(true) {}
+Texture::Texture(Bitmap bitmap) : bitmap(std::move(bitmap)), holdsPixels(true), heldPixels(PixelsTally()) {
+    TallyPixels();
+}
 
-Texture::Texture(std::function<Bitmap()> makeBitmap) : makeBitmap(std::move(makeBitmap)) {}
+Texture::Texture(std::function<Bitmap()> makeBitmap) : makeBitmap(std::move(makeBitmap)), heldPixels(PixelsTally()) {}
 
 std::shared_ptr<Texture> Texture::FromPath(std::string_view path) {
     for (const char* ending : {"svg", "png"}) {
@@ -79,7 +86,10 @@ std::shared_ptr<Texture> Texture::White() {
 }
 
 const Bitmap& Texture::Pixels() const {
-    if (!holdsPixels && makeBitmap) bitmap = makeBitmap();
+    if (!holdsPixels && makeBitmap) {
+        bitmap = makeBitmap();
+        TallyPixels();
+    }
     holdsPixels = true;
     return bitmap;
 }
@@ -94,6 +104,11 @@ void Texture::LetPixelsGo() const {
     sizeLetGo = {bitmap.width, bitmap.height};
     bitmap = {};
     holdsPixels = false;
+    TallyPixels();
+}
+
+void Texture::TallyPixels() const {
+    heldPixels.Set(BytesOf(bitmap.pixels));
 }
 
 Bitmap& Texture::EditPixels() {

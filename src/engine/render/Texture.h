@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/MemoryTally.h"
 #include "engine/render/Bitmap.h"
 #include "engine/render/GpuCopy.h"
 
@@ -65,6 +66,8 @@ private:
     Vector2Int PixelSize() const;
     /// Once uploaded, pixels that the recipe can make again need not stay.
     void LetPixelsGo() const;
+    /// Counts what the pixels hold now.
+    void TallyPixels() const;
 
     /// Empty for pixels that were given, or changed since they were made.
     mutable std::function<Bitmap()> makeBitmap;
@@ -76,6 +79,7 @@ private:
     mutable int endOfChangedRows = 0;
     GpuCopy<gl::TextureStorage> gpu;
     Counted counted;
+    mutable MemoryTally::Share heldPixels;
 };
 
 }  // namespace Engine

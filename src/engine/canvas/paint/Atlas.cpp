@@ -116,6 +116,13 @@ Rect Picture(const std::string& name, int size, const std::function<Bitmap()>& m
     return contents.pictures[{name, size}] = uv;
 }
 
+float UsedShare() {
+    float used = 0.0f;
+    for (const Shelf& shelf : contents.shelves)
+        used += static_cast<float>(shelf.used) * static_cast<float>(shelf.height);
+    return used / (float{side} * float{side});
+}
+
 std::vector<Patch> TakePatches() {
     return std::exchange(contents.patches, {});
 }

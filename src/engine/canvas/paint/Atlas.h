@@ -38,5 +38,7 @@ Rect Pictogram(char32_t character, float pixels);
 Rect Picture(const std::string& name, int size, const std::function<Bitmap()>& make);
 
 std::vector<Patch> TakePatches();
+/// How much of the atlas is taken, from 0 to 1, and how many times it has started afresh.
+float UsedShare();
 
 }  // namespace Engine::Atlas

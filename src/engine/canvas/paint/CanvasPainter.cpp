@@ -90,12 +90,18 @@ void main() {
     result = vec4(color.rgb, 1.0) * color.a;
 })";
 
+MemoryTally& AtlasTally() {
+    static MemoryTally tally("the canvases' atlas on the card");
+    return tally;
+}
+
 /// What all canvases draw with.
 class SharedResources {
 public:
     SharedResources() {
         glBindTexture(GL_TEXTURE_2D, atlas.Name());
         glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, Atlas::side, Atlas::side);
+        held.Set(4.0 * Atlas::side * Atlas::side);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
@@ -148,6 +154,7 @@ private:
     }
 
     gl::Object atlas{gl::Kind::Texture};
+    MemoryTally::Share held{AtlasTally()};
     gl::Program plain{"canvas", vertexSource, plainFragmentSource};
     gl::Program atlasOnly{"canvas", vertexSource, fragmentSource};
     gl::Program twoTextures{"canvas", vertexSource, "#define OTHER_TEXTURE" + std::string(fragmentSource)};
