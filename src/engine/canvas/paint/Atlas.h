@@ -8,11 +8,16 @@
 #include "engine/render/Bitmap.h"
 
 /// The one texture that holds letters, pictograms and small pictures, so that a screen draws in one go. It is filled on
-/// demand, and starts afresh when it is full.
+/// demand, and starts afresh when it is full: the first time at twice the side, four times the room, and after that at
+/// the same. Most of the game's screens fit in the smaller one, which spares the driver 12 MB.
 namespace Engine::Atlas {
 
-inline constexpr int side = 2048;
+inline constexpr int smallestSide = 1024;
+inline constexpr int largestSide = 2048;
 inline constexpr int largestPicture = 512;
+
+/// The side of the atlas, in pixels.
+int Side();
 
 struct LetterPlace {
     Rect uv;
