@@ -25,6 +25,8 @@ struct Finish {
     float gloss = 0.0f;
     float metal = 0.0f;
     float glow = 0.0f;
+
+    bool operator==(const Finish&) const = default;
 };
 
 /// Triangles with clockwise front faces. Edit the lists, then call `Changed`.

@@ -1,6 +1,7 @@
 #include "engine/runtime/Runtime.h"
 
 #include <SDL.h>
+#include <malloc.h>
 
 #include <chrono>
 #include <cstdlib>
@@ -76,6 +77,10 @@ void StepPhysics() {
 }  // namespace
 
 Runtime::Runtime(const RuntimeOptions& options) {
+    // The C library gives every thread that allocates a heap of its own, and each keeps what was freed in it. The
+    // software driver's threads and the synthesiser's would hold 13 MB so, on top of what they use; they allocate
+    // seldom, so one heap for all costs them nothing that the frames show.
+    mallopt(M_ARENA_MAX, 1);
     std::string dataPath = options.dataPath;
     bool dataIsScratch = options.dataIsScratch;
     if (dataPath.empty()) {
