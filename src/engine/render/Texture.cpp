@@ -56,6 +56,7 @@ std::shared_ptr<Texture> Texture::FromPath(std::string_view path) {
         const std::string file = fmt::format("{}.{}", path, ending);
         if (!Assets::FileExists(file)) continue;
         auto texture = std::make_shared<Texture>([file = Assets::FullPath(file)] { return Bitmap::Load(file); });
+        texture->sizeOfBitmap = [file = Assets::FullPath(file)] { return Bitmap::SizeOf(file); };
         texture->name = path;
         return texture;
     }
@@ -96,6 +97,8 @@ const Bitmap& Texture::Pixels() const {
 
 Vector2Int Texture::PixelSize() const {
     if (!holdsPixels && sizeLetGo != Vector2Int(0)) return sizeLetGo;
+    // A screen that lays itself out by a picture's size would otherwise have it read whole, and held until drawn.
+    if (!holdsPixels && makeBitmap && sizeOfBitmap) return sizeLetGo = sizeOfBitmap();
     return {Pixels().width, Pixels().height};
 }
 

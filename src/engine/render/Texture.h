@@ -71,6 +71,8 @@ private:
 
     /// Empty for pixels that were given, or changed since they were made.
     mutable std::function<Bitmap()> makeBitmap;
+    /// Tells the size of the pixels that the recipe makes without making them, where it can.
+    std::function<Vector2Int()> sizeOfBitmap;
     mutable Bitmap bitmap;
     mutable bool holdsPixels = false;
     /// The size of the pixels that were let go.

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <malloc.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <ctime>
@@ -16,6 +17,7 @@
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/pointer/EventSystem.h"
 #include "engine/core/Random.h"
+#include "engine/core/Time.h"
 #include "engine/device/Application.h"
 #include "engine/device/DesktopEvents.h"
 #include "engine/device/Window.h"
@@ -72,6 +74,16 @@ void StepPhysics() {
     }
     Physics::ShowPoses(Time::StepFraction());
     Physics::BuildAhead();
+}
+
+/// Once a second, if the heap keeps many megabytes that were freed, as after the window of levels has let one go, it
+/// hands their pages back to the system. Otherwise it keeps them for later, and what the game holds never falls from
+/// its highest. That takes about a millisecond, and comes seldom.
+void GiveBackFreedPages() {
+    constexpr int framesApart = 60;
+    constexpr std::size_t manyFreeBytes = 8U << 20U;
+    if (Time::FrameCount() % framesApart != 0 || mallinfo2().fordblks < manyFreeBytes) return;
+    malloc_trim(0);
 }
 
 }  // namespace
@@ -161,6 +173,7 @@ void Runtime::Step(double seconds, bool draw) {
     }
     Routines::Resume(RoutinePhase::EndOfFrame);
     SceneGraph::EndFrame();
+    GiveBackFreedPages();
     lastFrameCost.update = WallSeconds(Steady::now() - start).count() - lastFrameCost.draw;
     lastFrameCost.updateProcessor = ProcessorSeconds(std::clock() - processorStart) - lastFrameCost.drawProcessor;
 }

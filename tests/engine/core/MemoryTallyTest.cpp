@@ -2,8 +2,10 @@
 
 #include <optional>
 
+#include "engine/assets/Assets.h"
 #include "engine/core/MemoryTally.h"
 #include "engine/render/Texture.h"
+#include "support/EngineTest.h"
 
 using namespace Engine;
 
@@ -31,14 +33,16 @@ TEST(MemoryTallyTest, FollowsItsThings) {
     EXPECT_EQ(tally.Things(), 0);
 }
 
+double PixelsHeld() {
+    for (const MemoryTally* tally : MemoryTally::All()) {
+        if (tally->Name() == "pictures' pixels") return tally->Bytes();
+    }
+    return 0.0;
+}
+
 // Pixels that can be made again are counted while they are held, and no more once let go.
 TEST(MemoryTallyTest, CountsPicturesWhileTheirPixelsAreHeld) {
-    const auto pixelsHeld = [] {
-        for (const MemoryTally* tally : MemoryTally::All()) {
-            if (tally->Name() == "pictures' pixels") return tally->Bytes();
-        }
-        return 0.0;
-    };
+    const auto pixelsHeld = PixelsHeld;
     const double before = pixelsHeld();
     {
         const Texture made([] { return Bitmap(8, 4); });
@@ -47,6 +51,19 @@ TEST(MemoryTallyTest, CountsPicturesWhileTheirPixelsAreHeld) {
         EXPECT_EQ(pixelsHeld(), before + 8 * 4 * 4);
     }
     EXPECT_EQ(pixelsHeld(), before);
+}
+
+using PictureSizeTest = EngineTest;
+
+// A screen that lays itself out by a picture's size does not have the picture read for it, nor held until drawn.
+TEST_F(PictureSizeTest, APicturesSizeIsKnownWithoutItsPixels) {
+    const auto picture = Texture::FromPath("Fx/Pictures/Sparkle");
+    ASSERT_TRUE(picture);
+    const double before = PixelsHeld();
+    EXPECT_GT(picture->Width(), 0);
+    EXPECT_FALSE(picture->HoldsPixels());
+    EXPECT_EQ(PixelsHeld(), before);
+    EXPECT_EQ(picture->Width(), picture->Pixels().width);
 }
 
 }  // namespace
