@@ -76,14 +76,20 @@ void StepPhysics() {
     Physics::BuildAhead();
 }
 
-/// Once a second, if the heap keeps many megabytes that were freed, as after the window of levels has let one go, it
-/// hands their pages back to the system. Otherwise it keeps them for later, and what the game holds never falls from
-/// its highest. That takes about a millisecond, and comes seldom.
+/// Once a second, if the heap keeps many megabytes more freed than the least it kept since it last gave some back, as
+/// after the window of levels has let a level go, it hands their pages back to the system. Otherwise it keeps them for
+/// later, and what the game holds never falls from its highest. That takes about a millisecond, and comes seldom: what
+/// it cannot give back, scattered between what is in use, does not call for it again.
 void GiveBackFreedPages() {
     constexpr int framesApart = 60;
     constexpr std::size_t manyFreeBytes = 8U << 20U;
-    if (Time::FrameCount() % framesApart != 0 || mallinfo2().fordblks < manyFreeBytes) return;
+    if (Time::FrameCount() % framesApart != 0) return;
+    std::size_t& leastFree = PerRun<std::size_t>();
+    const std::size_t free = mallinfo2().fordblks;
+    leastFree = std::min(leastFree, free);
+    if (free < leastFree + manyFreeBytes) return;
     malloc_trim(0);
+    leastFree = mallinfo2().fordblks;
 }
 
 }  // namespace
