@@ -1,12 +1,16 @@
 // The commands that measure the game as it plays, for tools/benchmarks/run: what its frames cost, how many draws
 // they take, and how much memory and how many live objects it holds.
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <fstream>
 
 #include "Commands.h"
 #include "Status.h"
 #include "engine/canvas/Canvas.h"
+#include "engine/canvas/paint/Atlas.h"
+#include "engine/core/MemoryTally.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Material.h"
@@ -74,6 +78,17 @@ Json PeakMemory() {
     return MemoryFigure("VmHWM:");
 }
 
+/// What each kind of thing holds, in megabytes, beside what the heap holds in all, ours and the driver's.
+Json Held() {
+    Json held = Json::Object();
+    const struct mallinfo2 heap = mallinfo2();
+    held.Set("heap in use", std::round(static_cast<double>(heap.uordblks + heap.hblkhd) / 1e5) / 10.0);
+    for (const MemoryTally* tally : MemoryTally::All()) {
+        held.Set(tally->Name(), std::round(tally->Bytes() / 1e5) / 10.0);
+    }
+    return held;
+}
+
 Json Owners() {
     return Lifetime::LiveCount();
 }
@@ -116,6 +131,8 @@ void Report(Driver& driver, Arguments& arguments) {
              account.draws.empty() ? 0.0 : std::round(account.drawCalls / static_cast<double>(account.draws.size())));
     line.Set("memory", Memory());
     line.Set("peakMemory", PeakMemory());
+    line.Set("held", Held());
+    line.Set("atlasTaken", std::round(Atlas::UsedShare() * 100.0) / 100.0);
     line.Set("objects", Scene::ObjectCount());
     line.Set("owners", Owners());
     line.Set("textures", Textures());

@@ -35,6 +35,7 @@ int main(int argc, char** argv) {
     Drive::PreparedSave save;
     std::string scriptPath;
     bool render = false;
+    bool bare = false;
 
     CommandLine commandLine("Plays Vessa from a script, as fast as it can go.", game.runtime.version);
     game.AddOptions(commandLine);
@@ -46,6 +47,8 @@ int main(int argc, char** argv) {
         "--now", "DATE", "The date at the start (2027-01-15T12:00:00Z)",
         [&](const std::string& text) { return (game.runtime.now = DateTime::Parse(text)).has_value(); });
     commandLine.AddFlag("--render", "Draws every frame, not only screenshots", render);
+    commandLine.AddFlag("--bare",
+                        "Starts nothing of the game: an empty window, to measure what the drawing costs alone", bare);
     commandLine.AddOption("script", "SCRIPT", "The script; standard input if there is none", scriptPath);
     if (const auto exitCode = commandLine.Parse(argc, argv)) return *exitCode;
 
@@ -59,8 +62,10 @@ int main(int argc, char** argv) {
         }
 
         Runtime runtime(game.Options());
-        save.Apply();
-        game.Start();
+        if (!bare) {
+            save.Apply();
+            game.Start();
+        }
         Drive::Driver driver(runtime, render);
         scriptPath.empty() ? RunScript(driver, std::cin, "stdin") : RunScript(driver, file, scriptPath);
     } catch (...) {

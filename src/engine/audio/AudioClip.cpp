@@ -4,16 +4,30 @@
 
 #include "engine/audio/Audio.h"
 #include "engine/audio/synth/Score.h"
+#include "engine/core/MemoryTally.h"
 
 namespace Engine {
 
+namespace {
+
+MemoryTally& Tally() {
+    static MemoryTally tally("sounds");
+    return tally;
+}
+
+}  // namespace
+
 struct AudioClip::Synthesis {
     void Begin(std::launch policy) {
-        if (!samples.valid()) samples = std::async(policy, [this] { return score.Render(); });
+        if (samples.valid()) return;
+        samples = std::async(policy, [this] { return score.Render(); });
+        // Counted as soon as it is asked for: the samples are there a moment later.
+        held.Set(static_cast<double>(score.FrameCount()) * (score.stereo ? 2 : 1) * sizeof(std::int16_t));
     }
 
     Synth::Score score;
     std::shared_future<std::vector<std::int16_t>> samples;
+    MemoryTally::Share held{Tally()};
 };
 
 Asset<AudioClip> AudioClip::FromPath(std::string_view path) {

@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <memory>
 #include <optional>
@@ -125,6 +126,22 @@ Bitmap Bitmap::Load(const std::string& file, int width, int height) {
 }
 
 Vector2Int Bitmap::SizeOf(const std::string& file) {
+    // A PNG states its size in its first chunk, which must come first.
+    if (file.ends_with(".png")) {
+        constexpr std::string_view start("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR", 16);
+        std::array<unsigned char, 24> head{};
+        const std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)> stream(SDL_RWFromFile(file.c_str(), "rb"),
+                                                                        SDL_RWclose);
+        if (stream && SDL_RWread(stream.get(), head.data(), 1, head.size()) == head.size() &&
+            std::equal(start.begin(), start.end(), head.begin(),
+                       [](char a, unsigned char b) { return static_cast<unsigned char>(a) == b; })) {
+            const auto bigEndian = [&](std::size_t at) {
+                return static_cast<int>(head[at] << 24U | head[at + 1] << 16U | head[at + 2] << 8U | head[at + 3]);
+            };
+            const Vector2Int size(bigEndian(16), bigEndian(20));
+            if (size.x > 0 && size.y > 0) return size;
+        }
+    }
     if (file.ends_with(".svg")) {
         size_t size = 0;
         const std::unique_ptr<char, decltype(&SDL_free)> text(static_cast<char*>(SDL_LoadFile(file.c_str(), &size)),

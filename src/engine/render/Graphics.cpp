@@ -195,10 +195,13 @@ int DrawStatesSeen() {
     return gl::Painter::StatesSeen();
 }
 
+bool IsDrawingFrames() {
+    return lastDrawnFrame && *lastDrawnFrame >= Time::FrameCount() - 1;
+}
+
 bool CanRehearse() {
     // A run that does not draw its frames has nothing to spare, and would start the driver only for this.
-    const bool drawing = lastDrawnFrame && *lastDrawnFrame >= Time::FrameCount() - 1;
-    return drawing && gl::Rehearsal::IsPossible();
+    return IsDrawingFrames() && gl::Rehearsal::IsPossible();
 }
 
 int RehearsedDraws() {

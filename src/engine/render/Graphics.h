@@ -31,6 +31,8 @@ int ShaderVariantsCompiled();
 /// How many pairings of a shader variant with a state of the draw were drawn so far: the software driver prepares each
 /// when it is first drawn, which is a hitch too.
 int DrawStatesSeen();
+/// Whether the frames are being drawn, as they are in a window; a run without one draws only its screenshots.
+bool IsDrawingFrames();
 /// Whether cameras that draw into textures can be rehearsed: other threads then make their draws, each on a context
 /// of its own, and the software driver keeps on disk the code that it prepares for them. The game's own first draws
 /// in the same state find it there, instead of preparing it while a frame waits. Only while the frames are drawn.

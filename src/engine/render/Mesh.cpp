@@ -110,6 +110,18 @@ void Mesh::Changed() {
     revision = ++lastRevision;
     bounds = {};
     for (const Vector3& position : positions) bounds.Encapsulate(position);
+    TallyLists();
+}
+
+MemoryTally& Mesh::Tally() {
+    static MemoryTally tally("meshes");
+    return tally;
+}
+
+void Mesh::TallyLists() {
+    double bytes = BytesOf(positions) + BytesOf(normals) + BytesOf(uvs) + BytesOf(colors) + BytesOf(finishes);
+    for (const std::vector<uint32_t>& submesh : submeshes) bytes += BytesOf(submesh);
+    held.Set(bytes);
 }
 
 void Mesh::Clear() {

@@ -10,6 +10,7 @@
 #include "engine/core/Bounds.h"
 #include "engine/core/Color.h"
 #include "engine/core/Math.h"
+#include "engine/core/MemoryTally.h"
 #include "engine/render/GpuCopy.h"
 
 namespace Engine {
@@ -24,6 +25,8 @@ struct Finish {
     float gloss = 0.0f;
     float metal = 0.0f;
     float glow = 0.0f;
+
+    bool operator==(const Finish&) const = default;
 };
 
 /// Triangles with clockwise front faces. Edit the lists, then call `Changed`.
@@ -74,6 +77,9 @@ public:
     GpuCopy<gl::MeshBuffers> gpu;
 
 private:
+    static MemoryTally& Tally();
+    void TallyLists();
+
     Bounds bounds;
     uint64_t revision = 0;
     struct DistantCopy {
@@ -82,6 +88,7 @@ private:
         std::shared_ptr<const Mesh> mesh;
     };
     mutable std::vector<DistantCopy> distant;
+    MemoryTally::Share held{Tally()};
 };
 
 }  // namespace Engine

@@ -38,17 +38,25 @@ std::shared_ptr<Texture> FromDrawing(const Json& json) {
     return Texture::FromSvg(Recolored(*svg, drawing.recolor), drawing.size.x, drawing.size.y);
 }
 
+MemoryTally& PixelsTally() {
+    static MemoryTally tally("pictures' pixels");
+    return tally;
+}
+
 }  // namespace
 
-Texture::Texture(Bitmap bitmap) : bitmap(std::move(bitmap)), holdsPixels(true) {}
+Texture::Texture(Bitmap bitmap) : bitmap(std::move(bitmap)), holdsPixels(true), heldPixels(PixelsTally()) {
+    TallyPixels();
+}
 
-Texture::Texture(std::function<Bitmap()> makeBitmap) : makeBitmap(std::move(makeBitmap)) {}
+Texture::Texture(std::function<Bitmap()> makeBitmap) : makeBitmap(std::move(makeBitmap)), heldPixels(PixelsTally()) {}
 
 std::shared_ptr<Texture> Texture::FromPath(std::string_view path) {
     for (const char* ending : {"svg", "png"}) {
         const std::string file = fmt::format("{}.{}", path, ending);
         if (!Assets::FileExists(file)) continue;
         auto texture = std::make_shared<Texture>([file = Assets::FullPath(file)] { return Bitmap::Load(file); });
+        texture->sizeOfBitmap = [file = Assets::FullPath(file)] { return Bitmap::SizeOf(file); };
         texture->name = path;
         return texture;
     }
@@ -79,13 +87,18 @@ std::shared_ptr<Texture> Texture::White() {
 }
 
 const Bitmap& Texture::Pixels() const {
-    if (!holdsPixels && makeBitmap) bitmap = makeBitmap();
+    if (!holdsPixels && makeBitmap) {
+        bitmap = makeBitmap();
+        TallyPixels();
+    }
     holdsPixels = true;
     return bitmap;
 }
 
 Vector2Int Texture::PixelSize() const {
     if (!holdsPixels && sizeLetGo != Vector2Int(0)) return sizeLetGo;
+    // A screen that lays itself out by a picture's size would otherwise have it read whole, and held until drawn.
+    if (!holdsPixels && makeBitmap && sizeOfBitmap) return sizeLetGo = sizeOfBitmap();
     return {Pixels().width, Pixels().height};
 }
 
@@ -94,6 +107,11 @@ void Texture::LetPixelsGo() const {
     sizeLetGo = {bitmap.width, bitmap.height};
     bitmap = {};
     holdsPixels = false;
+    TallyPixels();
+}
+
+void Texture::TallyPixels() const {
+    heldPixels.Set(BytesOf(bitmap.pixels));
 }
 
 Bitmap& Texture::EditPixels() {

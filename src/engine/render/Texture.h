@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/MemoryTally.h"
 #include "engine/render/Bitmap.h"
 #include "engine/render/GpuCopy.h"
 
@@ -65,9 +66,13 @@ private:
     Vector2Int PixelSize() const;
     /// Once uploaded, pixels that the recipe can make again need not stay.
     void LetPixelsGo() const;
+    /// Counts what the pixels hold now.
+    void TallyPixels() const;
 
     /// Empty for pixels that were given, or changed since they were made.
     mutable std::function<Bitmap()> makeBitmap;
+    /// Tells the size of the pixels that the recipe makes without making them, where it can.
+    std::function<Vector2Int()> sizeOfBitmap;
     mutable Bitmap bitmap;
     mutable bool holdsPixels = false;
     /// The size of the pixels that were let go.
@@ -76,6 +81,7 @@ private:
     mutable int endOfChangedRows = 0;
     GpuCopy<gl::TextureStorage> gpu;
     Counted counted;
+    mutable MemoryTally::Share heldPixels;
 };
 
 }  // namespace Engine

@@ -1,7 +1,9 @@
 #include "engine/runtime/Runtime.h"
 
 #include <SDL.h>
+#include <malloc.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <ctime>
@@ -15,6 +17,7 @@
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/pointer/EventSystem.h"
 #include "engine/core/Random.h"
+#include "engine/core/Time.h"
 #include "engine/device/Application.h"
 #include "engine/device/DesktopEvents.h"
 #include "engine/device/Window.h"
@@ -73,9 +76,29 @@ void StepPhysics() {
     Physics::BuildAhead();
 }
 
+/// Once a second, if the heap keeps many megabytes more freed than the least it kept since it last gave some back, as
+/// after the window of levels has let a level go, it hands their pages back to the system. Otherwise it keeps them for
+/// later, and what the game holds never falls from its highest. That takes about a millisecond, and comes seldom: what
+/// it cannot give back, scattered between what is in use, does not call for it again.
+void GiveBackFreedPages() {
+    constexpr int framesApart = 60;
+    constexpr std::size_t manyFreeBytes = 8U << 20U;
+    if (Time::FrameCount() % framesApart != 0) return;
+    std::size_t& leastFree = PerRun<std::size_t>();
+    const std::size_t free = mallinfo2().fordblks;
+    leastFree = std::min(leastFree, free);
+    if (free < leastFree + manyFreeBytes) return;
+    malloc_trim(0);
+    leastFree = mallinfo2().fordblks;
+}
+
 }  // namespace
 
 Runtime::Runtime(const RuntimeOptions& options) {
+    // The C library gives every thread that allocates a heap of its own, and each keeps what was freed in it. The
+    // software driver's threads and the synthesiser's would hold 13 MB so, on top of what they use; they allocate
+    // seldom, so one heap for all costs them nothing that the frames show.
+    mallopt(M_ARENA_MAX, 1);
     std::string dataPath = options.dataPath;
     bool dataIsScratch = options.dataIsScratch;
     if (dataPath.empty()) {
@@ -156,6 +179,7 @@ void Runtime::Step(double seconds, bool draw) {
     }
     Routines::Resume(RoutinePhase::EndOfFrame);
     SceneGraph::EndFrame();
+    GiveBackFreedPages();
     lastFrameCost.update = WallSeconds(Steady::now() - start).count() - lastFrameCost.draw;
     lastFrameCost.updateProcessor = ProcessorSeconds(std::clock() - processorStart) - lastFrameCost.drawProcessor;
 }

@@ -3,6 +3,7 @@
 #include "engine/assets/Template.h"
 #include "engine/core/Time.h"
 #include "engine/device/Application.h"
+#include "engine/render/Graphics.h"
 #include "flow/analytics/EventAnalyticsController.h"
 #include "flow/analytics/MediatorLoadWithConsent.h"
 #include "flow/home/StateMenu.h"
@@ -292,7 +293,9 @@ void StateLoading::LoadEmpty() {
 void StateLoading::PrepareHome(int pause) {
     if (pause == 0) {
         shared.SetUpEnvironment();
-        if (const Environment* environment = EnvironmentSetter::instance().CurrentEnvironment()) {
+        // Painted only for frames that are drawn: in a run that draws none, the pixels would be held for nothing.
+        const Environment* environment = EnvironmentSetter::instance().CurrentEnvironment();
+        if (environment && Engine::Graphics::IsDrawingFrames()) {
             if (const auto sky = environment->GetSkyboxTexture()) sky->Pixels();
         }
         // What home sets out on its level (a coin pot, a slot machine), so that the warm-ups find it there too.

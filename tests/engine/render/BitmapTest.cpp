@@ -43,6 +43,13 @@ TEST_F(BitmapTest, APicturesSizeIsTheOneThatLoadingItGives) {
     }
 }
 
+// A PNG's size is read from its first chunk; one too short to hold it is left to the decoder, which names it.
+TEST_F(BitmapTest, APngCutBeforeItsSizeIsRefusedWithItsName) {
+    WriteDataFile("cut.png", std::string("\x89PNG\r\n\x1a\n\0\0\0\x0dIH", 14));
+    EXPECT_THAT([&] { Bitmap::SizeOf(DataPath() + "/cut.png"); },
+                testing::ThrowsMessage<std::runtime_error>(HasSubstr("cut.png")));
+}
+
 // Such a size is left to the drawing, which may refuse the picture, but then with an error that names it; a picture
 // that states no size within reason is drawn at the size of what it holds, which can be anything, and is refused.
 TEST_F(BitmapTest, AStatedSizeThatNoPictureHasIsNotTaken) {

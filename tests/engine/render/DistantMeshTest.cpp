@@ -69,11 +69,12 @@ TEST_F(DistantMeshTest, AGatheredMeshKeepsItsOutlineSidesAndColoursWithFarFewerT
                     glm::all(glm::lessThanEqual(after.max, before.max + 1e-5f)));
         EXPECT_GT(after.Size().x, before.Size().x * 0.7f);
         EXPECT_GT(after.Size().y, before.Size().y * 0.7f);
-        ASSERT_EQ(gathered->colors.size(), gathered->positions.size());
+        // A model all of the default colour has none listed, nor has its copy.
+        ASSERT_EQ(gathered->colors.size(), mesh->colors.empty() ? 0 : gathered->positions.size());
         ASSERT_EQ(gathered->normals.size(), gathered->positions.size());
         for (size_t i = 0; i < gathered->positions.size(); ++i) {
             EXPECT_NEAR(glm::length(gathered->normals[i]), 1.0f, 1e-4f);
-            for (int channel = 0; channel < 3; ++channel) {
+            for (int channel = 0; channel < 3 && !mesh->colors.empty(); ++channel) {
                 const auto [low, high] =
                     std::ranges::minmax(mesh->colors, {}, [&](const Color& c) { return Channel(c, channel); });
                 EXPECT_GE(Channel(gathered->colors[i], channel), Channel(low, channel) - 1e-5f);

@@ -26,6 +26,7 @@ struct Contents {
 
 Contents contents;
 int generation = 0;
+int side = smallestSide;
 
 Vector2Int Allocate(Vector2Int size) {
     constexpr int heightStep = 16;
@@ -36,6 +37,7 @@ Vector2Int Allocate(Vector2Int size) {
     }
     int y = contents.shelves.empty() ? 0 : contents.shelves.back().y + contents.shelves.back().height;
     if (y + height > side) {
+        side = std::min(side * 2, largestSide);
         contents = {};
         ++generation;
         y = 0;
@@ -80,17 +82,22 @@ Rect Store(const Bitmap& bitmap, int longestSide) {
     }
     const Vector2Int corner = Allocate(size + 2);
     contents.patches.push_back({corner, std::move(framed)});
-    return Rect::Between(Vector2(corner + 1) / float{side}, Vector2(corner + 1 + size) / float{side});
+    return Rect::Between(Vector2(corner + 1) / static_cast<float>(side),
+                         Vector2(corner + 1 + size) / static_cast<float>(side));
 }
 
 }  // namespace
+
+int Side() {
+    return side;
+}
 
 int Generation() {
     return generation;
 }
 
 int RoundUpSize(float pixels) {
-    const auto needed = static_cast<unsigned>(Math::Clamp(Math::CeilToInt(pixels), 16, side));
+    const auto needed = static_cast<unsigned>(Math::Clamp(Math::CeilToInt(pixels), 16, largestSide));
     const unsigned power = std::bit_ceil(needed);
     return static_cast<int>(needed <= power * 3 / 4 ? power * 3 / 4 : power);
 }
@@ -114,6 +121,13 @@ Rect Picture(const std::string& name, int size, const std::function<Bitmap()>& m
     if (const auto found = contents.pictures.find({name, size}); found != contents.pictures.end()) return found->second;
     const Rect uv = Store(make(), size);
     return contents.pictures[{name, size}] = uv;
+}
+
+float UsedShare() {
+    float used = 0.0f;
+    for (const Shelf& shelf : contents.shelves)
+        used += static_cast<float>(shelf.used) * static_cast<float>(shelf.height);
+    return used / (static_cast<float>(side) * static_cast<float>(side));
 }
 
 std::vector<Patch> TakePatches() {

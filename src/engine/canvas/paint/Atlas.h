@@ -8,11 +8,16 @@
 #include "engine/render/Bitmap.h"
 
 /// The one texture that holds letters, pictograms and small pictures, so that a screen draws in one go. It is filled on
-/// demand, and starts afresh when it is full.
+/// demand, and starts afresh when it is full: the first time at twice the side, four times the room, and after that at
+/// the same. Most of the game's screens fit in the smaller one, which spares the driver 12 MB.
 namespace Engine::Atlas {
 
-inline constexpr int side = 2048;
+inline constexpr int smallestSide = 1024;
+inline constexpr int largestSide = 2048;
 inline constexpr int largestPicture = 512;
+
+/// The side of the atlas, in pixels.
+int Side();
 
 struct LetterPlace {
     Rect uv;
@@ -38,5 +43,7 @@ Rect Pictogram(char32_t character, float pixels);
 Rect Picture(const std::string& name, int size, const std::function<Bitmap()>& make);
 
 std::vector<Patch> TakePatches();
+/// How much of the atlas is taken, from 0 to 1, and how many times it has started afresh.
+float UsedShare();
 
 }  // namespace Engine::Atlas

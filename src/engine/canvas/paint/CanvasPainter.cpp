@@ -90,19 +90,28 @@ void main() {
     result = vec4(color.rgb, 1.0) * color.a;
 })";
 
+MemoryTally& AtlasTally() {
+    static MemoryTally tally("the canvases' atlas on the card");
+    return tally;
+}
+
 /// What all canvases draw with.
 class SharedResources {
 public:
-    SharedResources() {
-        glBindTexture(GL_TEXTURE_2D, atlas.Name());
-        glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, Atlas::side, Atlas::side);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    }
-
-    void BindAtlas() const {
+    void BindAtlas() {
         glActiveTexture(GL_TEXTURE0);
+        // Once grown, the atlas has only new pictures to upload, and the old texture's size was fixed when it was made.
+        if (atlasSide != Atlas::Side()) {
+            atlasSide = Atlas::Side();
+            gl::Object grown{gl::Kind::Texture};
+            atlas.Swap(grown);
+            glBindTexture(GL_TEXTURE_2D, atlas.Name());
+            glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, atlasSide, atlasSide);
+            held.Set(4.0 * atlasSide * atlasSide);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        }
         glBindTexture(GL_TEXTURE_2D, atlas.Name());
         for (const auto& [corner, bitmap] : Atlas::TakePatches()) {
             glTexSubImage2D(GL_TEXTURE_2D, 0, corner.x, corner.y, bitmap.width, bitmap.height, GL_RGBA,
@@ -144,10 +153,12 @@ private:
         program.Set("toClip", toClip);
         program.Set("atlas", 0);
         program.Set("other", 1);
-        program.Set("fieldRange", 2.0f * Font::fieldSpread / Atlas::side);
+        program.Set("fieldRange", 2.0f * Font::fieldSpread / static_cast<float>(atlasSide));
     }
 
     gl::Object atlas{gl::Kind::Texture};
+    int atlasSide = 0;
+    MemoryTally::Share held{AtlasTally()};
     gl::Program plain{"canvas", vertexSource, plainFragmentSource};
     gl::Program atlasOnly{"canvas", vertexSource, fragmentSource};
     gl::Program twoTextures{"canvas", vertexSource, "#define OTHER_TEXTURE" + std::string(fragmentSource)};

@@ -9,6 +9,15 @@ namespace Engine::Simulation {
 namespace {
 
 constexpr float smallestTriangle = 1e-12f;  // (twice the area)², m⁴
+// What the physics library keeps of a triangle: its three corners and their indices, and about two nodes of the
+// search tree; and of a point of a hull.
+constexpr double triangleBytes = 3.0 * sizeof(btVector3) + 3.0 * sizeof(int) + 2.0 * sizeof(btQuantizedBvhNode);
+constexpr double pointBytes = sizeof(btVector3);
+
+MemoryTally& Tally() {
+    static MemoryTally tally("colliders' triangles and hulls");
+    return tally;
+}
 
 using Cache = std::unordered_map<const Mesh*, std::weak_ptr<MeshShapes>>;
 
@@ -28,7 +37,12 @@ std::shared_ptr<MeshShapes> MeshShapes::Of(const std::shared_ptr<const Mesh>& me
     return shapes;
 }
 
-MeshShapes::MeshShapes(std::shared_ptr<const Mesh> source) : mesh(std::move(source)), revision(mesh->Revision()) {}
+MeshShapes::MeshShapes(std::shared_ptr<const Mesh> source)
+    : mesh(std::move(source)), revision(mesh->Revision()), held(Tally()) {}
+
+void MeshShapes::TallyShapes() {
+    held.Set((soup ? soup->getNumTriangles() * triangleBytes : 0.0) + (hull ? hull->getNumPoints() * pointBytes : 0.0));
+}
 
 MeshShapes::~MeshShapes() {
     const auto entry = SharedShapes().find(mesh.get());
@@ -49,6 +63,7 @@ btBvhTriangleMeshShape* MeshShapes::Triangles() {
     if (soup->getNumTriangles() > 0) {
         triangles = std::make_unique<btBvhTriangleMeshShape>(soup.get(), /*useQuantizedAabbCompression=*/true);
     }
+    TallyShapes();
     return triangles.get();
 }
 
@@ -58,6 +73,7 @@ const btConvexHullShape& MeshShapes::Hull() {
         for (const Vector3& position : mesh->positions)
             hull->addPoint(ToBullet(position), /*recalculateLocalAabb=*/false);
         if (hull->getNumPoints() > 0) hull->optimizeConvexHull();
+        TallyShapes();
     }
     return *hull;
 }

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <memory>
 
+#include "engine/core/MemoryTally.h"
+
 namespace Engine {
 class Mesh;
 }
@@ -28,11 +30,14 @@ public:
     const btConvexHullShape& Hull();
 
 private:
+    void TallyShapes();
+
     std::shared_ptr<const Mesh> mesh;
     std::uint64_t revision;
     std::unique_ptr<btTriangleMesh> soup;
     std::unique_ptr<btBvhTriangleMeshShape> triangles;
     std::unique_ptr<btConvexHullShape> hull;
+    MemoryTally::Share held;
 };
 
 }  // namespace Engine::Simulation

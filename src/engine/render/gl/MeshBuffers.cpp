@@ -73,6 +73,11 @@ void PointAttributes(GLuint vertexBuffer, GLuint matrixBuffer) {
 
 }  // namespace
 
+MemoryTally& MeshBuffers::Tally() {
+    static MemoryTally tally("meshes on the card");
+    return tally;
+}
+
 const MeshBuffers& MeshBuffers::Of(const Mesh& mesh) {
     std::shared_ptr<MeshBuffers>& buffers = mesh.gpu.object;
     if (!buffers) buffers = std::make_shared<MeshBuffers>();
@@ -101,6 +106,7 @@ void MeshBuffers::Upload(const Mesh& mesh) {
         submeshStarts.push_back(joined.size());
     }
     Fill<uint32_t>(GL_ELEMENT_ARRAY_BUFFER, indices, joined);
+    held.Set(static_cast<double>(interleaved.size() * sizeof(Vertex) + joined.size() * sizeof(uint32_t)));
     glBindVertexArray(0);
 }
 

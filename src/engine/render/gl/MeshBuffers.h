@@ -28,6 +28,9 @@ private:
     std::vector<size_t> submeshStarts;  // and the end of the last
     uint64_t revision = 0;
     bool glossy = false;
+    MemoryTally::Share held{Tally()};
+
+    static MemoryTally& Tally();
 };
 
 }  // namespace Engine::gl

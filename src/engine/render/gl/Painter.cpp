@@ -233,8 +233,10 @@ bool Painter::IsSwitchOn(std::string_view name, const DrawItem& item) const {
     if (name == "SHADOWED") return shadowMap && material.lit && item.receiveShadows;
     // Only shadowed surfaces read the shadow map, so the others need no second variant for the finer shadows.
     if (name == "FINE_SHADOWS") return !IsSparing() && IsSwitchOn("SHADOWED", item);
+    // Gloss is a part of the light, which an unlit surface goes without: another variant would be the same code.
     if (name == "GLOSSY")
-        return IsSet(item, "_Gloss") || IsSet(item, "_Metal") || MeshBuffers::Of(*item.mesh).IsGlossy();
+        return material.lit &&
+               (IsSet(item, "_Gloss") || IsSet(item, "_Metal") || MeshBuffers::Of(*item.mesh).IsGlossy());
     return material.IsKeywordEnabled(name);
 }
 

@@ -14,6 +14,7 @@ constexpr float constantBias = 4.0f;
 ShadowMap::ShadowMap(int size) : size(size) {
     glBindTexture(GL_TEXTURE_2D, depth.Name());
     glTexStorage2D(GL_TEXTURE_2D, 1, GL_DEPTH_COMPONENT16, size, size);
+    held.Set(2.0 * size * size);
     SetSampling(GL_LINEAR, GL_LINEAR, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer.Name());

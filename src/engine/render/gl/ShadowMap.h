@@ -3,6 +3,7 @@
 #include "engine/render/DrawList.h"
 #include "engine/render/gl/Gl.h"
 #include "engine/render/gl/Lighting.h"
+#include "engine/render/gl/Target.h"
 
 namespace Engine::gl {
 
@@ -29,6 +30,7 @@ private:
     int size;
     Object depth{Kind::Texture};
     Object framebuffer{Kind::Framebuffer};
+    MemoryTally::Share held{TargetsTally()};
     Matrix4 worldToMap{1.0f};
     float texelReach = 0.0f;
 };

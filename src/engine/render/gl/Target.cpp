@@ -6,6 +6,9 @@ namespace Engine::gl {
 namespace {
 
 constexpr int samplesPerPixel = 4;
+// A pixel's colour, and its depth and stencil.
+constexpr double colorBytes = 4.0;
+constexpr double depthBytes = 4.0;
 
 void AttachStorage(const Object& renderbuffer, GLenum attachment, GLenum format, int samples, Vector2Int size) {
     glBindRenderbuffer(GL_RENDERBUFFER, renderbuffer.Name());
@@ -15,8 +18,15 @@ void AttachStorage(const Object& renderbuffer, GLenum attachment, GLenum format,
 
 }  // namespace
 
+MemoryTally& TargetsTally() {
+    static MemoryTally tally("render targets");
+    return tally;
+}
+
 Target::Target(Vector2Int size, bool antiAliased, bool withDepth)
-    : size(size), antiAliased(antiAliased), withDepth(withDepth) {
+    : size(size), antiAliased(antiAliased), withDepth(withDepth), held(TargetsTally()), heldSamples(TargetsTally()) {
+    const double pixels = static_cast<double>(size.x) * size.y;
+    held.Set(pixels * (colorBytes + (withDepth ? depthBytes : 0.0)));
     // A target may first be needed in the middle of a pass that samples it.
     GLint previous = 0;
     glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &previous);
@@ -43,12 +53,16 @@ void Target::BeginMultisampling() {
         if (withDepth)
             AttachStorage(multisampled->depth, GL_DEPTH_STENCIL_ATTACHMENT, GL_DEPTH24_STENCIL8, samplesPerPixel, size);
         glBindFramebuffer(GL_FRAMEBUFFER, previous);
+        const double pixels = static_cast<double>(size.x) * size.y * samplesPerPixel;
+        heldSamples.Set(pixels * (colorBytes + (withDepth ? depthBytes : 0.0)));
     }
     multisampling = true;
 }
 
 void Target::DropSamples() {
-    if (!multisampling) multisampled.reset();
+    if (multisampling) return;
+    multisampled.reset();
+    heldSamples.Set(0.0);
 }
 
 void Target::Bind() const {

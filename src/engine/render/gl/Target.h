@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "engine/core/MemoryTally.h"
 #include "engine/render/Bitmap.h"
 #include "engine/render/gl/Gl.h"
 
@@ -52,7 +53,12 @@ private:
     bool withDepth;
     std::optional<Multisampled> multisampled;
     bool multisampling = false;
+    MemoryTally::Share held;
+    MemoryTally::Share heldSamples;
 };
+
+/// What the pictures drawn into hold on the graphics card, the screen's own among them.
+MemoryTally& TargetsTally();
 
 /// Sets how the bound texture is filtered and wrapped.
 void SetSampling(GLint minFilter, GLint magFilter, GLint wrap);

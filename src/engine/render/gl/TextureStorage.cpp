@@ -61,6 +61,19 @@ void UploadSmallerLevels(std::vector<Color32> pixels, int width, int height) {
 
 }  // namespace
 
+double CardBytes(Vector2Int size, bool mipmapped) {
+    double bytes = 0.0;
+    for (Vector2Int level = size;; level = glm::max(level / 2, 1)) {
+        bytes += 4.0 * level.x * level.y;
+        if (!mipmapped || level == Vector2Int(1)) return bytes;
+    }
+}
+
+MemoryTally& TextureStorage::Tally() {
+    static MemoryTally tally("pictures on the card");
+    return tally;
+}
+
 GLuint TextureStorage::UpToDate(const Texture& texture) {
     if (!texture.gpu.object) texture.gpu.object = std::make_shared<TextureStorage>();
     TextureStorage& storage = *texture.gpu.object;
@@ -80,6 +93,7 @@ GLuint TextureStorage::UpToDate(const Texture& texture) {
         }
         texture.firstChangedRow = texture.endOfChangedRows = 0;
     }
+    texture.TallyPixels();
     texture.LetPixelsGo();
     return storage.object.Name();
 }
@@ -87,6 +101,7 @@ GLuint TextureStorage::UpToDate(const Texture& texture) {
 void TextureStorage::Allocate(const Texture& texture) {
     size = {texture.Width(), texture.Height()};
     Shape(texture);
+    held.Set(CardBytes(size, texture.filter == Texture::Filter::Mipmapped));
 }
 
 void TextureStorage::Shape(const Texture& texture) {

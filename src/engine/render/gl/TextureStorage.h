@@ -19,7 +19,13 @@ private:
 
     Object object{Kind::Texture};
     Vector2Int size{-1};
+    MemoryTally::Share held{Tally()};
+
+    static MemoryTally& Tally();
 };
+
+/// The bytes of a picture of that size on the graphics card, with its smaller levels if it has them.
+double CardBytes(Vector2Int size, bool mipmapped);
 
 /// The name of any texture, ready to be bound. It may change what is bound to the active unit.
 GLuint TextureOf(const Texture& texture);

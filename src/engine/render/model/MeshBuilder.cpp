@@ -348,6 +348,20 @@ std::shared_ptr<Mesh> MeshBuilder::Build() const {
             mesh->finishes.push_back(corner.finish);
         }
     }
+    // Lists that hold only what an empty one stands for are left empty, and the others hold no spare room: most
+    // models are of one colour and finish, which would take half of what their vertices hold.
+    if (std::ranges::all_of(mesh->colors, [](const Color& color) { return color == Color{1, 1, 1, 1}; })) {
+        mesh->colors = {};
+    }
+    if (std::ranges::all_of(mesh->finishes, [](const Finish& finish) { return finish == Finish{}; })) {
+        mesh->finishes = {};
+    }
+    mesh->positions.shrink_to_fit();
+    mesh->normals.shrink_to_fit();
+    mesh->uvs.shrink_to_fit();
+    mesh->colors.shrink_to_fit();
+    mesh->finishes.shrink_to_fit();
+    for (std::vector<uint32_t>& submesh : mesh->submeshes) submesh.shrink_to_fit();
     mesh->Changed();
     return mesh;
 }
