@@ -112,7 +112,7 @@ protected:
 
     void GameUI_OnPause();
     virtual void GameUI_OnExit();
-    void ScreenPause_OnResume();
+    virtual void ScreenPause_OnResume();
     void ScreenPause_OnMusic();
     void ScreenPause_OnSound();
     void RefreshPauseToggles();
