@@ -122,7 +122,7 @@ int StateGameMode::ChooseLevelID() {
     return rules.levelIDs[drawn];
 }
 
-LevelSetup StateGameMode::ChooseLevelSetup() {
+std::optional<LevelSetup> StateGameMode::ChooseLevelSetup() {
     if (!rules.drawsAtRandom) return rules.levelSetup;
     return Engine::Random::Value() > coinToss ? LevelSetup::Setup_1 : LevelSetup::Setup_2;
 }
@@ -138,7 +138,7 @@ Engine::Ref<Level> StateGameMode::BuildLevel() {
 }
 
 void StateGameMode::PrepareLevel(Level& level) {
-    level.SetActiveLevelSetup(ChooseLevelSetup());
+    if (const std::optional<LevelSetup> setup = ChooseLevelSetup()) level.SetActiveLevelSetup(*setup);
     level.id = -1;
     level.version = 1;
     level.Object().SetName(fmt::format("Single Level {}", currentLevelID));

@@ -65,7 +65,8 @@ protected:
     // Where the modes put their own choices.
     virtual void ClearRunCounters();
     virtual int ChooseLevelID();
-    virtual LevelSetup ChooseLevelSetup();
+    /// Empty when the level is played without choosing one.
+    virtual std::optional<LevelSetup> ChooseLevelSetup();
     /// Null when a template is missing.
     virtual Engine::Ref<Level> BuildLevel();
     virtual void PrepareLevel(Level& level);
