@@ -315,10 +315,10 @@ void StateGameMode::FallRule() {
     RespawnAfterFall(0);
 }
 
-void StateGameMode::RespawnAfterFall(int levelPercent) {
+void StateGameMode::RespawnAfterFall(int levelPercent, bool countsDeath) {
     SharedGameplayData& record = Record();
     if (shared.soundController) shared.soundController->OnSphereDeath();
-    record.currentSpawnpointDeaths += 1;
+    if (countsDeath) record.currentSpawnpointDeaths += 1;
     sphereStarted = false;
     if (ball) ball->Respawn(cameraBackOnRespawn);
     GameEvents::Fire_OnFall(rules.gameType);

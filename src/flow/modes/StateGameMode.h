@@ -81,7 +81,8 @@ protected:
     /// A fall in a phase in which it counts. The usual rule respawns the ball, or offers a revive.
     virtual void FallRule();
     /// The ball back at its spawn point, with the fall's sound, event and report; `levelPercent` goes in the report.
-    void RespawnAfterFall(int levelPercent);
+    /// `countsDeath` adds the fall to the deaths at the current spawn point, which the report carries.
+    void RespawnAfterFall(int levelPercent, bool countsDeath = true);
     /// The ball's start-to-finish progress in whole percent.
     [[nodiscard]] int ProgressPercent() const;
     /// The finish's screen, given the run's end; it calls `OnFinishContinue` once the player goes on.
