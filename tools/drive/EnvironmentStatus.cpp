@@ -1,10 +1,12 @@
-// Status fields of the world on show: the id of the environment that the scene wears, and how many pieces of its
-// scenery are kept moving.
+// Status fields of the world on show: the id of the environment that the scene wears, its sky, and how many pieces of
+// its scenery are kept moving.
 
 #include <map>
 #include <set>
 
 #include "Status.h"
+#include "engine/render/Material.h"
+#include "engine/render/RenderSettings.h"
 #include "engine/scene/Scene.h"
 #include "gameplay/environment/EnvironmentSetter.h"
 #include "gameplay/environment/scenery/DecorBobbingMovement.h"
@@ -35,6 +37,12 @@ const bool addedFields = AddStatusFields({
     {"environment",
      []() -> Engine::Json {
          return Vessa::EnvironmentSetter::Exists() ? Vessa::EnvironmentSetter::instance().EnvironmentID() : "";
+     }},
+    // The material of the scene's sky, by its path.
+    {"sky",
+     []() -> Engine::Json {
+         const auto& sky = Engine::RenderSettings::Current().skybox;
+         return sky ? sky->name : "";
      }},
     // The objects that scenery animators move, turn or scroll, among those on show, and how many of them stand
     // otherwise than when the status first saw them.

@@ -2,10 +2,12 @@
 
 #include "devtools/EditPlayBar.h"
 #include "devtools/authoring/CourseStage.h"
+#include "engine/assets/Assets.h"
 #include "engine/device/Screen.h"
 #include "engine/gui/Gui.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
+#include "engine/render/RenderSettings.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/SceneObject.h"
 #include "gameplay/authoring/themes/LevelThemeEdit.h"
@@ -28,6 +30,13 @@ constexpr auto swatches = std::to_array<Swatch>({
     {"Coral", Color::Hex(0xFF5A6E)},
     {"Mint", Color::Hex(0x3FD2A8)},
     {"Night", Color::Hex(0x2B3A80)},
+});
+
+/// The flat sky's tints; the sky shows twice each, so mid-grey is white.
+constexpr auto skyTints = std::to_array<Swatch>({
+    {"WHITE", Color::Hex(0x808080)},
+    {"GREY", Color::Hex(0x4A4E58)},
+    {"DUSK", Color::Hex(0x5A3E6A)},
 });
 
 constexpr float panelTop = 0.56f;  // of the screen, from its top
@@ -64,6 +73,9 @@ void ThemeEditorScene::Start() {
         material->SetFloat("_Gloss", 0.4f);
         palette.push_back(std::move(material));
     }
+    const RenderSettings& settings = RenderSettings::Current();
+    sceneSky = settings.skybox;
+    sceneAmbient = settings.ambientLight;
     level = CourseStage::Load(course, CourseStage::CopyOfTheme(theme));
     if (level) level->OnLoaded.Add(*this, &ThemeEditorScene::OnLoaded);
 }
@@ -78,6 +90,8 @@ void ThemeEditorScene::OnLoaded() {
     auto& editor = SceneObject::Create("LevelThemeEdit", &GetTransform()).AddComponent<Vessa::LevelThemeEdit>();
     editor.currentTheme = level->levelTheme;
     editor.currentLevel = level;
+    // The flat sky that the game has no template of: the editor brings its own.
+    if (const Asset<Material> flat = Assets::Load<Material>("Materials/FlatSky")) editor.skyboxMaterial = flat->Copy();
     edit = editor;
     Vessa::AttachThemeHelpers(level->Object(), editor);
     // Everything dresses from the theme being edited, and every helper remembers what it shows.
@@ -142,6 +156,15 @@ int ThemeEditorScene::Wearing(const Asset<Material>& material) const {
     return wearing;
 }
 
+void ThemeEditorScene::SetFlatSky(bool state) {
+    if (!edit || edit->useFlatSkybox == state) return;
+    edit->useFlatSkybox = state;
+    if (state) return;
+    RenderSettings& settings = RenderSettings::Current();
+    settings.skybox = sceneSky;
+    settings.ambientLight = sceneAmbient;
+}
+
 void ThemeEditorScene::OnGui() {
     const Vector2 screen = Screen::Size();
     const float top = screen.y * panelTop;
@@ -152,6 +175,17 @@ void ThemeEditorScene::OnGui() {
                     if (!EditPlayBar::IsEditing())
                         return Gui::Label("The level plays. EDIT changes its theme.", {.color = headColor});
                     Gui::Label("Paint a part, and its whole kind wears it.");
+                    if (edit->skyboxMaterial) {
+                        Gui::Row(static_cast<int>(skyTints.size()) + 1, [&] {
+                            SetFlatSky(Gui::Toggle(edit->useFlatSkybox, "FLAT SKY"));
+                            for (const Swatch& tint : skyTints) {
+                                if (Gui::Button(tint.name)) {
+                                    SetFlatSky(true);
+                                    edit->flatSkyboxColor = tint.color;
+                                }
+                            }
+                        });
+                    }
                     for (size_t row = 0; row < kinds.size(); row += kindsInARow) {
                         Gui::Row(kindsInARow, [&] {
                             for (size_t i = row; i < std::min(kinds.size(), row + kindsInARow); ++i) {

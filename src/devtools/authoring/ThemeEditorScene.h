@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Color.h"
 #include "engine/scene/Component.h"
 
 namespace Engine {
@@ -49,6 +50,8 @@ private:
     void LookAtPicked();
     /// How many renderer slots of the level show the material.
     int Wearing(const Engine::Asset<Engine::Material>& material) const;
+    /// The editor's flat sky on or off; off gives the scene its own sky back.
+    void SetFlatSky(bool state);
 
     Engine::Ref<Vessa::Level> level;
     Engine::Ref<Vessa::LevelThemeEdit> edit;
@@ -57,4 +60,6 @@ private:
     size_t picked = 0;
     std::vector<Engine::Asset<Engine::Material>> palette;
     Engine::Asset<Engine::Material> lastPainted;
+    Engine::Asset<Engine::Material> sceneSky;
+    Color sceneAmbient;
 };

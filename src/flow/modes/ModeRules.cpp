@@ -42,7 +42,7 @@ constexpr std::array modeRules{
               .levelIDs = {74, 65, 26, 39, 34, 57, 49, 54},
               .drawsAtRandom = true,
               .reportsStartAtEntry = true},
-    ModeRules{.gameType = GameType::SuperBonus, .pauseQuits = false},
+    ModeRules{.gameType = GameType::SuperBonus, .levelSetup = std::nullopt, .pauseQuits = false},
     ModeRules{.gameType = GameType::Practice, .reportsStartAtEntry = true, .pauseQuits = false},
     // The portal run's clock starts with the course; its pause quits, and a fall offers a revive.
     ModeRules{.gameType = GameType::PortalRun, .startsTimerAtStart = true, .revives = true, .exitButtonQuits = true},

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
 #include "gameplay/level/LevelSetup.h"
 #include "progress/economy/GameType.h"
@@ -12,7 +13,8 @@ struct ModeRules {
     GameType gameType = GameType::Normal;
     /// The mode's eight levels; one is drawn at each entry.
     std::array<int, 8> levelIDs{};
-    LevelSetup levelSetup = LevelSetup::Setup_1;
+    /// Empty: the level keeps what it was built with, every setup of it.
+    std::optional<LevelSetup> levelSetup = LevelSetup::Setup_1;
     /// Each entry draws its level from the table, and tosses for `Setup_1` or `Setup_2`.
     bool drawsAtRandom = false;
     /// Whether the level start is reported at the entry, or at the first move.

@@ -4,6 +4,7 @@
 #include "engine/canvas/Text.h"
 #include "engine/canvas/controls/InputField.h"
 #include "engine/core/Random.h"
+#include "flow/run/LoadingDotsText.h"
 #include "foundation/game/GameCommon.h"
 #include "ui/buttons/UIButton.h"
 #include "ui/text/Localization.h"
@@ -17,7 +18,8 @@ void ScreenPVPStart::Describe(Engine::Fields& fields) {
     fields("buttonPlay", buttonPlay)("buttonQuit", buttonQuit)("player1Label", player1Label);
     fields("player1Input", player1Input)("player1Button", player1Button)("player2Label", player2Label);
     fields("player2Loading", player2Loading)("detailsLoading", detailsLoading)("detailsMatch", detailsMatch);
-    fields("notEnoughCoins", notEnoughCoins)("labelFindingOpponent", labelFindingOpponent);
+    fields("notEnoughCoins", notEnoughCoins)("priceRewardLabel", priceRewardLabel);
+    fields("labelFindingOpponent", labelFindingOpponent)("labelFindingOpponentLoading", labelFindingOpponentLoading);
     fields("labelOpponentReady", labelOpponentReady);
 }
 
@@ -48,7 +50,11 @@ void ScreenPVPStart::SetDetails(std::string player1, std::string player2, int pr
 
 void ScreenPVPStart::Show(bool instant) {
     UIWindow::Show(instant);
-    labelFindingOpponent->text = Localization::Get(&Localization::txtFindingOpponent, "FINDING OPPONENT");
+    // The words on one line and the dots on the next.
+    const std::string finding = Localization::Get(&Localization::txtFindingOpponent, "FINDING OPPONENT") + "\n ";
+    labelFindingOpponent->text = finding;
+    labelFindingOpponentLoading->prefix = finding;
+    labelFindingOpponentLoading->UpdateLabel();
     labelOpponentReady->text = Localization::Get(&Localization::txtOpponentReady, "OPPONENT READY!");
     player1Input->Object().SetActive(false);
     player1Button->SetInteractable(true);

@@ -13,6 +13,7 @@ class Text;
 
 namespace Vessa {
 
+class LoadingDotsText;
 class UIButton;
 
 /// The goal-ball match-making window: a short search for an opponent, then both names. It decides nothing; its
@@ -58,7 +59,10 @@ private:
     Engine::Ref<Engine::RectTransform> detailsLoading;
     Engine::Ref<Engine::RectTransform> detailsMatch;
     Engine::Ref<Engine::RectTransform> notEnoughCoins;
+    Engine::Ref<Engine::Text> priceRewardLabel;
+    /// The search's words alone, and the same words with the running dots under them.
     Engine::Ref<Engine::Text> labelFindingOpponent;
+    Engine::Ref<LoadingDotsText> labelFindingOpponentLoading;
     Engine::Ref<Engine::Text> labelOpponentReady;
 
     int showCount = 0;

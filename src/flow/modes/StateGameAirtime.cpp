@@ -45,7 +45,7 @@ int StateGameAirtime::ChooseLevelID() {
     return Rules().levelIDs[Wallet().GetLastAirtimeLevel() % tableSize];
 }
 
-LevelSetup StateGameAirtime::ChooseLevelSetup() {
+std::optional<LevelSetup> StateGameAirtime::ChooseLevelSetup() {
     // Each pass through the table lays its courses the other way.
     return (Wallet().GetLastAirtimeLevel() / tableSize) % 2 == 1 ? LevelSetup::Setup_2 : LevelSetup::Setup_1;
 }

@@ -24,7 +24,7 @@ public:
 private:
     void ClearRunCounters() override;
     int ChooseLevelID() override;
-    LevelSetup ChooseLevelSetup() override;
+    std::optional<LevelSetup> ChooseLevelSetup() override;
     void ShowModeHud(bool state) override;
     void RunRule() override;
     void FallRule() override;

@@ -42,7 +42,7 @@ public:
 private:
     void ClearRunCounters() override;
     int ChooseLevelID() override;
-    LevelSetup ChooseLevelSetup() override { return setup; }
+    std::optional<LevelSetup> ChooseLevelSetup() override { return setup; }
     Engine::Ref<Level> BuildLevel() override;
     void PrepareLevel(Level& level) override;
     void SetUpEnvironment() override;

@@ -325,8 +325,9 @@ void StateGameGoalBall::Gameplay_OnSphereDeath() {
 }
 
 void StateGameGoalBall::FallRule() {
+    // An arena has no spawn points to die at: only the respawns are counted.
     Record().respawns += 1;
-    RespawnAfterFall(0);
+    RespawnAfterFall(0, false);
 }
 
 void StateGameGoalBall::PhysicalOpponent_OnSphereDeath(PhysicalOpponent& fallen) {
@@ -474,6 +475,10 @@ void StateGameGoalBall::ScreenFinish_Claim() {
     currentAdPlacement = Telvane::AdPlacement::PVPEarningsMultiplier;
     shared.ConsumeRVTicket(Telvane::AdPlacement::PVPEarningsMultiplier);
     Record().adsSkippedRV.push_back(Telvane::AdPlacement::PVPEarningsMultiplier);
+    if (shared.eventAnalytics) {
+        shared.eventAnalytics->BeginRVSkipped(EV::Source::level_goalBall, EV::Trigger::endOfCoreGame,
+                                              EV::UserAction::claim_x2, Telvane::AdPlacement::PVPEarningsMultiplier);
+    }
     shared.ui->overlay->Show(Color::clear);
     shared.ui->ConsumeRVTicket(Wallet().GetRVTickets(), {*this, [this] { OnRewardedSuccess_PVPEarningsMultiplier(); }});
 }
@@ -483,6 +488,10 @@ void StateGameGoalBall::OnRewardedSuccess_PVPEarningsMultiplier() {
     const int claimed = winReward * rewardMultiplier;
     tokens ? Wallet().AddGMTokens(claimed) : Wallet().AddCoins(claimed);
     Wallet().Save(false);
+    if (shared.eventAnalytics) {
+        shared.eventAnalytics->EndRV(Telvane::AdPlacement::PVPEarningsMultiplier, EV::OfferNames::earningsMultiplier,
+                                     {.coins = winReward});
+    }
     SharedGameplayData& record = Record();
     record.finishMultiplierCoinsAmount = winReward;
     if (!tokens) {
@@ -516,10 +525,18 @@ void StateGameGoalBall::ScreenFinishMission_Claim() {
     currentAdPlacement = Telvane::AdPlacement::MissionSkipFail;
     shared.ConsumeRVTicket(Telvane::AdPlacement::MissionSkipFail);
     Record().adsSkippedRV.push_back(Telvane::AdPlacement::MissionSkipFail);
+    if (shared.eventAnalytics) {
+        shared.eventAnalytics->BeginRVSkipped(EV::Source::level_goalBall, EV::Trigger::endOfCoreGame,
+                                              EV::UserAction::claim, Telvane::AdPlacement::MissionSkipFail);
+    }
     shared.ui->ConsumeRVTicket(Wallet().GetRVTickets(), {*this, [this] { OnRewardedSuccess_MissionSkipFail(); }});
 }
 
 void StateGameGoalBall::OnRewardedSuccess_MissionSkipFail() {
+    if (shared.eventAnalytics) {
+        shared.eventAnalytics->EndRV(Telvane::AdPlacement::MissionSkipFail, EV::OfferNames::missionSkip,
+                                     {.items = {{EV::OfferItems::missionSkip, 1}}});
+    }
     if (shared.currentProMission) shared.currentProMission->ForceComplete();
     ScreenFinishOver();
 }

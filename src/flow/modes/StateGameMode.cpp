@@ -122,7 +122,7 @@ int StateGameMode::ChooseLevelID() {
     return rules.levelIDs[drawn];
 }
 
-LevelSetup StateGameMode::ChooseLevelSetup() {
+std::optional<LevelSetup> StateGameMode::ChooseLevelSetup() {
     if (!rules.drawsAtRandom) return rules.levelSetup;
     return Engine::Random::Value() > coinToss ? LevelSetup::Setup_1 : LevelSetup::Setup_2;
 }
@@ -138,7 +138,7 @@ Engine::Ref<Level> StateGameMode::BuildLevel() {
 }
 
 void StateGameMode::PrepareLevel(Level& level) {
-    level.SetActiveLevelSetup(ChooseLevelSetup());
+    if (const std::optional<LevelSetup> setup = ChooseLevelSetup()) level.SetActiveLevelSetup(*setup);
     level.id = -1;
     level.version = 1;
     level.Object().SetName(fmt::format("Single Level {}", currentLevelID));
@@ -315,10 +315,10 @@ void StateGameMode::FallRule() {
     RespawnAfterFall(0);
 }
 
-void StateGameMode::RespawnAfterFall(int levelPercent) {
+void StateGameMode::RespawnAfterFall(int levelPercent, bool countsDeath) {
     SharedGameplayData& record = Record();
     if (shared.soundController) shared.soundController->OnSphereDeath();
-    record.currentSpawnpointDeaths += 1;
+    if (countsDeath) record.currentSpawnpointDeaths += 1;
     sphereStarted = false;
     if (ball) ball->Respawn(cameraBackOnRespawn);
     GameEvents::Fire_OnFall(rules.gameType);

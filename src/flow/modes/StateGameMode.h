@@ -65,7 +65,8 @@ protected:
     // Where the modes put their own choices.
     virtual void ClearRunCounters();
     virtual int ChooseLevelID();
-    virtual LevelSetup ChooseLevelSetup();
+    /// Empty when the level is played without choosing one.
+    virtual std::optional<LevelSetup> ChooseLevelSetup();
     /// Null when a template is missing.
     virtual Engine::Ref<Level> BuildLevel();
     virtual void PrepareLevel(Level& level);
@@ -80,7 +81,8 @@ protected:
     /// A fall in a phase in which it counts. The usual rule respawns the ball, or offers a revive.
     virtual void FallRule();
     /// The ball back at its spawn point, with the fall's sound, event and report; `levelPercent` goes in the report.
-    void RespawnAfterFall(int levelPercent);
+    /// `countsDeath` adds the fall to the deaths at the current spawn point, which the report carries.
+    void RespawnAfterFall(int levelPercent, bool countsDeath = true);
     /// The ball's start-to-finish progress in whole percent.
     [[nodiscard]] int ProgressPercent() const;
     /// The finish's screen, given the run's end; it calls `OnFinishContinue` once the player goes on.
@@ -112,7 +114,7 @@ protected:
 
     void GameUI_OnPause();
     virtual void GameUI_OnExit();
-    void ScreenPause_OnResume();
+    virtual void ScreenPause_OnResume();
     void ScreenPause_OnMusic();
     void ScreenPause_OnSound();
     void RefreshPauseToggles();

@@ -95,12 +95,13 @@ void StateGamePractice::Enter() {
 
 void StateGamePractice::Levels_OnLoaded(bool loaded) {
     currentLevel = Manager().CurrentLevel();
-    if (!loaded || !currentLevel) {
+    if (!currentLevel) {
         // Nothing to play: home, as from the exit.
         Engine::Log::Error("Practice: the practice level {} could not be loaded", currentLevelID);
-        currentLevel = nullptr;
         return ReturnToSavedRun();
     }
+    // A level further on that did not come is asked for again as the window moves; this one can be played.
+    if (!loaded) Engine::Log::Warning("Practice: the levels after {} are not all loaded", currentLevel->id);
     currentLevelID = currentLevel->id;
     Record().levelID = currentLevelID;
     shared.SetUpEnvironment();
@@ -251,10 +252,11 @@ void StateGamePractice::AdvanceLevel() {
 }
 
 void StateGamePractice::OnFinishLevelsLoaded(bool loaded) {
-    if (!loaded || !Manager().CurrentLevel()) {
+    if (!Manager().CurrentLevel()) {
         Engine::Log::Error("Practice: the practice levels after {} could not be loaded", currentLevelID);
         return Quit();
     }
+    if (!loaded) Engine::Log::Warning("Practice: the levels after {} are not all loaded", Manager().CurrentLevel()->id);
     Engine::DelayedCall(*this, nextLevelDelay, [this] { StartNextLevel(); });
 }
 
@@ -287,21 +289,38 @@ void StateGamePractice::StartNextLevel() {
     }
     ShowPracticeHud();
     StartStep();
-    if (ball) ball->PushForward(startPush);
+    // On along the new level's own forward, whichever way the ball was heading as it left the last one.
+    if (ball) ball->PushForward(currentLevel->WorldPose().rotation * Math::forward, startPush);
     ReportLevelStart();
-    // The ball was never put back to wait for a first touch: it is moving already, and so is the run.
-    Gameplay_OnSphereStart();
+    // The ball was never put back to wait for a first touch: it is moving already, and so is the run. The camera
+    // keeps following it on from the last level.
+    sphereStarted = true;
+    StartRun();
 }
 
 void StateGamePractice::SetActiveListeners(bool active) {
     StateGameMode::SetActiveListeners(active);
     UI& ui = *shared.ui;
+    // Practice has no pause button: only leaving the app pauses it.
+    ui.buttonGamePause->SetAction({});
     // Only resume: practice is left by its own exit button.
     ui.screenPause->SetActions(
         active ? Engine::Action<>{*this, [this] { ScreenPause_OnResume(); }} : Engine::Action<>{}, {}, {}, {}, {});
     ui.buttonGameExitPractice->SetAction(active ? Engine::Action<>{*this, [this] { GameUI_OnExit(); }}
                                                 : Engine::Action<>{});
     if (ball) ball->OnCollectableReached.RemoveAll(*this);
+}
+
+void StateGamePractice::ShowPauseScreen(bool state) {
+    if (state) RefreshPauseToggles();
+    shared.ui->buttonGamePause->Hide(true);
+    shared.ui->screenPause->Show(state, true);
+}
+
+void StateGamePractice::ScreenPause_OnResume() {
+    shared.ui->screenPause->Hide(false);
+    if (shared.soundController) shared.soundController->OnResume();
+    Pause(false);
 }
 
 void StateGamePractice::GameUI_OnExit() {

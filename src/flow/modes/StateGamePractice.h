@@ -32,6 +32,8 @@ public:
 
 protected:
     void SetActiveListeners(bool active) override;
+    void ShowPauseScreen(bool state) override;
+    void ScreenPause_OnResume() override;
 
 private:
     [[nodiscard]] PracticeLevelManager& Manager() const;

@@ -211,7 +211,9 @@ void StateGameSBL::OnRouletteEnter(RoulleteCollider& segment) {
     if (segment.roullete) segment.roullete->isActive = false;
     segment.ShowHighlight();
     UI& ui = *shared.ui;
-    Vector3 snap = ball ? ball->Position() : Vector3{};
+    // Where the ball came down, before it is eased onto the segment's snap point.
+    const Vector3 landing = ball ? ball->Position() : Vector3{};
+    Vector3 snap = landing;
     if (segment.snapPoint) {
         const Engine::Transform& point = *segment.snapPoint;
         snap = point.Position() + point.Up() * snapAbove;
@@ -222,7 +224,7 @@ void StateGameSBL::OnRouletteEnter(RoulleteCollider& segment) {
     timeScaleTween.Start(*this).Value(1.0f, 0.0f, standstill, Engine::Ease::OutSine,
                                       [](float scale) { TelvaneX::TimeUtils::SetTimeScale(scale); });
     if (const Engine::Ref<ParticleConfetti> confetti = ResourceHandler::GetParticleConfetti())
-        confetti->GetTransform().SetPosition(snap);
+        confetti->GetTransform().SetPosition(landing);
     SharedGameplayData& record = Record();
     record.currentSpawnpointNumber = spawnpointAtFinish;
     record.levelProgressPercent = 100;

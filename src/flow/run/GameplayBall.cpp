@@ -65,6 +65,7 @@ public:
     }
     void RespawnHalf(float cameraStartDistanceOffset) override { gameplay->RespawnHalf(cameraStartDistanceOffset); }
     void PushForward(float force) override { gameplay->PushSphereForward(force); }
+    void PushForward(const Vector3& direction, float force) override { gameplay->PushSphereForward(direction, force); }
     void Stop(bool snap, const OrientedPoint& location) override { gameplay->StopSphere(snap, location); }
     void Release() override { gameplay->ReleaseSphere(); }
     void SetCameraMode(CameraMode mode) override { gameplay->SetCameraMode(mode); }

@@ -67,6 +67,8 @@ public:
     }
     /// Along its heading, as an acceleration in m/s².
     virtual void PushForward(float force) = 0;
+    /// Along `direction`, as an acceleration in m/s².
+    virtual void PushForward(const Vector3& direction, float force) = 0;
     /// Brakes it to rest, and with `snap` eases it onto the location.
     virtual void Stop(bool snap, const OrientedPoint& location) = 0;
     /// Lets a stopped ball go from where it has come to.

@@ -29,7 +29,12 @@ TEST_F(GoalBallScreensTest, TheSearchTakesTwoSecondsTheFirstTimeAndOneToThreeLat
         EXPECT_FALSE(Shown(start, "Play"));
         EXPECT_EQ(TextAt(start, "Versus/Player1/Name/Label").text, "Ann");
         EXPECT_EQ(TextAt(start, "Versus/Player2/Name/Label").text, "");
-        RunSeconds(earliest - 0.05f);
+        // The search's dots run on the line under its words.
+        const std::string searching = TextAt(start, "Search/Dots").text;
+        EXPECT_EQ(searching, "FINDING OPPONENT\n  ");
+        RunSeconds(0.3f);
+        EXPECT_EQ(TextAt(start, "Search/Dots").text, "FINDING OPPONENT\n  .");
+        RunSeconds(earliest - 0.35f);
         EXPECT_TRUE(heard.empty()) << earliest;
         RunSeconds(latest - earliest + 0.1f);
         EXPECT_EQ(heard, std::vector<std::string>{"ready"});

@@ -1,4 +1,5 @@
 #include "engine/core/Time.h"
+#include "flow/analytics/EventAnalyticsController.h"
 #include "flow/finish/ScreenFinishMission.h"
 #include "flow/finish/ScreenFinishPVP.h"
 #include "flow/hub/SharedData.h"
@@ -11,6 +12,7 @@
 #include "flow/support/LoadedGameTest.h"
 #include "foundation/ball/VessaTarget.h"
 #include "foundation/game/GameConfig.h"
+#include "gameplay/ball/Gameplay.h"
 #include "gameplay/opponents/GoalCollider.h"
 #include "gameplay/opponents/PVPBall.h"
 #include "gameplay/opponents/PhysicalOpponent.h"
@@ -113,6 +115,25 @@ TEST_F(StateGameGoalBallTest, AsAProMissionsGameAWinCompletesTheMissionAndPaysNo
     shared.currentProMission = nullptr;
     // Home, where the quit leads, is not in this test's machine.
     TookError("State not found");
+}
+
+TEST_F(StateGameGoalBallTest, AFallRespawnsWithoutCountingDeathsAndAClaimedDoublingIsReportedAsAPurchase) {
+    EventAnalyticsController& analytics = EventAnalyticsController::Instance();
+    analytics.Init(shared);
+    shared.eventAnalytics = analytics;
+    StartMatch();
+    shared.gameplay->SphereIsFallingForQuiteSomeTime();
+    EXPECT_EQ(match->Record().respawns, 1);
+    EXPECT_EQ(match->Record().currentSpawnpointDeaths, 0);
+
+    for (int goal = 0; goal < StateGameGoalBall::goalsToWin; ++goal) Score(playerScores);
+    ASSERT_TRUE(match->FinishScreen()->isVisible);
+    const int coins = shared.economy->GetCoins();
+    match->ScreenFinish_Claim();
+    ASSERT_TRUE(PlayUntil([&] { return shared.economy->GetCoins() != coins; }, 3.0f));
+    // Opened at the claim and closed at its grant: a claim closed unopened is logged as an error.
+    EXPECT_THAT(ReadDataFile("analytics.jsonl"), testing::HasSubstr(R"("offer_name":"earningsMultiplier")"));
+    shared.eventAnalytics = nullptr;
 }
 
 TEST_F(StateGameGoalBallTest, APauseAfterAGoalHoldsTheRoundsEndUntilTheResume) {

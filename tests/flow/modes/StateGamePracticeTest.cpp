@@ -1,11 +1,16 @@
+#include "engine/canvas/controls/Button.h"
+#include "engine/core/Time.h"
 #include "flow/finish/ScreenFinish.h"
 #include "flow/hub/SharedData.h"
 #include "flow/hub/SharedGameplayData.h"
 #include "flow/hub/UI.h"
 #include "flow/modes/StateGamePractice.h"
+#include "flow/run/ScreenPause.h"
 #include "flow/support/LoadedGameTest.h"
+#include "foundation/session/SessionManager.h"
 #include "gameplay/ball/Gameplay.h"
 #include "gameplay/ball/PhysicalSphere.h"
+#include "gameplay/camera/CameraOperator.h"
 #include "gameplay/environment/themes/LevelTheme.h"
 #include "gameplay/level/Level.h"
 #include "gameplay/level/PracticeLevelManager.h"
@@ -55,6 +60,13 @@ protected:
         EXPECT_EQ(practice->Phase(), Phase::runFinished);
     }
 
+    static void Click(const Engine::Component& item, std::string_view name) {
+        for (const auto& button : item.Object().GetComponentsInChildren<Engine::Button>()) {
+            if (button->Object().Name() == name) return button->onClick();
+        }
+        ADD_FAILURE() << "no button " << name;
+    }
+
     [[nodiscard]] bool ExitShown() const { return shared.ui->buttonGameExitPractice->isVisible; }
 
     std::shared_ptr<StateGamePractice> practice = std::make_shared<StateGamePractice>(machine, shared);
@@ -70,6 +82,7 @@ TEST_F(StateGamePracticeTest, TheFirstLevelRollsStraightIntoTheSecondWhichShowsT
     ASSERT_TRUE(PlayUntil([&] { return mode.currentLevelID == 2; }, 4.0f));
     // Still rolling, the ball needs no first touch: the next level's run is under way, and its gate will finish it.
     EXPECT_EQ(mode.Phase(), Phase::runInProgress);
+    EXPECT_EQ(shared.gameplay->GetCameraOperator()->CurrentMode(), CameraMode::gameContinue);
     EXPECT_FALSE(shared.ui->screenFinishPractice->isVisible);
     // The ball was not put back: only where it comes back after a fall has moved on, to the new level's start.
     EXPECT_EQ(shared.gameplay->GetSpawnPoint().position, mode.StartSpawnPoint().position);
@@ -106,6 +119,22 @@ TEST_F(StateGamePracticeTest, AFallRespawnsAtOnceAndSuspendsTheRunAndSoDoesOneBe
     EXPECT_EQ(shared.currGameplayData->respawns, 2);
     EXPECT_TRUE(shared.gameplay->IsActivated());
     StartRolling();
+}
+
+TEST_F(StateGamePracticeTest, ResumingFromTheBackgroundLeavesNoPauseButton) {
+    Enter();
+    StartRolling();
+    Telvane::SessionManager::OnApplicationEnteredBackground(Telvane::GameSessionStatus::LevelPlay);
+    ASSERT_TRUE(shared.ui->screenPause->isVisible);
+    Click(*shared.ui->screenPause, "Resume");
+    RunFrames(2);
+    EXPECT_FALSE(shared.ui->screenPause->isVisible);
+    EXPECT_FALSE(shared.ui->buttonGamePause->isVisible);
+    EXPECT_EQ(Engine::Time::TimeScale(), 1.0f);
+    // Nor does a stray tap where it would stand pause the run.
+    Click(*shared.ui->buttonGamePause, shared.ui->buttonGamePause->Object().Name());
+    RunFrames(2);
+    EXPECT_FALSE(shared.ui->screenPause->isVisible);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "engine/canvas/Text.h"
 #include "engine/core/Time.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "flow/finish/MediatorGameFinishMode.h"
 #include "flow/finish/ScreenFinish.h"
@@ -8,7 +9,9 @@
 #include "flow/hub/UI.h"
 #include "flow/modes/StateGameSBL.h"
 #include "flow/support/LoadedGameTest.h"
+#include "foundation/ball/VessaTarget.h"
 #include "gameplay/ball/Gameplay.h"
+#include "gameplay/effects/ParticleEffect.h"
 #include "gameplay/effects/ParticlePools.h"
 #include "gameplay/level/Level.h"
 #include "gameplay/machines/Roullete.h"
@@ -86,7 +89,14 @@ TEST_F(StateGameSBLTest, ASegmentOf3Pays12CoinsAs360AndTheGameStandsStillUntilTh
     SharedGameplayData& record = *shared.currGameplayData;
     record.runCollectedPhysicalCoins = 12;
     RoulleteCollider& segment = SegmentOf(3);
+    const Vector3 landing = shared.gameplay->GetVessaTarget()->position;
+    ASSERT_GT(Math::distance(landing, segment.snapPoint->Position()), 1.0f);
     sbl.OnRouletteEnter(segment);
+    // The confetti bursts where the ball came down, not where it is eased to.
+    const auto confetti = Engine::Scene::FindComponents<ParticleConfetti>();
+    EXPECT_TRUE(std::ranges::any_of(confetti, [&](const auto& effect) {
+        return effect->Object().IsActiveInHierarchy() && effect->GetTransform().Position() == landing;
+    }));
     EXPECT_EQ(sbl.Phase(), Phase::runFinished);
     EXPECT_FALSE(segment.roullete->isActive);
     EXPECT_EQ(record.runCollectedPhysicalCoins, 36);
