@@ -1,0 +1,246 @@
+#include "devtools/prototypes/oldball/OldUtils.h"
+
+#include <cmath>
+#include <stdexcept>
+
+#include "engine/core/Format.h"
+#include "engine/core/Log.h"
+#include "engine/device/Screen.h"
+#include "engine/input/Input.h"
+#include "engine/scene/Component.h"
+
+namespace UtilsOld {
+namespace {
+
+constexpr float fallbackDpi = 160.0f;
+
+std::vector<std::string_view> SplitOn(std::string_view text, char separator) {
+    std::vector<std::string_view> parts;
+    std::size_t begin = 0;
+    for (;;) {
+        const std::size_t end = text.find(separator, begin);
+        parts.push_back(text.substr(begin, end == std::string_view::npos ? std::string_view::npos : end - begin));
+        if (end == std::string_view::npos) return parts;
+        begin = end + 1;
+    }
+}
+
+float ParseFloat(std::string_view text) {
+    return std::stof(std::string(text));
+}
+
+/// Rounds `number x scale` to a whole number, halves to even, and divides again.
+float RoundScaled(float number, double scale) {
+    const double x = static_cast<double>(number) * scale;
+    double whole = 0.0;
+    const double fraction = std::modf(x, &whole);
+    const bool wholeIsEven = std::fmod(whole, 2.0) == 0.0;
+    double rounded = 0.0;
+    if (x >= 0.0) {
+        rounded = fraction == 0.5 ? (wholeIsEven ? whole : whole + 1.0) : std::floor(x + 0.5);
+    } else {
+        rounded = fraction == -0.5 ? (wholeIsEven ? whole : whole - 1.0) : std::ceil(x - 0.5);
+    }
+    return static_cast<float>(rounded / scale);
+}
+
+Engine::MouseButton ButtonOf(int mouseButton) {
+    return mouseButton == 1 ? Engine::MouseButton::Right
+                            : (mouseButton == 2 ? Engine::MouseButton::Middle : Engine::MouseButton::Left);
+}
+
+int HexPair(std::string_view hex, std::size_t at) {
+    if (hex.size() < at + 2) throw std::invalid_argument(fmt::format("\"{}\" is no colour of six hex digits", hex));
+    std::size_t used = 0;
+    const int value = std::stoi(std::string(hex.substr(at, 2)), &used, 16);
+    if (used != 2) throw std::invalid_argument(fmt::format("\"{}\" is no colour of six hex digits", hex));
+    return value;
+}
+
+}  // namespace
+
+std::string getDeviceType(int width, int height) {
+    const float r = static_cast<float>(width) / static_cast<float>(height);
+    if (r == iphoneRatio) return std::string(kIphone);
+    if (r == ipadRatio) return std::string(kIpad);
+    if (r == iphone5Ratio || (r > 1.6f && r < 1.9555556f)) return std::string(kIphone5);
+    return std::string(kUnknown);
+}
+
+std::string getDeviceType() {
+    return getDeviceType(Engine::Screen::Width(), Engine::Screen::Height());
+}
+
+bool isRetinaDevice() {
+    const std::string type = getDeviceType();
+    const int width = Engine::Screen::Width();
+    return (type == kIpad && width > 1500) || ((type == kIphone || type == kIphone5) && width > 500);
+}
+
+bool isHighResDevice() {
+    return Engine::Screen::Width() > 1366;
+}
+
+float GetDPI() {
+    return isDPIAvailable() ? Engine::Screen::Dpi() : fallbackDpi;
+}
+
+float GetDPIratio() {
+    return GetDPI() / ipadDPI;
+}
+
+TouchState getTouchState(int mouseButton) {
+    const auto touches = Engine::Input::Touches();
+    if (!touches.empty()) {
+        switch (touches[0].phase) {
+            case Engine::TouchPhase::Began: return TouchState::touchBegin;
+            case Engine::TouchPhase::Ended:
+            case Engine::TouchPhase::Canceled: return TouchState::touchEnd;
+            default: return TouchState::touchMove;
+        }
+    }
+    const auto button = ButtonOf(mouseButton);
+    if (Engine::Input::GetMouseButtonDown(button)) return TouchState::touchBegin;
+    if (Engine::Input::GetMouseButtonUp(button)) return TouchState::touchEnd;
+    if (Engine::Input::GetMouseButton(button)) return TouchState::touchMove;
+    return TouchState::touchNone;
+}
+
+Vector2 getTouchPositionVector2(int mouseButton) {
+    return Vector2(getTouchPositionVector3(mouseButton));
+}
+
+Vector3 getTouchPositionVector3(int mouseButton) {
+    const auto touches = Engine::Input::Touches();
+    if (!touches.empty()) return vector2ToVector3(touches[0].position);
+    const auto button = ButtonOf(mouseButton);
+    if (Engine::Input::GetMouseButton(button) || Engine::Input::GetMouseButtonDown(button) ||
+        Engine::Input::GetMouseButtonUp(button)) {
+        return vector2ToVector3(Engine::Input::MousePosition());
+    }
+    return Math::zero;
+}
+
+int getTouchCount() {
+    const auto count = static_cast<int>(Engine::Input::Touches().size());
+    return count == 0 && Engine::Input::GetMouseButton(Engine::MouseButton::Left) ? 1 : count;
+}
+
+float RoundFloat(float number, int decimals) {
+    return RoundScaled(number, std::pow(10.0, decimals));
+}
+
+Vector3 RoundVector3(const Vector3& vector, int decimals) {
+    return {RoundFloat(vector.x, decimals), RoundFloat(vector.y, decimals), RoundFloat(vector.z, decimals)};
+}
+
+float roundZecimals(float number, int zecimals) {
+    return RoundScaled(number, 10.0 * zecimals);
+}
+
+Vector3 roundZecimals(const Vector3& vector, int zecimals) {
+    return {roundZecimals(vector.x, zecimals), roundZecimals(vector.y, zecimals), roundZecimals(vector.z, zecimals)};
+}
+
+Vector3 ClampVector3(const Vector3& vector, const Vector3& minim, const Vector3& maxim) {
+    Vector3 clamped;
+    for (int i = 0; i < 3; ++i) {
+        clamped[i] = vector[i] < minim[i] ? minim[i] : (vector[i] > maxim[i] ? maxim[i] : vector[i]);
+    }
+    return clamped;
+}
+
+std::string Vector3ToString(const Vector3& vector, int decimals) {
+    return fmt::format("{:.{}f};{:.{}f};{:.{}f}", RoundFloat(vector.x, decimals), decimals,
+                       RoundFloat(vector.y, decimals), decimals, RoundFloat(vector.z, decimals), decimals);
+}
+
+std::string QuaternionToString(const Quaternion& quaternion, int decimals) {
+    return fmt::format("{:.{}f};{:.{}f};{:.{}f};{:.{}f}", RoundFloat(quaternion.w, decimals), decimals,
+                       RoundFloat(quaternion.x, decimals), decimals, RoundFloat(quaternion.y, decimals), decimals,
+                       RoundFloat(quaternion.z, decimals), decimals);
+}
+
+Vector3 StringToVector3(std::string_view text) {
+    const auto parts = SplitOn(text, ';');
+    if (parts.size() != 3) {
+        Engine::Log::Warning("StringToVector3 Failed:{}", text);
+        return Math::zero;
+    }
+    return {ParseFloat(parts[0]), ParseFloat(parts[1]), ParseFloat(parts[2])};
+}
+
+Quaternion StringToQuaternion(std::string_view text) {
+    const auto parts = SplitOn(text, ';');
+    if (parts.size() != 4) {
+        Engine::Log::Warning("StringToQuaternion Failed:{}", text);
+        return Math::identity;
+    }
+    return Quaternion(ParseFloat(parts[0]), ParseFloat(parts[1]), ParseFloat(parts[2]), ParseFloat(parts[3]));
+}
+
+Color lightenColor(const Color& col, float amount) {
+    const Color lighter{col.r + (1.0f - col.r) * amount, col.g + (1.0f - col.g) * amount,
+                        col.b + (1.0f - col.b) * amount, col.a};
+    return lighter.r > 1.0f || lighter.g > 1.0f || lighter.b > 1.0f ? col : lighter;
+}
+
+Color DesaturateColor(const Color& col, float amount) {
+    const float grey = 0.3f * col.r + 0.6f * col.g + 0.1f * col.b;
+    return {col.r + (grey - col.r) * amount, col.g + (grey - col.g) * amount, col.b + (grey - col.b) * amount, col.a};
+}
+
+Color ColorFromHSV(float h, float s, float v, float a) {
+    if (s == 0.0f) return {v, v, v, a};
+    const float sector = h / 60.0f;
+    const int i = static_cast<int>(sector);
+    const float f = sector - static_cast<float>(i);
+    const float p = v * (1.0f - s);
+    const float q = v * (1.0f - s * f);
+    const float t = v * (1.0f - s * (1.0f - f));
+    switch (i) {
+        case 0: return {v, t, p, a};
+        case 1: return {q, v, p, a};
+        case 2: return {p, v, t, a};
+        case 3: return {p, q, v, a};
+        case 4: return {t, p, v, a};
+        default: return {v, p, q, a};
+    }
+}
+
+Color SetAlpha(const Color& color, float alpha) {
+    return color.WithAlpha(alpha);
+}
+
+int ColorToInt(const Color32& colorRGB) {
+    return colorRGB.r * 65536 + colorRGB.g * 256 + colorRGB.b;
+}
+
+Color32 IntToColor(int colorINT) {
+    const auto lowByte = [](int value) { return static_cast<std::uint8_t>(value & 0xFF); };
+    return {lowByte(colorINT / 65536), lowByte(colorINT / 256), lowByte(colorINT), 255};
+}
+
+std::string ColorToHex(const Color32& color) {
+    return fmt::format("{:02X}{:02X}{:02X}", color.r, color.g, color.b);
+}
+
+Color32 HexToColor(std::string_view hex) {
+    const auto channel = [&](std::size_t at) { return static_cast<std::uint8_t>(HexPair(hex, at)); };
+    return {channel(0), channel(2), channel(4), 255};
+}
+
+bool IsInLayerMask(const Engine::SceneObject& obj, Engine::LayerMask mask) {
+    const auto masked = static_cast<std::int32_t>(mask.bits & Engine::LayerMask::Of(obj.Layer()).bits);
+    return masked > 0;
+}
+
+void ChangeLayerRecursive(Engine::SceneObject* targetObject, int newLayer) {
+    if (!targetObject || targetObject->Layer() == newLayer) return;
+    targetObject->SetLayer(newLayer);
+    for (Engine::Transform* child : targetObject->GetTransform().Children()) {
+        ChangeLayerRecursive(&child->Object(), newLayer);
+    }
+}
+
+}  // namespace UtilsOld
