@@ -2,6 +2,7 @@
 
 #include "engine/core/Format.h"
 #include "engine/device/Application.h"
+#include "engine/device/Screen.h"
 #include "engine/gui/Gui.h"
 #include "engine/runtime/PerRun.h"
 #include "foundation/storage/UserPrefs.h"
@@ -16,6 +17,11 @@ struct Stored {
 
 Stored& TheStored() {
     return Engine::PerRun<Stored>();
+}
+
+/// The boxes are sized for a screen 960 pixels high, and grow with a larger one.
+float Scale() {
+    return static_cast<float>(Engine::Screen::Height()) / 960.0f;
 }
 
 float LoadFloat(std::string_view key, float current) {
@@ -87,19 +93,21 @@ void BallConfigParams::SaveValues() {
 void BallConfigParams::FloatControls(Vector2 pos, std::string_view label, float currentValue, float step,
                                      float& targetVar) {
     namespace Gui = Engine::Gui;
-    Gui::Label({pos.x, pos.y, 100.0f, 40.0f}, label, {.align = Vector2(1.0f, 0.5f)});
-    const bool less = Gui::Button({pos.x + 100.0f, pos.y, 40.0f, 40.0f}, "-");
-    Gui::Label({pos.x + 140.0f, pos.y, 60.0f, 40.0f}, fmt::format("{:.2f}", currentValue),
+    const float u = Scale();
+    Gui::Label({pos.x, pos.y, 100.0f * u, 40.0f * u}, label, {.align = Vector2(1.0f, 0.5f)});
+    const bool less = Gui::Button({pos.x + 100.0f * u, pos.y, 40.0f * u, 40.0f * u}, "-");
+    Gui::Label({pos.x + 140.0f * u, pos.y, 60.0f * u, 40.0f * u}, fmt::format("{:.2f}", currentValue),
                {.align = Vector2(0.5f, 0.5f)});
-    const bool more = Gui::Button({pos.x + 200.0f, pos.y, 40.0f, 40.0f}, "+");
+    const bool more = Gui::Button({pos.x + 200.0f * u, pos.y, 40.0f * u, 40.0f * u}, "+");
     if (!less && !more) return;
     SaveValues();
     targetVar = currentValue + (more ? step : -step);
 }
 
 void BallConfigParams::BoolControls(Vector2 pos, std::string_view label, bool currentValue, bool& targetVar) {
+    const float u = Scale();
     const std::string caption = fmt::format("{}{}", label, currentValue ? "True" : "False");
-    if (!Engine::Gui::Button({pos.x, pos.y, 180.0f, 20.0f}, caption)) return;
+    if (!Engine::Gui::Button({pos.x, pos.y, 180.0f * u, 20.0f * u}, caption)) return;
     SaveValues();
     targetVar = !currentValue;
 }

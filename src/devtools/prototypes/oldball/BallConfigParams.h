@@ -34,7 +34,8 @@ public:
     /// All thirteen stored values, into the scene's own store. A player's store is left alone, with a warning.
     static void SaveValues();
 
-    // For an immediate-mode tuning panel: a label, "-", the value and "+". A click stores everything first and then
+    // For an immediate-mode tuning panel, in boxes sized for a screen 960 pixels high: a label, "-", the value and
+    // "+". A click stores everything first and then
     // changes the value.
     static void FloatControls(Vector2 pos, std::string_view label, float currentValue, float step, float& targetVar);
     /// One button captioned with the label and the value; a click stores everything and then flips it.

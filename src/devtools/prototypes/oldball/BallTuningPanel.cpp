@@ -9,10 +9,11 @@
 namespace Vessa::OldBall {
 namespace {
 
-constexpr float margin = 10.0f;    // px
-constexpr float floatRow = 44.0f;  // px
-constexpr float boolRow = 24.0f;   // px
-constexpr Vector2 toggleSize{120.0f, 40.0f};
+constexpr float baseMargin = 10.0f;  // px
+constexpr float floatRow = 44.0f;    // px
+constexpr float boolRow = 24.0f;     // px
+constexpr float fontSize = 17.0f;    // px
+constexpr Vector2 baseToggleSize{120.0f, 40.0f};
 const Color panelShade{0.06f, 0.09f, 0.22f, 0.72f};
 
 }  // namespace
@@ -26,6 +27,11 @@ void BallTuningPanel::Describe(Engine::Fields& fields) {
 void BallTuningPanel::OnGui() {
     namespace Gui = Engine::Gui;
     const auto width = static_cast<float>(Engine::Screen::Width());
+    // Laid out for a screen 960 pixels high.
+    const float u = static_cast<float>(Engine::Screen::Height()) / 960.0f;
+    const float margin = baseMargin * u;
+    const Vector2 toggleSize = baseToggleSize * u;
+    Gui::SetFontSize(fontSize * u);
     Gui::Label({margin, margin, width - toggleSize.x - 3.0f * margin, toggleSize.y},
                fmt::format("Game: {}", ToString(Game::gameState())), {.align = Vector2(0.0f, 0.5f)});
     if (Gui::Button({width - toggleSize.x - margin, margin, toggleSize.x, toggleSize.y}, open ? "Close" : "Tuning")) {
@@ -54,17 +60,17 @@ void BallTuningPanel::OnGui() {
         {"applyTorque: ", v.applyTorque}, {"applyForce: ", v.applyForce}, {"applyGesturePower: ", v.applyGesturePower}};
 
     const float top = margin * 2.0f + toggleSize.y;
-    const float height = std::size(floats) * floatRow + std::size(bools) * boolRow + 2.0f * margin;
-    Gui::Box({margin, top, 260.0f, height}, {}, {.background = panelShade});
+    const float height = (std::size(floats) * floatRow + std::size(bools) * boolRow) * u + 2.0f * margin;
+    Gui::Box({margin, top, 260.0f * u, height}, {}, {.background = panelShade});
     Vector2 at{margin, top + margin};
     for (const FloatRow& row : floats) {
         BallConfigParams::FloatControls(at, row.label, row.value, row.step, row.value);
-        at.y += floatRow;
+        at.y += floatRow * u;
     }
-    at.x += 40.0f;
+    at.x += 40.0f * u;
     for (const BoolRow& row : bools) {
         BallConfigParams::BoolControls(at, row.label, row.value, row.value);
-        at.y += boolRow;
+        at.y += boolRow * u;
     }
 }
 
