@@ -1,12 +1,14 @@
 #include "devtools/prototypes/oldball/OldUtils.h"
 
 #include <cmath>
+#include <filesystem>
 #include <stdexcept>
 
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "engine/device/Screen.h"
 #include "engine/input/Input.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Component.h"
 
 namespace UtilsOld {
@@ -241,6 +243,233 @@ void ChangeLayerRecursive(Engine::SceneObject* targetObject, int newLayer) {
     for (Engine::Transform* child : targetObject->GetTransform().Children()) {
         ChangeLayerRecursive(&child->Object(), newLayer);
     }
+}
+
+}  // namespace UtilsOld
+
+// --- File names.
+
+namespace UtilsOld {
+namespace {
+
+void EraseAll(std::string& text, std::string_view part) {
+    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part)) text.erase(at, part.size());
+}
+
+}  // namespace
+
+std::string getFileNameDeviceSuffix() {
+    const std::string type = getDeviceType();
+    std::string suffix = type == kUnknown ? std::string() : "~" + type;
+    if (isRetinaDevice()) suffix += "@2x";
+    return suffix;
+}
+
+std::string stripFileNameDeviceSuffix(std::string fileName) {
+    for (const std::string_view part : {"@2x", "~ipad", "~iphone5", "~iphone"}) EraseAll(fileName, part);
+    return fileName;
+}
+
+std::string stripFileNameMultiplierDeviceSuffix(std::string fileName) {
+    for (const std::string_view part : {"@1x", "@2x", "@4x"}) EraseAll(fileName, part);
+    return fileName;
+}
+
+std::string NO_USE_getFileNameMultiplierDeviceSuffix() {
+    const bool retina = isRetinaDevice();
+    const int m = getDeviceType() == kIpad ? (retina ? 4 : 2) : (retina ? 2 : 1);
+    return fmt::format("@{}x", m);
+}
+
+bool getTouchForFingerId(int fingerId, Engine::Touch& touch) {
+    for (const Engine::Touch& current : Engine::Input::Touches()) {
+        if (current.fingerId != fingerId) continue;
+        touch = current;
+        return true;
+    }
+    touch = {};
+    return false;
+}
+
+Vector3 getScreenPointOnPlane(const Vector2& scrPoint, const Plane& plane, const Engine::Camera& cam) {
+    const Engine::Ray ray = cam.ScreenPointToRay(scrPoint);
+    const float along = glm::dot(ray.direction, plane.normal);
+    if (Math::Approximately(along, 0.0f)) return ray.origin;
+    const float distance = -(glm::dot(ray.origin, plane.normal) + plane.distance) / along;
+    return ray.PointAt(distance);
+}
+
+// --- Boxes.
+
+Engine::Bounds Rotate90Bounds(const Engine::Bounds& bounds, const Vector3& toRotate) {
+    const Vector3 extents = glm::abs(Math::Euler(toRotate) * bounds.Extents());
+    Vector3 center = bounds.Center();
+    const Vector3 s = extents * 2.0f;
+    const auto isOdd = [](float sum) { return std::fmod(std::abs(RoundFloat(sum, 0)), 2.0f) == 1.0f; };
+    const Vector3 axis = glm::length(toRotate) > 1e-5f ? Math::Normalized(toRotate) : Math::zero;
+    if (axis.x != 0.0f) {
+        if (isOdd(s.y + s.z)) {
+            const float shift = s.z > s.y ? 0.5f : -0.5f;
+            center.y += shift;
+            center.z += shift;
+        }
+    } else if (axis.y != 0.0f) {
+        if (isOdd(s.x + s.z)) {
+            const float shift = s.z < s.x ? 0.5f : -0.5f;
+            center.x += shift;
+            center.z += shift;
+        }
+    } else if (axis.z != 0.0f) {
+        if (isOdd(s.x + s.y)) {
+            const float shift = s.x > s.y ? 0.5f : -0.5f;
+            center.x += shift;
+            center.y += shift;
+        }
+    }
+    return Engine::Bounds::Around(center, s);
+}
+
+float DistanceToRay(const Vector3& X0, const Vector3& origin, const Vector3& direction) {
+    return glm::length(glm::cross(X0 - origin, X0 - (origin + direction))) / glm::length(direction);
+}
+
+float GetBoundsDiagonal(const Engine::Bounds& bounds) {
+    return glm::length(bounds.Size());
+}
+
+bool AreEqualBounds(const Engine::Bounds& boundsA, const Engine::Bounds& boundsB) {
+    return Math::SqrLength(boundsA.Center() - boundsB.Center()) < 1e-10f &&
+           Math::SqrLength(boundsA.Size() - boundsB.Size()) < 1e-10f;
+}
+
+Engine::Bounds CopyOfBounds(const Engine::Bounds& original) {
+    return Engine::Bounds::Around(original.Center(), original.Size());
+}
+
+namespace {
+
+Vector3 Aligned(const Engine::Bounds& align, const Engine::Bounds& alignTo, int axis, float side, float inward) {
+    Vector3 center = align.Center();
+    center[axis] = alignTo.Center()[axis] + side * alignTo.Extents()[axis] + inward * align.Extents()[axis];
+    return center;
+}
+
+}  // namespace
+
+#define OLD_UTILS_ALIGNMENT(Axis, index)                                                                   \
+    Vector3 GetPositionAlign##Axis##LeftOut(const Engine::Bounds& align, const Engine::Bounds& alignTo) {  \
+        return Aligned(align, alignTo, index, -1.0f, -1.0f);                                               \
+    }                                                                                                      \
+    Vector3 GetPositionAlign##Axis##LeftIn(const Engine::Bounds& align, const Engine::Bounds& alignTo) {   \
+        return Aligned(align, alignTo, index, -1.0f, 1.0f);                                                \
+    }                                                                                                      \
+    Vector3 GetPositionAlign##Axis##Center(const Engine::Bounds& align, const Engine::Bounds& alignTo) {   \
+        return Aligned(align, alignTo, index, 0.0f, 0.0f);                                                 \
+    }                                                                                                      \
+    Vector3 GetPositionAlign##Axis##RightIn(const Engine::Bounds& align, const Engine::Bounds& alignTo) {  \
+        return Aligned(align, alignTo, index, 1.0f, -1.0f);                                                \
+    }                                                                                                      \
+    Vector3 GetPositionAlign##Axis##RightOut(const Engine::Bounds& align, const Engine::Bounds& alignTo) { \
+        return Aligned(align, alignTo, index, 1.0f, 1.0f);                                                 \
+    }
+OLD_UTILS_ALIGNMENT(X, 0)
+OLD_UTILS_ALIGNMENT(Y, 1)
+OLD_UTILS_ALIGNMENT(Z, 2)
+#undef OLD_UTILS_ALIGNMENT
+
+// --- Times.
+
+SplitTime GetSplitedTime(float time) {
+    const float t = RoundFloat(time, 2);
+    const int whole = static_cast<int>(std::floor(t));
+    const std::string written = fmt::format("{:.2f}", t);
+    return {whole / 60, whole % 60, std::stoi(written.substr(written.size() - 2))};
+}
+
+std::string EncodeTimeSpan(Engine::TimeSpan timeSpan) {
+    std::string text =
+        fmt::format("{},{},{},{}", timeSpan.Days(), timeSpan.Hours(), timeSpan.Minutes(), timeSpan.Seconds());
+    if (timeSpan.Milliseconds() != 0) text += fmt::format(",{}", timeSpan.Milliseconds());
+    return text;
+}
+
+std::optional<Engine::TimeSpan> DecodeTimeSpan(std::string_view encoded) {
+    if (encoded.empty()) return std::nullopt;
+    const auto parts = SplitOn(encoded, ',');
+    if (parts.size() < 4) return std::nullopt;
+    const auto number = [&](std::size_t i) { return static_cast<std::int64_t>(std::stoi(std::string(parts[i]))); };
+    const std::int64_t milliseconds = parts.size() == 5 ? number(4) : 0;
+    using Engine::TimeSpan;
+    return TimeSpan{number(0) * TimeSpan::ticksPerDay + number(1) * TimeSpan::ticksPerHour +
+                    number(2) * TimeSpan::ticksPerMinute + number(3) * TimeSpan::ticksPerSecond +
+                    milliseconds * 10'000};
+}
+
+std::string EncodeTimeSpanList(const std::vector<Engine::TimeSpan>& timeSpanList, char separator) {
+    std::string text;
+    for (std::size_t i = 0; i < timeSpanList.size(); ++i) {
+        if (i > 0) text += separator;
+        text += EncodeTimeSpan(timeSpanList[i]);
+    }
+    return text;
+}
+
+bool DecodeTimeSpanList(std::string_view encoded, std::vector<Engine::TimeSpan>& timeSpanList, char separator) {
+    timeSpanList.clear();
+    if (encoded.empty()) return true;
+    bool allRead = true;
+    for (const std::string_view part : SplitOn(encoded, separator)) {
+        if (part.empty()) continue;
+        if (const auto span = DecodeTimeSpan(part)) {
+            timeSpanList.push_back(*span);
+        } else {
+            allRead = false;
+        }
+    }
+    return allRead;
+}
+
+// --- Folders.
+
+namespace {
+
+constexpr double bytesPerMegabyte = 1'000'000.0;
+
+void ListDirRecursive(std::string& output, const std::filesystem::path& path, int depth) {
+    namespace fs = std::filesystem;
+    const std::string indent(static_cast<std::size_t>(depth), '\t');
+    try {
+        std::vector<fs::path> folders;
+        std::vector<std::pair<std::string, std::uintmax_t>> files;
+        std::uintmax_t total = 0;
+        for (const auto& entry : fs::directory_iterator(path)) {
+            if (entry.is_directory()) {
+                folders.push_back(entry.path());
+            } else if (entry.is_regular_file()) {
+                files.emplace_back(entry.path().filename().string(), entry.file_size());
+                total += entry.file_size();
+            }
+        }
+        output += fmt::format("{}{} : files size = {:.4f} MB\n", indent, path.filename().string(),
+                              static_cast<double>(total) / bytesPerMegabyte);
+        for (const auto& folder : folders) ListDirRecursive(output, folder, depth + 1);
+        for (const auto& [name, size] : files) {
+            output +=
+                fmt::format("{}\t{} : size = {:.4f} MB\n", indent, name, static_cast<double>(size) / bytesPerMegabyte);
+        }
+    } catch (const fs::filesystem_error& failure) {
+        output += fmt::format("filesystem_error: {}\n", failure.what());
+    } catch (...) {
+        // Anything else ends this folder's listing quietly.
+    }
+}
+
+}  // namespace
+
+std::string ListDirectory(const std::string& path) {
+    std::string output;
+    ListDirRecursive(output, path, 1);
+    return output;
 }
 
 }  // namespace UtilsOld

@@ -49,6 +49,45 @@ TEST(OldUtils, WritesAndReadsColoursAndVectors) {
     EXPECT_EQ(StringToVector3("1.5;-2;3"), Vector3(1.5f, -2, 3));
 }
 
+TEST(OldUtils, TimeSpansGoToTextAndBack) {
+    using Engine::TimeSpan;
+    const TimeSpan whole{TimeSpan::ticksPerDay + 2 * TimeSpan::ticksPerHour + 3 * TimeSpan::ticksPerMinute +
+                         4 * TimeSpan::ticksPerSecond};
+    const TimeSpan withMilliseconds{whole.ticks + 567 * 10'000};
+    EXPECT_EQ(EncodeTimeSpan(whole), "1,2,3,4");
+    EXPECT_EQ(EncodeTimeSpan(withMilliseconds), "1,2,3,4,567");
+    EXPECT_EQ(DecodeTimeSpan("1,2,3,4"), whole);
+    EXPECT_EQ(DecodeTimeSpan("1,2,3,4,567"), withMilliseconds);
+    EXPECT_EQ(DecodeTimeSpan("0,25,0,0"), (TimeSpan{25 * TimeSpan::ticksPerHour})) << "hours carry over";
+    EXPECT_EQ(DecodeTimeSpan("1,2,3"), std::nullopt);
+    EXPECT_THROW(DecodeTimeSpan("1,x,3,4"), std::invalid_argument);
+
+    std::vector<TimeSpan> list{TimeSpan{5}};
+    EXPECT_FALSE(DecodeTimeSpanList("1,2,3,4;;9;0,0,0,1", list, ';'));
+    EXPECT_EQ(list, (std::vector{whole, TimeSpan{TimeSpan::ticksPerSecond}})) << "the good parts are kept";
+    EXPECT_EQ(EncodeTimeSpanList(list, ';'), "1,2,3,4;0,0,0,1");
+
+    const SplitTime split = GetSplitedTime(125.456f);
+    EXPECT_EQ(split.minutes, 2);
+    EXPECT_EQ(split.seconds, 5);
+    EXPECT_EQ(split.hundreds, 46);
+}
+
+TEST(OldUtils, BoxesTurnOnTheGridAndAlign) {
+    // A 1 x 2 x 1 box turned a quarter about x lies 1 x 1 x 2, and moves half a metre to stay on the grid.
+    const auto turned = Rotate90Bounds(Engine::Bounds::Around({0.5f, 1, 0.5f}, {1, 2, 1}), {90, 0, 0});
+    EXPECT_THAT(turned.Size(), IsNear(Vector3(1, 1, 2), 1e-4f));
+    EXPECT_THAT(turned.Center(), IsNear(Vector3(0.5f, 1.5f, 1), 1e-4f));
+
+    const auto box = Engine::Bounds::Around({0, 0, 0}, {2, 2, 2});
+    const auto wall = Engine::Bounds::Around({10, 5, 0}, {4, 4, 4});
+    EXPECT_EQ(GetPositionAlignXLeftOut(box, wall), Vector3(7, 0, 0));
+    EXPECT_EQ(GetPositionAlignXLeftIn(box, wall), Vector3(9, 0, 0));
+    EXPECT_EQ(GetPositionAlignYRightOut(box, wall), Vector3(0, 8, 0));
+    EXPECT_EQ(GetPositionAlignZCenter(box, wall), Vector3(0, 0, 0));
+    EXPECT_FLOAT_EQ(DistanceToRay({0, 3, 0}, {0, 0, -1}, {0, 0, 2}), 3.0f);
+}
+
 struct OldUtilsEngineTest : EngineTest {};
 
 TEST_F(OldUtilsEngineTest, ATextOfTheWrongShapeGivesTheNeutralValueAndALine) {
