@@ -148,6 +148,13 @@ TEST_F(OldBallTest, LevelsLoadFromTheirTemplateFileOrAreReportedMissing) {
     EXPECT_THAT(ball->GetTransform().Position(), IsNear(Vector3(0, 0.5415f, -15), 1e-4f));
 }
 
+TEST_F(OldBallTest, WithoutATemplateFileACourseOfTheCataloguesNameIsBuilt) {
+    Game::LoadLevel("LevelPrefabs/001_v01/001_v01", 1);
+    EXPECT_TRUE(RunUntil([] { return !Game::IsLevelLoading(); }, 5));
+    EXPECT_EQ(Game::currentLevelName(), "001_v01");
+    EXPECT_EQ(Game::gameState(), GameState::LevelReady);
+}
+
 TEST_F(OldBallTest, EndingTheLateralViewEndsItsSlowMotion) {
     const auto camera = OrbitCamera::GetInstance();
     ball->SetRigidbodyPosition({0, 0.5f, 5});
