@@ -90,6 +90,29 @@ TEST_F(OldBallTest, ADragStartsTheGameAndAFallRespawnsAtTheSpawnPoint) {
     EXPECT_EQ(Game::gameState(), GameState::Playing);
 }
 
+TEST_F(OldBallTest, ABallAtRestBarelyFeelsAFingerThatHardlyMoves) {
+    const auto swipe = [&](float pixelsAStep) {
+        Game::Respawn(true, 0);
+        RunSeconds(0.5f);
+        Vector3 at{270, 300, 0};
+        ball->OneTouchBegin(at);
+        RunFrames();
+        EXPECT_LT(ball->velocityMagnitude, 1e-3f) << "a touch that only began pushes nothing";
+        for (int i = 0; i < 10; ++i) {
+            at.y += pixelsAStep;
+            ball->OneTouchMove(at);
+            RunFrames();
+        }
+        ball->OneTouchEnd(at);
+        RunFrames(2);
+        return ball->velocityMagnitude;
+    };
+    const float small = swipe(2);
+    const float large = swipe(20);
+    EXPECT_GT(large, 0.5f);
+    EXPECT_LT(small, large * 0.02f) << "under 4 pixels a step, a slow ball takes 2 % of the push";
+}
+
 TEST_F(OldBallTest, LeavingTheGroundLiftsOffOnlyOnTheSixthStepWithoutIt) {
     int liftOffs = 0;
     BallBehaviour::BallLiftOffEvent().Add(*this, [&] { ++liftOffs; });
