@@ -34,6 +34,7 @@ const bool addedFields = AddStatusFields({
          return OldBall::Game::GetInstance() ? Json(std::string(OldBall::ToString(OldBall::Game::gameState())))
                                              : Json();
      }},
+    {"oldBallX", [] { return FromBall([](const auto& ball) { return ball.GetTransform().Position().x; }); }},
     {"oldBallY", [] { return FromBall([](const auto& ball) { return ball.GetTransform().Position().y; }); }},
     {"oldBallZ", [] { return FromBall([](const auto& ball) { return ball.GetTransform().Position().z; }); }},
     {"oldBallFromSpawn",

@@ -90,6 +90,28 @@ TEST_F(OldBallTest, ADragStartsTheGameAndAFallRespawnsAtTheSpawnPoint) {
     EXPECT_EQ(Game::gameState(), GameState::Playing);
 }
 
+TEST_F(OldBallTest, RollingIntoTheFinishLineEndsTheGameAndStopsTheBallBeforeTheEnd) {
+    Build(R"({ "name": "Level Finish", "position": [0, 0, 8], "LevelFinishLine": {},
+               "BoxCollider": { "isTrigger": true, "size": [6, 3, 0.4], "center": [0, 1.5, 0] } })");
+    int willFinish = 0;
+    int finished = 0;
+    Game::GameWillFinishEvent().Add(*this, [&] { ++willFinish; });
+    Game::GameFinishEvent().Add(*this, [&] { ++finished; });
+
+    Drag(10);
+    ASSERT_TRUE(RunUntil([] { return Game::gameState() == GameState::Finished; }, 5));
+    EXPECT_EQ(willFinish, 1);
+    EXPECT_TRUE(ball->autoBraking) << "the ball brakes first";
+    EXPECT_EQ(finished, 0);
+    ASSERT_TRUE(RunUntil([&] { return finished > 0; }, 2));
+    EXPECT_EQ(finished, 1);
+    EXPECT_LT(ball->velocityMagnitude, 0.1f);
+    EXPECT_LT(ball->GetTransform().Position().z, 10.0f) << "it stops just past the line, well before the road's end";
+    RunSeconds(1);
+    EXPECT_EQ(Game::gameState(), GameState::Finished);
+    EXPECT_EQ(willFinish, 1);
+}
+
 TEST_F(OldBallTest, ABallAtRestBarelyFeelsAFingerThatHardlyMoves) {
     const auto swipe = [&](float pixelsAStep) {
         Game::Respawn(true, 0);
