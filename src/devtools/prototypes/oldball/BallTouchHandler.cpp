@@ -54,9 +54,14 @@ void BallTouchHandler::Describe(Engine::Fields& fields) {
 
 void BallTouchHandler::Start() {
     Events().idleSince = Engine::Time::RealtimeSinceStartup();
-    // The desktop reports one finger at most, as the phones did with multi-touch off: two-finger events come only
-    // from the right mouse button.
+    // One finger at most from now on: the first keeps steering whatever comes down beside it, and two-finger events
+    // come only from the right mouse button.
+    Engine::Input::SetMultiTouch(false);
     tapMagnitudeLimit *= UtilsOld::GetDPIratio();
+}
+
+void BallTouchHandler::OnDestroy() {
+    Engine::Input::SetMultiTouch(true);
 }
 
 void BallTouchHandler::Update() {

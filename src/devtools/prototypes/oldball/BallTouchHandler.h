@@ -58,6 +58,7 @@ private:
     static constexpr std::size_t historyLength = 21;
 
     void Start() override;
+    void OnDestroy() override;
     void Update() override;
     void Sample();
     void Append(const TouchDetails& sample);

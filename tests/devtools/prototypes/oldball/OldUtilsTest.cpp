@@ -1,5 +1,6 @@
 #include "devtools/prototypes/oldball/BallTouchHandler.h"
 #include "devtools/prototypes/oldball/OldUtils.h"
+#include "engine/core/Format.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Scene.h"
 #include "support/EngineTest.h"
@@ -129,4 +130,39 @@ TEST_F(OldUtilsEngineTest, TheTouchHandlerKeepsTheLast21SamplesAndSeesLongPresse
     EXPECT_FALSE(handler.IsScreenTouched());
 }
 
+TEST_F(OldUtilsEngineTest, TheFirstFingerKeepsSteeringWhenASecondComesDown) {
+    Build(R"({ "BallTouchHandler": {} })");
+    using Handler = Vessa::OldBall::BallTouchHandler;
+    std::vector<std::string> events;
+    const auto note = [&](const char* what) {
+        return [&events, what](Vector3 at, auto...) { events.push_back(fmt::format("{} {}", what, at.y)); };
+    };
+    Handler::OneTouchBeginEvent().Add(*this, note("begin"));
+    Handler::OneTouchMoveEvent().Add(*this, note("move"));
+    Handler::OneTouchEndEvent().Add(*this, note("end"));
+    Handler::TwoTouchBeginEvent().Add(*this, note("two"));
+    Handler::TwoTouchEndEvent().Add(*this, note("two end"));
+    using Engine::Input::Feed::FingerDown, Engine::Input::Feed::FingerMove, Engine::Input::Feed::FingerUp;
+
+    FingerDown(1, {100, 100});
+    RunFrames();
+    FingerDown(2, {300, 500});
+    FingerMove(1, {100, 120});
+    RunFrames();
+    FingerMove(1, {100, 140});
+    FingerMove(2, {300, 520});
+    RunFrames();
+    FingerUp(1);
+    RunFrames();
+    FingerMove(2, {300, 540});  // left behind: it never counts
+    RunFrames();
+    FingerUp(2);
+    RunFrames(2);
+    EXPECT_THAT(events, testing::ElementsAre("begin 100", "move 120", "move 140", "end 140"));
+
+    events.clear();
+    FingerDown(3, {50, 60});
+    RunFrames();
+    EXPECT_THAT(events, testing::ElementsAre("begin 60")) << "a finger on an empty screen steers again";
+}
 }  // namespace
