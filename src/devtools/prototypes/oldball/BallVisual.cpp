@@ -88,7 +88,8 @@ void BallVisual::FixedUpdate() {
         const float t = Math::Clamp(Math::SqrLength(ball->velocity), least, 0.25f);
         GetTransform().SetRotation(Math::Lerp(GetTransform().Rotation(), Facing(lookVelocity), t));
     }
-    SetRotation(angularVelocity);
+    // The angular speed in rad/s, taken as degrees a step; the spin about the vertical does not count.
+    Spin(std::sqrt(angularVelocity.x * angularVelocity.x + angularVelocity.z * angularVelocity.z));
     if (ball->initState) {
         lookVelocity = glm::cross(heading, Math::down);
         if (Math::SqrLength(lookVelocity) > 0.0f) GetTransform().SetRotation(Facing(lookVelocity));
@@ -99,11 +100,13 @@ void BallVisual::SetPosition(const Vector3& pos) {
     GetTransform().SetPosition(pos);
 }
 
+void BallVisual::Spin(float degrees) {
+    if (rotationParent)
+        rotationParent->SetRotation(rotationParent->Rotation() * Math::AngleAxis(degrees, Math::forward));
+}
+
 void BallVisual::SetRotation(const Vector3& angularVelocity) {
-    if (!rotationParent) return;
-    // The angular speed in rad/s, taken as degrees a step; the spin about the vertical does not count.
-    const float w = std::sqrt(angularVelocity.x * angularVelocity.x + angularVelocity.z * angularVelocity.z);
-    rotationParent->SetRotation(rotationParent->Rotation() * Math::AngleAxis(w, Math::forward));
+    Spin(glm::length(angularVelocity));
 }
 
 void BallVisual::SetAspect(const Vector3& velocity, const Vector3& angularVelocity) {
@@ -111,8 +114,7 @@ void BallVisual::SetAspect(const Vector3& velocity, const Vector3& angularVeloci
     if (Math::SqrLength(lookVelocity) > 0.0f) {
         GetTransform().SetRotation(Math::Slerp(GetTransform().Rotation(), Facing(lookVelocity), 0.25f));
     }
-    const float w = glm::length(angularVelocity);
-    if (rotationParent) rotationParent->SetRotation(rotationParent->Rotation() * Math::AngleAxis(w, Math::forward));
+    SetRotation(angularVelocity);
 }
 
 }  // namespace Vessa::OldBall

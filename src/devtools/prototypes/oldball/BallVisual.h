@@ -25,6 +25,7 @@ public:
 
     void SetPosition(const Vector3& pos);
     void SetDirection(const Vector3& angularVelocity) { lookVelocity = angularVelocity; }
+    /// Spins the inner part by |angularVelocity| degrees.
     void SetRotation(const Vector3& angularVelocity);
     void SetAspect(const Vector3& velocity, const Vector3& angularVelocity);
 
@@ -41,6 +42,8 @@ private:
     void Update() override;
     void FixedUpdate() override;
     [[nodiscard]] bool Follows() const;
+    /// Turns the inner part on about its own z axis.
+    void Spin(float degrees);
     Engine::Routine AppearRoutine();
 
     Vector3 lookVelocity{0.0f};

@@ -1,6 +1,7 @@
 #include "devtools/prototypes/oldball/BallBehaviour.h"
 #include "devtools/prototypes/oldball/BallConfigParams.h"
 #include "devtools/prototypes/oldball/BallTouchHandler.h"
+#include "devtools/prototypes/oldball/BallVisual.h"
 #include "devtools/prototypes/oldball/Game.h"
 #include "devtools/prototypes/oldball/OrbitCamera.h"
 #include "devtools/prototypes/oldball/SpawnPointOld.h"
@@ -110,6 +111,21 @@ TEST_F(OldBallTest, RollingIntoTheFinishLineEndsTheGameAndStopsTheBallBeforeTheE
     RunSeconds(1);
     EXPECT_EQ(Game::gameState(), GameState::Finished);
     EXPECT_EQ(willFinish, 1);
+}
+
+TEST_F(OldBallTest, TheVisualSpinsByTheWholeAngularSpeedWhenToldButRollsOnlyByItsRoll) {
+    const auto visual = BallVisual::GetInstance();
+    Engine::Transform& spin = *visual->rotationParent;
+    spin.SetRotation(Math::identity);
+    visual->SetRotation({0, 3, 4});
+    EXPECT_NEAR(Math::Angle(Math::identity, spin.Rotation()), 5.0f, 1e-3f) << "the vertical part counts here";
+
+    // Each step, a ball turning on the spot about the vertical leaves the inner part still.
+    ball->Body().SetAngularVelocity({0, 6, 0});
+    spin.SetRotation(Math::identity);
+    RunFrames();
+    EXPECT_GT(ball->angularVelocity.y, 1.0f);
+    EXPECT_LT(Math::Angle(Math::identity, spin.Rotation()), 0.05f);
 }
 
 TEST_F(OldBallTest, ABallAtRestBarelyFeelsAFingerThatHardlyMoves) {
