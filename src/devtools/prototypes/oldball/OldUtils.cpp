@@ -31,19 +31,20 @@ float ParseFloat(std::string_view text) {
     return std::stof(std::string(text));
 }
 
-/// Rounds `number x scale` to a whole number, halves to even, and divides again.
-float RoundScaled(float number, double scale) {
-    const double x = static_cast<double>(number) * scale;
-    double whole = 0.0;
-    const double fraction = std::modf(x, &whole);
-    const bool wholeIsEven = std::fmod(whole, 2.0) == 0.0;
-    double rounded = 0.0;
-    if (x >= 0.0) {
-        rounded = fraction == 0.5 ? (wholeIsEven ? whole : whole + 1.0) : std::floor(x + 0.5);
+/// Rounds `number x scale` to a whole number, halves to even, and divides again, all in single precision: 2.675 is
+/// held as 2.67499995, whose product with 100 is 267.5 exactly, and so rounds to 2.68.
+float RoundScaled(float number, float scale) {
+    const float x = number * scale;
+    float whole = 0.0f;
+    const float fraction = std::modf(x, &whole);
+    const bool wholeIsEven = std::fmod(whole, 2.0f) == 0.0f;
+    float rounded = 0.0f;
+    if (x >= 0.0f) {
+        rounded = fraction == 0.5f ? (wholeIsEven ? whole : whole + 1.0f) : std::floor(x + 0.5f);
     } else {
-        rounded = fraction == -0.5 ? (wholeIsEven ? whole : whole - 1.0) : std::ceil(x - 0.5);
+        rounded = fraction == -0.5f ? (wholeIsEven ? whole : whole - 1.0f) : std::ceil(x - 0.5f);
     }
-    return static_cast<float>(rounded / scale);
+    return rounded / scale;
 }
 
 Engine::MouseButton ButtonOf(int mouseButton) {
@@ -129,7 +130,7 @@ int getTouchCount() {
 }
 
 float RoundFloat(float number, int decimals) {
-    return RoundScaled(number, std::pow(10.0, decimals));
+    return RoundScaled(number, static_cast<float>(std::pow(10.0, decimals)));
 }
 
 Vector3 RoundVector3(const Vector3& vector, int decimals) {
@@ -137,7 +138,7 @@ Vector3 RoundVector3(const Vector3& vector, int decimals) {
 }
 
 float roundZecimals(float number, int zecimals) {
-    return RoundScaled(number, 10.0 * zecimals);
+    return RoundScaled(number, 10.0f * static_cast<float>(zecimals));
 }
 
 Vector3 roundZecimals(const Vector3& vector, int zecimals) {

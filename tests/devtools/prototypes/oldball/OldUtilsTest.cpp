@@ -15,11 +15,19 @@ TEST(OldUtils, RoundsHalvesToEvenAndZecimalsToTwentieths) {
         int decimals;
         float rounded;
     };
-    for (const Case& c :
-         {Case{2.5f, 0, 2}, {3.5f, 0, 4}, {-2.5f, 0, -2}, {-3.5f, 0, -4}, {1.26f, 1, 1.3f}, {-1.24f, 1, -1.2f}}) {
+    for (const Case& c : {Case{2.5f, 0, 2},
+                          {3.5f, 0, 4},
+                          {-2.5f, 0, -2},
+                          {-3.5f, 0, -4},
+                          {1.26f, 1, 1.3f},
+                          {-1.24f, 1, -1.2f},
+                          // Single precision: 2.675 x 100 is exactly 267.5, an odd whole and a half.
+                          {2.675f, 2, 2.68f},
+                          {-2.675f, 2, -2.68f}}) {
         EXPECT_FLOAT_EQ(RoundFloat(c.number, c.decimals), c.rounded) << c.number << " to " << c.decimals;
     }
     EXPECT_FLOAT_EQ(roundZecimals(1.26f, 2), 1.25f);
+    EXPECT_FLOAT_EQ(roundZecimals(0.03f, 5), 0.04f) << "0.03 x 50 is 1.5 in single precision";
     EXPECT_EQ(roundZecimals(Vector3(1.26f, 0.02f, -0.3f), 2), Vector3(1.25f, 0, -0.3f));
 }
 
