@@ -11,6 +11,8 @@ void LevelFinishLine::OnTriggerEnter(Engine::Collider& other) {
     const Engine::Ref<BallBehaviour> ball = BallBehaviour::GetInstance();
     const Engine::Ref<Game> game = Game::GetInstance();
     if (!ball || !game || &other.Object() != &ball->Object()) return;
+    // Rolling back and forth over the line after the finish finishes nothing more.
+    if (Game::gameState() == GameState::Finished) return;
     game->OnGameFinish(true);
     ball->AutoBrake();
     StartRoutine(BrakeToTheEnd(ball));

@@ -108,9 +108,16 @@ TEST_F(OldBallTest, RollingIntoTheFinishLineEndsTheGameAndStopsTheBallBeforeTheE
     EXPECT_EQ(finished, 1);
     EXPECT_LT(ball->velocityMagnitude, 0.1f);
     EXPECT_LT(ball->GetTransform().Position().z, 10.0f) << "it stops just past the line, well before the road's end";
-    RunSeconds(1);
+
+    // Back over the line and through it again: still the one finish.
+    ball->SetRigidbodyPosition({0, 0.5415f, 6});
+    ball->ResumeMovement();
+    ball->Body().SetVelocity({0, 0, 3});
+    RunSeconds(1.5f);
+    EXPECT_GT(ball->GetTransform().Position().z, 8.5f);
     EXPECT_EQ(Game::gameState(), GameState::Finished);
     EXPECT_EQ(willFinish, 1);
+    EXPECT_EQ(finished, 1);
 }
 
 TEST_F(OldBallTest, TheVisualSpinsByTheWholeAngularSpeedWhenToldButRollsOnlyByItsRoll) {
