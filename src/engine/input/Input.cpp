@@ -66,7 +66,18 @@ struct State {
     std::vector<Finger> fingers;
     std::vector<Touch> touches;
     bool leftButtonIsMouse = false;
+    bool multiTouch = true;
+    /// With multi-touch off, the finger that is reported.
+    std::optional<int> soleFinger;
 } state;
+
+/// With multi-touch off: whether the touch is the sole finger's. A finger becomes it when it comes down while none is.
+bool IsSoleFinger(const Touch& touch) {
+    if (!state.soleFinger && touch.phase == TouchPhase::Began) state.soleFinger = touch.fingerId;
+    if (state.soleFinger != touch.fingerId) return false;
+    if (touch.IsOver()) state.soleFinger.reset();
+    return true;
+}
 
 Finger* FingerOnScreen(int id) {
     const auto found =
@@ -107,6 +118,17 @@ bool GetMouseButtonUp(MouseButton button) {
 void SetLeftButtonIsMouse(bool isMouse) {
     Feed::MouseButtonChange(MouseButton::Left, false);
     state.leftButtonIsMouse = isMouse;
+}
+
+void SetMultiTouch(bool enabled) {
+    state.multiTouch = enabled;
+    state.soleFinger.reset();
+    // The finger on the screen the longest stays, from this very frame.
+    if (!enabled && !state.touches.empty()) {
+        const Touch first = state.touches.front();
+        if (!first.IsOver()) state.soleFinger = first.fingerId;
+        state.touches.assign(1, first);
+    }
 }
 
 bool GetKey(Key key) {
@@ -185,6 +207,7 @@ void BeginFrame() {
         if (std::ranges::count(state.touches, finger.id, &Touch::fingerId) == 0)
             state.touches.push_back(finger.NextTouch());
     }
+    if (!state.multiTouch) std::erase_if(state.touches, [](const Touch& touch) { return !IsSoleFinger(touch); });
     std::erase_if(state.fingers, [](const Finger& finger) { return finger.isGone; });
 }
 

@@ -52,6 +52,10 @@ bool GetMouseButtonDown(MouseButton button);
 bool GetMouseButtonUp(MouseButton button);
 /// For development scenes: the left button is a mouse button and no finger.
 void SetLeftButtonIsMouse(bool isMouse);
+/// Off, the screen reports one finger at most: the first to come down (or, when switched off, the one on the screen the
+/// longest), until it lifts. Fingers that come down beside it are never reported, not even once it has gone. On by
+/// default.
+void SetMultiTouch(bool enabled);
 
 bool GetKey(Key key);
 bool GetKeyDown(Key key);
