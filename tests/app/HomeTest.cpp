@@ -28,6 +28,7 @@
 #include "gameplay/level/Level.h"
 #include "gameplay/sound/SoundController.h"
 #include "progress/economy/Economy.h"
+#include "progress/seasons/SeasonDetails.h"
 #include "support/EngineTest.h"
 #include "ui/framework/UIItemContainer.h"
 
@@ -44,7 +45,11 @@ const bool addedBrokenInterface = Assets::AddProvider<Template>("Prefabs/UI", []
 
 class HomeTest : public EngineTest {
 protected:
-    HomeTest() { Scene::Load("Main"); }
+    HomeTest() {
+        // The season that the game ships would open its window over every home of these tests.
+        SeasonDetails::DebugWithdraw();
+        Scene::Load("Main");
+    }
     ~HomeTest() override { breakTheInterface = false; }
 
     [[nodiscard]] static Ref<MainController> Controller() { return Scene::FindComponent<MainController>(); }

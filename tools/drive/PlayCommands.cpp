@@ -3,6 +3,7 @@
 #include "Commands.h"
 #include "Interface.h"
 #include "RunningGame.h"
+#include "SeasonStatus.h"
 #include "Status.h"
 #include "WorldsCollection.h"
 #include "engine/core/Random.h"
@@ -40,7 +41,7 @@ void Play(Driver& driver, Arguments& arguments) {
         // Packs brought home open first, as a player would have them.
         driver.WaitUntil(
             [&] {
-                if (TapThroughMissions(driver)) return false;
+                if (TapThroughMissions(driver) || TapPastSeason(driver)) return false;
                 if ((point = Interface::FindTapPoint(button))) return true;
                 TapPastWorldsCollection(driver);
                 return false;

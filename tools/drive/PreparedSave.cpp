@@ -2,6 +2,7 @@
 
 #include "engine/core/Format.h"
 #include "progress/economy/UserInventory.h"
+#include "progress/seasons/SeasonDetails.h"
 #include "progress/worlds/WorldsCollectionSettings.h"
 #include "progress/worlds/WorldsCollectionUserData.h"
 #include "services/publisher/HalcynController.h"
@@ -25,10 +26,23 @@ void PreparedSave::AddOptions(Engine::CommandLine& commandLine) {
     commandLine.AddOption(
         "--road-trips", "N", "Counts the first N road trips as finished",
         [this](const std::string& text) { return (roadTrips = Engine::ParseNumber<int>(text)) >= 0; });
+    commandLine.AddOption(
+        "--season-items", "N", "Joins the shipped season with N of its items collected and no milestone paid",
+        [this](const std::string& text) { return (seasonItems = Engine::ParseNumber<int>(text)) >= 0; });
+    commandLine.AddOption("--season-milestones", "N", "With --season-items, counts the first N milestones as paid",
+                          [this](const std::string& text) {
+                              const auto number = Engine::ParseNumber<int>(text);
+                              seasonMilestones = number.value_or(-1);
+                              return seasonMilestones >= 0 && seasonMilestones <= 3;
+                          });
     commandLine.AddOption("--ball", "NAME", "Gives the save this ball and selects it", [this](const std::string& text) {
         ball = Engine::ParseEnum<Vessa::VessaSphereModels>(text);
         return ball.has_value() && *ball != Vessa::VessaSphereModels::none;
     });
+    commandLine.AddFlag("--events",
+                        "Runs the season and the road trip as shipped; without it neither runs, for the scripts that "
+                        "are not about them",
+                        events);
     commandLine.AddOption("--remote", "KEY=N", "Gives a remote setting this value, as the debug menu would",
                           [this](const std::string& text) {
                               const auto equals = text.find('=');
@@ -40,6 +54,7 @@ void PreparedSave::AddOptions(Engine::CommandLine& commandLine) {
 }
 
 void PreparedSave::Apply() const {
+    if (!events) Vessa::SeasonDetails::DebugWithdraw();
     for (const auto& [key, value] : remoteValues) Vessa::HalcynController::DebugSetConfigValue(key, value);
     if (world) {
         Vessa::WorldsCollectionUserData worlds;
@@ -51,7 +66,7 @@ void PreparedSave::Apply() const {
         worlds.currentWorld = *world;
         worlds.Save();
     }
-    if (!level && !coins && !keys && !roadTrips && !ball) return;
+    if (!level && !coins && !keys && !roadTrips && !ball && !seasonItems) return;
     auto inventory = Vessa::UserInventory::CreateInstance();
     inventory.lastUnlockedLevel = level.value_or(inventory.lastUnlockedLevel);
     inventory.coins = coins.value_or(inventory.coins);
@@ -59,6 +74,12 @@ void PreparedSave::Apply() const {
     if (roadTrips) {
         inventory.roadTripsCompleted.clear();
         for (int trip = 1; trip <= *roadTrips; ++trip) inventory.roadTripsCompleted.push_back(trip);
+    }
+    if (const Vessa::SeasonDetails* season = Vessa::SeasonDetails::CurrentSeasonDetails(); season && seasonItems) {
+        inventory.SetSeason(season->seasonID);
+        inventory.seasonSphere = season->prizeSphereModel;
+        inventory.seasonCollectItemsCount = *seasonItems;
+        inventory.seasonCompletedMilestones = seasonMilestones;
     }
     if (ball) {
         if (std::ranges::find(inventory.spheres, *ball) == inventory.spheres.end()) inventory.spheres.push_back(*ball);

@@ -18,6 +18,7 @@ namespace Vessa {
 
 class BallsCollectionGrid;
 class BallsCollectionItem;
+class UISeasonShopDetailsContainer;
 class BallsCollectionSelection;
 class UIButton;
 
@@ -80,6 +81,8 @@ public:
     Engine::Ref<UIButton> buttonSocialDiscord;
     Engine::Ref<Engine::SceneObject> labelTournamentInfo;
     Engine::Ref<Engine::SceneObject> labelRoadTripInfo;
+    /// The season's corner, under the season's prize ball.
+    Engine::Ref<UISeasonShopDetailsContainer> uiSeasonShopDetailsContainer;
     Engine::Ref<Engine::SceneObject> labelWorldsPrizeInfo;
     Engine::Ref<Engine::SceneObject> labelUnveilInfo;
     Engine::Ref<Engine::SceneObject> badgeMillion;

@@ -13,6 +13,7 @@ class ButtonWorldsCollection;
 class UIButton;
 class UIButtonShine;
 class UIHomeCTARenderer;
+class UISeasonHomeContainer;
 
 namespace Shared {
 class VessaTarget;
@@ -49,7 +50,9 @@ public:
     Engine::Ref<UIButton> buttonClover;
     Engine::Ref<Engine::RectTransform> buttonPracticeContainer;
     Engine::Ref<UIButtonShine> buttonPractice;
-    // TODO(feature): the season's and the road trip's home buttons
+    /// The season's button, at the bottom of the right column while the player takes part.
+    Engine::Ref<UISeasonHomeContainer> uiSeasonHomeContainer;
+    // TODO(feature): the road trip's home button
 
 private:
     void OnDisable() override;

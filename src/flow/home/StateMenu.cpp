@@ -22,6 +22,8 @@
 #include "flow/rewards/ButtonClover.h"
 #include "flow/rewards/MediatorCloverDetails.h"
 #include "flow/run/ScreenHelpBubble.h"
+#include "flow/season/MediatorSeasonScreenDetails.h"
+#include "flow/season/SeasonScreens.h"
 #include "flow/settings/MediatorSettings.h"
 #include "flow/shop/MediatorShop.h"
 #include "flow/worlds/MediatorWorldsCollection.h"
@@ -100,6 +102,9 @@ StateMenu::StateMenu(TelvaneX::StateMachine& stateMachine, SharedData& shared)
     : BaseState(stateMachine, shared), popups(shared) {
     popups.onMissionsComplete = {*this, [this] { OpenMissions(missionsPopupDelay); }};
     popups.goToWorlds = {*this, [this] { GoToWorlds(false); }};
+    popups.startLevel = {*this, [this] { OnButtonStart(); }};
+    popups.openGarage = {*this, [this] { OpenGarageTab(); }};
+    popups.refreshSeason = {*this, [this] { ShowHomeWithTabsButtons(); }};
 }
 
 void StateMenu::Enter() {
@@ -305,7 +310,8 @@ void StateMenu::AddOrRemoveListeners(bool add) {
         .onWorlds = {owner, [this] { ScreenHome_OnWorlds(); }},
         .onSettings = {owner, [this] { ScreenHome_OnSettings(); }},
         .onClover = {owner, [this] { ScreenHome_OnClover(); }},
-        // TODO(feature): the season, the road trip and practice
+        .onSeason = {owner, [this] { ScreenHome_OnSeason(); }},
+        // TODO(feature): the road trip and practice
     });
     ui.homeTabBar->SetActions(
         {owner, [this] { ScreenHome_OnRacesTab(true); }}, {owner, [this] { ScreenHome_OnCardsTab(true); }},
@@ -354,7 +360,37 @@ void StateMenu::ShowHomeWithTabsButtons() {
         RefreshHomeClover();
     }
     home.buttonPractice->Show(DebugFlags::showPractice, true);
-    home.UpdateButtonsLayout(false, showWorlds);
+    const bool showSeason = ShowHomeSeason();
+    home.UpdateButtonsLayout(showSeason, showWorlds);
+}
+
+bool StateMenu::ShowHomeSeason() {
+    constexpr float barSeconds = 1.0f;
+    constexpr float barDelay = 1.25f;
+    const Engine::Ref<UISeasonHomeContainer> button = shared.ui->screenHomeTabs->uiSeasonHomeContainer;
+    if (!button) return false;
+    const Economy& economy = *shared.economy;
+    if (!economy.Season_UserAttending()) {
+        button->Hide(true);
+        return false;
+    }
+    button->Show(false);
+    button->SetCompletedMilestones(economy.Season_GetCompletedMilestones());
+    button->SetProgress(0, economy.Season_GetCollectItems(), barSeconds, barDelay);
+    button->SetDoubler(economy.Season_GetDoublerRemainingTime());
+    return true;
+}
+
+void StateMenu::ScreenHome_OnSeason() {
+    if (mediatorSeasonDetails && mediatorSeasonDetails->IsAlive()) return;
+    UserPrefs::SetDate(HomePopupChain::ppKeySeasonDetailsLastOpened, Engine::Clock::UtcNow());
+    mediatorSeasonDetails = MediatorSeasonScreenDetails::Create(
+        shared,
+        {*this,
+         [this] {
+             if (shared.economy->Season_GetDoublerRemainingTime() > Engine::TimeSpan::FromSeconds(1)) OnButtonStart();
+         }},
+        MediatorSeasonScreenDetails::OpenSource::directWidget);
 }
 
 void StateMenu::ShowTopBar(bool state, bool instant) {

@@ -14,6 +14,7 @@ class GameTimer;
 namespace Vessa {
 
 class MediatorCloverDetails;
+class MediatorSeasonScreenDetails;
 class MediatorMissions;
 class Mission;
 class MediatorSettings;
@@ -72,6 +73,9 @@ private:
 
     void ScreenHome_OnSettings();
     void ScreenHome_OnClover();
+    void ScreenHome_OnSeason();
+    /// Home's season button while the player takes part; true when it shows.
+    bool ShowHomeSeason();
     void ScreenHome_OnWorlds();
     void GoToWorlds(bool isClaimPackOffer);
     void ScreenHome_OnWorldsExit(bool worldUnlocked, bool sphereUnlocked);
@@ -93,6 +97,7 @@ private:
     Engine::Ref<MediatorShop> mediatorShop;
     Engine::Ref<MediatorSettings> mediatorSettings;
     Engine::Ref<MediatorCloverDetails> mediatorCloverDetails;
+    Engine::Ref<MediatorSeasonScreenDetails> mediatorSeasonDetails;
     Engine::Ref<MediatorMissions> mediatorMissions;
     Engine::Ref<MediatorWorldsCollection> mediatorWorlds;
     /// Owns what is bound while home is current.

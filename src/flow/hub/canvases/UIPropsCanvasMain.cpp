@@ -29,6 +29,7 @@
 #include "flow/run/ScreenPause.h"
 #include "flow/run/ScreenRevive.h"
 #include "flow/run/UISkipDrone.h"
+#include "flow/season/SeasonScreens.h"
 #include "ui/buttons/ButtonWorldsCollection.h"
 #include "ui/buttons/UIButton.h"
 #include "ui/displays/CoinsDisplay.h"
@@ -36,6 +37,7 @@
 #include "ui/displays/LivesDisplay.h"
 #include "ui/effects/VignetteNotification.h"
 #include "ui/framework/Overlay.h"
+#include "ui/season/UISeasonIngameContainer.h"
 
 namespace Vessa {
 
@@ -71,6 +73,8 @@ void CanvasMainItems::DescribeItems(Engine::Fields& fields) {
     fields("inGameBanana", inGameBanana)("buttonRestartLevel", buttonRestartLevel)("buttonRestartRace",
                                                                                    buttonRestartRace);
     fields("buttonClover", buttonClover)("buttonWorldsCollection", buttonWorldsCollection);
+    fields("uiSeasonIngameContainer", uiSeasonIngameContainer);
+    fields("uiSeasonIngamePackPopupContainer", uiSeasonIngamePackPopupContainer);
 }
 
 }  // namespace Vessa

@@ -43,6 +43,8 @@ class ScreenPause;
 class ScreenRevive;
 class UIButton;
 class UILifeSphereRenderer;
+class UISeasonIngameContainer;
+class UISeasonIngamePackPopupContainer;
 class UISkipDrone;
 class VignetteNotification;
 
@@ -107,6 +109,9 @@ struct CanvasMainItems {
     Engine::Ref<ButtonClover> buttonClover;
     /// Where a pack picked up in a level lands.
     Engine::Ref<ButtonWorldsCollection> buttonWorldsCollection;
+    /// The season's bar, which collected items fly into, and the card over a season's pack.
+    Engine::Ref<UISeasonIngameContainer> uiSeasonIngameContainer;
+    Engine::Ref<UISeasonIngamePackPopupContainer> uiSeasonIngamePackPopupContainer;
 };
 
 class UIPropsCanvasMain final : public UIPropsCanvas<CanvasMainItems> {};
