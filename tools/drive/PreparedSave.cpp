@@ -29,6 +29,9 @@ void PreparedSave::AddOptions(Engine::CommandLine& commandLine) {
     commandLine.AddOption(
         "--season-items", "N", "Joins the shipped season with N of its items collected and no milestone paid",
         [this](const std::string& text) { return (seasonItems = Engine::ParseNumber<int>(text)) >= 0; });
+    commandLine.AddOption(
+        "--road-trip-items", "N", "Joins the running road trip with N of its items collected",
+        [this](const std::string& text) { return (roadTripItems = Engine::ParseNumber<int>(text)) >= 0; });
     commandLine.AddOption("--season-milestones", "N", "With --season-items, counts the first N milestones as paid",
                           [this](const std::string& text) {
                               const auto number = Engine::ParseNumber<int>(text);
@@ -54,7 +57,10 @@ void PreparedSave::AddOptions(Engine::CommandLine& commandLine) {
 }
 
 void PreparedSave::Apply() const {
-    if (!events) Vessa::SeasonDetails::DebugWithdraw();
+    if (!events) {
+        Vessa::SeasonDetails::DebugWithdraw();
+        Vessa::HalcynController::DebugWithdrawWeekendEvent();
+    }
     for (const auto& [key, value] : remoteValues) Vessa::HalcynController::DebugSetConfigValue(key, value);
     if (world) {
         Vessa::WorldsCollectionUserData worlds;
@@ -66,7 +72,7 @@ void PreparedSave::Apply() const {
         worlds.currentWorld = *world;
         worlds.Save();
     }
-    if (!level && !coins && !keys && !roadTrips && !ball && !seasonItems) return;
+    if (!level && !coins && !keys && !roadTrips && !ball && !seasonItems && !roadTripItems) return;
     auto inventory = Vessa::UserInventory::CreateInstance();
     inventory.lastUnlockedLevel = level.value_or(inventory.lastUnlockedLevel);
     inventory.coins = coins.value_or(inventory.coins);
@@ -80,6 +86,12 @@ void PreparedSave::Apply() const {
         inventory.seasonSphere = season->prizeSphereModel;
         inventory.seasonCollectItemsCount = *seasonItems;
         inventory.seasonCompletedMilestones = seasonMilestones;
+    }
+    if (roadTripItems) {
+        // The trip that runs, or the first when none runs now: a trip that has ended.
+        inventory.SetRoadTrip(std::max(1, Vessa::HalcynController::GetWeekendEvent()));
+        inventory.roadTripItemsCount = *roadTripItems;
+        inventory.roadTripCompletedMilestones = 0;
     }
     if (ball) {
         if (std::ranges::find(inventory.spheres, *ball) == inventory.spheres.end()) inventory.spheres.push_back(*ball);

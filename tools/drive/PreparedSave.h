@@ -24,6 +24,7 @@ private:
     std::optional<int> roadTrips;
     std::optional<int> seasonItems;  // the player has joined the shipped season with so many
     int seasonMilestones = 0;        // of them paid
+    std::optional<int> roadTripItems;
     std::optional<Vessa::VessaSphereModels> ball;
     std::map<std::string, int> remoteValues;  // as the debug menu overrides them
     bool events = false;                      // the season and the road trip as shipped

@@ -10,10 +10,12 @@
 #include "flow/home/ScreenHomeTabs.h"
 #include "flow/hub/SharedData.h"
 #include "flow/hub/UI.h"
+#include "flow/roadtrip/RoadTripScreens.h"
 #include "flow/season/SeasonScreens.h"
 #include "gameplay/pickups/season/SeasonCollectItem.h"
 #include "gameplay/pickups/season/SeasonThemes.h"
 #include "progress/economy/Economy.h"
+#include "ui/roadtrip/RoadTripWidgets.h"
 #include "ui/season/UISeasonIngameContainer.h"
 #include "ui/season/UISeasonWidgets.h"
 
@@ -21,8 +23,10 @@ namespace Drive {
 
 bool TapPastSeason(Driver& driver) {
     // The details close by their small exit; while the doubler runs only "GO!" is left, which plays.
-    for (const std::string_view name : {"SeasonScreenDetails/Close", "SeasonScreenDetails/Go",
-                                        "SeasonScreenRewards/Collect", "SeasonScreenEnd/Collect"}) {
+    for (const std::string_view name :
+         {"SeasonScreenDetails/Close", "SeasonScreenDetails/Go", "SeasonScreenRewards/Collect",
+          "SeasonScreenEnd/Collect", "RoadTripScreenDetails/Close", "RoadTripScreenDetails/Go",
+          "RoadTripScreenRewards/Collect", "RoadTripScreenEnd/Exit"}) {
         if (const auto point = Interface::FindTapPoint({std::string(name), false})) {
             driver.Tap(*point);
             return true;
@@ -89,6 +93,27 @@ const bool addedFields = AddStatusFields({
          const auto bar = shared && shared->ui ? shared->ui->uiSeasonIngameContainer : nullptr;
          if (!bar || !bar->isVisible || !bar->Body() || !bar->Body()->seasonProgressBar) return -1;
          return bar->Body()->seasonProgressBar->Amount();
+     }},
+    // The road trip: the one joined (0 for none), its items, the doubler's seconds, how many trips are finished, and
+    // the count
+    // on home's road-trip button (-1 while it is not shown).
+    {"roadTrip", []() -> Json { return Wallet() ? std::max(0, Wallet()->GetRoadTrip()) : 0; }},
+    {"roadTripItems", []() -> Json { return Wallet() ? Wallet()->RoadTrip_GetCollectItems() : 0; }},
+    {"roadTripDoubler",
+     []() -> Json {
+         const Vessa::Economy* const economy = Wallet();
+         return economy ? std::max(0, static_cast<int>(economy->RoadTrip_GetDoublerRemainingTime().TotalSeconds())) : 0;
+     }},
+    {"roadTripsDone", []() -> Json { return Wallet() ? std::ssize(Wallet()->GetCompletedRoadTrips()) : 0; }},
+    {"roadTripHomeButton",
+     []() -> Json {
+         const Vessa::SharedData* const shared = FindShared();
+         const auto button = shared && shared->ui && shared->ui->screenHomeTabs
+                                 ? shared->ui->screenHomeTabs->roadTripHomeButton
+                                 : nullptr;
+         if (!button || !button->isVisible || !button->Object().IsActiveInHierarchy() || !button->progressBar)
+             return -1;
+         return button->progressBar->Amount();
      }},
     {"seasonHomeButton",
      []() -> Json {

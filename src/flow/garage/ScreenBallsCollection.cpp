@@ -11,6 +11,7 @@
 #include "progress/economy/SphereCatalogue.h"
 #include "ui/buttons/UIButton.h"
 #include "ui/displays/SphereSprites.h"
+#include "ui/roadtrip/RoadTripWidgets.h"
 #include "ui/text/AmountFormat.h"
 #include "ui/text/Localization.h"
 #include "ui/widgets/TabbedWindow.h"
@@ -30,7 +31,7 @@ void ScreenBallsCollection::Describe(Engine::Fields& fields) {
     fields("buttonSocialTikTok", buttonSocialTikTok)("buttonSocialInstagram", buttonSocialInstagram);
     fields("buttonSocialDiscord", buttonSocialDiscord)("labelTournamentInfo", labelTournamentInfo);
     fields("labelRoadTripInfo", labelRoadTripInfo)("labelWorldsPrizeInfo", labelWorldsPrizeInfo);
-    fields("uiSeasonShopDetailsContainer", uiSeasonShopDetailsContainer);
+    fields("uiSeasonShopDetailsContainer", uiSeasonShopDetailsContainer)("doublerTimerRoadTrip", doublerTimerRoadTrip);
     fields("labelUnveilInfo", labelUnveilInfo)("badgeMillion", badgeMillion)("justUnlockedMarker", justUnlockedMarker);
     fields("ballsCollectionWindow", ballsCollectionWindow)("ballsCollectionGrid", ballsCollectionGrid);
     fields("ballsCollectionSelection", ballsCollectionSelection)("ballsCollectionTile", ballsCollectionTile);
@@ -114,7 +115,7 @@ void ScreenBallsCollection::HideButtons() {
         if (object) object->SetActive(false);
     }
     if (uiSeasonShopDetailsContainer) uiSeasonShopDetailsContainer->Hide(true);
-    // TODO(feature): the road trip's doubler timer
+    if (doublerTimerRoadTrip) doublerTimerRoadTrip->Hide(true);
     for (const auto& button : {buttonTournament, buttonSelect, buttonUnlock, buttonLUTGlasses, buttonSocialTikTok,
                                buttonSocialInstagram, buttonSocialDiscord}) {
         if (button) button->Hide(false);

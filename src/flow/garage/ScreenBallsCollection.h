@@ -18,6 +18,7 @@ namespace Vessa {
 
 class BallsCollectionGrid;
 class BallsCollectionItem;
+class UIRoadTripDoublerTimer;
 class UISeasonShopDetailsContainer;
 class BallsCollectionSelection;
 class UIButton;
@@ -81,6 +82,8 @@ public:
     Engine::Ref<UIButton> buttonSocialDiscord;
     Engine::Ref<Engine::SceneObject> labelTournamentInfo;
     Engine::Ref<Engine::SceneObject> labelRoadTripInfo;
+    /// The road trip's doubler, under the road-trip ball while it runs.
+    Engine::Ref<UIRoadTripDoublerTimer> doublerTimerRoadTrip;
     /// The season's corner, under the season's prize ball.
     Engine::Ref<UISeasonShopDetailsContainer> uiSeasonShopDetailsContainer;
     Engine::Ref<Engine::SceneObject> labelWorldsPrizeInfo;

@@ -45,6 +45,7 @@
 #include "ui/displays/CoinsDisplay.h"
 #include "ui/displays/StarsDisplay.h"
 #include "ui/effects/LUTGlassesFX.h"
+#include "ui/roadtrip/RoadTripWidgets.h"
 #include "ui/widgets/TabbedWindow.h"
 
 namespace Vessa {
@@ -282,7 +283,11 @@ void StateBallsCollection::ShowOwnedSphere(VessaSphereModels sphere) {
         return screen.ShowTournamentInfo();
     }
     if (sphere == RoadTrip) {
-        // TODO(feature): the road trip's doubler timer while the trip's items count double
+        const Engine::TimeSpan doubler = economy.RoadTrip_GetDoublerRemainingTime();
+        if (screen.doublerTimerRoadTrip && economy.RoadTrip_UserAttending() && doubler > Engine::TimeSpan{}) {
+            screen.doublerTimerRoadTrip->Show(doubler);
+            screen.doublerTimerRoadTrip->SetAction({*this, &StateBallsCollection::UpdateCurrentSphereDetails});
+        }
         if (!economy.GetCompletedRoadTrips().empty()) return screen.ShowSelect("SELECT");
         return screen.ShowRoadTripInfo();
     }

@@ -8,6 +8,7 @@
 #include "flow/hub/SharedData.h"
 #include "flow/hub/StoredMarks.h"
 #include "flow/hub/UI.h"
+#include "flow/roadtrip/MediatorRoadTrip.h"
 #include "flow/run/ScreenHelpBubble.h"
 #include "flow/season/MediatorSeasonScreenDetails.h"
 #include "flow/season/MediatorSeasonScreenRewards.h"
@@ -27,7 +28,8 @@ bool HomePopupChain::Run(bool cameFromGame) {
     if (TryJustUnlockedSphere()) return true;
     if (TrySeasonJoin()) return true;
     if (TrySeasonRewards()) return true;
-    // TODO(feature): the road trip's screens: joining it, and its rewards to collect
+    if (TryRoadTripRewards()) return true;
+    if (TryRoadTripJoin()) return true;
     if (TryWorldsPacks(cameFromGame)) return true;
     if (TryMissionsComplete()) return true;
     if (TryRateUs(cameFromGame)) return true;
@@ -97,6 +99,30 @@ bool HomePopupChain::TrySeasonRewards() {
                                                          wallet.GetJustUnlockedSphere() == wallet.GetSelectedSphere())
                                                          openGarage();
                                                  }});
+    return true;
+}
+
+bool HomePopupChain::TryRoadTripRewards() {
+    const Economy& economy = *shared.economy;
+    if (!economy.RoadTrip_HasUncollectedMilestones() && !economy.RoadTrip_HasUncollectedEndRewards()) return false;
+    MediatorRoadTripScreenRewards::Create(shared, {*this, [this] { refreshSeason(); }},
+                                          {*this, [this] { goToGarageGlassesOff(); }});
+    return true;
+}
+
+bool HomePopupChain::TryRoadTripJoin() {
+    Economy& economy = *shared.economy;
+    if (!economy.RoadTrip_JoinUser()) return false;
+    UserPrefs::SetDate(ppKeyRoadTripDetailsLastOpened, Engine::Clock::UtcNow());
+    MediatorRoadTripScreenDetails::Create(
+        shared,
+        {*this,
+         [this] {
+             refreshSeason();
+             if (shared.economy->RoadTrip_GetDoublerRemainingTime() > Engine::TimeSpan::FromSeconds(1)) startLevel();
+         }},
+        false);
+    RetiredAnalytics::LogRoadTripAction(RetiredAnalytics::RoadTripAction::Joined, economy.GetLastUnlockedLevel());
     return true;
 }
 

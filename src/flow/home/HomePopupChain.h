@@ -36,6 +36,8 @@ public:
     Engine::Action<> openGarage;
     /// Shows home's season button as the season now stands.
     Engine::Action<> refreshSeason;
+    /// Leaves for the garage, taking the road trip's glasses off, after a trip's sticker was collected.
+    Engine::Action<> goToGarageGlassesOff;
 
 private:
     bool TryWorldsNewSeason();
@@ -43,6 +45,8 @@ private:
     bool TryJustUnlockedSphere();
     bool TrySeasonJoin();
     bool TrySeasonRewards();
+    bool TryRoadTripRewards();
+    bool TryRoadTripJoin();
     bool TryMissionsComplete();
     bool TryRateUs(bool cameFromGame);
     void OnRateUsSubmit(int ratedStars);

@@ -2,6 +2,7 @@
 
 #include "engine/canvas/RectTransform.h"
 #include "flow/home/UIHomeCTARenderer.h"
+#include "flow/roadtrip/RoadTripScreens.h"
 #include "flow/season/SeasonScreens.h"
 #include "ui/buttons/ButtonWorldsCollection.h"
 
@@ -20,6 +21,7 @@ void ScreenHomeTabs::Describe(Engine::Fields& fields) {
     fields("buttonWorldsCollection", buttonWorldsCollection)("buttonCloverContainer", buttonCloverContainer);
     fields("buttonClover", buttonClover)("buttonPracticeContainer", buttonPracticeContainer);
     fields("buttonPractice", buttonPractice)("uiSeasonHomeContainer", uiSeasonHomeContainer);
+    fields("roadTripHomeButton", roadTripHomeButton);
 }
 
 void ScreenHomeTabs::Init() {
@@ -28,6 +30,7 @@ void ScreenHomeTabs::Init() {
     buttonClover->AddListener(*this, [this] { actions.onClover(); });
     buttonPractice->AddListener(*this, [this] { actions.onPractice(); });
     if (uiSeasonHomeContainer) uiSeasonHomeContainer->SetAction({*this, [this] { actions.onSeason(); }});
+    if (roadTripHomeButton) roadTripHomeButton->SetAction({*this, [this] { actions.onRoadtrip(); }});
     UIItem::Init();
 }
 

@@ -13,6 +13,7 @@ class ButtonWorldsCollection;
 class UIButton;
 class UIButtonShine;
 class UIHomeCTARenderer;
+class UIRoadTripHomeButton;
 class UISeasonHomeContainer;
 
 namespace Shared {
@@ -52,7 +53,8 @@ public:
     Engine::Ref<UIButtonShine> buttonPractice;
     /// The season's button, at the bottom of the right column while the player takes part.
     Engine::Ref<UISeasonHomeContainer> uiSeasonHomeContainer;
-    // TODO(feature): the road trip's home button
+    /// The road trip's button, in the same place, between seasons.
+    Engine::Ref<UIRoadTripHomeButton> roadTripHomeButton;
 
 private:
     void OnDisable() override;

@@ -21,6 +21,8 @@
 #include "flow/modes/ProModes.h"
 #include "flow/rewards/ButtonClover.h"
 #include "flow/rewards/MediatorCloverDetails.h"
+#include "flow/roadtrip/MediatorRoadTrip.h"
+#include "flow/roadtrip/RoadTripScreens.h"
 #include "flow/run/ScreenHelpBubble.h"
 #include "flow/season/MediatorSeasonScreenDetails.h"
 #include "flow/season/SeasonScreens.h"
@@ -105,6 +107,10 @@ StateMenu::StateMenu(TelvaneX::StateMachine& stateMachine, SharedData& shared)
     popups.startLevel = {*this, [this] { OnButtonStart(); }};
     popups.openGarage = {*this, [this] { OpenGarageTab(); }};
     popups.refreshSeason = {*this, [this] { ShowHomeWithTabsButtons(); }};
+    popups.goToGarageGlassesOff = {*this, [this] {
+                                       StateBallsCollection::takeOffLUTGlasses = true;
+                                       this->stateMachine.ChangeState<StateBallsProgression>();
+                                   }};
 }
 
 void StateMenu::Enter() {
@@ -311,7 +317,8 @@ void StateMenu::AddOrRemoveListeners(bool add) {
         .onSettings = {owner, [this] { ScreenHome_OnSettings(); }},
         .onClover = {owner, [this] { ScreenHome_OnClover(); }},
         .onSeason = {owner, [this] { ScreenHome_OnSeason(); }},
-        // TODO(feature): the road trip and practice
+        .onRoadtrip = {owner, [this] { ScreenHome_OnRoadTrip(); }},
+        // TODO(feature): practice
     });
     ui.homeTabBar->SetActions(
         {owner, [this] { ScreenHome_OnRacesTab(true); }}, {owner, [this] { ScreenHome_OnCardsTab(true); }},
@@ -361,7 +368,8 @@ void StateMenu::ShowHomeWithTabsButtons() {
     }
     home.buttonPractice->Show(DebugFlags::showPractice, true);
     const bool showSeason = ShowHomeSeason();
-    home.UpdateButtonsLayout(showSeason, showWorlds);
+    const bool showRoadTrip = ShowHomeRoadTrip();
+    home.UpdateButtonsLayout(showSeason || showRoadTrip, showWorlds);
 }
 
 bool StateMenu::ShowHomeSeason() {
@@ -379,6 +387,35 @@ bool StateMenu::ShowHomeSeason() {
     button->SetProgress(0, economy.Season_GetCollectItems(), barSeconds, barDelay);
     button->SetDoubler(economy.Season_GetDoublerRemainingTime());
     return true;
+}
+
+bool StateMenu::ShowHomeRoadTrip() {
+    constexpr float barSeconds = 1.0f;
+    constexpr float barDelay = 1.25f;
+    const Engine::Ref<UIRoadTripHomeButton> button = shared.ui->screenHomeTabs->roadTripHomeButton;
+    if (!button) return false;
+    const Economy& economy = *shared.economy;
+    if (!economy.RoadTrip_UserAttending()) {
+        button->Hide(true);
+        return false;
+    }
+    button->Show(false);
+    button->SetRewardsDetails(economy.GetRoadTrip());
+    button->SetProgress(0, economy.RoadTrip_GetCollectItems(), barSeconds, barDelay);
+    button->SetDoubler(economy.RoadTrip_GetDoublerRemainingTime());
+    return true;
+}
+
+void StateMenu::ScreenHome_OnRoadTrip() {
+    if (mediatorRoadTripDetails && mediatorRoadTripDetails->IsAlive()) return;
+    UserPrefs::SetDate(HomePopupChain::ppKeyRoadTripDetailsLastOpened, Engine::Clock::UtcNow());
+    mediatorRoadTripDetails = MediatorRoadTripScreenDetails::Create(
+        shared,
+        {*this,
+         [this] {
+             if (shared.economy->RoadTrip_GetDoublerRemainingTime() > Engine::TimeSpan::FromSeconds(1)) OnButtonStart();
+         }},
+        true);
 }
 
 void StateMenu::ScreenHome_OnSeason() {

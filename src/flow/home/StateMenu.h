@@ -14,6 +14,7 @@ class GameTimer;
 namespace Vessa {
 
 class MediatorCloverDetails;
+class MediatorRoadTripScreenDetails;
 class MediatorSeasonScreenDetails;
 class MediatorMissions;
 class Mission;
@@ -74,6 +75,9 @@ private:
     void ScreenHome_OnSettings();
     void ScreenHome_OnClover();
     void ScreenHome_OnSeason();
+    void ScreenHome_OnRoadTrip();
+    /// Home's road-trip button while the player takes part; true when it shows.
+    bool ShowHomeRoadTrip();
     /// Home's season button while the player takes part; true when it shows.
     bool ShowHomeSeason();
     void ScreenHome_OnWorlds();
@@ -98,6 +102,7 @@ private:
     Engine::Ref<MediatorSettings> mediatorSettings;
     Engine::Ref<MediatorCloverDetails> mediatorCloverDetails;
     Engine::Ref<MediatorSeasonScreenDetails> mediatorSeasonDetails;
+    Engine::Ref<MediatorRoadTripScreenDetails> mediatorRoadTripDetails;
     Engine::Ref<MediatorMissions> mediatorMissions;
     Engine::Ref<MediatorWorldsCollection> mediatorWorlds;
     /// Owns what is bound while home is current.

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/core/Action.h"
 #include "engine/core/Ref.h"
 #include "flow/hub/StoredMarks.h"
 #include "foundation/math/OrientedPoint.h"
@@ -16,10 +17,12 @@ class Level;
 class SeasonCollectItem;
 class SeasonCollectPack;
 class StateGameBase;
+class UIItem;
 
-/// The season in a level, for a player who takes part: its item over the driving line, once a level, and its pack
-/// beside the road, once a day and once a level. An item counts two when the doubler ran as it was placed; a pack
-/// holds five. What is taken flies into the season's bar, and counts at once.
+/// The season in a level, or between seasons the road trip, for a player who takes part: its item over the driving
+/// line, once a level, and its pack beside the road, once a day and once a level. An item counts two when the doubler
+/// ran as it was placed; a pack holds five, or four of the road trip. What is taken flies into the event's bar, and
+/// counts at once.
 class RunSeason {
 public:
     static constexpr float packCardHeight = 2.4f;  // m above the pack
@@ -40,7 +43,16 @@ public:
     void Gameplay_OnSeasonPackExit(Engine::Collider& collider);
 
 private:
-    [[nodiscard]] bool Attending() const;
+    enum class Event { none, season, roadTrip };
+
+    [[nodiscard]] Event CurrentEvent() const;
+    [[nodiscard]] UIItem& PackCard() const;
+    void SetPackCard(Engine::Action<> onClaim, int amount);
+    [[nodiscard]] int CollectedSoFar() const;
+    [[nodiscard]] int CompletedMilestones() const;
+    void AddItems(int count);
+    template <class Part>
+    void Ready(Part& part);
     [[nodiscard]] const StoredMarks::Number& ItemMark() const;
     Engine::Ref<SeasonCollectItem> PlaceItem(Level& level, const OrientedPoint& location);
     void PlacePack(Level& level);
@@ -48,6 +60,7 @@ private:
 
     StateGameBase& run;
     Engine::Ref<Level> level;
+    Event event = Event::none;
     /// Read once, as the items were placed.
     bool doubled = false;
     /// The level whose marks say what was taken: the campaign level's id, or for a bonus level the campaign level it

@@ -4,6 +4,7 @@
 #include "engine/canvas/Text.h"
 #include "flow/home/UILifeSphereRenderer.h"
 #include "flow/rewards/ButtonClover.h"
+#include "flow/roadtrip/RoadTripScreens.h"
 #include "flow/run/ButtonRestartLevel.h"
 #include "flow/run/ButtonRestartRace.h"
 #include "flow/run/ButtonSkip.h"
@@ -37,6 +38,7 @@
 #include "ui/displays/LivesDisplay.h"
 #include "ui/effects/VignetteNotification.h"
 #include "ui/framework/Overlay.h"
+#include "ui/roadtrip/RoadTripWidgets.h"
 #include "ui/season/UISeasonIngameContainer.h"
 
 namespace Vessa {
@@ -75,6 +77,7 @@ void CanvasMainItems::DescribeItems(Engine::Fields& fields) {
     fields("buttonClover", buttonClover)("buttonWorldsCollection", buttonWorldsCollection);
     fields("uiSeasonIngameContainer", uiSeasonIngameContainer);
     fields("uiSeasonIngamePackPopupContainer", uiSeasonIngamePackPopupContainer);
+    fields("roadTripIngameProgress", roadTripIngameProgress)("roadTripIngamePackPopup", roadTripIngamePackPopup);
 }
 
 }  // namespace Vessa

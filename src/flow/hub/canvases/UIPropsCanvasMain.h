@@ -43,6 +43,8 @@ class ScreenPause;
 class ScreenRevive;
 class UIButton;
 class UILifeSphereRenderer;
+class UIRoadTripIngamePackPopup;
+class UIRoadTripIngameProgress;
 class UISeasonIngameContainer;
 class UISeasonIngamePackPopupContainer;
 class UISkipDrone;
@@ -112,6 +114,9 @@ struct CanvasMainItems {
     /// The season's bar, which collected items fly into, and the card over a season's pack.
     Engine::Ref<UISeasonIngameContainer> uiSeasonIngameContainer;
     Engine::Ref<UISeasonIngamePackPopupContainer> uiSeasonIngamePackPopupContainer;
+    /// The road trip's bar in a level, and the card over its pack.
+    Engine::Ref<UIRoadTripIngameProgress> roadTripIngameProgress;
+    Engine::Ref<UIRoadTripIngamePackPopup> roadTripIngamePackPopup;
 };
 
 class UIPropsCanvasMain final : public UIPropsCanvas<CanvasMainItems> {};

@@ -15,6 +15,7 @@
 #include "flow/home/ScreenNoInternet.h"
 #include "flow/home/ScreenRateUs.h"
 #include "flow/missions/ButtonMissions.h"
+#include "flow/roadtrip/RoadTripScreens.h"
 #include "flow/season/SeasonScreens.h"
 #include "flow/settings/ScreenPlayerName.h"
 #include "ui/displays/CoinsDisplay.h"
@@ -69,6 +70,8 @@ void CanvasScreensItems::DescribeItems(Engine::Fields& fields) {
     fields("uiSeasonScreenDetailsContainer", uiSeasonScreenDetailsContainer);
     fields("uiSeasonScreenRewardsContainer", uiSeasonScreenRewardsContainer);
     fields("uiSeasonScreenEndContainer", uiSeasonScreenEndContainer);
+    fields("roadTripScreenDetails", roadTripScreenDetails)("roadTripScreenRewards", roadTripScreenRewards);
+    fields("roadTripScreenEnd", roadTripScreenEnd);
 }
 
 }  // namespace Vessa

@@ -29,6 +29,9 @@ class ScreenRateUs;
 class TicketsDisplay;
 class UIConfettiParticles;
 class UIMatchThree;
+class UIRoadTripScreenDetails;
+class UIRoadTripScreenEnd;
+class UIRoadTripScreenRewards;
 class UISeasonScreenDetailsContainer;
 class UISeasonScreenEndContainer;
 class UISeasonScreenRewardsContainer;
@@ -95,6 +98,10 @@ struct CanvasScreensItems {
     Engine::Ref<UISeasonScreenDetailsContainer> uiSeasonScreenDetailsContainer;
     Engine::Ref<UISeasonScreenRewardsContainer> uiSeasonScreenRewardsContainer;
     Engine::Ref<UISeasonScreenEndContainer> uiSeasonScreenEndContainer;
+    /// The road trip's windows.
+    Engine::Ref<UIRoadTripScreenDetails> roadTripScreenDetails;
+    Engine::Ref<UIRoadTripScreenRewards> roadTripScreenRewards;
+    Engine::Ref<UIRoadTripScreenEnd> roadTripScreenEnd;
 };
 
 class UIPropsCanvasScreens final : public UIPropsCanvas<CanvasScreensItems> {};
