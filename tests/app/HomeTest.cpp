@@ -29,6 +29,7 @@
 #include "gameplay/sound/SoundController.h"
 #include "progress/economy/Economy.h"
 #include "progress/seasons/SeasonDetails.h"
+#include "services/publisher/HalcynController.h"
 #include "support/EngineTest.h"
 #include "ui/framework/UIItemContainer.h"
 
@@ -46,8 +47,9 @@ const bool addedBrokenInterface = Assets::AddProvider<Template>("Prefabs/UI", []
 class HomeTest : public EngineTest {
 protected:
     HomeTest() {
-        // The season that the game ships would open its window over every home of these tests.
+        // The season and the road trip that the game ships would open their windows over every home of these tests.
         SeasonDetails::DebugWithdraw();
+        HalcynController::DebugWithdrawWeekendEvent();
         Scene::Load("Main");
     }
     ~HomeTest() override { breakTheInterface = false; }
