@@ -28,6 +28,8 @@
 #include "gameplay/level/Level.h"
 #include "gameplay/sound/SoundController.h"
 #include "progress/economy/Economy.h"
+#include "progress/seasons/SeasonDetails.h"
+#include "services/publisher/HalcynController.h"
 #include "support/EngineTest.h"
 #include "ui/framework/UIItemContainer.h"
 
@@ -44,7 +46,12 @@ const bool addedBrokenInterface = Assets::AddProvider<Template>("Prefabs/UI", []
 
 class HomeTest : public EngineTest {
 protected:
-    HomeTest() { Scene::Load("Main"); }
+    HomeTest() {
+        // The season and the road trip that the game ships would open their windows over every home of these tests.
+        SeasonDetails::DebugWithdraw();
+        HalcynController::DebugWithdrawWeekendEvent();
+        Scene::Load("Main");
+    }
     ~HomeTest() override { breakTheInterface = false; }
 
     [[nodiscard]] static Ref<MainController> Controller() { return Scene::FindComponent<MainController>(); }

@@ -72,8 +72,8 @@ tap "(L) INT_IntervalSeconds: 0:20"
 until visible "(D) INT_IntervalSeconds: ajkld" 1
 tap "(D) INT_IntervalSeconds: ajkld"
 until visible "(D) INT_IntervalSeconds: 0:10" 1
-tap "(L) WeekendEvent: 0"
-until visible "(D) WeekendEvent: 1" 1
+tap "(L) WeekendEvent: 1"
+until visible "(D) WeekendEvent: 2" 1
 screenshot remote-values.png
 tap "BACK"
 expect debugPage == Main
@@ -163,4 +163,4 @@ expect coins == 10
 expect cheater == true
 EOF_
 grep -q '"useddebugmenu": 1' data/settings.json || { echo "the reset forgot the menu's use" && exit 1; }
-grep -q '"debugWeekendEvent": 1' data/settings.json || { echo "the reset deleted an override" && exit 1; }
+grep -q '"debugWeekendEvent": 2' data/settings.json || { echo "the reset deleted an override" && exit 1; }

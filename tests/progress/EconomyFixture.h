@@ -2,13 +2,18 @@
 
 #include "foundation/storage/UserPrefs.h"
 #include "progress/economy/Economy.h"
+#include "progress/seasons/SeasonDetails.h"
 #include "progress/worlds/WorldsCollectionManager.h"
 #include "support/EngineTest.h"
 
 /// A loaded economy with its worlds collection, on a fresh save.
 class EconomyFixture : public EngineTest {
 protected:
-    EconomyFixture() { Load(); }
+    EconomyFixture() {
+        // The season that the game ships stays out of the tests that are not about it.
+        Vessa::SeasonDetails::DebugWithdraw();
+        Load();
+    }
 
     /// Reads both anew from the settings store.
     void Load() {

@@ -4,6 +4,7 @@
 #include "Interface.h"
 #include "PreparedSave.h"
 #include "RunningGame.h"
+#include "SeasonStatus.h"
 #include "Status.h"
 #include "WorldsCollection.h"
 #include "engine/core/Random.h"
@@ -42,7 +43,7 @@ void Play(Driver& driver, Arguments& arguments) {
         // Packs brought home open first, as a player would have them.
         driver.WaitUntil(
             [&] {
-                if (TapThroughMissions(driver)) return false;
+                if (TapThroughMissions(driver) || TapPastSeason(driver)) return false;
                 if ((point = Interface::FindTapPoint(button))) return true;
                 TapPastWorldsCollection(driver);
                 return false;

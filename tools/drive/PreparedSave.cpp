@@ -3,6 +3,7 @@
 #include "engine/core/Format.h"
 #include "flow/hub/DebugFlags.h"
 #include "progress/economy/UserInventory.h"
+#include "progress/seasons/SeasonDetails.h"
 #include "progress/worlds/WorldsCollectionSettings.h"
 #include "progress/worlds/WorldsCollectionUserData.h"
 #include "services/publisher/HalcynController.h"
@@ -43,10 +44,26 @@ void PreparedSave::AddOptions(Engine::CommandLine& commandLine) {
         [this](const std::string& text) { return (bananaLevel = Engine::ParseNumber<int>(text)) >= 0; });
     commandLine.AddOption("--mode", "STATE", "Makes play start this mode from home, such as StateGameRL",
                           [](const std::string& text) { return !(modeToPlay = text).empty(); });
+    commandLine.AddOption(
+        "--season-items", "N", "Joins the shipped season with N of its items collected and no milestone paid",
+        [this](const std::string& text) { return (seasonItems = Engine::ParseNumber<int>(text)) >= 0; });
+    commandLine.AddOption(
+        "--road-trip-items", "N", "Joins the running road trip with N of its items collected",
+        [this](const std::string& text) { return (roadTripItems = Engine::ParseNumber<int>(text)) >= 0; });
+    commandLine.AddOption("--season-milestones", "N", "With --season-items, counts the first N milestones as paid",
+                          [this](const std::string& text) {
+                              const auto number = Engine::ParseNumber<int>(text);
+                              seasonMilestones = number.value_or(-1);
+                              return seasonMilestones >= 0 && seasonMilestones <= 3;
+                          });
     commandLine.AddOption("--ball", "NAME", "Gives the save this ball and selects it", [this](const std::string& text) {
         ball = Engine::ParseEnum<Vessa::VessaSphereModels>(text);
         return ball.has_value() && *ball != Vessa::VessaSphereModels::none;
     });
+    commandLine.AddFlag("--events",
+                        "Runs the season and the road trip as shipped; without it neither runs, for the scripts that "
+                        "are not about them",
+                        events);
     commandLine.AddOption("--remote", "KEY=N", "Gives a remote setting this value, as the debug menu would",
                           [this](const std::string& text) {
                               const auto equals = text.find('=');
@@ -63,6 +80,10 @@ const std::string& PreparedSave::ModeToPlay() {
 }
 
 void PreparedSave::Apply() const {
+    if (!events) {
+        Vessa::SeasonDetails::DebugWithdraw();
+        Vessa::HalcynController::DebugWithdrawWeekendEvent();
+    }
     for (const auto& [key, value] : remoteValues) Vessa::HalcynController::DebugSetConfigValue(key, value);
     if (showPractice) Vessa::DebugFlags::showPractice = true;
     if (world) {
@@ -75,7 +96,9 @@ void PreparedSave::Apply() const {
         worlds.currentWorld = *world;
         worlds.Save();
     }
-    if (!level && !coins && !keys && !roadTrips && !ball && !pvpDifficulty && !raceLevel && !bananaLevel) return;
+    if (!level && !coins && !keys && !roadTrips && !ball && !pvpDifficulty && !raceLevel && !bananaLevel &&
+        !seasonItems && !roadTripItems)
+        return;
     auto inventory = Vessa::UserInventory::CreateInstance();
     inventory.lastUnlockedLevel = level.value_or(inventory.lastUnlockedLevel);
     inventory.coins = coins.value_or(inventory.coins);
@@ -86,6 +109,18 @@ void PreparedSave::Apply() const {
     if (roadTrips) {
         inventory.roadTripsCompleted.clear();
         for (int trip = 1; trip <= *roadTrips; ++trip) inventory.roadTripsCompleted.push_back(trip);
+    }
+    if (const Vessa::SeasonDetails* season = Vessa::SeasonDetails::CurrentSeasonDetails(); season && seasonItems) {
+        inventory.SetSeason(season->seasonID);
+        inventory.seasonSphere = season->prizeSphereModel;
+        inventory.seasonCollectItemsCount = *seasonItems;
+        inventory.seasonCompletedMilestones = seasonMilestones;
+    }
+    if (roadTripItems) {
+        // The trip that runs, or the first when none runs now: a trip that has ended.
+        inventory.SetRoadTrip(std::max(1, Vessa::HalcynController::GetWeekendEvent()));
+        inventory.roadTripItemsCount = *roadTripItems;
+        inventory.roadTripCompletedMilestones = 0;
     }
     if (ball) {
         if (std::ranges::find(inventory.spheres, *ball) == inventory.spheres.end()) inventory.spheres.push_back(*ball);

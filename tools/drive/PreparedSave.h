@@ -25,11 +25,15 @@ private:
     std::optional<int> world;  // its index in the worlds collection
     std::optional<int> roadTrips;
     std::optional<int> pvpDifficulty;
+    std::optional<int> seasonItems;  // the player has joined the shipped season with so many
+    int seasonMilestones = 0;        // of them paid
+    std::optional<int> roadTripItems;
     std::optional<Vessa::VessaSphereModels> ball;
     std::optional<int> raceLevel;             // races finished: the next race is on track raceLevel % 8 + 1
     std::optional<int> bananaLevel;           // banana frenzies played
     std::map<std::string, int> remoteValues;  // as the debug menu overrides them
     bool showPractice = false;
+    bool events = false;  // the season and the road trip as shipped
 };
 
 }  // namespace Drive

@@ -2,10 +2,12 @@
 // reward would, until home is idle: the menu is up and its Play button takes a tap.
 
 #include <array>
+#include <span>
 
 #include "Commands.h"
 #include "Interface.h"
 #include "RunningGame.h"
+#include "SeasonStatus.h"
 #include "engine/core/Time.h"
 
 namespace Drive {
@@ -36,8 +38,9 @@ void Proceed(Driver& driver, Arguments& arguments) {
             continue;
         }
         idleSince = -1.0f;
-        bool tapped = false;
-        for (const std::string_view name : buttonsToTap) {
+        // The season's windows before the rest, so that its details are closed rather than their claim taken.
+        bool tapped = TapPastSeason(driver);
+        for (const std::string_view name : tapped ? std::span<const char* const>{} : std::span{buttonsToTap}) {
             if (const auto point = Interface::FindTapPoint({std::string(name), false})) {
                 driver.Tap(*point);
                 tapped = true;

@@ -2,6 +2,7 @@
 
 #include "devtools/debug/DebugControls.h"
 #include "devtools/debug/DebugTexts.h"
+#include "engine/core/Enum.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/device/Application.h"
@@ -18,6 +19,7 @@
 #include "gameplay/level/CompositeLevel.h"
 #include "gameplay/level/LevelWindow.h"
 #include "progress/economy/Economy.h"
+#include "progress/seasons/SeasonDetails.h"
 #include "progress/worlds/WorldsCollectionManager.h"
 #include "services/ads/AdController.h"
 #include "services/ads/AdControllerDebugger.h"
@@ -165,12 +167,22 @@ void DebugControls::DrawMainPage() {
                            HalcynController::GetConfigValue(HalcynController::keyINT_StartLevel, 0),
                            HalcynController::GetConfigValue(HalcynController::keyINT_BallFallStartLevel, 0)),
                Coloured(green, 0.8f));
-    // TODO(feature): the season button and its status cycle, once seasons have their details
+    const SeasonDetails* const season = SeasonDetails::CurrentSeasonDetails();
+    if (Gui::Button({right, next(), u, b},
+                    fmt::format("Season: {}",
+                                season ? Engine::EnumName(SeasonDetails::CurrentSeasonStatus()) : std::string("None")),
+                    Coloured(orange))) {
+        SeasonDetails::DebugStepStatus();
+    }
     const bool joined = coins.Season_UserJoined();
     if (Gui::Button({right, next(), u, b}, fmt::format("S User: {}", joined ? "Joined" : "Not Joined"),
                     Coloured(orange))) {
-        // Joining needs the current season's details, which nothing makes yet; leaving needs nothing.
-        if (joined) coins.Season_DebugSetSeason(SeasonID{});
+        // Joins the current season whatever its status; leaving needs nothing.
+        if (joined) {
+            coins.Season_DebugSetSeason(SeasonID{});
+        } else if (season) {
+            coins.Season_DebugSetSeason(season->seasonID);
+        }
         coins.Save(false);
     }
     const float seasonRow = next(0.7f);

@@ -7,9 +7,11 @@
 #include "flow/garage/BallsCollectionGrid.h"
 #include "flow/garage/BallsCollectionItem.h"
 #include "flow/garage/BallsCollectionSelection.h"
+#include "flow/season/SeasonScreens.h"
 #include "progress/economy/SphereCatalogue.h"
 #include "ui/buttons/UIButton.h"
 #include "ui/displays/SphereSprites.h"
+#include "ui/roadtrip/RoadTripWidgets.h"
 #include "ui/text/AmountFormat.h"
 #include "ui/text/Localization.h"
 #include "ui/widgets/TabbedWindow.h"
@@ -29,6 +31,7 @@ void ScreenBallsCollection::Describe(Engine::Fields& fields) {
     fields("buttonSocialTikTok", buttonSocialTikTok)("buttonSocialInstagram", buttonSocialInstagram);
     fields("buttonSocialDiscord", buttonSocialDiscord)("labelTournamentInfo", labelTournamentInfo);
     fields("labelRoadTripInfo", labelRoadTripInfo)("labelWorldsPrizeInfo", labelWorldsPrizeInfo);
+    fields("uiSeasonShopDetailsContainer", uiSeasonShopDetailsContainer)("doublerTimerRoadTrip", doublerTimerRoadTrip);
     fields("labelUnveilInfo", labelUnveilInfo)("badgeMillion", badgeMillion)("justUnlockedMarker", justUnlockedMarker);
     fields("ballsCollectionWindow", ballsCollectionWindow)("ballsCollectionGrid", ballsCollectionGrid);
     fields("ballsCollectionSelection", ballsCollectionSelection)("ballsCollectionTile", ballsCollectionTile);
@@ -111,7 +114,8 @@ void ScreenBallsCollection::HideButtons() {
          {justUnlockedMarker, labelTournamentInfo, labelRoadTripInfo, labelWorldsPrizeInfo, labelUnveilInfo}) {
         if (object) object->SetActive(false);
     }
-    // TODO(feature): the road trip's doubler timer and the season's panel
+    if (uiSeasonShopDetailsContainer) uiSeasonShopDetailsContainer->Hide(true);
+    if (doublerTimerRoadTrip) doublerTimerRoadTrip->Hide(true);
     for (const auto& button : {buttonTournament, buttonSelect, buttonUnlock, buttonLUTGlasses, buttonSocialTikTok,
                                buttonSocialInstagram, buttonSocialDiscord}) {
         if (button) button->Hide(false);

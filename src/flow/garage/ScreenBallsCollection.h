@@ -18,6 +18,8 @@ namespace Vessa {
 
 class BallsCollectionGrid;
 class BallsCollectionItem;
+class UIRoadTripDoublerTimer;
+class UISeasonShopDetailsContainer;
 class BallsCollectionSelection;
 class UIButton;
 
@@ -80,6 +82,10 @@ public:
     Engine::Ref<UIButton> buttonSocialDiscord;
     Engine::Ref<Engine::SceneObject> labelTournamentInfo;
     Engine::Ref<Engine::SceneObject> labelRoadTripInfo;
+    /// The road trip's doubler, under the road-trip ball while it runs.
+    Engine::Ref<UIRoadTripDoublerTimer> doublerTimerRoadTrip;
+    /// The season's corner, under the season's prize ball.
+    Engine::Ref<UISeasonShopDetailsContainer> uiSeasonShopDetailsContainer;
     Engine::Ref<Engine::SceneObject> labelWorldsPrizeInfo;
     Engine::Ref<Engine::SceneObject> labelUnveilInfo;
     Engine::Ref<Engine::SceneObject> badgeMillion;

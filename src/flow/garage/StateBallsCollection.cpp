@@ -22,6 +22,7 @@
 #include "flow/hub/SharedData.h"
 #include "flow/hub/StoredMarks.h"
 #include "flow/hub/UI.h"
+#include "flow/season/SeasonScreens.h"
 #include "foundation/ball/VessaTarget.h"
 #include "foundation/session/GameSessionStatus.h"
 #include "foundation/session/SessionManager.h"
@@ -37,12 +38,14 @@
 #include "progress/economy/Economy.h"
 #include "progress/economy/EconomySettings.h"
 #include "progress/economy/SphereCatalogue.h"
+#include "progress/seasons/SeasonDetails.h"
 #include "progress/worlds/WorldsCollectionManager.h"
 #include "ui/UIPublicEvents.h"
 #include "ui/buttons/UIButton.h"
 #include "ui/displays/CoinsDisplay.h"
 #include "ui/displays/StarsDisplay.h"
 #include "ui/effects/LUTGlassesFX.h"
+#include "ui/roadtrip/RoadTripWidgets.h"
 #include "ui/widgets/TabbedWindow.h"
 
 namespace Vessa {
@@ -223,9 +226,53 @@ void StateBallsCollection::UpdateCurrentSphereDetails() {
     const VessaSphereModels sphere = currentSelectedSphere;
     const int price = economy.GetSpherePrice(sphere);
     screen.SetMillionBadge(price > millionBadgeFrom);
-    // TODO(feature): the season's panel for the season's prize ball
+    ShowSeasonPanel(sphere);
     if (economy.HasSphere(sphere)) return ShowOwnedSphere(sphere);
     ShowLockedSphere(sphere);
+}
+
+void StateBallsCollection::ShowSeasonPanel(VessaSphereModels sphere) {
+    const Engine::Ref<UISeasonShopDetailsContainer> panel = currentScreen->uiSeasonShopDetailsContainer;
+    Economy& economy = *shared.economy;
+    if (!panel || sphere == none) return;
+    const bool isSpecial = sphere == shared.GetSpecialSphere();
+    if (!isSpecial && sphere != economy.Season_GetSeasonSphere()) return;
+    panel->Show(false);
+    if (isSpecial) {
+        panel->SetActions({*this, &StateBallsCollection::OnSeasonDoublerClaim}, {*this, &StateBallsCollection::OnExit});
+    }
+    panel->HideButtons();
+    const SeasonDetails* details = SeasonDetails::CurrentSeasonDetails();
+    panel->SetSeasonsBadge(isSpecial && details ? details->dateEnd.DateTime() : Engine::DateTime{},
+                           economy.HasSphere(sphere));
+}
+
+void StateBallsCollection::OnSeasonDoublerClaim() {
+    constexpr auto placement = Telvane::AdPlacement::SeasonItemsDoubler;
+    using EV = EventVocabulary;
+    shared.ConsumeRVTicket(placement);
+    if (shared.eventAnalytics) {
+        shared.eventAnalytics->BeginRVSkipped(EV::Source::balls, EV::Trigger::directWidget, EV::UserAction::collect,
+                                              placement);
+    }
+    if (currentScreen->uiSeasonShopDetailsContainer) currentScreen->uiSeasonShopDetailsContainer->HideButtons();
+    shared.ui->ConsumeRVTicket(shared.economy->GetRVTickets(), {*this, &StateBallsCollection::OnSeasonDoublerClaimed});
+}
+
+void StateBallsCollection::OnSeasonDoublerClaimed() {
+    using EV = EventVocabulary;
+    Economy& economy = *shared.economy;
+    if (shared.eventAnalytics) {
+        shared.eventAnalytics->EndRV(Telvane::AdPlacement::SeasonItemsDoubler, EV::OfferNames::seasonDoubler,
+                                     {.items = {{EV::OfferItems::seasonDoubler, 1}}});
+    }
+    economy.Season_StartDoubler();
+    if (currentScreen->uiSeasonShopDetailsContainer)
+        currentScreen->uiSeasonShopDetailsContainer->SetDoubler(economy.Season_GetDoublerRemainingTime());
+    if (shared.analyticsFacade) {
+        shared.analyticsFacade->LogSeasonAction(economy.GetSeason(), AnalyticsFacade::SeasonAction::RVDoubler_ShopBalls,
+                                                economy.GetLastUnlockedLevel());
+    }
 }
 
 void StateBallsCollection::ShowOwnedSphere(VessaSphereModels sphere) {
@@ -236,7 +283,11 @@ void StateBallsCollection::ShowOwnedSphere(VessaSphereModels sphere) {
         return screen.ShowTournamentInfo();
     }
     if (sphere == RoadTrip) {
-        // TODO(feature): the road trip's doubler timer while the trip's items count double
+        const Engine::TimeSpan doubler = economy.RoadTrip_GetDoublerRemainingTime();
+        if (screen.doublerTimerRoadTrip && economy.RoadTrip_UserAttending() && doubler > Engine::TimeSpan{}) {
+            screen.doublerTimerRoadTrip->Show(doubler);
+            screen.doublerTimerRoadTrip->SetAction({*this, &StateBallsCollection::UpdateCurrentSphereDetails});
+        }
         if (!economy.GetCompletedRoadTrips().empty()) return screen.ShowSelect("SELECT");
         return screen.ShowRoadTripInfo();
     }
@@ -248,7 +299,8 @@ void StateBallsCollection::ShowLockedSphere(VessaSphereModels sphere) {
     ScreenBallsCollection& screen = *currentScreen;
     Economy& economy = *shared.economy;
     if (sphere != none && sphere == shared.GetSpecialSphere()) {
-        // TODO(feature): the season's doubler on the season's panel
+        if (screen.uiSeasonShopDetailsContainer)
+            screen.uiSeasonShopDetailsContainer->SetDoubler(economy.Season_GetDoublerRemainingTime());
         return;
     }
     if (sphere == SocialMedia) {

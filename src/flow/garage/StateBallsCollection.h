@@ -64,6 +64,10 @@ private:
     void UpdateCurrentSphereDetails();
     void ShowOwnedSphere(VessaSphereModels sphere);
     void ShowLockedSphere(VessaSphereModels sphere);
+    /// The season's panel, under the season's prize ball.
+    void ShowSeasonPanel(VessaSphereModels sphere);
+    void OnSeasonDoublerClaim();
+    void OnSeasonDoublerClaimed();
     void ChangeSphere(VessaSphereModels sphere, Swap swap);
     /// Where a walk through the progression lands, one step in `direction` (+1 or -1) from the ball on show.
     [[nodiscard]] VessaSphereModels Step(int direction);

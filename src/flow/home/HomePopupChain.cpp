@@ -1,5 +1,6 @@
 #include "flow/home/HomePopupChain.h"
 
+#include "flow/analytics/AnalyticsFacade.h"
 #include "flow/analytics/RetiredAnalytics.h"
 #include "flow/home/HomeTabBar.h"
 #include "flow/home/ScreenRateUs.h"
@@ -7,11 +8,15 @@
 #include "flow/hub/SharedData.h"
 #include "flow/hub/StoredMarks.h"
 #include "flow/hub/UI.h"
+#include "flow/roadtrip/MediatorRoadTrip.h"
 #include "flow/run/ScreenHelpBubble.h"
+#include "flow/season/MediatorSeasonScreenDetails.h"
+#include "flow/season/MediatorSeasonScreenRewards.h"
 #include "flow/worlds/MediatorWorldsCollection.h"
 #include "foundation/storage/UserPrefs.h"
 #include "progress/economy/Economy.h"
 #include "progress/missions/MissionsManager.h"
+#include "progress/seasons/SeasonDetails.h"
 #include "progress/worlds/WorldsCollectionManager.h"
 #include "services/publisher/HalcynController.h"
 
@@ -21,7 +26,10 @@ bool HomePopupChain::Run(bool cameFromGame) {
     if (TryWorldsNewSeason()) return true;
     // TODO(feature): the daily trials: a milestone that can be completed opens the cards' tab
     if (TryJustUnlockedSphere()) return true;
-    // TODO(feature): the season's and the road trip's screens: joining each, and their rewards to collect
+    if (TrySeasonJoin()) return true;
+    if (TrySeasonRewards()) return true;
+    if (TryRoadTripRewards()) return true;
+    if (TryRoadTripJoin()) return true;
     if (TryWorldsPacks(cameFromGame)) return true;
     if (TryMissionsComplete()) return true;
     if (TryRateUs(cameFromGame)) return true;
@@ -56,6 +64,65 @@ bool HomePopupChain::TryJustUnlockedSphere() {
     const VessaSphereModels unlocked = economy.GetJustUnlockedSphere();
     if (asked || unlocked == VessaSphereModels::none || unlocked != economy.GetSelectedSphere()) return false;
     StateMenu::autoOpenBalls = true;
+    return true;
+}
+
+bool HomePopupChain::TrySeasonJoin() {
+    Economy& economy = *shared.economy;
+    if (!economy.Season_JoinUser()) return false;
+    UserPrefs::SetDate(ppKeySeasonDetailsLastOpened, Engine::Clock::UtcNow());
+    MediatorSeasonScreenDetails::Create(
+        shared,
+        {*this,
+         [this] {
+             refreshSeason();
+             // "GO!" under a running doubler plays on at once.
+             if (shared.economy->Season_GetDoublerRemainingTime() > Engine::TimeSpan::FromSeconds(1)) startLevel();
+         }},
+        MediatorSeasonScreenDetails::OpenSource::seasonStart);
+    if (shared.analyticsFacade) {
+        shared.analyticsFacade->LogSeasonAction(economy.GetSeason(), AnalyticsFacade::SeasonAction::Joined,
+                                                economy.GetLastUnlockedLevel());
+    }
+    return true;
+}
+
+bool HomePopupChain::TrySeasonRewards() {
+    const Economy& economy = *shared.economy;
+    // A milestone kept from a season whose details are gone waits for them, and holds up nothing.
+    const bool milestone = economy.Season_HasUncollectedMilestones() && SeasonDetails::CurrentSeasonDetails();
+    if (!milestone && !economy.Season_HasUncollectedSeasonEndRewards()) return false;
+    MediatorSeasonScreenRewards::Create(shared, {*this, [this] {
+                                                     refreshSeason();
+                                                     Economy& wallet = *shared.economy;
+                                                     if (wallet.GetJustUnlockedSphere() != VessaSphereModels::none &&
+                                                         wallet.GetJustUnlockedSphere() == wallet.GetSelectedSphere())
+                                                         openGarage();
+                                                 }});
+    return true;
+}
+
+bool HomePopupChain::TryRoadTripRewards() {
+    const Economy& economy = *shared.economy;
+    if (!economy.RoadTrip_HasUncollectedMilestones() && !economy.RoadTrip_HasUncollectedEndRewards()) return false;
+    MediatorRoadTripScreenRewards::Create(shared, {*this, [this] { refreshSeason(); }},
+                                          {*this, [this] { goToGarageGlassesOff(); }});
+    return true;
+}
+
+bool HomePopupChain::TryRoadTripJoin() {
+    Economy& economy = *shared.economy;
+    if (!economy.RoadTrip_JoinUser()) return false;
+    UserPrefs::SetDate(ppKeyRoadTripDetailsLastOpened, Engine::Clock::UtcNow());
+    MediatorRoadTripScreenDetails::Create(
+        shared,
+        {*this,
+         [this] {
+             refreshSeason();
+             if (shared.economy->RoadTrip_GetDoublerRemainingTime() > Engine::TimeSpan::FromSeconds(1)) startLevel();
+         }},
+        false);
+    RetiredAnalytics::LogRoadTripAction(RetiredAnalytics::RoadTripAction::Joined, economy.GetLastUnlockedLevel());
     return true;
 }
 

@@ -30,11 +30,23 @@ public:
     Engine::Action<> onMissionsComplete;
     /// Home's way into the worlds collection.
     Engine::Action<> goToWorlds;
+    /// Starts the next level, as home's Play button does.
+    Engine::Action<> startLevel;
+    /// Opens the garage's tab.
+    Engine::Action<> openGarage;
+    /// Shows home's season button as the season now stands.
+    Engine::Action<> refreshSeason;
+    /// Leaves for the garage, taking the road trip's glasses off, after a trip's sticker was collected.
+    Engine::Action<> goToGarageGlassesOff;
 
 private:
     bool TryWorldsNewSeason();
     bool TryWorldsPacks(bool cameFromGame);
     bool TryJustUnlockedSphere();
+    bool TrySeasonJoin();
+    bool TrySeasonRewards();
+    bool TryRoadTripRewards();
+    bool TryRoadTripJoin();
     bool TryMissionsComplete();
     bool TryRateUs(bool cameFromGame);
     void OnRateUsSubmit(int ratedStars);

@@ -2,6 +2,8 @@
 
 #include "engine/canvas/RectTransform.h"
 #include "flow/home/UIHomeCTARenderer.h"
+#include "flow/roadtrip/RoadTripScreens.h"
+#include "flow/season/SeasonScreens.h"
 #include "ui/buttons/ButtonWorldsCollection.h"
 
 namespace Vessa {
@@ -18,7 +20,8 @@ void ScreenHomeTabs::Describe(Engine::Fields& fields) {
     fields("homeCTARenderer", homeCTARenderer)("buttonSettings", buttonSettings);
     fields("buttonWorldsCollection", buttonWorldsCollection)("buttonCloverContainer", buttonCloverContainer);
     fields("buttonClover", buttonClover)("buttonPracticeContainer", buttonPracticeContainer);
-    fields("buttonPractice", buttonPractice);
+    fields("buttonPractice", buttonPractice)("uiSeasonHomeContainer", uiSeasonHomeContainer);
+    fields("roadTripHomeButton", roadTripHomeButton);
 }
 
 void ScreenHomeTabs::Init() {
@@ -26,6 +29,8 @@ void ScreenHomeTabs::Init() {
     buttonWorldsCollection->AddListener(*this, [this] { actions.onWorlds(); });
     buttonClover->AddListener(*this, [this] { actions.onClover(); });
     buttonPractice->AddListener(*this, [this] { actions.onPractice(); });
+    if (uiSeasonHomeContainer) uiSeasonHomeContainer->SetAction({*this, [this] { actions.onSeason(); }});
+    if (roadTripHomeButton) roadTripHomeButton->SetAction({*this, [this] { actions.onRoadtrip(); }});
     UIItem::Init();
 }
 
@@ -37,10 +42,9 @@ void ScreenHomeTabs::HideCTA() {
     if (homeCTARenderer) homeCTARenderer->Hide();
 }
 
-void ScreenHomeTabs::UpdateButtonsLayout(bool /*first*/, bool second) {
+void ScreenHomeTabs::UpdateButtonsLayout(bool first, bool second) {
     buttonCloverContainer->SetAnchoredPosition({0.0f, second ? secondSlot : firstSlot});
-    // TODO(feature): the practice button climbs a slot while the season's or the road trip's button is shown
-    buttonPracticeContainer->SetAnchoredPosition({0.0f, firstSlot});
+    buttonPracticeContainer->SetAnchoredPosition({0.0f, first ? secondSlot : firstSlot});
 }
 
 void ScreenHomeTabs::OnDisable() {

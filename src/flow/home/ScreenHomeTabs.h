@@ -13,6 +13,8 @@ class ButtonWorldsCollection;
 class UIButton;
 class UIButtonShine;
 class UIHomeCTARenderer;
+class UIRoadTripHomeButton;
+class UISeasonHomeContainer;
 
 namespace Shared {
 class VessaTarget;
@@ -49,7 +51,10 @@ public:
     Engine::Ref<UIButton> buttonClover;
     Engine::Ref<Engine::RectTransform> buttonPracticeContainer;
     Engine::Ref<UIButtonShine> buttonPractice;
-    // TODO(feature): the season's and the road trip's home buttons
+    /// The season's button, at the bottom of the right column while the player takes part.
+    Engine::Ref<UISeasonHomeContainer> uiSeasonHomeContainer;
+    /// The road trip's button, in the same place, between seasons.
+    Engine::Ref<UIRoadTripHomeButton> roadTripHomeButton;
 
 private:
     void OnDisable() override;

@@ -22,7 +22,11 @@
 #include "flow/modes/StateGamePractice.h"
 #include "flow/rewards/ButtonClover.h"
 #include "flow/rewards/MediatorCloverDetails.h"
+#include "flow/roadtrip/MediatorRoadTrip.h"
+#include "flow/roadtrip/RoadTripScreens.h"
 #include "flow/run/ScreenHelpBubble.h"
+#include "flow/season/MediatorSeasonScreenDetails.h"
+#include "flow/season/SeasonScreens.h"
 #include "flow/settings/MediatorSettings.h"
 #include "flow/shop/MediatorShop.h"
 #include "flow/worlds/MediatorWorldsCollection.h"
@@ -101,6 +105,13 @@ StateMenu::StateMenu(TelvaneX::StateMachine& stateMachine, SharedData& shared)
     : BaseState(stateMachine, shared), popups(shared) {
     popups.onMissionsComplete = {*this, [this] { OpenMissions(missionsPopupDelay); }};
     popups.goToWorlds = {*this, [this] { GoToWorlds(false); }};
+    popups.startLevel = {*this, [this] { OnButtonStart(); }};
+    popups.openGarage = {*this, [this] { OpenGarageTab(); }};
+    popups.refreshSeason = {*this, [this] { ShowHomeWithTabsButtons(); }};
+    popups.goToGarageGlassesOff = {*this, [this] {
+                                       StateBallsCollection::takeOffLUTGlasses = true;
+                                       this->stateMachine.ChangeState<StateBallsProgression>();
+                                   }};
 }
 
 void StateMenu::Enter() {
@@ -306,8 +317,9 @@ void StateMenu::AddOrRemoveListeners(bool add) {
         .onWorlds = {owner, [this] { ScreenHome_OnWorlds(); }},
         .onSettings = {owner, [this] { ScreenHome_OnSettings(); }},
         .onClover = {owner, [this] { ScreenHome_OnClover(); }},
+        .onSeason = {owner, [this] { ScreenHome_OnSeason(); }},
+        .onRoadtrip = {owner, [this] { ScreenHome_OnRoadTrip(); }},
         .onPractice = {owner, [this] { ScreenHome_OnPractice(); }},
-        // TODO(feature): the season and the road trip
     });
     ui.homeTabBar->SetActions(
         {owner, [this] { ScreenHome_OnRacesTab(true); }}, {owner, [this] { ScreenHome_OnCardsTab(true); }},
@@ -356,7 +368,67 @@ void StateMenu::ShowHomeWithTabsButtons() {
         RefreshHomeClover();
     }
     home.buttonPractice->Show(DebugFlags::showPractice, true);
-    home.UpdateButtonsLayout(false, showWorlds);
+    const bool showSeason = ShowHomeSeason();
+    const bool showRoadTrip = ShowHomeRoadTrip();
+    home.UpdateButtonsLayout(showSeason || showRoadTrip, showWorlds);
+}
+
+bool StateMenu::ShowHomeSeason() {
+    constexpr float barSeconds = 1.0f;
+    constexpr float barDelay = 1.25f;
+    const Engine::Ref<UISeasonHomeContainer> button = shared.ui->screenHomeTabs->uiSeasonHomeContainer;
+    if (!button) return false;
+    const Economy& economy = *shared.economy;
+    if (!economy.Season_UserAttending()) {
+        button->Hide(true);
+        return false;
+    }
+    button->Show(false);
+    button->SetCompletedMilestones(economy.Season_GetCompletedMilestones());
+    button->SetProgress(0, economy.Season_GetCollectItems(), barSeconds, barDelay);
+    button->SetDoubler(economy.Season_GetDoublerRemainingTime());
+    return true;
+}
+
+bool StateMenu::ShowHomeRoadTrip() {
+    constexpr float barSeconds = 1.0f;
+    constexpr float barDelay = 1.25f;
+    const Engine::Ref<UIRoadTripHomeButton> button = shared.ui->screenHomeTabs->roadTripHomeButton;
+    if (!button) return false;
+    const Economy& economy = *shared.economy;
+    if (!economy.RoadTrip_UserAttending()) {
+        button->Hide(true);
+        return false;
+    }
+    button->Show(false);
+    button->SetRewardsDetails(economy.GetRoadTrip());
+    button->SetProgress(0, economy.RoadTrip_GetCollectItems(), barSeconds, barDelay);
+    button->SetDoubler(economy.RoadTrip_GetDoublerRemainingTime());
+    return true;
+}
+
+void StateMenu::ScreenHome_OnRoadTrip() {
+    if (mediatorRoadTripDetails && mediatorRoadTripDetails->IsAlive()) return;
+    UserPrefs::SetDate(HomePopupChain::ppKeyRoadTripDetailsLastOpened, Engine::Clock::UtcNow());
+    mediatorRoadTripDetails = MediatorRoadTripScreenDetails::Create(
+        shared,
+        {*this,
+         [this] {
+             if (shared.economy->RoadTrip_GetDoublerRemainingTime() > Engine::TimeSpan::FromSeconds(1)) OnButtonStart();
+         }},
+        true);
+}
+
+void StateMenu::ScreenHome_OnSeason() {
+    if (mediatorSeasonDetails && mediatorSeasonDetails->IsAlive()) return;
+    UserPrefs::SetDate(HomePopupChain::ppKeySeasonDetailsLastOpened, Engine::Clock::UtcNow());
+    mediatorSeasonDetails = MediatorSeasonScreenDetails::Create(
+        shared,
+        {*this,
+         [this] {
+             if (shared.economy->Season_GetDoublerRemainingTime() > Engine::TimeSpan::FromSeconds(1)) OnButtonStart();
+         }},
+        MediatorSeasonScreenDetails::OpenSource::directWidget);
 }
 
 void StateMenu::ShowTopBar(bool state, bool instant) {

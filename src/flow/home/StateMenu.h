@@ -14,6 +14,8 @@ class GameTimer;
 namespace Vessa {
 
 class MediatorCloverDetails;
+class MediatorRoadTripScreenDetails;
+class MediatorSeasonScreenDetails;
 class MediatorMissions;
 class Mission;
 class MediatorSettings;
@@ -73,6 +75,12 @@ private:
     void ScreenHome_OnSettings();
     void ScreenHome_OnClover();
     void ScreenHome_OnPractice();
+    void ScreenHome_OnSeason();
+    void ScreenHome_OnRoadTrip();
+    /// Home's road-trip button while the player takes part; true when it shows.
+    bool ShowHomeRoadTrip();
+    /// Home's season button while the player takes part; true when it shows.
+    bool ShowHomeSeason();
     void ScreenHome_OnWorlds();
     void GoToWorlds(bool isClaimPackOffer);
     void ScreenHome_OnWorldsExit(bool worldUnlocked, bool sphereUnlocked);
@@ -94,6 +102,8 @@ private:
     Engine::Ref<MediatorShop> mediatorShop;
     Engine::Ref<MediatorSettings> mediatorSettings;
     Engine::Ref<MediatorCloverDetails> mediatorCloverDetails;
+    Engine::Ref<MediatorSeasonScreenDetails> mediatorSeasonDetails;
+    Engine::Ref<MediatorRoadTripScreenDetails> mediatorRoadTripDetails;
     Engine::Ref<MediatorMissions> mediatorMissions;
     Engine::Ref<MediatorWorldsCollection> mediatorWorlds;
     /// Owns what is bound while home is current.

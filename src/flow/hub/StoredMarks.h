@@ -41,5 +41,10 @@ inline constexpr Number rvTicketLevel{"rvtickcoll", -1};
 inline constexpr Number worldsPackLevel{"lstwocplvl", -1};
 inline constexpr Number slotMachineLevel{"rvsltmcn", -1};
 inline constexpr Number pickGameCardsLevel{"rvpgcl", -1};
+inline constexpr Number seasonItemLevel{"SLCILevel", -1};
+/// The items of a bonus level are apart from those of the campaign level it was reached from, which come first on
+/// the road: they would otherwise always have been taken before the portal.
+inline constexpr Number seasonBonusItemLevel{"SLCIBonusLevel", -1};
+inline constexpr Number seasonPackLevel{"SLCPLevel", -1};
 
 }  // namespace Vessa::StoredMarks

@@ -148,7 +148,8 @@ void StateGameBonusPortal::SetUpEnvironment() {
 }
 
 void StateGameBonusPortal::CurrentLevel_OnLoaded() {
-    // TODO(feature): the season's items and pack on the bonus level, for a player who attends the season
+    season.Prepare(*currentLevel, true);
+    season.SetActive(true);
     SetActiveListeners(true);
     EnvironmentSetter::instance().SetUpEnvironment(currentLevel->environmentID);
     if (ball) ball->ClearCameraPaths();
@@ -317,6 +318,8 @@ void StateGameBonusPortal::GameUI_OnExit() {
 }
 
 void StateGameBonusPortal::Exit() {
+    season.SetActive(false);
+    season.Clear();
     StateGameMode::Exit();
     if (ball && ball->Target()) ball->Target()->inRace = false;
     // Back under the player's own world.

@@ -4,6 +4,7 @@
 
 #include "flow/analytics/AnalyticsFacade.h"
 #include "flow/modes/StateGameMode.h"
+#include "flow/season/RunSeason.h"
 
 namespace Vessa {
 
@@ -42,6 +43,8 @@ public:
 
 private:
     int ChooseLevelID() override;
+    /// An item of the season in each of the level's parts.
+    RunSeason season{*this};
     Engine::Ref<Level> BuildLevel() override;
     void PrepareLevel(Level& level) override;
     void PlaceGates() override;

@@ -88,6 +88,11 @@ void RunRewardStops::Prepare() {
     }
 }
 
+void RunRewardStops::KeepCardOver(UIItem& card, const Engine::Transform& stop, float height,
+                                  const Engine::Camera& camera, bool eased) {
+    Follow(card, stop, height, camera, eased ? FollowShare() : 1.0f);
+}
+
 void RunRewardStops::Clear() {
     coinPotLanding.Kill();
     activeCoinPot = nullptr;

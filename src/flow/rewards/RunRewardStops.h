@@ -4,6 +4,7 @@
 #include "engine/core/Ref.h"
 
 namespace Engine {
+class Camera;
 class Collider;
 class Transform;
 }  // namespace Engine
@@ -28,6 +29,10 @@ public:
     void SetActive(bool active);
     /// Keeps the cards over their stops.
     void Update();
+    /// Keeps a card over a stop on the road, `height` above it as the game's camera sees it: eased towards it, or put
+    /// there at once.
+    static void KeepCardOver(UIItem& card, const Engine::Transform& stop, float height, const Engine::Camera& camera,
+                             bool eased);
     /// Nothing of a claim outlives the run.
     void Clear();
 

@@ -29,6 +29,9 @@ public:
         gameplay->OnCoinPotExit.Add(*this, [this](Engine::Collider& c) { OnCoinPotExit(c); });
         gameplay->OnSlotMachineEnter.Add(*this, [this](Engine::Collider& c) { OnSlotMachineEnter(c); });
         gameplay->OnSlotMachineExit.Add(*this, [this](Engine::Collider& c) { OnSlotMachineExit(c); });
+        gameplay->OnSeasonItemReached.Add(*this, [this](Engine::Collider& c) { OnSeasonItemReached(c); });
+        gameplay->OnSeasonPackEnter.Add(*this, [this](Engine::Collider& c) { OnSeasonPackEnter(c); });
+        gameplay->OnSeasonPackExit.Add(*this, [this](Engine::Collider& c) { OnSeasonPackExit(c); });
         gameplay->OnBonusLevelReached.Add(*this, [this] { OnBonusLevelReached(); });
         gameplay->OnCoinChestTargetReached.Add(*this, [this](Engine::Collider& c) { OnCoinChestTargetReached(c); });
         gameplay->OnSphereCollision.Add(

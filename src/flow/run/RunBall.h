@@ -113,6 +113,9 @@ public:
     TriggerEvent OnCoinPotExit;
     TriggerEvent OnSlotMachineEnter;
     TriggerEvent OnSlotMachineExit;
+    TriggerEvent OnSeasonItemReached;
+    TriggerEvent OnSeasonPackEnter;
+    TriggerEvent OnSeasonPackExit;
     /// It rolled into a bonus level's portal.
     Engine::Event<> OnBonusLevelReached;
     /// It reached the chest at the end of a hard section.

@@ -95,6 +95,7 @@ void StateGame::Enter() {
     pickups.Prepare();
     clover.Prepare();
     rewardStops.Prepare();
+    season.Prepare(*currentLevel, false);
     SetActiveListeners(true);
     hardSection.Setup();
     shared.SetupCurrentLevelDifficulty();
@@ -208,6 +209,7 @@ void StateGame::Update() {
     Record().levelProgressPercent = Math::RoundToInt(currentLevelProgress01 * 100.0f);
     hud.SetProgress(currentLevelProgress01);
     rewardStops.Update();
+    season.Update();
 }
 
 void StateGame::FinishGate_OnGateEnter(FinishGate& gate) {
@@ -269,6 +271,7 @@ void StateGame::Exit() {
     outOfBalls.Hide(true);
     clover.Hide();
     rewardStops.Clear();
+    season.Clear();
     if (ball) ball->Deactivate();
     StateGameBase::Exit();
 }
@@ -356,7 +359,7 @@ void StateGame::SetActiveListeners(bool active) {
     }
     clover.SetActive(active);
     rewardStops.SetActive(active);
-    // TODO(feature): season items
+    season.SetActive(active);
 }
 
 }  // namespace Vessa

@@ -12,6 +12,7 @@
 #include "flow/run/RunPickups.h"
 #include "flow/run/RunSkip.h"
 #include "flow/run/StateGameBase.h"
+#include "flow/season/RunSeason.h"
 
 namespace Vessa {
 
@@ -51,6 +52,7 @@ public:
     RunPause pause;
     RunClover clover;
     RunRewardStops rewardStops;
+    RunSeason season{*this};
     RunBonusPortal bonusPortal;
     RunHardSection hardSection;
 

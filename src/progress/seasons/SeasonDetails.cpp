@@ -12,6 +12,7 @@ struct CurrentSeason {
     Engine::Asset<SeasonDetails> shipped = Engine::Assets::TryLoad<SeasonDetails>(SeasonDetails::assetPath);
     std::optional<SeasonDetails> debugDetails;
     SeasonStatus debugStatus = SeasonStatus::None;
+    bool withdrawn = false;
 };
 
 CurrentSeason& Current() {
@@ -27,13 +28,15 @@ bool IsOpen(SeasonID id) {
 
 const SeasonDetails* SeasonDetails::CurrentSeasonDetails() {
     const CurrentSeason& current = Current();
-    return current.debugDetails ? &*current.debugDetails : current.shipped.get();
+    if (current.debugDetails) return &*current.debugDetails;
+    return current.withdrawn ? nullptr : current.shipped.get();
 }
 
 SeasonStatus SeasonDetails::CurrentSeasonStatus() {
     const CurrentSeason& current = Current();
     if (current.debugDetails) return current.debugStatus;
-    return current.shipped ? current.shipped->StatusAt(Engine::Clock::UtcNow()) : SeasonStatus::None;
+    return current.shipped && !current.withdrawn ? current.shipped->StatusAt(Engine::Clock::UtcNow())
+                                                 : SeasonStatus::None;
 }
 
 bool SeasonDetails::IsCurrentPrize(VessaSphereModels model) {
@@ -52,6 +55,10 @@ bool SeasonDetails::IsXmass() {
 void SeasonDetails::DebugOverride(const SeasonDetails& details, SeasonStatus status) {
     Current().debugDetails = details;
     Current().debugStatus = status;
+}
+
+void SeasonDetails::DebugWithdraw() {
+    Current().withdrawn = true;
 }
 
 void SeasonDetails::DebugStepStatus() {

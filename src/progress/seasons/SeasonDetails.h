@@ -28,6 +28,8 @@ struct SeasonDetails {
     static bool IsXmass();
     /// Replaces the asset and the calendar until the game quits.
     static void DebugOverride(const SeasonDetails& details, SeasonStatus status);
+    /// As if no season shipped, until the game quits.
+    static void DebugWithdraw();
     /// Overrides the status with the next one, on dates to match. Nothing without a season.
     static void DebugStepStatus();
 

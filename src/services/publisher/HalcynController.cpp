@@ -3,6 +3,7 @@
 #include <set>
 
 #include "engine/animation/Tween.h"
+#include "engine/runtime/PerRun.h"
 #include "foundation/storage/UserPrefs.h"
 #include "services/OutsideServices.h"
 #include "services/account/PlatformAccount.h"
@@ -43,6 +44,23 @@ T ConfigValue(std::string_view key, T defaultValue, ReadPreference readPreferenc
 }  // namespace
 
 REGISTER_COMPONENT(HalcynController);
+
+namespace {
+
+struct WeekendEventWithdrawal {
+    bool withdrawn = false;
+};
+
+}  // namespace
+
+int HalcynController::GetWeekendEvent() {
+    if (Engine::PerRun<WeekendEventWithdrawal>().withdrawn) return 0;
+    return GetConfigValue(keyWeekendEvent, keyDefaultWeekendEvent);
+}
+
+void HalcynController::DebugWithdrawWeekendEvent() {
+    Engine::PerRun<WeekendEventWithdrawal>().withdrawn = true;
+}
 
 int HalcynController::GetConfigValue(std::string_view key, int defaultValue) {
     return ConfigValue(key, defaultValue, UserPrefs::GetInt);

@@ -50,7 +50,10 @@ public:
     }
 
     /// The number of the running road trip; 0 for none.
-    static int GetWeekendEvent() { return GetConfigValue(keyWeekendEvent, keyDefaultWeekendEvent); }
+    /// No road trip runs while it is withdrawn.
+    static int GetWeekendEvent();
+    /// As if no road trip ran, until the game quits.
+    static void DebugWithdrawWeekendEvent();
     static std::string Get_INT_DelaySeconds() {
         return GetConfigValue(keyINT_DelaySeconds, keyDefaultINT_DelaySeconds);
     }

@@ -9,7 +9,10 @@ namespace Vessa {
 REGISTER_COMPONENT(UIItem);
 
 void UIItem::Show(bool instant) {
-    if (std::exchange(isVisible, true)) return;
+    // An item that its template leaves hidden has not been shown yet, whatever its flag says; it wakes, with its
+    // transition, as it first appears.
+    if (std::exchange(isVisible, true) && Object().IsActiveSelf()) return;
+    if (!Object().IsActiveSelf() && !Transition()) Object().SetActive(true);
     if (const auto transition = Transition()) {
         instant ? transition->JumpTo(1.0f) : transition->Show();
     } else {

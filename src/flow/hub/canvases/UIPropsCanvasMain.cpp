@@ -4,6 +4,7 @@
 #include "engine/canvas/Text.h"
 #include "flow/home/UILifeSphereRenderer.h"
 #include "flow/rewards/ButtonClover.h"
+#include "flow/roadtrip/RoadTripScreens.h"
 #include "flow/run/ButtonRestartLevel.h"
 #include "flow/run/ButtonRestartRace.h"
 #include "flow/run/ButtonSkip.h"
@@ -29,6 +30,7 @@
 #include "flow/run/ScreenPause.h"
 #include "flow/run/ScreenRevive.h"
 #include "flow/run/UISkipDrone.h"
+#include "flow/season/SeasonScreens.h"
 #include "ui/buttons/ButtonWorldsCollection.h"
 #include "ui/buttons/UIButton.h"
 #include "ui/displays/CoinsDisplay.h"
@@ -36,6 +38,8 @@
 #include "ui/displays/LivesDisplay.h"
 #include "ui/effects/VignetteNotification.h"
 #include "ui/framework/Overlay.h"
+#include "ui/roadtrip/RoadTripWidgets.h"
+#include "ui/season/UISeasonIngameContainer.h"
 
 namespace Vessa {
 
@@ -71,6 +75,9 @@ void CanvasMainItems::DescribeItems(Engine::Fields& fields) {
     fields("inGameBanana", inGameBanana)("buttonRestartLevel", buttonRestartLevel)("buttonRestartRace",
                                                                                    buttonRestartRace);
     fields("buttonClover", buttonClover)("buttonWorldsCollection", buttonWorldsCollection);
+    fields("uiSeasonIngameContainer", uiSeasonIngameContainer);
+    fields("uiSeasonIngamePackPopupContainer", uiSeasonIngamePackPopupContainer);
+    fields("roadTripIngameProgress", roadTripIngameProgress)("roadTripIngamePackPopup", roadTripIngamePackPopup);
 }
 
 }  // namespace Vessa

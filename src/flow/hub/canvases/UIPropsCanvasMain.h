@@ -43,6 +43,10 @@ class ScreenPause;
 class ScreenRevive;
 class UIButton;
 class UILifeSphereRenderer;
+class UIRoadTripIngamePackPopup;
+class UIRoadTripIngameProgress;
+class UISeasonIngameContainer;
+class UISeasonIngamePackPopupContainer;
 class UISkipDrone;
 class VignetteNotification;
 
@@ -107,6 +111,12 @@ struct CanvasMainItems {
     Engine::Ref<ButtonClover> buttonClover;
     /// Where a pack picked up in a level lands.
     Engine::Ref<ButtonWorldsCollection> buttonWorldsCollection;
+    /// The season's bar, which collected items fly into, and the card over a season's pack.
+    Engine::Ref<UISeasonIngameContainer> uiSeasonIngameContainer;
+    Engine::Ref<UISeasonIngamePackPopupContainer> uiSeasonIngamePackPopupContainer;
+    /// The road trip's bar in a level, and the card over its pack.
+    Engine::Ref<UIRoadTripIngameProgress> roadTripIngameProgress;
+    Engine::Ref<UIRoadTripIngamePackPopup> roadTripIngamePackPopup;
 };
 
 class UIPropsCanvasMain final : public UIPropsCanvas<CanvasMainItems> {};

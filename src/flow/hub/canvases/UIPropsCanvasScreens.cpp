@@ -15,6 +15,8 @@
 #include "flow/home/ScreenNoInternet.h"
 #include "flow/home/ScreenRateUs.h"
 #include "flow/missions/ButtonMissions.h"
+#include "flow/roadtrip/RoadTripScreens.h"
+#include "flow/season/SeasonScreens.h"
 #include "flow/settings/ScreenPlayerName.h"
 #include "ui/displays/CoinsDisplay.h"
 #include "ui/displays/StarsDisplay.h"
@@ -65,6 +67,11 @@ void CanvasScreensItems::DescribeItems(Engine::Fields& fields) {
                                                                screenFinishPortalRunLevel);
     fields("screenFinishRaceLevel", screenFinishRaceLevel)("screenFinishMission", screenFinishMission);
     fields("uiMatchThree", uiMatchThree)("uiPachinko", uiPachinko);
+    fields("uiSeasonScreenDetailsContainer", uiSeasonScreenDetailsContainer);
+    fields("uiSeasonScreenRewardsContainer", uiSeasonScreenRewardsContainer);
+    fields("uiSeasonScreenEndContainer", uiSeasonScreenEndContainer);
+    fields("roadTripScreenDetails", roadTripScreenDetails)("roadTripScreenRewards", roadTripScreenRewards);
+    fields("roadTripScreenEnd", roadTripScreenEnd);
 }
 
 }  // namespace Vessa

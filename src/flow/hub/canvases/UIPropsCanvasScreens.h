@@ -29,6 +29,12 @@ class ScreenRateUs;
 class TicketsDisplay;
 class UIConfettiParticles;
 class UIMatchThree;
+class UIRoadTripScreenDetails;
+class UIRoadTripScreenEnd;
+class UIRoadTripScreenRewards;
+class UISeasonScreenDetailsContainer;
+class UISeasonScreenEndContainer;
+class UISeasonScreenRewardsContainer;
 class UIPachinko;
 
 /// Home, popups, finish screens, the top bar and flying rewards.
@@ -88,6 +94,14 @@ struct CanvasScreensItems {
     /// The games of the finish: the lockers for three keys, and the pachinko after every level.
     Engine::Ref<UIMatchThree> uiMatchThree;
     Engine::Ref<UIPachinko> uiPachinko;
+    /// The season's windows, filled from the season's own templates.
+    Engine::Ref<UISeasonScreenDetailsContainer> uiSeasonScreenDetailsContainer;
+    Engine::Ref<UISeasonScreenRewardsContainer> uiSeasonScreenRewardsContainer;
+    Engine::Ref<UISeasonScreenEndContainer> uiSeasonScreenEndContainer;
+    /// The road trip's windows.
+    Engine::Ref<UIRoadTripScreenDetails> roadTripScreenDetails;
+    Engine::Ref<UIRoadTripScreenRewards> roadTripScreenRewards;
+    Engine::Ref<UIRoadTripScreenEnd> roadTripScreenEnd;
 };
 
 class UIPropsCanvasScreens final : public UIPropsCanvas<CanvasScreensItems> {};

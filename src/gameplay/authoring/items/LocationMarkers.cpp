@@ -9,6 +9,8 @@ namespace Vessa {
 REGISTER_COMPONENT(LevelAnchoringPoint);
 REGISTER_COMPONENT(LevelBonusLevelPortal);
 REGISTER_COMPONENT(LevelPortalLocation);
+REGISTER_COMPONENT(LevelSeasonCollectItem);
+REGISTER_COMPONENT(LevelSeasonCollectPack);
 REGISTER_COMPONENT(LevelDebugSpawn);
 
 namespace {
@@ -25,6 +27,19 @@ void LevelAnchoringPoint::Bake() {
 void LevelBonusLevelPortal::Bake() {
     GetLevel().hasBonusLevelPortalLocation = true;
     GetLevel().bonusLevelPortalLocation = WorldPose();
+}
+
+void LevelSeasonCollectItem::Bake() {
+    Level& level = GetLevel();
+    level.hasSeasonCollectItem = true;
+    level.seasonCollectItemLocation = WorldPose();
+    level.hasSeasonCollectItems = true;
+    level.seasonCollectItemsLocation.push_back(level.seasonCollectItemLocation);
+}
+
+void LevelSeasonCollectPack::Bake() {
+    GetLevel().hasSeasonCollectPack = true;
+    GetLevel().seasonCollectPackLocation = WorldPose();
 }
 
 void LevelPortalLocation::Describe(Engine::Fields& fields) {

@@ -25,6 +25,24 @@ private:
     void Bake() override;
 };
 
+/// Where a season's item, or the road trip's, may float over the road. A bonus level keeps one for each of its parts.
+class LevelSeasonCollectItem final : public PointItem {
+public:
+    LevelSeasonCollectItem() : PointItem({.label = "Season Collect Item", .canHaveLevelSetup = false}) {}
+
+private:
+    void Bake() override;
+};
+
+/// Where a season's pack, or the road trip's, may wait beside the road.
+class LevelSeasonCollectPack final : public PointItem {
+public:
+    LevelSeasonCollectPack() : PointItem({.label = "Season Collect Pack", .canHaveLevelSetup = false}) {}
+
+private:
+    void Bake() override;
+};
+
 /// Where the portal to another environment stands.
 class LevelPortalLocation final : public PointItem {
 public:

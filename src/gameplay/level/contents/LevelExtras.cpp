@@ -13,6 +13,7 @@
 #include "gameplay/pickups/CoinPot.h"
 #include "gameplay/pickups/RVTicket.h"
 #include "gameplay/pickups/WorldsCardsPack.h"
+#include "gameplay/pickups/season/SeasonCollectItem.h"
 #include "gameplay/portals/BonusLevelPortal.h"
 
 namespace Vessa {
@@ -202,6 +203,18 @@ Engine::Ref<RVTicket> LevelExtras::GetRVTicket(const Engine::Collider* collider)
 
 void LevelExtras::CollectRVTicket(const Engine::Collider* collider) {
     if (const auto ticket = GetRVTicket(collider)) ticket->Collect(false);
+}
+
+Engine::Ref<SeasonCollectItem> LevelExtras::GetSeasonCollectItem(const Engine::Collider* collider) const {
+    if (const auto item = ByTrigger(seasonCollectItem, collider)) return item;
+    for (const auto& item : seasonCollectItems) {
+        if (const auto found = ByTrigger(item, collider)) return found;
+    }
+    return nullptr;
+}
+
+Engine::Ref<SeasonCollectPack> LevelExtras::GetSeasonCollectPack(const Engine::Collider* collider) const {
+    return ByTrigger(seasonCollectPack, collider);
 }
 
 void LevelExtras::DescribeExtras(Engine::Fields& fields) {

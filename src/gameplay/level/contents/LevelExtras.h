@@ -96,6 +96,12 @@ public:
     Engine::Ref<WorldsCardsPack> worldsCardsPack;
 
     // The run states place the season's things.
+    /// Puts a season's item or pack at a place in the level's frame, under the level.
+    void PlaceSeasonCollectable(LevelPart& collectable, const OrientedPoint& location, std::string_view name) {
+        PlaceExtra(collectable, location, name);
+    }
+    [[nodiscard]] Engine::Ref<SeasonCollectItem> GetSeasonCollectItem(const Engine::Collider* collider) const;
+    [[nodiscard]] Engine::Ref<SeasonCollectPack> GetSeasonCollectPack(const Engine::Collider* collider) const;
     bool hasSeasonCollectItem = false;
     OrientedPoint seasonCollectItemLocation;
     Engine::Ref<SeasonCollectItem> seasonCollectItem;

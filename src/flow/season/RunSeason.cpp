@@ -1,0 +1,264 @@
+#include "flow/season/RunSeason.h"
+
+#include "engine/core/Log.h"
+#include "engine/render/Camera.h"
+#include "flow/analytics/EventAnalyticsController.h"
+#include "flow/hub/SharedData.h"
+#include "flow/hub/SharedGameplayData.h"
+#include "flow/hub/StoredMarks.h"
+#include "flow/hub/UI.h"
+#include "flow/rewards/RunRewardStops.h"
+#include "flow/roadtrip/RoadTripScreens.h"
+#include "flow/run/RunBall.h"
+#include "flow/run/StateGameBase.h"
+#include "flow/season/SeasonScreens.h"
+#include "foundation/device/HapticFeedback.h"
+#include "foundation/resources/ResourceHandler.h"
+#include "gameplay/level/Level.h"
+#include "gameplay/pickups/season/RoadTripCollectables.h"
+#include "gameplay/pickups/season/SeasonCollectItem.h"
+#include "progress/economy/Economy.h"
+#include "progress/economy/EconomySettings.h"
+#include "progress/seasons/SeasonDetails.h"
+#include "ui/roadtrip/RoadTripWidgets.h"
+#include "ui/season/UISeasonIngameContainer.h"
+
+namespace Vessa {
+
+namespace {
+
+using EV = EventVocabulary;
+const Engine::TimeSpan packPause = Engine::TimeSpan::FromDays(1);
+
+}  // namespace
+
+const StoredMarks::Number& RunSeason::ItemMark() const {
+    return onBonusLevel ? StoredMarks::seasonBonusItemLevel : StoredMarks::seasonItemLevel;
+}
+
+RunSeason::Event RunSeason::CurrentEvent() const {
+    const Economy& economy = run.Wallet();
+    if (SeasonDetails::CurrentSeasonDetails() && economy.Season_UserAttending()) return Event::season;
+    // The two never run together: a trip is joined only while no season is open.
+    return economy.RoadTrip_UserAttending() ? Event::roadTrip : Event::none;
+}
+
+void RunSeason::Prepare(Level& newLevel, bool everyItemMark) {
+    claiming = false;
+    activePack = nullptr;
+    level = &newLevel;
+    onBonusLevel = everyItemMark;
+    event = CurrentEvent();
+    if (event == Event::none) return;
+    const Economy& economy = run.Wallet();
+    const bool isSeason = event == Event::season;
+    doubled = (isSeason ? economy.Season_GetDoublerRemainingTime() : economy.RoadTrip_GetDoublerRemainingTime()) >
+              Engine::TimeSpan{};
+    // A bonus level is counted as the campaign level that it was reached from.
+    markedLevel = everyItemMark ? economy.GetLastUnlockedLevel() : newLevel.GetId();
+    if (ItemMark().Get() != markedLevel) {
+        if (everyItemMark) {
+            if (newLevel.seasonCollectItems.empty()) {
+                for (const OrientedPoint& location : newLevel.seasonCollectItemsLocation) {
+                    if (const auto item = PlaceItem(newLevel, location)) newLevel.seasonCollectItems.push_back(item);
+                }
+            }
+        } else if (newLevel.hasSeasonCollectItem && !newLevel.seasonCollectItem) {
+            newLevel.seasonCollectItem = PlaceItem(newLevel, newLevel.seasonCollectItemLocation);
+        }
+    }
+    const Engine::TimeSpan sincePack =
+        isSeason ? economy.GetTimeSinceLastCollectedSeasonPack() : economy.GetTimeSinceLastCollectedRoadTripPack();
+    if (StoredMarks::seasonPackLevel.Get() != markedLevel && sincePack > packPause) PlacePack(newLevel);
+}
+
+template <class Part>
+void RunSeason::Ready(Part& part) {
+    part.SetCollected(false);
+    UI& ui = *run.Shared().ui;
+    part.targetUICamera = ui.uiMainCamera;
+    part.transitionCamera = run.Ball() ? run.Ball()->TransitionCamera() : nullptr;
+    part.uiSeasonIngameContainer = ui.uiSeasonIngameContainer;
+}
+
+Engine::Ref<SeasonCollectItem> RunSeason::PlaceItem(Level& where, const OrientedPoint& location) {
+    Engine::Ref<SeasonCollectItem> item;
+    if (event == Event::roadTrip) {
+        const auto tripItem = ResourceHandler::LoadRoadTripCollectItem(run.Wallet().GetRoadTrip());
+        if (tripItem) tripItem->roadTripIngameProgress = run.Shared().ui->roadTripIngameProgress;
+        item = tripItem;
+    } else {
+        const SeasonDetails& details = *SeasonDetails::CurrentSeasonDetails();
+        item = ResourceHandler::TryLoadComponent<SeasonCollectItem>(details.collectItem);
+        if (!item)
+            Engine::Log::Error("{}: its item {} cannot be loaded", SeasonDetails::assetPath, details.collectItem);
+    }
+    if (!item) return nullptr;
+    where.PlaceSeasonCollectable(*item, location, "SeasonCollectItem - Level ");
+    Ready(*item);
+    if (doubled) item->SetDouble();
+    return item;
+}
+
+void RunSeason::PlacePack(Level& where) {
+    if (!where.hasSeasonCollectPack || where.seasonCollectPack) return;
+    Engine::Ref<SeasonCollectPack> pack;
+    if (event == Event::roadTrip) {
+        const auto tripPack = ResourceHandler::LoadRoadTripCollectPack(run.Wallet().GetRoadTrip());
+        if (tripPack) tripPack->roadTripIngameProgress = run.Shared().ui->roadTripIngameProgress;
+        pack = tripPack;
+    } else {
+        const SeasonDetails& details = *SeasonDetails::CurrentSeasonDetails();
+        pack = ResourceHandler::TryLoadComponent<SeasonCollectPack>(details.collectPack);
+        if (!pack)
+            Engine::Log::Error("{}: its pack {} cannot be loaded", SeasonDetails::assetPath, details.collectPack);
+    }
+    if (!pack) return;
+    where.PlaceSeasonCollectable(*pack, where.seasonCollectPackLocation, "SeasonCollectPack - Level ");
+    Ready(*pack);
+    where.seasonCollectPack = pack;
+}
+
+void RunSeason::SetActive(bool active) {
+    RunBall* const ball = run.Ball();
+    if (!ball) return;
+    if (!active) {
+        for (auto* event : {&ball->OnSeasonItemReached, &ball->OnSeasonPackEnter, &ball->OnSeasonPackExit})
+            event->RemoveAll(run);
+        return;
+    }
+    ball->OnSeasonItemReached.Add(run, [this](Engine::Collider& c) { Gameplay_OnSeasonItemReached(c); });
+    ball->OnSeasonPackEnter.Add(run, [this](Engine::Collider& c) { Gameplay_OnSeasonPackEnter(c); });
+    ball->OnSeasonPackExit.Add(run, [this](Engine::Collider& c) { Gameplay_OnSeasonPackExit(c); });
+}
+
+UIItem& RunSeason::PackCard() const {
+    UI& ui = *run.Shared().ui;
+    if (event == Event::roadTrip) return *ui.roadTripIngamePackPopup;
+    return *ui.uiSeasonIngamePackPopupContainer;
+}
+
+void RunSeason::SetPackCard(Engine::Action<> onClaim, int amount) {
+    UI& ui = *run.Shared().ui;
+    if (event == Event::roadTrip) {
+        ui.roadTripIngamePackPopup->SetAction(std::move(onClaim));
+        if (amount > 0) ui.roadTripIngamePackPopup->SetDetails(amount);
+        return;
+    }
+    ui.uiSeasonIngamePackPopupContainer->SetAction(std::move(onClaim));
+    if (amount > 0) ui.uiSeasonIngamePackPopupContainer->SetDetails(amount);
+}
+
+int RunSeason::CollectedSoFar() const {
+    const Economy& economy = run.Wallet();
+    return event == Event::roadTrip ? economy.RoadTrip_GetCollectItems() : economy.Season_GetCollectItems();
+}
+
+int RunSeason::CompletedMilestones() const {
+    const Economy& economy = run.Wallet();
+    return event == Event::roadTrip ? economy.RoadTrip_GetCompletedMilestones()
+                                    : economy.Season_GetCompletedMilestones();
+}
+
+void RunSeason::AddItems(int count) {
+    Economy& economy = run.Wallet();
+    if (event == Event::roadTrip) {
+        economy.RoadTrip_AddCollectItems(count);
+        run.Record().collectedRoadTrip += count;
+    } else {
+        economy.Season_AddCollectItems(count);
+        run.Record().collectedSeason += count;
+    }
+}
+
+void RunSeason::Update() {
+    RunBall* const ball = run.Ball();
+    const Engine::Ref<Engine::Camera> camera = ball ? ball->GameCamera() : nullptr;
+    UIItem& card = PackCard();
+    if (camera && activePack && card.isVisible)
+        RunRewardStops::KeepCardOver(card, activePack->GetTransform(), packCardHeight, *camera, true);
+}
+
+void RunSeason::Clear() {
+    UI& ui = *run.Shared().ui;
+    for (const Event shown : {Event::season, Event::roadTrip}) {
+        event = shown;
+        SetPackCard({}, 0);
+        PackCard().Hide(true);
+    }
+    event = Event::none;
+    ui.uiSeasonIngameContainer->Hide(true);
+    ui.roadTripIngameProgress->Hide(true);
+    activePack = nullptr;
+    claiming = false;
+}
+
+void RunSeason::Gameplay_OnSeasonItemReached(Engine::Collider& collider) {
+    if (!level) return;
+    const Engine::Ref<SeasonCollectItem> item = level->GetSeasonCollectItem(&collider);
+    if (!item || item->isCollected) return;
+    const int count = doubled ? SeasonDetails::itemsCountDouble : 1;
+    item->StartCollectAnimation(CollectedSoFar(), CompletedMilestones(), count);
+    AddItems(count);
+    ItemMark().Set(markedLevel);
+    HapticFeedback::Trigger(HapticFeedback::HapticFeedbackType::ImpactMedium);
+    if (SharedData& shared = run.Shared(); shared.eventAnalytics) {
+        const bool isSeason = event == Event::season;
+        shared.eventAnalytics->LogCollect(
+            EV::Source::level_normal, EV::Trigger::coreGame, EV::UserAction::collide,
+            isSeason ? EV::OfferNames::pickUpSeasonItem : EV::OfferNames::pickUpRoadTripItem,
+            {.season = isSeason ? count : 0});
+    }
+}
+
+void RunSeason::Gameplay_OnSeasonPackEnter(Engine::Collider& collider) {
+    if (!level || claiming) return;
+    activePack = level->GetSeasonCollectPack(&collider);
+    if (!activePack || activePack->isCollected) return;
+    const int amount =
+        event == Event::roadTrip ? EconomySettings::roadTripItemsCountPack : SeasonDetails::itemsCountPack;
+    UIItem& card = PackCard();
+    card.Show(false);
+    SetPackCard({run, [this] { OnPackClaim(); }}, amount);
+    RunBall* const ball = run.Ball();
+    if (const auto camera = ball ? ball->GameCamera() : nullptr)
+        RunRewardStops::KeepCardOver(card, activePack->GetTransform(), packCardHeight, *camera, false);
+}
+
+void RunSeason::Gameplay_OnSeasonPackExit(Engine::Collider&) {
+    if (event == Event::none) return;
+    PackCard().Hide(false);
+    SetPackCard({}, 0);
+    if (!claiming) activePack = nullptr;
+}
+
+// The claim is the pack's at once: its trigger goes off before its pieces leave, so it cannot be offered twice.
+void RunSeason::OnPackClaim() {
+    if (!activePack || activePack->isCollected || claiming || !level || event == Event::none) return;
+    claiming = true;
+    SharedData& shared = run.Shared();
+    SetPackCard({}, 0);
+    PackCard().Hide(false);
+    const bool isSeason = event == Event::season;
+    const int count = isSeason ? SeasonDetails::itemsCountPack : EconomySettings::roadTripItemsCountPack;
+    const auto placement = isSeason ? Telvane::AdPlacement::SeasonItemsPack : Telvane::AdPlacement::RoadTripItemsPack;
+    shared.ConsumeRVTicket(placement);
+    if (shared.eventAnalytics) {
+        shared.eventAnalytics->BeginRVSkipped(EV::Source::level_normal, EV::Trigger::coreGame, EV::UserAction::claim,
+                                              placement);
+    }
+    activePack->StartCollectAnimation(CollectedSoFar(), CompletedMilestones(), count);
+    AddItems(count);
+    Economy& economy = run.Wallet();
+    isSeason ? economy.OnCollectedSeasonPack() : economy.OnCollectedRoadTripPack();
+    StoredMarks::seasonPackLevel.Set(markedLevel);
+    if (shared.eventAnalytics) {
+        shared.eventAnalytics->EndRV(
+            placement, isSeason ? EV::OfferNames::coreSeasonItemPackClaim : EV::OfferNames::coreRoadTripPackClaim,
+            {.season = isSeason ? count : 0});
+    }
+    activePack = nullptr;
+    claiming = false;
+}
+
+}  // namespace Vessa

@@ -1,0 +1,240 @@
+#include "gameplay/pickups/season/SeasonCollectItem.h"
+
+#include "engine/animation/Ease.h"
+#include "engine/core/Time.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/Camera.h"
+#include "foundation/util/Utils.h"
+#include "ui/UIPublicEvents.h"
+#include "ui/season/UISeasonIngameContainer.h"
+
+namespace Vessa {
+
+REGISTER_COMPONENT(SeasonCollectItem);
+REGISTER_COMPONENT(SeasonCollectPack);
+
+namespace {
+
+void SpinAboutZ(const Engine::Ref<Engine::SceneObject>& object, float degreesPerSecond) {
+    if (!object) return;
+    Engine::Transform& transform = object->GetTransform();
+    transform.SetLocalRotation(transform.LocalRotation() *
+                               Math::Euler({0.0f, 0.0f, degreesPerSecond * Engine::Time::DeltaTime()}));
+}
+
+/// 3 m along the ray from the overlay camera through the bar's point on the screen, in the camera's space.
+std::optional<Vector3> EndOnBar(const std::optional<Vector3>& target, const Engine::Ref<Engine::Camera>& uiCamera,
+                                const Engine::Ref<Engine::Camera>& overlay) {
+    if (!target || !uiCamera || !overlay) return std::nullopt;
+    const Vector3 screen = uiCamera->WorldToScreenPoint(*target);
+    const Engine::Ray ray = overlay->ScreenPointToRay({screen.x, screen.y});
+    return overlay->GetTransform().InverseTransformPoint(ray.origin + ray.direction * SeasonFlight::depth);
+}
+
+}  // namespace
+
+void MoveToOverlayLayer(Engine::SceneObject& object, const Engine::Camera& overlay) {
+    TelvaneX::Utils::SetLayerWithChildren(object.GetTransform(), overlay.Object().Layer());
+}
+
+void SeasonFlight::Begin(Engine::Transform& piece, Engine::Camera& overlay) {
+    piece.SetParent(&overlay.GetTransform(), true);
+    startPosition = piece.LocalPosition();
+    startRotation = piece.LocalRotation();
+    startScale = piece.LocalScale();
+}
+
+void SeasonFlight::Step(Engine::Transform& piece, float v, const Vector3& end, const Vector3& endScale) const {
+    const float moved = Math::Clamp01(Engine::Eased(Engine::Ease::OutQuad, v));
+    const float turned = Math::Clamp01(Engine::Eased(Engine::Ease::InOutSine, v));
+    piece.SetLocalPosition(Math::Lerp(startPosition, end, moved));
+    piece.SetLocalRotation(Math::Lerp(startRotation, Math::Euler(finalEuler), turned));
+    piece.SetLocalScale(Math::Lerp(startScale, endScale, moved));
+}
+
+void SeasonCollectItem::Describe(Engine::Fields& fields) {
+    LevelPart::Describe(fields);
+    fields("triggerCollider", triggerCollider)("item", item)("originalItem", originalItem)("doubleItem", doubleItem);
+    fields("isRotating", isRotating)("isCollected", isCollected)("rotationSpeed", rotationSpeed);
+}
+
+void SeasonCollectItem::Update() {
+    if (isRotating) SpinAboutZ(item, rotationSpeed);
+}
+
+void SeasonCollectItem::SetCollected(bool state) {
+    isRotating = !state;
+    isCollected = state;
+    if (triggerCollider) triggerCollider->SetEnabled(!state);
+    Object().SetActive(!state);
+}
+
+void SeasonCollectItem::EnablePhysics(bool state) {
+    if (triggerCollider) triggerCollider->SetEnabled(state && !isCollected);
+}
+
+void SeasonCollectItem::SetDouble() {
+    if (!item || doubleItem) return;
+    Engine::Transform& single = item->GetTransform();
+    Engine::SceneObject& holder = Engine::SceneObject::Create("Double Item");
+    Engine::Transform& frame = holder.GetTransform();
+    frame.SetParent(single.Parent(), false);
+    frame.SetLocalPosition(single.LocalPosition());
+    frame.SetLocalRotation(single.LocalRotation());
+    frame.SetLocalScale(1.0f);
+    originalItem = item;
+    single.SetParent(&frame, true);
+    doubleItem = &Engine::Instantiate(*originalItem, &frame);
+    single.SetLocalPosition({-0.5f, 0.0f, 0.0f});
+    doubleItem->GetTransform().SetLocalPosition({0.5f, 0.0f, 0.0f});
+    item = &holder;
+}
+
+std::optional<Vector3> SeasonCollectItem::GetAnimationTarget() const {
+    return uiSeasonIngameContainer ? uiSeasonIngameContainer->GetAnimationTarget() : std::nullopt;
+}
+
+Vector3 SeasonCollectItem::FlightEnd(const Vector3& fallback) const {
+    return EndOnBar(GetAnimationTarget(), targetUICamera, transitionCamera).value_or(fallback);
+}
+
+void SeasonCollectItem::ShowProgress() {
+    if (!uiSeasonIngameContainer) return;
+    UISeasonIngameContainer& bar = *uiSeasonIngameContainer;
+    bar.Show(false);
+    bar.SetCompletedMilestones(completedMilestones);
+    bar.SetProgress(itemsCount);
+    bar.ShowDouble(itemsCollected > 1);
+}
+
+void SeasonCollectItem::HideProgress() {
+    if (uiSeasonIngameContainer) uiSeasonIngameContainer->Hide(false);
+}
+
+void SeasonCollectItem::SetProgress(int amountFrom, int amountTo, float duration, float delay) {
+    if (uiSeasonIngameContainer) uiSeasonIngameContainer->SetProgress(amountFrom, amountTo, duration, delay);
+}
+
+void SeasonCollectItem::OnItemTransitionFinish() {
+    if (item) item->SetActive(false);
+    SetProgress(itemsCount, itemsCount + itemsCollected, barCountSeconds, barCountDelay);
+}
+
+void SeasonCollectItem::OnCollectFinished() {
+    if (transitionCamera) transitionCamera->SetEnabled(false);
+    HideProgress();
+}
+
+void SeasonCollectItem::StartCollectAnimation(int count, int milestones, int collected) {
+    itemsCount = count;
+    completedMilestones = milestones;
+    itemsCollected = collected;
+    StopAni();
+    SetCollected(true);
+    if (transitionCamera) transitionCamera->SetEnabled(true);
+    ShowProgress();
+    if (!item || !transitionCamera) {
+        // Without the overlay the count still goes up.
+        SetProgress(itemsCount, itemsCount + itemsCollected, barCountSeconds, barCountDelay);
+        return;
+    }
+    MoveToOverlayLayer(*item, *transitionCamera);
+    Engine::Transform& piece = item->GetTransform();
+    flight.Begin(piece, *transitionCamera);
+    const Engine::Ref<Engine::Transform> pieceRef = &piece;
+    ani.Start(*this)
+        .Progress(SeasonFlight::seconds, Engine::Ease::Linear,
+                  [this, pieceRef](float v) {
+                      if (pieceRef) flight.Step(*pieceRef, v, FlightEnd(flight.startPosition), aniFinalScale);
+                  })
+        .Call([this] { OnItemTransitionFinish(); })
+        .At(cameraOffAfter)
+        .Call([this] { OnCollectFinished(); });
+}
+
+void SeasonCollectPack::Describe(Engine::Fields& fields) {
+    LevelPart::Describe(fields);
+    fields("triggerCollider", triggerCollider)("item", item)("rotateSpeed", rotateSpeed)("isRotating", isRotating);
+    fields("isCollected", isCollected);
+}
+
+void SeasonCollectPack::Update() {
+    if (isRotating) SpinAboutZ(item, rotateSpeed);
+}
+
+void SeasonCollectPack::SetCollected(bool state) {
+    isRotating = !state;
+    isCollected = state;
+    if (triggerCollider) triggerCollider->SetEnabled(!state);
+    Object().SetActive(!state);
+}
+
+void SeasonCollectPack::EnablePhysics(bool state) {
+    if (triggerCollider) triggerCollider->SetEnabled(state && !isCollected);
+}
+
+std::optional<Vector3> SeasonCollectPack::GetAnimationTarget() const {
+    return uiSeasonIngameContainer ? uiSeasonIngameContainer->GetAnimationTarget() : std::nullopt;
+}
+
+Vector3 SeasonCollectPack::FlightEnd(const Vector3& fallback) const {
+    return EndOnBar(GetAnimationTarget(), targetUICamera, transitionCamera).value_or(fallback);
+}
+
+void SeasonCollectPack::PrepareBar() {
+    if (!uiSeasonIngameContainer) return;
+    UISeasonIngameContainer& bar = *uiSeasonIngameContainer;
+    bar.Show(false);
+    bar.SetCompletedMilestones(completedMilestones);
+    bar.SetProgress(itemsCount);
+    bar.ShowDouble(false);
+}
+
+void SeasonCollectPack::ShowProgress() {
+    PrepareBar();
+}
+
+void SeasonCollectPack::HideProgress() {
+    if (uiSeasonIngameContainer) uiSeasonIngameContainer->Hide(false);
+}
+
+void SeasonCollectPack::SetProgress(int amountFrom, int amountTo, float duration, float delay) {
+    if (uiSeasonIngameContainer) uiSeasonIngameContainer->SetProgress(amountFrom, amountTo, duration, delay);
+}
+
+// The pack as a whole flies, for a template without pieces of its own.
+void SeasonCollectPack::StartCollectAnimation(int count, int milestones, int collected) {
+    itemsCount = count;
+    completedMilestones = milestones;
+    itemsCollected = collected;
+    StopAni();
+    SetCollected(true);
+    if (transitionCamera) transitionCamera->SetEnabled(true);
+    ShowProgress();
+    if (!item || !transitionCamera) {
+        SetProgress(itemsCount, itemsCount + itemsCollected, barCountSeconds, barCountDelay);
+        return;
+    }
+    MoveToOverlayLayer(*item, *transitionCamera);
+    Engine::Transform& piece = item->GetTransform();
+    flight.Begin(piece, *transitionCamera);
+    aniFinalScale = piece.LocalScale() * finalScaleShare;
+    const Engine::Ref<Engine::Transform> pieceRef = &piece;
+    ani.Start(*this)
+        .Progress(SeasonFlight::seconds, Engine::Ease::Linear,
+                  [this, pieceRef](float v) {
+                      if (pieceRef) flight.Step(*pieceRef, v, FlightEnd(flight.startPosition), aniFinalScale);
+                  })
+        .Call([this] {
+            UIPublicEvents::FireUIUpgradeSphere();
+            if (item) item->SetActive(false);
+            SetProgress(itemsCount, itemsCount + itemsCollected, barCountSeconds, barCountDelay);
+        })
+        .At(SeasonCollectItem::cameraOffAfter)
+        .Call([this] {
+            if (transitionCamera) transitionCamera->SetEnabled(false);
+            HideProgress();
+        });
+}
+
+}  // namespace Vessa
