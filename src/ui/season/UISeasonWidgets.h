@@ -56,6 +56,7 @@ private:
 class UISeasonBadge final : public UIItem {
 public:
     void Describe(Engine::Fields& fields) override;
+    using UIItem::Show;
     void Show(Engine::DateTime endTime);
 
     Engine::Ref<Engine::Text> timerDescription;
