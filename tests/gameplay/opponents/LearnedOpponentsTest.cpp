@@ -1,0 +1,204 @@
+#include <cmath>
+
+#include "engine/scene/SceneObject.h"
+#include "foundation/ball/VessaTarget.h"
+#include "gameplay/level/LevelLoading.h"
+#include "gameplay/opponents/AIInputProcessorML.h"
+#include "gameplay/opponents/PhysicalOpponent.h"
+#include "gameplay/opponents/learned/LearnedRaceTrial.h"
+#include "gameplay/opponents/learned/ListExtensionMethods.h"
+#include "gameplay/opponents/learned/MLEnvironmentModel.h"
+#include "gameplay/opponents/learned/MLLevelDataProvider.h"
+#include "gameplay/opponents/learned/MLSphereAgentFollowRaceV1.h"
+#include "support/CourseTest.h"
+
+namespace Vessa::AI {
+namespace {
+
+TEST(LearnedOpponentInputTest, ActionsBecomeAWorldForceThatLeansWithTheSlope) {
+    const struct {
+        float forward, right, headingY;
+        Vector3 expected;
+    } cases[] = {
+        {1.0f, 0.0f, 0.0f, {0.0f, 0.0f, 200.0f}},     // flat ground
+        {0.5f, 0.0f, 0.6f, {0.0f, 50.0f, 100.0f}},    // climbing: the lean is held to the squared action length
+        {0.0f, 1.0f, -0.3f, {200.0f, -60.0f, 0.0f}},  // downhill
+        {0.0f, 0.0f, 0.6f, {0.0f, 0.0f, 0.0f}},       // nothing pushes
+    };
+    for (const auto& c : cases) {
+        AIInputProcessorML processor;
+        Shared::VessaTarget target;
+        target.heading = {0.0f, c.headingY, 1.0f};
+        processor.vessaTargetSelf = Engine::Ref<Shared::VessaTarget>(&target);
+        // Only the last decision before the ball's step counts.
+        processor.ReceiveControl(-1.0f, -1.0f);
+        processor.ReceiveControl(c.forward, c.right);
+        EXPECT_THAT(processor.ConsumeVessaInput(), IsNear(c.expected, 1e-4f)) << c.forward << " " << c.right;
+    }
+    EXPECT_FLOAT_EQ(AIInputProcessorML::GetForceAttenuator(0.0f), 1.0f);
+    EXPECT_NEAR(AIInputProcessorML::GetForceAttenuator(0.5f), 1.0f - std::tan(0.5f * 23.187023f / 15.0f) / 40.0f,
+                1e-6f);
+    EXPECT_NEAR(AIInputProcessorML::GetForceAttenuator(1.0f), 0.0f, 1e-4f);
+    EXPECT_FLOAT_EQ(AIInputProcessorML::GetForceAttenuator(2.0f), AIInputProcessorML::GetForceAttenuator(1.0f));
+    EXPECT_FLOAT_EQ(AIInputProcessorML::GetForceAttenuator(-3.0f), 1.0f);
+}
+
+TEST(ShuffleTest, TwoElementsSwapOnlyWhenTheDrawIsTheFirst) {
+    std::vector<int> none;
+    std::vector<int> one{7};
+    std::mt19937 rng(3);
+    const auto before = rng;
+    ListExtensionMethods::Shuffle(none, rng);
+    ListExtensionMethods::Shuffle(one, rng);
+    EXPECT_EQ(rng, before);  // nothing drawn
+    std::vector<int> list{1, 2, 3, 4, 5, 6};
+    ListExtensionMethods::Shuffle(list);
+    std::sort(list.begin(), list.end());
+    EXPECT_EQ(list, (std::vector<int>{1, 2, 3, 4, 5, 6}));
+}
+
+class LearnedOpponentsTest : public CourseTest {
+protected:
+    /// The race's model with `count` opponents, as the races make them.
+    Engine::Ref<MLEnvironmentModel> ModelWith(int count) {
+        auto model = ResourceHandler::LoadMLEnvironmentModel();
+        model->Init(MLEnvironmentModel::AgentVersion::v1);
+        for (int i = 0; i < count; ++i) {
+            MLSphereAgentInterface* agent = nullptr;
+            model->AddFollowAgent(1.0f, agent, 1.0f, {});
+            agents.push_back(dynamic_cast<MLSphereAgentFollowRaceV1*>(agent));
+        }
+        return model;
+    }
+
+    std::vector<MLSphereAgentFollowRaceV1*> agents;
+};
+
+TEST_F(LearnedOpponentsTest, TheCommittedWeightsAre22By16By2AndEveryOpponentDrivesByThem) {
+    const auto model = ModelWith(2);
+    ASSERT_TRUE(model->network);
+    EXPECT_EQ(model->network->Inputs(), 22);
+    EXPECT_EQ(model->network->Hidden(), 16);
+    EXPECT_EQ(model->network->Outputs(), 2);
+    for (const auto* agent : agents) {
+        ASSERT_TRUE(agent);
+        EXPECT_EQ(agent->network, model->network);
+        EXPECT_TRUE(agent->isFollowingPlayer);
+        EXPECT_TRUE(agent->humanlikeBehaviour);
+    }
+}
+
+TEST_F(LearnedOpponentsTest, DifficultiesSpreadByTheRingsAndThePlayersAverage) {
+    const auto model = ModelWith(8);
+    const struct {
+        float movingAverage;
+        int rings;
+        float first, last;
+    } cases[] = {
+        {1.0f, 4, 0.9f + 0.1f / 64.0f, 1.0f},  // a winner with every ring meets strong opponents only
+        {5.0f, 0, 0.0f, 0.0f},                 // without rings every opponent is at 0
+        {10.0f, 2, 0.5f / 64.0f, 0.5f},        // the worst average leaves the minimum at 0
+    };
+    for (const auto& c : cases) {
+        model->ReBalanceAgentDifficultiesOnStart(c.movingAverage, c.rings);
+        EXPECT_NEAR(agents.front()->agentDifficulty01, c.first, 1e-5f) << c.movingAverage << " " << c.rings;
+        EXPECT_NEAR(agents.back()->agentDifficulty01, c.last, 1e-5f) << c.movingAverage << " " << c.rings;
+    }
+    model->ReDistributeAgentDifficulties();
+    EXPECT_FLOAT_EQ(agents[0]->agentDifficulty01, 0.0f);
+    EXPECT_FLOAT_EQ(agents[4]->agentDifficulty01, 0.5f);
+}
+
+TEST_F(LearnedOpponentsTest, TwoOfThreeOpponentsFarAheadAreMadeToDriftOff) {
+    const auto model = ModelWith(4);
+    const float ahead[] = {60.0f, 80.0f, 55.0f, 10.0f};
+    for (std::size_t i = 0; i < agents.size(); ++i) agents[i]->zDistanceToPlayer = ahead[i];
+    model->lastTimeEvaluated = -100.0f;
+    model->ReEvaluateAgentDifficultiesBasedOnPlayerDistance();
+    EXPECT_TRUE(agents[0]->shouldFall);
+    EXPECT_TRUE(agents[1]->shouldFall);
+    EXPECT_FALSE(agents[2]->shouldFall);
+    EXPECT_FALSE(agents[3]->shouldFall);
+    // The marked ones no longer count: one unmarked far agent is too few.
+    model->lastTimeEvaluated = -100.0f;
+    model->ReEvaluateAgentDifficultiesBasedOnPlayerDistance();
+    EXPECT_FALSE(agents[2]->shouldFall);
+}
+
+TEST_F(LearnedOpponentsTest, ASlowedOpponentReactsLateAndOnlyItsForwardPushIsScaled) {
+    ModelWith(1);
+    MLSphereAgentFollowRaceV1& agent = *agents.front();
+    auto processor = agent.GetInputProcessor();
+    // Its own steps stay out of it: only the decisions below reach the ball.
+    agent.Object().SetActive(false);
+    agent.isResetting = false;
+    agent.humanLikeSpeedScale01 = 0.12f;  // difficulty 0, 10 m ahead, the slowest tier
+    agent.playerDistanceSpeedScale01 = 1.0f;
+    agent.timeOnLastGesture = -100.0f;
+    agent.crazyDuration = 1e9f;
+    agent.choseToGoCrazyTimeLastEvaluated = Engine::Time::UnscaledNow();
+    const Engine::Agents::ActionBuffer push{{1.0f, 0.5f}};
+    agent.OnActionReceived(push);
+    EXPECT_THAT(processor->ConsumeVessaInput(), IsNear(Vector3(100.0f, 0.0f, 112.0f), 1e-3f));
+    // The gate is 0.88: for 0.616 s every decision is dropped.
+    RunSeconds(0.5f);
+    agent.OnActionReceived(push);
+    EXPECT_THAT(processor->ConsumeVessaInput(), IsNear(Math::zero, 1e-6f));
+    RunSeconds(0.2f);
+    agent.OnActionReceived(push);
+    EXPECT_GT(Math::SqrLength(processor->ConsumeVessaInput()), 0.0f);
+}
+
+TEST_F(LearnedOpponentsTest, TheStartGridFillsRowsAcrossTheStartWhenAskedInARow) {
+    Level& level = MakeCourse("seam 12 | road 30 width=12");
+    ASSERT_TRUE(StartCourse(level));
+    MLLevelDataProvider provider{Engine::Ref<Level>(&level)};
+    const OrientedPoint start = level.GetStartSpawnPoint(Space::World);
+    const Vector3 places[] = {{-4.8f, 0.0f, 0.0f}, {-3.6f, 0.0f, 0.0f}, {-2.4f, 0.0f, 0.0f}};
+    for (const Vector3& place : places) {
+        EXPECT_THAT(provider.GetSpawnPointByIndex(0, Space::World).position,
+                    IsNear(start.TransformPoint(place), 1e-4f));
+    }
+    EXPECT_THAT(provider.GetStartLocationForCompositeLevel(13).position,
+                IsNear(start.TransformPoint({-1.2f, 0.0f, -1.2f}), 1e-4f));
+    // After a pause the start itself, and the count begins again.
+    RunSeconds(1.1f);
+    EXPECT_THAT(provider.GetSpawnPointByIndex(0, Space::World).position, IsNear(start.position, 1e-4f));
+    EXPECT_THAT(provider.GetSpawnPointByIndex(0, Space::World).position,
+                IsNear(start.TransformPoint(places[0]), 1e-4f));
+    // Nothing lies behind a z before every spawnpoint.
+    EXPECT_TRUE(provider.GetSpawnpointClosesteToZ(-1000.0f, Space::Self).IsNone());
+    provider.ReleaseReferences();
+    EXPECT_TRUE(provider.GetSpawnPointByIndex(0, Space::World).IsNone());
+}
+
+/// One opponent at difficulty 1, with the player parked behind the start, finishes the race of each group of race
+/// sections, in the order the trainer learned them and in others.
+class LearnedOpponentFinishTest : public CourseTest, public testing::WithParamInterface<std::vector<int>> {};
+
+TEST_P(LearnedOpponentFinishTest, OneOpponentAtFullDifficultyFinishes) {
+    auto level = LearnedRaceTrial::BuildRace(GetParam());
+    ASSERT_TRUE(level);
+    ASSERT_TRUE(StartCourse(*level));
+    RunSeconds(1.0f);
+    LearnedRaceTrial trial;
+    ASSERT_TRUE(trial.Begin(level, nullptr));
+    ASSERT_TRUE(trial.Agent(0)->network);
+    trial.Go();
+    EXPECT_TRUE(RunUntil(
+        [&] {
+            trial.Track();
+            return trial.AllFinished();
+        },
+        90.0f))
+        << "came " << 100.0f * trial.Of(0).progress << " % of the way";
+    EXPECT_EQ(trial.Of(0).respawns, 0);
+    trial.End();
+}
+
+INSTANTIATE_TEST_SUITE_P(RaceGroups, LearnedOpponentFinishTest,
+                         testing::Values(std::vector<int>{1, 2, 3, 4, 5}, std::vector<int>{5, 4, 3, 2, 1},
+                                         std::vector<int>{2, 4, 1, 5, 3}));
+
+}  // namespace
+}  // namespace Vessa::AI
