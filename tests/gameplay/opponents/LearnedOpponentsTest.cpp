@@ -9,6 +9,7 @@
 #include "gameplay/opponents/learned/ListExtensionMethods.h"
 #include "gameplay/opponents/learned/MLEnvironmentModel.h"
 #include "gameplay/opponents/learned/MLLevelDataProvider.h"
+#include "gameplay/opponents/learned/MLSphereAgentFollowRace.h"
 #include "gameplay/opponents/learned/MLSphereAgentFollowRaceV1.h"
 #include "support/CourseTest.h"
 
@@ -170,6 +171,54 @@ TEST_F(LearnedOpponentsTest, TheStartGridFillsRowsAcrossTheStartWhenAskedInARow)
     EXPECT_TRUE(provider.GetSpawnpointClosesteToZ(-1000.0f, Space::Self).IsNone());
     provider.ReleaseReferences();
     EXPECT_TRUE(provider.GetSpawnPointByIndex(0, Space::World).IsNone());
+}
+
+TEST_F(LearnedOpponentsTest, FallenOpponentsComeBackWhereTheyShould) {
+    auto model = ResourceHandler::LoadMLEnvironmentModel();
+    model->Init(MLEnvironmentModel::AgentVersion::old);
+    MLSphereAgentInterface* agent = nullptr;
+    model->AddFollowAgent(0.5f, agent, 0.0f, {});
+    auto* earlier = dynamic_cast<MLSphereAgentFollowRace*>(agent);
+    ASSERT_TRUE(earlier);
+    model->SetCameraPaths({});
+    model->SetLowestYInLevel(0.0f);
+    const OrientedPoint place({3.0f, 0.5f, 20.0f}, Math::identity);
+    earlier->SetStartSpawnPoint(place);
+    earlier->OnEnvironmentReady();
+    model->ActivateAgents(true);
+    // The earlier opponent, dropped below the course, is back on its place within a step instead of falling for ever.
+    earlier->GetPhysicalOpponent()->SetToPositionAndOrientation({{3.0f, -5.0f, 40.0f}, Math::identity});
+    RunFrames(3);
+    EXPECT_THAT(earlier->GetVessaTarget()->position, IsNear(place.position, 0.2f));
+
+    // A current opponent far behind the player with no spawnpoint behind it keeps its own place.
+    ModelWith(1);
+    MLSphereAgentFollowRaceV1& current = *agents.front();
+    current.ignorePlayerCameraOnRespawn = true;
+    current.currentSpawnPoint = place;
+    current.currentPlayerSpawnpoint = place;
+    current.zDistanceToPlayer = -80.0f;
+    current.Respawn();
+    EXPECT_THAT(current.GetVessaTarget()->spawnPoint.position, IsNear(place.position, 1e-4f));
+}
+
+TEST_F(LearnedOpponentsTest, TheMockPlayersResetLeavesItsPlannedFallToCome) {
+    auto model = ResourceHandler::LoadMLEnvironmentModel();
+    model->Init(MLEnvironmentModel::AgentVersion::v1);
+    model->SetCameraPaths({});
+    model->SetLervelZLength(100.0f);
+    model->AddMockPlayerAgent({});
+    auto* mock = dynamic_cast<MLSphereAgentFollowRaceV1*>(model->mockPlayerRaceParticipant->Agent);
+    ASSERT_TRUE(mock);
+    mock->mockAgentFallChance = 1.0f;
+    mock->Reset();
+    EXPECT_EQ(mock->timesFallen, 0);
+    EXPECT_EQ(mock->timesToFall, 1);
+    EXPECT_LE(mock->zToFall, 100.0f);
+    // Never a planned fall when the chance is 0.
+    mock->mockAgentFallChance = 0.0f;
+    mock->Reset();
+    EXPECT_EQ(mock->zToFall, FLT_MAX);
 }
 
 /// One opponent at difficulty 1, with the player parked behind the start, finishes the race of each group of race

@@ -47,7 +47,10 @@ public:
     void ResetAgentPositions();
     void ReleaseReferences();
     Engine::Ref<Shared::VessaTarget> GetVessaTargetForCamera(bool getFollowAgent);
-    void SetCameraPaths(PointsPaths paths) { cameraPaths = std::move(paths); }
+    void SetCameraPaths(PointsPaths paths) {
+        cameraPaths = std::move(paths);
+        camerPathsSet = true;
+    }
 
     void ReBalanceAgentDifficultiesOnStart(float movingAverage, int numberOfRings);
     void SpreadAgentDifficulties(float minDifficulty01, float maxDifficulty01);
