@@ -208,6 +208,11 @@ void MLEnvironmentController::OnLevelLoaded() {
         gameplay->EnableCamera(true,
                                useRealPlayer ? playerTarget : model->GetVessaTargetForCamera(FollowUseGameCamera));
         gameplay->GetCameraOperator()->SetCameraPaths(cameraPaths);
+        gameplay->SetCameraMode(CameraMode::game);
+        // From behind the grid, as at a race's start.
+        const OrientedPoint start = currentLevel->GetStartSpawnPoint(Space::World);
+        gameplay->GetCameraOperator()->Reset(
+            OrientedPoint(start.TransformPoint({0.0f, 0.0f, -behindStart}), start.rotation), cameraStartOffset);
         gameplay->ActivateCamera(true);
     }
 }

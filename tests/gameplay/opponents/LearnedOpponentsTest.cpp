@@ -246,8 +246,9 @@ TEST_P(LearnedOpponentFinishTest, OneOpponentAtFullDifficultyFinishes) {
 }
 
 INSTANTIATE_TEST_SUITE_P(RaceGroups, LearnedOpponentFinishTest,
-                         testing::Values(std::vector<int>{1, 2, 3, 4, 5}, std::vector<int>{5, 4, 3, 2, 1},
-                                         std::vector<int>{2, 4, 1, 5, 3}));
+                         testing::Values(std::vector<int>{1, 2, 3, 4, 5}, std::vector<int>{6, 7, 8, 9, 10},
+                                         std::vector<int>{11, 12, 13, 14, 15}, std::vector<int>{16, 17, 18, 19, 20},
+                                         std::vector<int>{5, 4, 3, 2, 1}, std::vector<int>{20, 12, 7, 16, 2}));
 
 }  // namespace
 }  // namespace Vessa::AI
