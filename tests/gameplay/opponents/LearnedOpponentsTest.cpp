@@ -245,6 +245,38 @@ TEST_P(LearnedOpponentFinishTest, OneOpponentAtFullDifficultyFinishes) {
     trial.End();
 }
 
+/// The reaction gate on, the first group raced at difficulties 1, 0.5 and 0 with the player parked behind the start:
+/// each finishes without a fall, no faster for a lower difficulty. Far ahead of the player only the rubber band paces
+/// an opponent, and the ball's top speed hides most of it: these weights took 32.3, 32.4 and 32.6 s when measured.
+TEST_F(LearnedOpponentsTest, EveryDifficultyFinishesTheGroupWithinItsBar) {
+    const struct { float difficulty, measured; } bars[] = {{1.0f, 32.3f}, {0.5f, 32.4f}, {0.0f, 32.6f}};
+    constexpr float margin = 3.0f;  // s, for the weights of a later training
+    float faster = 0.0f;
+    for (const auto& bar : bars) {
+        auto level = LearnedRaceTrial::BuildRace({1, 2, 3, 4, 5});
+        ASSERT_TRUE(StartCourse(*level));
+        RunSeconds(1.0f);
+        LearnedRaceTrial trial;
+        ASSERT_TRUE(trial.Begin(level, nullptr, 1, bar.difficulty));
+        trial.Go();
+        RunUntil(
+            [&] {
+                trial.Track();
+                return trial.AllFinished();
+            },
+            120.0f);
+        const auto result = trial.Of(0);
+        EXPECT_TRUE(result.finished) << bar.difficulty;
+        EXPECT_EQ(result.respawns, 0) << bar.difficulty;
+        EXPECT_NEAR(result.seconds, bar.measured, margin) << bar.difficulty;
+        EXPECT_GE(result.seconds, faster - 0.05f) << bar.difficulty;
+        faster = result.seconds;
+        trial.End();
+        level->Destroy();
+        RunFrames(2);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(RaceGroups, LearnedOpponentFinishTest,
                          testing::Values(std::vector<int>{1, 2, 3, 4, 5}, std::vector<int>{6, 7, 8, 9, 10},
                                          std::vector<int>{11, 12, 13, 14, 15}, std::vector<int>{16, 17, 18, 19, 20},
