@@ -46,9 +46,12 @@ struct Settings {
     long seed = 1;
     int jobs = 4;
     float seconds = 90.0f;  // of race time a candidate has for a course
-    // It learns on sections 1 to 15, in their groups and mixed, and is judged on 16 to 20, which it never sees.
-    std::string training = "sections:1-2-3-4-5,sections:6-7-8-9-10,sections:11-12-13-14-15,sections:3-9-14-1-12";
-    std::string validation = "sections:16-17-18-19-20,sections:20-18-16-19-17,sections:5-4-3-2-1";
+    // It learns on sections 1 to 34, in groups of five and in a mixed order, and is judged on 35 to 50, which it never
+    // sees.
+    std::string training =
+        "sections:1-2-3-4-5,sections:6-7-8-9-10,sections:11-12-13-14-15,sections:16-17-18-19-20,"
+        "sections:21-22-23-24-25,sections:26-27-28-29-30,sections:31-32-33-34,sections:3-19-27-9-33";
+    std::string validation = "sections:35-36-37-38-39,sections:40-41-42-43-44,sections:45-46-47-48-49-50";
     std::string output = "assets/Agents/FollowRace.json";
     std::string report = "tools/train/validation.txt";
     bool trace = false;

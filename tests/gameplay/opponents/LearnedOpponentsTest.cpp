@@ -247,9 +247,9 @@ TEST_P(LearnedOpponentFinishTest, OneOpponentAtFullDifficultyFinishes) {
 
 /// The reaction gate on, the first group raced at difficulties 1, 0.5 and 0 with the player parked behind the start:
 /// each finishes without a fall, no faster for a lower difficulty. Far ahead of the player only the rubber band paces
-/// an opponent, and the ball's top speed hides most of it: these weights took 32.3, 32.4 and 32.6 s when measured.
+/// an opponent, and the ball's top speed hides most of it: these weights took 30.6, 30.7 and 30.7 s when measured.
 TEST_F(LearnedOpponentsTest, EveryDifficultyFinishesTheGroupWithinItsBar) {
-    const struct { float difficulty, measured; } bars[] = {{1.0f, 32.3f}, {0.5f, 32.4f}, {0.0f, 32.6f}};
+    const struct { float difficulty, measured; } bars[] = {{1.0f, 30.6f}, {0.5f, 30.7f}, {0.0f, 30.7f}};
     constexpr float margin = 3.0f;  // s, for the weights of a later training
     float faster = 0.0f;
     for (const auto& bar : bars) {
@@ -280,7 +280,10 @@ TEST_F(LearnedOpponentsTest, EveryDifficultyFinishesTheGroupWithinItsBar) {
 INSTANTIATE_TEST_SUITE_P(RaceGroups, LearnedOpponentFinishTest,
                          testing::Values(std::vector<int>{1, 2, 3, 4, 5}, std::vector<int>{6, 7, 8, 9, 10},
                                          std::vector<int>{11, 12, 13, 14, 15}, std::vector<int>{16, 17, 18, 19, 20},
-                                         std::vector<int>{5, 4, 3, 2, 1}, std::vector<int>{20, 12, 7, 16, 2}));
+                                         std::vector<int>{21, 22, 23, 24, 25}, std::vector<int>{26, 27, 28, 29, 30},
+                                         std::vector<int>{31, 32, 33, 34, 35}, std::vector<int>{36, 37, 38, 39, 40},
+                                         std::vector<int>{41, 42, 43, 44, 45}, std::vector<int>{46, 47, 48, 49, 50},
+                                         std::vector<int>{5, 4, 3, 2, 1}, std::vector<int>{20, 12, 7, 46, 33}));
 
 }  // namespace
 }  // namespace Vessa::AI
