@@ -253,7 +253,8 @@ void MLEnvironmentController::Update() {
     if (Engine::Input::GetKeyUp(Engine::Key::L)) ResetEnvironment();
     if (Engine::Input::GetKeyUp(Engine::Key::P)) {
         isPaused = !isPaused;
-        model->ActivateAgents(isPaused);
+        // A pause stops the opponents, and the next press lets them go again.
+        model->ActivateAgents(!isPaused);
     }
     if (racing) model->ReEvaluateAgentDifficultiesBasedOnPlayerDistance();
 }
