@@ -10,6 +10,7 @@
 #include "foundation/ball/VessaTarget.h"
 #include "foundation/game/GameConfig.h"
 #include "foundation/game/Layers.h"
+#include "foundation/game/Tags.h"
 #include "gameplay/ball/PhysicalSphere.h"
 #include "gameplay/opponents/AIInputProcessor.h"
 
@@ -157,6 +158,15 @@ void PhysicalOpponent::FixedUpdate() {
     }
     PublishToTarget();
     if (!body.IsKinematic()) body.SetVelocity(Math::ClampMagnitude(body.Velocity(), GameConfig::VELOCITY_LIMIT));
+}
+
+void PhysicalOpponent::OnTriggerEnter(Engine::Collider& other) {
+    if (!isActive) return;
+    if (other.CompareTag(Tags::FINISH)) {
+        OnFinishTriggerEnter(other);
+    } else if (other.CompareTag(Tags::SPAWNPOINT)) {
+        OnSpawnpointTriggerEnter(other);
+    }
 }
 
 void PhysicalOpponent::UpdateStates() {

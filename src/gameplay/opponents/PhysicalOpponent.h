@@ -45,6 +45,12 @@ public:
     void Respawn();
 
     [[nodiscard]] Shared::VessaTarget& Target() const { return *vessaTarget; }
+    /// Its pace and handling, which its steering may change.
+    [[nodiscard]] Shared::PhysicalSphereProperties& Properties() { return properties; }
+
+    /// This ball entered a finish or a spawnpoint trigger.
+    Engine::Event<Engine::Collider&> OnFinishTriggerEnter;
+    Engine::Event<Engine::Collider&> OnSpawnpointTriggerEnter;
 
     Engine::Ref<VisualSphereGameController> visualSphere;
     Engine::Ref<AI::AIInputProcessor> inputProcessor;
@@ -53,6 +59,7 @@ private:
     void Awake() override;
     void Update() override;
     void FixedUpdate() override;
+    void OnTriggerEnter(Engine::Collider& other) override;
 
     void ApplyBodySettings() const;
     void UpdateStates();

@@ -1,0 +1,325 @@
+#include "devtools/training/MLEnvironmentController.h"
+
+#include <cfloat>
+
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/device/Screen.h"
+#include "engine/gui/Gui.h"
+#include "engine/input/Input.h"
+#include "engine/physics/Collider.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneObject.h"
+#include "foundation/ball/VessaTarget.h"
+#include "foundation/game/GameConfig.h"
+#include "foundation/game/VessaSphereModels.h"
+#include "foundation/text/NameGenerator.h"
+#include "gameplay/ball/Gameplay.h"
+#include "gameplay/ball/views/SphereManager.h"
+#include "gameplay/ball/views/VisualSphereGameController.h"
+#include "gameplay/ball/views/VisualSphereView.h"
+#include "gameplay/camera/CameraOperator.h"
+#include "gameplay/level/CompositeLevel.h"
+#include "gameplay/level/LevelLoading.h"
+#include "gameplay/level/ends/FinishPlatformRaces.h"
+#include "gameplay/opponents/PhysicalOpponent.h"
+#include "gameplay/opponents/learned/ListExtensionMethods.h"
+#include "gameplay/opponents/learned/MLEnvironmentModel.h"
+#include "gameplay/opponents/learned/MLLevelDataProvider.h"
+#include "gameplay/opponents/learned/MLSphereAgentFollowRaceV1.h"
+
+namespace Vessa::AI {
+namespace {
+
+constexpr float cameraStartOffset = 5.0f;  // m
+constexpr float behindStart = 6.0f;        // m behind the start, where the player waits
+constexpr int randomSections = 34;         // the sections a random race draws from
+constexpr int sectionsInARace = 5;
+constexpr int playerModel = 2;
+constexpr int skullModel = 7;
+constexpr int lastModel = 38;
+
+}  // namespace
+
+REGISTER_COMPONENT(MLEnvironmentController);
+REGISTER_COMPONENT(TestUserControls);
+REGISTER_COMPONENT(CameraPathsTester);
+REGISTER_COMPONENT(TrainingSceneCleanup);
+
+void MLEnvironmentController::Describe(Engine::Fields& fields) {
+    fields("UseGameCamera", UseGameCamera)("FollowUseGameCamera", FollowUseGameCamera)("useRealPlayer", useRealPlayer)(
+        "realPlayerSpeedMultiplyer", realPlayerSpeedMultiplyer)("returnPlayerSpawnPoint", returnPlayerSpawnPoint)(
+        "numLearnedAgents", numLearnedAgents)("followAgentUseSkull", followAgentUseSkull)("fromLevel", fromLevel)(
+        "toLevel", toLevel)("randomiseLevel", randomiseLevel)("useShorterLevels", useShorterLevels)(
+        "segmentsInLevel", segmentsInLevel)("spawnPlayerAtLastCheckpoint", spawnPlayerAtLastCheckpoint)("AgentVersion",
+                                                                                                        AgentVersion);
+}
+
+void MLEnvironmentController::Start() {
+    model = ResourceHandler::LoadMLEnvironmentModel();
+    if (!model) return Engine::Log::Error("The training scene needs its race (Prefabs/_ML/MLEnvironmentModel)");
+    model->GetTransform().SetParent(&GetTransform(), false);
+    model->Init(AgentVersion == "old" ? MLEnvironmentModel::AgentVersion::old : MLEnvironmentModel::AgentVersion::v1);
+    model->OnResetEnvironment.Add(*this, &MLEnvironmentController::ResetEnvironment);
+    model->OnAgentFinished.Add(*this, &MLEnvironmentController::OnAgentFinished);
+    model->OnMockPlayerReacheFinish().Add(*this, &MLEnvironmentController::OnPlayerFinished);
+    gameplay = Gameplay::Instance();
+    if (!gameplay) return Engine::Log::Error("The training scene needs \"Prefabs/Game\"");
+    gameplay->OnLoaded.Add(*this, &MLEnvironmentController::OnGameplayLoaded);
+    gameplay->Init();
+}
+
+void MLEnvironmentController::OnGameplayLoaded() {
+    const Engine::Ref<Engine::Camera> camera = UseGameCamera ? gameplay->GetCameraOperator()->theCamera : nullptr;
+    for (int i = 0; i < numLearnedAgents; ++i) {
+        MLSphereAgentInterface* agent = nullptr;
+        const auto target =
+            model->AddFollowAgent(static_cast<float>(i) / (10.0f * rankingMovingAverage), agent, 1.0f, camera);
+        AddBallView(
+            target, followAgentUseSkull ? skullModel : [] {
+                int drawn = playerModel;
+                while (drawn == playerModel) drawn = Engine::Random::Range(1, lastModel + 1);
+                return drawn;
+            }());
+    }
+    if (useRealPlayer) {
+        playerTarget = gameplay->GetVessaTarget();
+        gameplay->SetTopSpeed(realPlayerSpeedMultiplyer * GameConfig::TOPSPEED_MAX);
+        gameplay->SetHandling(realPlayerSpeedMultiplyer * GameConfig::HANDLING_MAX);
+        gameplay->OnSphereDeath.Add(*this, &MLEnvironmentController::RespawnPlayer);
+        gameplay->OnFinishReached.Add(*this, &MLEnvironmentController::OnPlayerFinished);
+        gameplay->OnSpawnpointReached.Add(*this, [this](Engine::Collider& collider) {
+            if (!currentLevelProvider) return;
+            const OrientedPoint spawn = currentLevelProvider->GetSpawnPointByCollider(&collider, Space::World);
+            if (spawn.IsNone()) return;
+            model->lastPlayerSpawnPoint = spawn;
+            gameplay->SetSpawnPoint(spawn);
+            if (currentLevel) currentLevel->SetSpawnpointActivated(&collider, true);
+        });
+        model->AddRealPlayer(playerTarget);
+    } else {
+        gameplay->Deactivate();
+        playerTarget = model->AddMockPlayerAgent(camera);
+        AddBallView(playerTarget, playerModel);
+    }
+    ResetEnvironment();
+}
+
+void MLEnvironmentController::AddBallView(Engine::Ref<Shared::VessaTarget> target, int ballModel) {
+    if (!target) return Engine::Log::Error("VessaTarget should not be null!");
+    target->playerName = TelvaneX::NameGenerator::GetRandomName();
+    const auto view = SphereManager::CreateVisualSphere(static_cast<VessaSphereModels>(ballModel), target->playerName);
+    if (!view) return;
+    view->LoadVisuals();
+    const auto game = SphereManager::PrepareForGame(*view);
+    if (!game) return;
+    game->SetVessaTarget(target);
+    game->Show();
+    view->GetTransform().SetParent(&GetTransform(), true);
+}
+
+void MLEnvironmentController::ResetEnvironmentWithMovingAverageAndWonTournaments(int movingAverage, int wonTouraments) {
+    movingAverageForTesting = movingAverage;
+    numberOfWonTournamentsForTesting = wonTouraments;
+    ResetEnvironment();
+}
+
+void MLEnvironmentController::RestartRace(int wonTournaments) {
+    numberOfWonTournamentsForTesting = wonTournaments;
+    WaitAndStartRace(2.0f);
+}
+
+void MLEnvironmentController::ReEvaluateAgendDifficulties() {
+    if (model) model->ReEvaluateAgentDifficultiesBasedOnPlayerDistance();
+}
+
+void MLEnvironmentController::ReDistributeAgentDifficulties() {
+    if (model) model->ReDistributeAgentDifficulties();
+}
+
+void MLEnvironmentController::ResetEnvironment() {
+    if (!model) return;
+    model->ActivateAgents(false);
+    racing = false;
+    if (currentLevel) {
+        finishPlatform = nullptr;
+        currentLevel->Destroy();
+        currentLevel = nullptr;
+    }
+    ranking = 0;
+    // TODO(feature): a race authored in the scene itself (`useLevelInScene`); the scene has none yet.
+    if (!segmentsInLevel.empty()) ListExtensionMethods::Shuffle(segmentsInLevel);
+    std::vector<int> sections;
+    if (!randomiseLevel) {
+        for (int section = fromLevel; section <= toLevel; ++section) sections.push_back(section);
+    } else if (useShorterLevels) {
+        for (int i = 0; i < 2; ++i) sections.push_back(Engine::Random::Range(1, randomSections + 1));
+    } else {
+        for (int i = 0; i < sectionsInARace; ++i) {
+            sections.push_back(i < static_cast<int>(segmentsInLevel.size())
+                                   ? segmentsInLevel[static_cast<std::size_t>(i)]
+                                   : Engine::Random::Range(1, randomSections + 1));
+        }
+    }
+    CompositeLevel& composite = CompositeLevel::Create("CompositeLevel");
+    composite.initSectionsSpawnpoints = true;
+    composite.AddLevel(ResourceHandler::LoadLevel(1, 1, "races0").Get());
+    for (const int section : sections) composite.AddLevel(ResourceHandler::LoadLevel(section, 2, "races").Get());
+    currentLevel = Engine::Ref<Level>(&composite);
+    composite.OnLoaded.Add(*this, &MLEnvironmentController::OnLevelLoaded);
+    composite.OnLoadFailed.Add(*this, [] { Engine::Log::Error("The training race could not be put together"); });
+    composite.Init(GetTransform().Position(), Math::identity, true);
+}
+
+void MLEnvironmentController::OnLevelLoaded() {
+    cameraPaths = currentLevel->GetCameraPaths(Space::World);
+    currentLevel->TryRestoreDummyPlatforms(true);
+    finishPlatform = ResourceHandler::LoadLevelFinishRaces();
+    if (finishPlatform) {
+        const OrientedPoint end = currentLevel->GetPointFinish(Space::World);
+        finishPlatform->GetTransform().SetParent(&currentLevel->GetTransform(), true);
+        finishPlatform->GetTransform().SetPositionAndRotation(end.position, end.rotation);
+    }
+    float lowest = FLT_MAX;
+    float furthest = -FLT_MAX;
+    for (const auto& path : cameraPaths) {
+        if (!path || path->points.empty()) continue;
+        lowest = std::min(lowest, path->points[static_cast<std::size_t>(path->GetLowestPointIndex())].y);
+        furthest = std::max(furthest, path->points[static_cast<std::size_t>(path->GetFurthestOnZPointIndex())].z);
+    }
+    model->SetLowestYInLevel(lowest);
+    model->SetLervelZLength(furthest);
+    currentLevel->SetEnablePhysics(true);
+    currentLevel->ResetLevel();
+    currentLevel->StartLevel();
+    currentLevelProvider = std::make_shared<MLLevelDataProvider>(currentLevel);
+    int index = 0;
+    for (auto& participant : model->allRaceParticipants) {
+        if (!participant.Agent) continue;
+        const OrientedPoint place = currentLevelProvider->GetStartLocationForCompositeLevel(4 + index++);
+        participant.Agent->SetStartSpawnPoint(place);
+        participant.Agent->SetCurrentSpawnPoint(place, false);
+    }
+    model->returnPlayerSpawnPoint = returnPlayerSpawnPoint;
+    model->OnLevelLoaded(currentLevelProvider);
+    WaitAndStartRace(2.0f);
+    if (UseGameCamera) {
+        gameplay->EnableCamera(true,
+                               useRealPlayer ? playerTarget : model->GetVessaTargetForCamera(FollowUseGameCamera));
+        gameplay->GetCameraOperator()->SetCameraPaths(cameraPaths);
+        gameplay->SetCameraMode(CameraMode::game);
+        // From behind the grid, as at a race's start.
+        const OrientedPoint start = currentLevel->GetStartSpawnPoint(Space::World);
+        gameplay->GetCameraOperator()->Reset(
+            OrientedPoint(start.TransformPoint({0.0f, 0.0f, -behindStart}), start.rotation), cameraStartOffset);
+        gameplay->ActivateCamera(true);
+    }
+}
+
+void MLEnvironmentController::WaitAndStartRace(float seconds) {
+    if (!model || !currentLevel) return;
+    if (useRealPlayer) gameplay->SetInteractable(false);
+    model->ActivateAgents(false);
+    model->ResetAgentPositions();
+    currentLevel->SetEnablePhysics(true);
+    currentLevel->ResetLevel();
+    RespawnPlayer();
+    racing = false;
+    startRaceAt = Engine::Time::Now() + seconds;
+}
+
+void MLEnvironmentController::RespawnPlayer() {
+    if (!useRealPlayer || !currentLevel) return;
+    const OrientedPoint start = currentLevel->GetStartSpawnPoint(Space::World);
+    gameplay->SetSpawnPoint(OrientedPoint(start.TransformPoint({0.0f, 0.0f, -behindStart}), start.rotation));
+    gameplay->Respawn(cameraStartOffset);
+}
+
+void MLEnvironmentController::StartRace() {
+    startRaceAt = -1.0f;
+    racing = true;
+    model->ActivateAgents(true);
+    if (useRealPlayer) {
+        gameplay->Activate();
+        gameplay->SetInteractable(true);
+    }
+}
+
+void MLEnvironmentController::Update() {
+    if (!model) return;
+    if (startRaceAt >= 0.0f && Engine::Time::Now() >= startRaceAt) StartRace();
+    if (Engine::Input::GetKeyUp(Engine::Key::R)) WaitAndStartRace(2.0f);
+    if (Engine::Input::GetKeyUp(Engine::Key::L)) ResetEnvironment();
+    if (Engine::Input::GetKeyUp(Engine::Key::P)) {
+        isPaused = !isPaused;
+        // A pause stops the opponents, and the next press lets them go again.
+        model->ActivateAgents(!isPaused);
+    }
+    if (racing) model->ReEvaluateAgentDifficultiesBasedOnPlayerDistance();
+}
+
+void MLEnvironmentController::OnAgentFinished(MLRaceParticipant& participant) {
+    if (participant.PhysicalOpponent) {
+        participant.PhysicalOpponent->SetInteractable(false);
+        participant.PhysicalOpponent->SetActive(false);
+    }
+    ++ranking;
+}
+
+void MLEnvironmentController::OnPlayerFinished() {
+    ++ranking;
+    if (useRealPlayer) gameplay->SetInteractable(false);
+    rankingMovingAverage = (rankingMovingAverage + static_cast<float>(ranking)) / 2.0f;
+    ResetEnvironment();
+}
+
+// The buttons.
+
+void TestUserControls::Describe(Engine::Fields& fields) {
+    fields("environment", environment)("wonTournaments", wonTournaments)("movingAverage", movingAverage);
+}
+
+void TestUserControls::OnGui() {
+    namespace Gui = Engine::Gui;
+    if (!environment) return;
+    const Gui::Style style{.fontSize = 50.0f};
+    const float width = static_cast<float>(Engine::Screen::Width());
+    const auto clearMarkers = [] {
+        while (const auto marker = Engine::Scene::FindWithTag("DebugMarkers")) Engine::DestroyImmediate(*marker);
+    };
+    if (Gui::Button({10.0f, 140.0f, 140.0f, 140.0f}, "L!", style)) {
+        environment->ResetEnvironmentWithMovingAverageAndWonTournaments(movingAverage, wonTournaments);
+        clearMarkers();
+    }
+    if (Gui::Button({10.0f, 290.0f, 140.0f, 140.0f}, "R!", style)) {
+        environment->RestartRace(wonTournaments);
+        clearMarkers();
+    }
+    if (Gui::Button({width - 220.0f, 140.0f, 210.0f, 140.0f}, fmt::format("T:{}", wonTournaments), style)) {
+        wonTournaments = (wonTournaments + 1) % 5;
+    }
+    if (Gui::Button({width - 220.0f, 290.0f, 210.0f, 140.0f}, fmt::format("MA:{}", movingAverage), style)) {
+        movingAverage = movingAverage == 10 ? 1 : movingAverage == 1 ? 5 : movingAverage == 5 ? 10 : movingAverage;
+    }
+}
+
+// The guide line.
+
+void CameraPathsTester::Describe(Engine::Fields& fields) {
+    fields("environmentController", environmentController)("isFollowingPlayer", isFollowingPlayer);
+}
+
+void CameraPathsTester::Update() {
+    if (!environmentController || !environmentController->Model() || !environmentController->CurrentLevel()) return;
+    environmentController->Model()->GetNextPointPositionAndDirection(GetTransform().Position(), nextGuidePosition,
+                                                                     nextGuideDirection, nextGuideIsOnGround, pathIndex,
+                                                                     guideIndex, isFollowingPlayer);
+    // TODO(feature): the engine draws no debug rays yet; the yellow guide ray shows once it does.
+}
+
+void TrainingSceneCleanup::Awake() {
+    Engine::Destroy(Object());
+}
+
+}  // namespace Vessa::AI

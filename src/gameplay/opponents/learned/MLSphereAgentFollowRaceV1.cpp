@@ -1,0 +1,517 @@
+#include "gameplay/opponents/learned/MLSphereAgentFollowRaceV1.h"
+
+#include <algorithm>
+#include <array>
+#include <climits>
+
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/SceneObject.h"
+#include "foundation/ball/VessaTarget.h"
+#include "foundation/game/GameConfig.h"
+#include "gameplay/opponents/AIInputProcessorML.h"
+#include "gameplay/opponents/PhysicalOpponent.h"
+#include "gameplay/opponents/learned/MLEnvironmentControllerAbstract.h"
+
+namespace Vessa::AI {
+namespace {
+
+using Engine::Agents::ActionBuffer;
+using Engine::Agents::ObservationSensor;
+using Engine::Agents::Statistics;
+
+constexpr float fallMargin = 2.0f;           // m below the level's lowest point
+constexpr float aheadRange = 25.0f;          // m for aheadOfPlayer01
+constexpr float rubberBandRange = 50.0f;     // m for the curve's input 1
+constexpr float catchUpFrom = -10.0f;        // m: closer than this no catch-up
+constexpr float farBehind = -70.0f;          // m: the closest spawnpoint behind instead
+constexpr int catchUpSkip = 15;              // guide points
+constexpr float catchUpInterval = 5.0f;      // s
+constexpr float catchUpMinimumMove = 2.0f;   // m
+constexpr float delayedRespawnAfter = 0.2f;  // s
+constexpr float tiny = 1e-5f;
+
+float Now() {
+    return Engine::Time::UnscaledNow();
+}
+
+Vector3 UnitOrZero(const Vector3& vector) {
+    return Math::Normalized(vector);
+}
+
+}  // namespace
+
+REGISTER_COMPONENT(MLSphereAgentFollowRaceV1);
+
+void MLSphereAgentFollowRaceV1::Describe(Engine::Fields& fields) {
+    Agent::Describe(fields);
+    fields("trainingMode", trainingMode)("isFollowingPlayer", isFollowingPlayer)(
+        "endEpisodeOnFinish", endEpisodeOnFinish)("showDebug", showDebug)(
+        "adjustSpeedOnPlayerDistance", adjustSpeedOnPlayerDistance)("agentDifficulty01", agentDifficulty01)(
+        "playerDistanceSpeedCurve", playerDistanceSpeedCurve)("humanlikeBehaviour", humanlikeBehaviour)(
+        "ignorePlayerCameraOnRespawn", ignorePlayerCameraOnRespawn)("isMockAgent", isMockAgent)(
+        "mockPlayerMaxSpeedFactor", mockPlayerMaxSpeedFactor)("mockAgentFallChance", mockAgentFallChance)(
+        "timesToFallMin", timesToFallMin)("timesToFallMax", timesToFallMax)(
+        "maximumTimeBetweenGestures", maximumTimeBetweenGestures)("dogleashDuration", dogleashDuration)(
+        "allowedNumberOfTraversals", allowedNumberOfTraversals)("network", network);
+}
+
+void MLSphereAgentFollowRaceV1::Awake() {
+    observationSize = observationCount;
+    actionSize = 2;
+    SetNetwork(network);
+}
+
+void MLSphereAgentFollowRaceV1::SetNetwork(Engine::Asset<Engine::Agents::Perceptron> weights) {
+    network = std::move(weights);
+    if (network && (network->Inputs() != observationCount || network->Outputs() != 2)) {
+        Engine::Log::Error("{}: the network takes {} numbers and gives {}, not 22 and 2", Object().Name(),
+                           network->Inputs(), network->Outputs());
+        network = nullptr;
+    }
+    if (network) {
+        SetPolicy(std::make_shared<Engine::Agents::NetworkPolicy>(network));
+    } else {
+        SetPolicy(std::make_shared<Engine::Agents::ManualPolicy>());
+    }
+}
+
+void MLSphereAgentFollowRaceV1::SetPhysicalOpponent(Engine::Ref<PhysicalOpponent> opponent) {
+    Unsubscribe();
+    physicalOpponent = std::move(opponent);
+    if (IsActiveAndEnabled()) Subscribe();
+}
+
+void MLSphereAgentFollowRaceV1::OnEnable() {
+    Agent::OnEnable();
+    Subscribe();
+}
+
+void MLSphereAgentFollowRaceV1::OnDisable() {
+    Unsubscribe();
+    Agent::OnDisable();
+}
+
+void MLSphereAgentFollowRaceV1::Subscribe() {
+    if (subscribed || !physicalOpponent) return;
+    subscribed = true;
+    physicalOpponent->OnFinishTriggerEnter.Add(*this, [this](Engine::Collider&) { OnFinish(); });
+    physicalOpponent->OnSpawnpointTriggerEnter.Add(*this, &MLSphereAgentFollowRaceV1::OnBallSpawnpoint);
+}
+
+void MLSphereAgentFollowRaceV1::Unsubscribe() {
+    if (!subscribed) return;
+    subscribed = false;
+    if (physicalOpponent) {
+        physicalOpponent->OnFinishTriggerEnter.RemoveAll(*this);
+        physicalOpponent->OnSpawnpointTriggerEnter.RemoveAll(*this);
+    }
+}
+
+void MLSphereAgentFollowRaceV1::OnBallSpawnpoint(Engine::Collider& collider) {
+    if (environmentController && vessaTarget) {
+        environmentController->OnSphereAgentSpawnpointReached(*vessaTarget, collider, isMockAgent, this);
+    }
+}
+
+void MLSphereAgentFollowRaceV1::DestroyAgent() {
+    Engine::Log::Info("ML Model Destroy");
+    Unsubscribe();
+    environmentController = nullptr;
+    InputProcessorML = nullptr;
+    vessaTarget = nullptr;
+    isResetting = true;
+    Engine::Destroy(Object());
+}
+
+void MLSphereAgentFollowRaceV1::SetCurrentSpawnPoint(const OrientedPoint& spawnPoint, bool IsPlayerSpawnPoint) {
+    (IsPlayerSpawnPoint ? currentPlayerSpawnpoint : currentSpawnPoint) = spawnPoint;
+}
+
+// The episode.
+
+void MLSphereAgentFollowRaceV1::OnEpisodeBegin() {
+    if (trainingMode) {
+        if (environmentController) environmentController->ResetEnvironment();
+        isResetting = true;
+    }
+    aheadOfPlayerRandomOffset = 3.0f * Engine::Random::Value();
+    if (!physicalOpponent) return;
+    Shared::PhysicalSphereProperties& ball = physicalOpponent->Properties();
+    if (isMockAgent) {
+        const float factor = mockPlayerMaxSpeedFactor * humanLikeSpeedScale01;
+        ball.handling = GameConfig::HANDLING_MAX * factor;
+        ball.maxTopSpeed = ball.topSpeed = GameConfig::TOPSPEED_MAX * factor;
+    } else {
+        ball.handling = GameConfig::HANDLING_MAX;
+        ball.maxTopSpeed = ball.topSpeed = GameConfig::TOPSPEED_MAX;
+    }
+}
+
+void MLSphereAgentFollowRaceV1::Reset() {
+    currentPlayerSpawnpoint = currentSpawnPoint = startSpawnPoint;
+    currentSpawnPointIndex = 0;
+    currentGuideIndex = currentPathIndex = 0;
+    guideScoreMap.clear();
+    if (environmentController) {
+        for (const auto& path : environmentController->GetCameraPaths()) {
+            guideScoreMap.emplace_back(path ? path->points.size() : 0, 0);
+        }
+    }
+    didReachFinish = false;
+    // The respawn below counts as a fall; the plan is made after it, so that the first planned fall still comes.
+    if (vessaTarget) vessaTarget->spawnPoint = currentSpawnPoint;
+    FinishRespawnSequence();
+    PlanMockPlayerFalls();
+    isResetting = false;
+    difficultyReductionAccumulator01 = 0.0f;
+}
+
+// The physics step.
+
+void MLSphereAgentFollowRaceV1::AgentFixedUpdate() {
+    if (isWaitingToRespawn && Now() - lastRespawntime > delayedRespawnAfter) {
+        lastRespawntime = Now();
+        isWaitingToRespawn = false;
+        if (vessaTarget) vessaTarget->spawnPoint = startSpawnPoint;
+        FinishRespawnSequence();
+    }
+    if (isResetting || !vessaTarget || !environmentController) return;
+    if (DidFall()) return;
+    UpdateLookRotation();
+    if (isMockAgent) MockPlayerPlannedFall();
+    const Shared::VessaTarget& ball = *vessaTarget;
+    if (ball.stateAir == Shared::VessaTarget::StatesAir::GROUND) {
+        lastGroundedPosition = ball.position;
+        playerPositionWhenLastGrounded = environmentController->GetNextPlayerPosition();
+    }
+    zDistanceToPlayer = lastGroundedPosition.z - playerPositionWhenLastGrounded.z;
+    ReEvaluateHandlingBasedOnDistanceToPlayer(zDistanceToPlayer, false);
+    ReEvaluateSpeedBasedOnDistanceToPlayer(zDistanceToPlayer, false);
+    aheadOfPlayer01 = Math::Clamp01(zDistanceToPlayer / aheadRange);
+
+    Vector3 rawGuide;
+    int pathIndex = 0;
+    int pointIndex = 0;
+    environmentController->GetNextPointPositionAndDirection(
+        ball.position, rawGuide, nextGuideDirection, nextGuideIsOnGround, pathIndex, pointIndex, isFollowingPlayer);
+    if (humanlikeBehaviour) {
+        lateralDelta += sequenceLateralStep;
+        nextGuidePosition = rawGuide + lateralDelta * UnitOrZero(Math::cross(nextGuideDirection, Math::up));
+    } else {
+        nextGuidePosition = rawGuide;
+    }
+    directionToNextGuide = nextGuidePosition - ball.position;
+    const Vector3 movement = ball.position - lastFramePosition;
+    lastFramePosition = ball.position;
+    distanceToPlayer = environmentController->GetNextPlayerPosition() - ball.position;
+    closeToPlayerScore01 = 1.0f - std::min(1.0f, Math::SqrLength(distanceToPlayer) * 0.25f / 10.0f);
+    if (trainingMode) StepRewards(pathIndex, pointIndex, movement);
+}
+
+void MLSphereAgentFollowRaceV1::UpdateLookRotation() {
+    const Shared::VessaTarget& ball = *vessaTarget;
+    if (Math::SqrLength(ball.angularVelocity) > 0.0f) lookDirection = Math::cross(ball.angularVelocity, Math::up);
+    if (ball.relativeVelocityMagnitude < 0.001f) lookDirection = ball.heading;
+    lookDirection.y = 0.0f;
+    lookDirection *= static_cast<float>(ball.headingDirection);
+    if (Math::SqrLength(lookDirection) <= 0.0f) return;
+    const float v = ball.relativeVelocityMagnitude;
+    float weight = std::min(v * v, 0.25f);
+    if (std::abs(Math::Angle(Math::up, ball.heading) - 90.0f) <= 1.0f) weight = 0.25f;
+    Engine::Transform& transform = GetTransform();
+    transform.SetRotation(
+        Math::Lerp(transform.Rotation(), Math::LookRotation(Math::Normalized(lookDirection)), weight));
+}
+
+void MLSphereAgentFollowRaceV1::LateUpdate() {
+    if (!isResetting && !hasFallen && vessaTarget) GetTransform().SetPosition(vessaTarget->position);
+}
+
+// Observations and decisions.
+
+void MLSphereAgentFollowRaceV1::CollectObservations(ObservationSensor& sensor) {
+    if (isResetting || didReachFinish || !vessaTarget || Math::SqrLength(nextGuidePosition) < 1e-10f) {
+        static constexpr std::array<float, observationCount> zeros{};
+        sensor.AddList(zeros);
+        return;
+    }
+    const Shared::VessaTarget& ball = *vessaTarget;
+    sensor.AddFloat(closeToPlayerScore01);
+    sensor.AddFloat(ball.velocityMagnitude / GameConfig::VELOCITY_LIMIT);
+    sensor.AddVector3(ball.velocity);
+    sensor.AddVector3(ball.angularVelocity);
+    sensor.AddBool(ball.isJumping);
+    sensor.AddFloat(aheadOfPlayer01);
+    const float rotationLength = glm::length(ball.rotation);
+    sensor.AddRotation(rotationLength < FLT_MIN ? Math::identity : ball.rotation / rotationLength);
+    sensor.AddBool(nextGuideIsOnGround);
+    const Vector3 toGuide = UnitOrZero(directionToNextGuide);
+    sensor.AddVector3(toGuide);
+    sensor.AddFloat(Math::dot(UnitOrZero(ball.heading), toGuide));
+    sensor.AddVector3(nextGuideDirection);
+}
+
+void MLSphereAgentFollowRaceV1::OnActionReceived(const ActionBuffer& actions) {
+    if (isResetting || hasFallen) return;
+    const float now = Now();
+    const float gate = Math::Clamp01(1.0f - humanLikeSpeedScale01 - difficultyReductionAccumulator01);
+    if (now < timeOnLastGesture + maximumTimeBetweenGestures * gate) return;
+    timeOnLastGesture = now;
+    const float scale = Math::Clamp01((playerDistanceSpeedScale01 + humanLikeSpeedScale01) * 0.5f);
+    const float forward = actions.continuous.size() > 0 ? actions.continuous[0] : 0.0f;
+    const float right = actions.continuous.size() > 1 ? actions.continuous[1] : 0.0f;
+    if (InputProcessorML) InputProcessorML->ReceiveControl(scale * forward, right);
+    if (crazyDuration > 0.0f) {
+        humanLikeSpeedScale01 += (1.0f - humanLikeSpeedScale01) *
+                                 Math::Clamp01((now - choseToGoCrazyTimeLastEvaluated) / crazyDuration * 0.5f);
+    }
+}
+
+void MLSphereAgentFollowRaceV1::Heuristic(ActionBuffer& actions) {
+    if (isResetting || !vessaTarget) return;
+    const Vector3 position = vessaTarget->position;
+    if (Math::SqrLength(position - positionLastFrameUsedForInput) > 0.01f) {
+        currentForwardDirection = Math::Normalized(position - positionLastFrameUsedForInput);
+    }
+    positionLastFrameUsedForInput = position;
+    if (Math::SqrLength(currentForwardDirection) <= 0.0f) currentForwardDirection = Math::forward;
+    using Engine::Key;
+    namespace Input = Engine::Input;
+    const float v = (Input::GetKey(Key::UpArrow) || Input::GetKey(Key::W) ? 1.0f : 0.0f) -
+                    (Input::GetKey(Key::DownArrow) || Input::GetKey(Key::S) ? 1.0f : 0.0f);
+    const float h = (Input::GetKey(Key::RightArrow) || Input::GetKey(Key::D) ? 1.0f : 0.0f) -
+                    (Input::GetKey(Key::LeftArrow) || Input::GetKey(Key::A) ? 1.0f : 0.0f);
+    const Vector3 world = Math::LookRotation(currentForwardDirection) * Vector3(0.3f * h, 0.0f, v);
+    actions.continuous.resize(2);
+    actions.continuous[0] = world.z;
+    actions.continuous[1] = world.x;
+}
+
+// Pacing.
+
+void MLSphereAgentFollowRaceV1::ReEvaluateHandlingBasedOnDistanceToPlayer(float distance, bool forced) {
+    if (!humanlikeBehaviour) return;
+    const float now = Now();
+    if (isMockAgent && (now - choseToGoCrazyTimeLastEvaluated > crazyDuration || forced)) {
+        choseToGoCrazyTimeLastEvaluated = now;
+        crazyDuration = static_cast<float>(Engine::Random::Range(2, 6));
+        lateralDelta = 0.0f;
+        humanLikeSpeedScale01 = 1.0f;
+        sequenceLateralStep = 0.0f;
+    }
+    if (now - choseToGoCrazyTimeLastEvaluated <= crazyDuration && !forced) return;
+    choseToGoCrazyTimeLastEvaluated = now;
+    crazyDuration = agentDifficulty01 * static_cast<float>(Engine::Random::Range(0, 10)) + 2.0f;
+    if (shouldFall && Engine::Random::Value() > difficultyReductionAccumulator01) {
+        difficultyReductionAccumulator01 =
+            Math::Clamp01(difficultyReductionAccumulator01 + 0.2f + 0.4f * agentDifficulty01 +
+                          0.4f * agentDifficulty01 * Engine::Random::Value());
+        const float side =
+            Engine::Random::Value() < 0.5f ? Engine::Random::Range(-1.0f, -0.5f) : Engine::Random::Range(0.5f, 1.0f);
+        sequenceLateralStep = std::max(distance - 15.0f, 0.0f) / 35.0f * side * 0.04f;
+    } else {
+        shouldFall = false;
+        sequenceLateralStep = 0.0f;
+    }
+    if (!(distance > 0.0f && distance < 20.0f)) {
+        humanLikeSpeedScale01 = 1.0f;
+        return;
+    }
+    const float r = Engine::Random::Value();
+    const float tier = r > 0.9f ? 0.4f : r > 0.75f ? 0.5f : r > 0.5f ? 0.7f : 0.8f + 0.2f * Engine::Random::Value();
+    const float f = 0.3f * tier;
+    humanLikeSpeedScale01 = f + (1.0f - f) * Math::Clamp01(agentDifficulty01);
+}
+
+void MLSphereAgentFollowRaceV1::ReEvaluateSpeedBasedOnDistanceToPlayer(float distance, bool forced) {
+    if (!adjustSpeedOnPlayerDistance || !isFollowingPlayer || isMockAgent || trainingMode) return;
+    const float now = Now();
+    if (!forced && now - timeWhenLastEvaluatedAcceleration <= dogleashDuration) return;
+    timeWhenLastEvaluatedAcceleration = now;
+    const float a = playerDistanceSpeedCurve.Evaluate((aheadOfPlayerRandomOffset + distance) / rubberBandRange);
+    playerDistanceSpeedScale01 = a + (1.0f - a) * Math::Clamp01(agentDifficulty01);
+}
+
+// Falls and respawns.
+
+bool MLSphereAgentFollowRaceV1::DidFall() {
+    if (hasFallen) return true;
+    if (vessaTarget->position.y >= environmentController->GetLowestYInLevel() - fallMargin) return false;
+    if (trainingMode) FallPenalty();
+    hasFallen = true;
+    environmentController->OnSphereAgentFall(*this);
+    return true;
+}
+
+void MLSphereAgentFollowRaceV1::RespawnOnNextGroundedPos(bool onFall) {
+    if (zDistanceToPlayer > catchUpFrom || !vessaTarget || !environmentController) {
+        if (onFall) Respawn();
+        return;
+    }
+    const Vector3 ball = vessaTarget->position;
+    const Vector3 from(ball.x, onFall ? lastGroundedPosition.y : ball.y, ball.z);
+    Vector3 place;
+    Vector3 direction;
+    int pathIndex = 0;
+    int pointIndex = 0;
+    environmentController->GetNextGroundedPointPositionAndDirection(from, place, direction, pathIndex, pointIndex,
+                                                                    catchUpSkip);
+    const float now = Now();
+    const bool taken = (now - lastForwardRespawnTime >= catchUpInterval ||
+                        Math::distance(place, lastForwardPosition) >= catchUpMinimumMove) &&
+                       Math::SqrLength(place) > 0.0f && place != startSpawnPoint.position &&
+                       canRespawnUnseenOnPosition(place);
+    if (!taken) {
+        if (onFall) Respawn();
+        return;
+    }
+    lastForwardRespawnTime = now;
+    lastForwardPosition = place;
+    vessaTarget->spawnPoint = OrientedPoint(place, Math::LookRotation(direction));
+    FinishRespawnSequence();
+}
+
+void MLSphereAgentFollowRaceV1::Respawn() {
+    const Vector3 player = currentPlayerSpawnpoint.position;
+    if (player != startSpawnPoint.position && Math::SqrLength(player) > 0.0f && player != currentSpawnPoint.position &&
+        canRespawnUnseenOnPosition(player) && player.z > currentSpawnPoint.position.z &&
+        player.z < playerPositionWhenLastGrounded.z) {
+        currentSpawnPoint = currentPlayerSpawnpoint;
+    }
+    if (vessaTarget) {
+        OrientedPoint place = currentSpawnPoint;
+        if (zDistanceToPlayer < farBehind && environmentController) {
+            // Far behind: the closest spawnpoint behind the ball, or where it is when there is none.
+            const OrientedPoint behind = environmentController->GetSpawnpointByZ(vessaTarget->position.z, Space::World);
+            if (!behind.IsNone()) place = behind;
+        }
+        vessaTarget->spawnPoint = place;
+    }
+    FinishRespawnSequence();
+}
+
+bool MLSphereAgentFollowRaceV1::canRespawnUnseenOnPosition(const Vector3& position) const {
+    if (ignorePlayerCameraOnRespawn) return true;
+    if (!vessaTarget || !vessaTarget->mainCamera) return false;
+    const Engine::Transform& camera = vessaTarget->mainCamera->GetTransform();
+    const Vector3 toPlace = position - camera.Position();
+    if (Math::SqrLength(toPlace) <= 0.0f) return false;
+    return Math::Angle(camera.Forward(), toPlace) > 90.0f;
+}
+
+void MLSphereAgentFollowRaceV1::FinishRespawnSequence() {
+    if (physicalOpponent) physicalOpponent->Respawn();
+    hasFallen = false;
+    const OrientedPoint spawn = vessaTarget ? vessaTarget->spawnPoint : OrientedPoint::zero;
+    lastFramePosition = positionLastFrameUsedForInput = spawn.position;
+    currentForwardDirection = spawn.Forward();
+    ++timesFallen;
+    playerDistanceSpeedScale01 = 1.0f;
+    sequenceLateralStep = 0.0f;
+    lateralDelta = 0.0f;
+    shouldFall = false;
+    ReEvaluateHandlingBasedOnDistanceToPlayer(0.0f, true);
+    ReEvaluateSpeedBasedOnDistanceToPlayer(-1.0f, true);
+    RequestDecision();
+}
+
+// The finish.
+
+void MLSphereAgentFollowRaceV1::OnFinish() {
+    if (isResetting) return;
+    if (trainingMode) AddReward(isFollowingPlayer ? 20.0f * closeToPlayerScore01 : 20.0f);
+    isResetting = didReachFinish = true;
+    if (physicalOpponent) physicalOpponent->SetActive(false);
+    if (environmentController && vessaTarget) environmentController->OnSphereAgentFinished(*vessaTarget, isMockAgent);
+    if (endEpisodeOnFinish) EndEpisode();
+}
+
+// Training.
+
+float MLSphereAgentFollowRaceV1::ScoreForGuideIndex01(int pathIndex, int guideIndex) {
+    if (pathIndex < 0 || pathIndex >= static_cast<int>(guideScoreMap.size()) || guideIndex < 0 ||
+        guideIndex >= static_cast<int>(guideScoreMap[static_cast<std::size_t>(pathIndex)].size())) {
+        Engine::Log::Error("Wrong index size");
+        return 0.0f;
+    }
+    const auto count = guideScoreMap[static_cast<std::size_t>(pathIndex)][static_cast<std::size_t>(guideIndex)];
+    const auto allowed = static_cast<float>(allowedNumberOfTraversals);
+    return Math::Clamp01((allowed - static_cast<float>(count)) / allowed);
+}
+
+void MLSphereAgentFollowRaceV1::IncreaseGuideScore(int pathIndex, int guideIndex) {
+    if (pathIndex < 0 || pathIndex >= static_cast<int>(guideScoreMap.size()) || guideIndex < 0 ||
+        guideIndex >= static_cast<int>(guideScoreMap[static_cast<std::size_t>(pathIndex)].size())) {
+        return;
+    }
+    if (pathIndex == currentPathIndex && guideIndex == currentGuideIndex) return;
+    ++guideScoreMap[static_cast<std::size_t>(pathIndex)][static_cast<std::size_t>(guideIndex)];
+    currentPathIndex = pathIndex;
+    currentGuideIndex = guideIndex;
+}
+
+void MLSphereAgentFollowRaceV1::StepRewards(int pathIndex, int pointIndex, const Vector3& movement) {
+    const float share = ScoreForGuideIndex01(pathIndex, pointIndex);
+    float reward = std::min(Math::SqrLength(movement), 1.0f) *
+                   Math::Clamp01(1.0f - Math::SqrLength(directionToNextGuide) / 10.0f) *
+                   Math::dot(UnitOrZero(directionToNextGuide), UnitOrZero(movement)) * share;
+    if (isFollowingPlayer) reward *= closeToPlayerScore01;
+    AddReward(reward);
+    IncreaseGuideScore(pathIndex, pointIndex);
+    if (isFollowingPlayer) {
+        AddReward(0.5f * closeToPlayerScore01);
+        Statistics::Add("Follow Reward", 0.5f * closeToPlayerScore01);
+    }
+}
+
+void MLSphereAgentFollowRaceV1::FallPenalty() {
+    if (!isFollowingPlayer) {
+        AddReward(-2.0f);
+        Statistics::Add("Death Penalty sum", -2.0f);
+        Statistics::Add("Deaths", 1.0f);
+        return;
+    }
+    const float b = (lastGroundedPosition.z - playerPositionWhenLastGrounded.z) / aheadRange;
+    const float c = Math::Clamp01(b);
+    const float penalty = (c - 1.0f) * 3.0f;
+    AddReward(penalty);
+    Statistics::Add("Death Penalty sum", penalty);
+    Statistics::Add("Death position relative to player 0-1", Math::Clamp(b, -1.0f, 1.0f));
+    Statistics::Add("Ahead Of Player on fall", c > 0.0f ? 1.0f : 0.0f);
+    Statistics::Add("Behind Player On fall", c > 0.0f ? 0.0f : 1.0f);
+    if (showDebug) {
+        Engine::Log::Info("aheadOfPlayerOnFall01:{} Penalty:{}", Math::Clamp(b, -1.0f, 1.0f), penalty);
+    }
+}
+
+// The mock player.
+
+void MLSphereAgentFollowRaceV1::PlanMockPlayerFalls() {
+    if (!isMockAgent) return;
+    timesToFall = Engine::Random::Range(timesToFallMin, timesToFallMax + 1);
+    timesFallen = 0;
+    const float length = environmentController ? environmentController->GetLervelZLength() : 0.0f;
+    zToFall = Engine::Random::Value() > mockAgentFallChance ? FLT_MAX : Engine::Random::Value() * length;
+    if (showDebug) Engine::Log::Info("timesToFall:{} zToFall:{}", timesToFall, zToFall);
+}
+
+void MLSphereAgentFollowRaceV1::MockPlayerPlannedFall() {
+    if (vessaTarget->position.z <= zToFall || timesFallen >= timesToFall) return;
+    const float v = Engine::Random::Value();
+    const OrientedPoint p = environmentController->GetSpawnPointByIndex(currentSpawnPointIndex);
+    const float length = environmentController->GetLervelZLength();
+    zToFall = p.position.z + 5.0f + (length - p.position.z) * v;
+    if (showDebug) {
+        Engine::Log::Info("MockFall!, zToFall:{}", zToFall);
+        Engine::Log::Info("fallZPercentage:{} currentSpawnPoint.position.z:{} environmentController.LervelZLength:{}",
+                          v, p.position.z, length);
+    }
+    environmentController->OnSphereAgentFall(*this);
+}
+
+}  // namespace Vessa::AI

@@ -1,0 +1,289 @@
+#include <cmath>
+
+#include "engine/scene/SceneObject.h"
+#include "foundation/ball/VessaTarget.h"
+#include "gameplay/level/LevelLoading.h"
+#include "gameplay/opponents/AIInputProcessorML.h"
+#include "gameplay/opponents/PhysicalOpponent.h"
+#include "gameplay/opponents/learned/LearnedRaceTrial.h"
+#include "gameplay/opponents/learned/ListExtensionMethods.h"
+#include "gameplay/opponents/learned/MLEnvironmentModel.h"
+#include "gameplay/opponents/learned/MLLevelDataProvider.h"
+#include "gameplay/opponents/learned/MLSphereAgentFollowRace.h"
+#include "gameplay/opponents/learned/MLSphereAgentFollowRaceV1.h"
+#include "support/CourseTest.h"
+
+namespace Vessa::AI {
+namespace {
+
+TEST(LearnedOpponentInputTest, ActionsBecomeAWorldForceThatLeansWithTheSlope) {
+    const struct {
+        float forward, right, headingY;
+        Vector3 expected;
+    } cases[] = {
+        {1.0f, 0.0f, 0.0f, {0.0f, 0.0f, 200.0f}},     // flat ground
+        {0.5f, 0.0f, 0.6f, {0.0f, 50.0f, 100.0f}},    // climbing: the lean is held to the squared action length
+        {0.0f, 1.0f, -0.3f, {200.0f, -60.0f, 0.0f}},  // downhill
+        {0.0f, 0.0f, 0.6f, {0.0f, 0.0f, 0.0f}},       // nothing pushes
+    };
+    for (const auto& c : cases) {
+        AIInputProcessorML processor;
+        Shared::VessaTarget target;
+        target.heading = {0.0f, c.headingY, 1.0f};
+        processor.vessaTargetSelf = Engine::Ref<Shared::VessaTarget>(&target);
+        // Only the last decision before the ball's step counts.
+        processor.ReceiveControl(-1.0f, -1.0f);
+        processor.ReceiveControl(c.forward, c.right);
+        EXPECT_THAT(processor.ConsumeVessaInput(), IsNear(c.expected, 1e-4f)) << c.forward << " " << c.right;
+    }
+    EXPECT_FLOAT_EQ(AIInputProcessorML::GetForceAttenuator(0.0f), 1.0f);
+    EXPECT_NEAR(AIInputProcessorML::GetForceAttenuator(0.5f), 1.0f - std::tan(0.5f * 23.187023f / 15.0f) / 40.0f,
+                1e-6f);
+    EXPECT_NEAR(AIInputProcessorML::GetForceAttenuator(1.0f), 0.0f, 1e-4f);
+    EXPECT_FLOAT_EQ(AIInputProcessorML::GetForceAttenuator(2.0f), AIInputProcessorML::GetForceAttenuator(1.0f));
+    EXPECT_FLOAT_EQ(AIInputProcessorML::GetForceAttenuator(-3.0f), 1.0f);
+}
+
+TEST(ShuffleTest, TwoElementsSwapOnlyWhenTheDrawIsTheFirst) {
+    std::vector<int> none;
+    std::vector<int> one{7};
+    std::mt19937 rng(3);
+    const auto before = rng;
+    ListExtensionMethods::Shuffle(none, rng);
+    ListExtensionMethods::Shuffle(one, rng);
+    EXPECT_EQ(rng, before);  // nothing drawn
+    std::vector<int> list{1, 2, 3, 4, 5, 6};
+    ListExtensionMethods::Shuffle(list);
+    std::sort(list.begin(), list.end());
+    EXPECT_EQ(list, (std::vector<int>{1, 2, 3, 4, 5, 6}));
+}
+
+class LearnedOpponentsTest : public CourseTest {
+protected:
+    /// The race's model with `count` opponents, as the races make them.
+    Engine::Ref<MLEnvironmentModel> ModelWith(int count) {
+        auto model = ResourceHandler::LoadMLEnvironmentModel();
+        model->Init(MLEnvironmentModel::AgentVersion::v1);
+        for (int i = 0; i < count; ++i) {
+            MLSphereAgentInterface* agent = nullptr;
+            model->AddFollowAgent(1.0f, agent, 1.0f, {});
+            agents.push_back(dynamic_cast<MLSphereAgentFollowRaceV1*>(agent));
+        }
+        return model;
+    }
+
+    std::vector<MLSphereAgentFollowRaceV1*> agents;
+};
+
+TEST_F(LearnedOpponentsTest, TheCommittedWeightsAre22By16By2AndEveryOpponentDrivesByThem) {
+    const auto model = ModelWith(2);
+    ASSERT_TRUE(model->network);
+    EXPECT_EQ(model->network->Inputs(), 22);
+    EXPECT_EQ(model->network->Hidden(), 16);
+    EXPECT_EQ(model->network->Outputs(), 2);
+    for (const auto* agent : agents) {
+        ASSERT_TRUE(agent);
+        EXPECT_EQ(agent->network, model->network);
+        EXPECT_TRUE(agent->isFollowingPlayer);
+        EXPECT_TRUE(agent->humanlikeBehaviour);
+    }
+}
+
+TEST_F(LearnedOpponentsTest, DifficultiesSpreadByTheRingsAndThePlayersAverage) {
+    const auto model = ModelWith(8);
+    const struct {
+        float movingAverage;
+        int rings;
+        float first, last;
+    } cases[] = {
+        {1.0f, 4, 0.9f + 0.1f / 64.0f, 1.0f},  // a winner with every ring meets strong opponents only
+        {5.0f, 0, 0.0f, 0.0f},                 // without rings every opponent is at 0
+        {10.0f, 2, 0.5f / 64.0f, 0.5f},        // the worst average leaves the minimum at 0
+    };
+    for (const auto& c : cases) {
+        model->ReBalanceAgentDifficultiesOnStart(c.movingAverage, c.rings);
+        EXPECT_NEAR(agents.front()->agentDifficulty01, c.first, 1e-5f) << c.movingAverage << " " << c.rings;
+        EXPECT_NEAR(agents.back()->agentDifficulty01, c.last, 1e-5f) << c.movingAverage << " " << c.rings;
+    }
+    model->ReDistributeAgentDifficulties();
+    EXPECT_FLOAT_EQ(agents[0]->agentDifficulty01, 0.0f);
+    EXPECT_FLOAT_EQ(agents[4]->agentDifficulty01, 0.5f);
+}
+
+TEST_F(LearnedOpponentsTest, TwoOfThreeOpponentsFarAheadAreMadeToDriftOff) {
+    const auto model = ModelWith(4);
+    const float ahead[] = {60.0f, 80.0f, 55.0f, 10.0f};
+    for (std::size_t i = 0; i < agents.size(); ++i) agents[i]->zDistanceToPlayer = ahead[i];
+    model->lastTimeEvaluated = -100.0f;
+    model->ReEvaluateAgentDifficultiesBasedOnPlayerDistance();
+    EXPECT_TRUE(agents[0]->shouldFall);
+    EXPECT_TRUE(agents[1]->shouldFall);
+    EXPECT_FALSE(agents[2]->shouldFall);
+    EXPECT_FALSE(agents[3]->shouldFall);
+    // The marked ones no longer count: one unmarked far agent is too few.
+    model->lastTimeEvaluated = -100.0f;
+    model->ReEvaluateAgentDifficultiesBasedOnPlayerDistance();
+    EXPECT_FALSE(agents[2]->shouldFall);
+}
+
+TEST_F(LearnedOpponentsTest, ASlowedOpponentReactsLateAndOnlyItsForwardPushIsScaled) {
+    ModelWith(1);
+    MLSphereAgentFollowRaceV1& agent = *agents.front();
+    auto processor = agent.GetInputProcessor();
+    // Its own steps stay out of it: only the decisions below reach the ball.
+    agent.Object().SetActive(false);
+    agent.isResetting = false;
+    agent.humanLikeSpeedScale01 = 0.12f;  // difficulty 0, 10 m ahead, the slowest tier
+    agent.playerDistanceSpeedScale01 = 1.0f;
+    agent.timeOnLastGesture = -100.0f;
+    agent.crazyDuration = 1e9f;
+    agent.choseToGoCrazyTimeLastEvaluated = Engine::Time::UnscaledNow();
+    const Engine::Agents::ActionBuffer push{{1.0f, 0.5f}};
+    agent.OnActionReceived(push);
+    EXPECT_THAT(processor->ConsumeVessaInput(), IsNear(Vector3(100.0f, 0.0f, 112.0f), 1e-3f));
+    // The gate is 0.88: for 0.616 s every decision is dropped.
+    RunSeconds(0.5f);
+    agent.OnActionReceived(push);
+    EXPECT_THAT(processor->ConsumeVessaInput(), IsNear(Math::zero, 1e-6f));
+    RunSeconds(0.2f);
+    agent.OnActionReceived(push);
+    EXPECT_GT(Math::SqrLength(processor->ConsumeVessaInput()), 0.0f);
+}
+
+TEST_F(LearnedOpponentsTest, TheStartGridFillsRowsAcrossTheStartWhenAskedInARow) {
+    Level& level = MakeCourse("seam 12 | road 30 width=12");
+    ASSERT_TRUE(StartCourse(level));
+    MLLevelDataProvider provider{Engine::Ref<Level>(&level)};
+    const OrientedPoint start = level.GetStartSpawnPoint(Space::World);
+    const Vector3 places[] = {{-4.8f, 0.0f, 0.0f}, {-3.6f, 0.0f, 0.0f}, {-2.4f, 0.0f, 0.0f}};
+    for (const Vector3& place : places) {
+        EXPECT_THAT(provider.GetSpawnPointByIndex(0, Space::World).position,
+                    IsNear(start.TransformPoint(place), 1e-4f));
+    }
+    EXPECT_THAT(provider.GetStartLocationForCompositeLevel(13).position,
+                IsNear(start.TransformPoint({-1.2f, 0.0f, -1.2f}), 1e-4f));
+    // After a pause the start itself, and the count begins again.
+    RunSeconds(1.1f);
+    EXPECT_THAT(provider.GetSpawnPointByIndex(0, Space::World).position, IsNear(start.position, 1e-4f));
+    EXPECT_THAT(provider.GetSpawnPointByIndex(0, Space::World).position,
+                IsNear(start.TransformPoint(places[0]), 1e-4f));
+    // Nothing lies behind a z before every spawnpoint.
+    EXPECT_TRUE(provider.GetSpawnpointClosesteToZ(-1000.0f, Space::Self).IsNone());
+    provider.ReleaseReferences();
+    EXPECT_TRUE(provider.GetSpawnPointByIndex(0, Space::World).IsNone());
+}
+
+TEST_F(LearnedOpponentsTest, FallenOpponentsComeBackWhereTheyShould) {
+    auto model = ResourceHandler::LoadMLEnvironmentModel();
+    model->Init(MLEnvironmentModel::AgentVersion::old);
+    MLSphereAgentInterface* agent = nullptr;
+    model->AddFollowAgent(0.5f, agent, 0.0f, {});
+    auto* earlier = dynamic_cast<MLSphereAgentFollowRace*>(agent);
+    ASSERT_TRUE(earlier);
+    model->SetCameraPaths({});
+    model->SetLowestYInLevel(0.0f);
+    const OrientedPoint place({3.0f, 0.5f, 20.0f}, Math::identity);
+    earlier->SetStartSpawnPoint(place);
+    earlier->OnEnvironmentReady();
+    model->ActivateAgents(true);
+    // The earlier opponent, dropped below the course, is back on its place within a step instead of falling for ever.
+    earlier->GetPhysicalOpponent()->SetToPositionAndOrientation({{3.0f, -5.0f, 40.0f}, Math::identity});
+    RunFrames(3);
+    EXPECT_THAT(earlier->GetVessaTarget()->position, IsNear(place.position, 0.2f));
+
+    // A current opponent far behind the player with no spawnpoint behind it keeps its own place.
+    ModelWith(1);
+    MLSphereAgentFollowRaceV1& current = *agents.front();
+    current.ignorePlayerCameraOnRespawn = true;
+    current.currentSpawnPoint = place;
+    current.currentPlayerSpawnpoint = place;
+    current.zDistanceToPlayer = -80.0f;
+    current.Respawn();
+    EXPECT_THAT(current.GetVessaTarget()->spawnPoint.position, IsNear(place.position, 1e-4f));
+}
+
+TEST_F(LearnedOpponentsTest, TheMockPlayersResetLeavesItsPlannedFallToCome) {
+    auto model = ResourceHandler::LoadMLEnvironmentModel();
+    model->Init(MLEnvironmentModel::AgentVersion::v1);
+    model->SetCameraPaths({});
+    model->SetLervelZLength(100.0f);
+    model->AddMockPlayerAgent({});
+    auto* mock = dynamic_cast<MLSphereAgentFollowRaceV1*>(model->mockPlayerRaceParticipant->Agent);
+    ASSERT_TRUE(mock);
+    mock->mockAgentFallChance = 1.0f;
+    mock->Reset();
+    EXPECT_EQ(mock->timesFallen, 0);
+    EXPECT_EQ(mock->timesToFall, 1);
+    EXPECT_LE(mock->zToFall, 100.0f);
+    // Never a planned fall when the chance is 0.
+    mock->mockAgentFallChance = 0.0f;
+    mock->Reset();
+    EXPECT_EQ(mock->zToFall, FLT_MAX);
+}
+
+/// One opponent at difficulty 1, with the player parked behind the start, finishes the race of each group of race
+/// sections, in the order the trainer learned them and in others.
+class LearnedOpponentFinishTest : public CourseTest, public testing::WithParamInterface<std::vector<int>> {};
+
+TEST_P(LearnedOpponentFinishTest, OneOpponentAtFullDifficultyFinishes) {
+    auto level = LearnedRaceTrial::BuildRace(GetParam());
+    ASSERT_TRUE(level);
+    ASSERT_TRUE(StartCourse(*level));
+    RunSeconds(1.0f);
+    LearnedRaceTrial trial;
+    ASSERT_TRUE(trial.Begin(level, nullptr));
+    ASSERT_TRUE(trial.Agent(0)->network);
+    trial.Go();
+    EXPECT_TRUE(RunUntil(
+        [&] {
+            trial.Track();
+            return trial.AllFinished();
+        },
+        90.0f))
+        << "came " << 100.0f * trial.Of(0).progress << " % of the way";
+    EXPECT_EQ(trial.Of(0).respawns, 0);
+    trial.End();
+}
+
+/// The reaction gate on, the first group raced at difficulties 1, 0.5 and 0 with the player parked behind the start:
+/// each finishes without a fall, no faster for a lower difficulty. Far ahead of the player only the rubber band paces
+/// an opponent, and the ball's top speed hides most of it: these weights took 30.6, 30.7 and 30.7 s when measured.
+TEST_F(LearnedOpponentsTest, EveryDifficultyFinishesTheGroupWithinItsBar) {
+    const struct { float difficulty, measured; } bars[] = {{1.0f, 30.6f}, {0.5f, 30.7f}, {0.0f, 30.7f}};
+    constexpr float margin = 3.0f;  // s, for the weights of a later training
+    float faster = 0.0f;
+    for (const auto& bar : bars) {
+        auto level = LearnedRaceTrial::BuildRace({1, 2, 3, 4, 5});
+        ASSERT_TRUE(StartCourse(*level));
+        RunSeconds(1.0f);
+        LearnedRaceTrial trial;
+        ASSERT_TRUE(trial.Begin(level, nullptr, 1, bar.difficulty));
+        trial.Go();
+        RunUntil(
+            [&] {
+                trial.Track();
+                return trial.AllFinished();
+            },
+            120.0f);
+        const auto result = trial.Of(0);
+        EXPECT_TRUE(result.finished) << bar.difficulty;
+        EXPECT_EQ(result.respawns, 0) << bar.difficulty;
+        EXPECT_NEAR(result.seconds, bar.measured, margin) << bar.difficulty;
+        EXPECT_GE(result.seconds, faster - 0.05f) << bar.difficulty;
+        faster = result.seconds;
+        trial.End();
+        level->Destroy();
+        RunFrames(2);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(RaceGroups, LearnedOpponentFinishTest,
+                         testing::Values(std::vector<int>{1, 2, 3, 4, 5}, std::vector<int>{6, 7, 8, 9, 10},
+                                         std::vector<int>{11, 12, 13, 14, 15}, std::vector<int>{16, 17, 18, 19, 20},
+                                         std::vector<int>{21, 22, 23, 24, 25}, std::vector<int>{26, 27, 28, 29, 30},
+                                         std::vector<int>{31, 32, 33, 34, 35}, std::vector<int>{36, 37, 38, 39, 40},
+                                         std::vector<int>{41, 42, 43, 44, 45}, std::vector<int>{46, 47, 48, 49, 50},
+                                         std::vector<int>{5, 4, 3, 2, 1}, std::vector<int>{20, 12, 7, 46, 33}));
+
+}  // namespace
+}  // namespace Vessa::AI
