@@ -33,7 +33,6 @@ constexpr int catchUpSkip = 15;              // guide points
 constexpr float catchUpInterval = 5.0f;      // s
 constexpr float catchUpMinimumMove = 2.0f;   // m
 constexpr float delayedRespawnAfter = 0.2f;  // s
-constexpr float tiny = 1e-5f;
 
 float Now() {
     return Engine::Time::UnscaledNow();
