@@ -52,12 +52,16 @@ void RunSeason::Prepare(Level& newLevel, bool everyItemMark) {
     if (event == Event::none) return;
     const Economy& economy = run.Wallet();
     const bool isSeason = event == Event::season;
+    // The in-level bar shows the sticker of the trip that runs.
+    if (!isSeason && run.Shared().ui->roadTripIngameProgress)
+        run.Shared().ui->roadTripIngameProgress->SetRewardsDetails(economy.GetRoadTrip());
     doubled = (isSeason ? economy.Season_GetDoublerRemainingTime() : economy.RoadTrip_GetDoublerRemainingTime()) >
               Engine::TimeSpan{};
     // A bonus level is counted as the campaign level that it was reached from.
     markedLevel = everyItemMark ? economy.GetLastUnlockedLevel() : newLevel.GetId();
     if (ItemMark().Get() != markedLevel) {
-        if (everyItemMark) {
+        // A bonus level holds a season item in each of its parts; a road-trip item has only the level's one place.
+        if (everyItemMark && isSeason) {
             if (newLevel.seasonCollectItems.empty()) {
                 for (const OrientedPoint& location : newLevel.seasonCollectItemsLocation) {
                     if (const auto item = PlaceItem(newLevel, location)) newLevel.seasonCollectItems.push_back(item);
