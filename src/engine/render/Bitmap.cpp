@@ -66,6 +66,22 @@ void RefuseUnsized(std::string_view text, std::string_view name) {
     if (const auto stated = StatedSize(text)) size = Vector2(*stated);
     const std::size_t open = text.find("<svg");
     const std::size_t close = text.find('>', open);
+    if (open != std::string_view::npos && close != std::string_view::npos) {
+        // The rasteriser takes a size that we would not read, such as "12q" for 12, or the last of two, or one side
+        // with the other from the view box: whatever the root tag says of its size, we must read it alike.
+        const std::string tag(text.substr(open, close - open));
+        static const std::regex widthAttribute(R"(\swidth\s*=)");
+        static const std::regex heightAttribute(R"(\sheight\s*=)");
+        const auto count = [&tag](const std::regex& attribute) {
+            return std::distance(std::sregex_iterator(tag.begin(), tag.end(), attribute), std::sregex_iterator());
+        };
+        const auto widths = count(widthAttribute);
+        const auto heights = count(heightAttribute);
+        if ((widths || heights) && (widths != 1 || heights != 1 || !size)) {
+            throw std::runtime_error(fmt::format(
+                "{}: an SVG drawn at its own size gives its width and height once each, in whole pixels", name));
+        }
+    }
     if (!size && open != std::string_view::npos && close != std::string_view::npos) {
         // Read by hand: a pattern that backtracks takes minutes over a long tag of commas.
         const std::string_view tag = text.substr(open, close - open);

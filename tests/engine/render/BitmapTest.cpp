@@ -54,7 +54,10 @@ TEST_F(BitmapTest, APngCutBeforeItsSizeIsRefusedWithItsName) {
 // that states no size within reason is drawn at the size of what it holds, which can be anything, and is refused.
 TEST_F(BitmapTest, AStatedSizeThatNoPictureHasIsNotTaken) {
     for (const char* size : {R"(width="99999999999" height="8")", R"(width="128" height="0")",
-                             R"(viewBox="0 0 100000 100000")", R"(data-size="8")"}) {
+                             R"(viewBox="0 0 100000 100000")", R"(data-size="8")",
+                             // What the rasteriser would read as 928 by 121111, as 90000 wide, or as 9e5 wide.
+                             R"(width="928" height="121111q1")", R"(width="8" height="8" width="90000")",
+                             R"(width="900000" viewBox="0 0 8 8")"}) {
         WriteDataFile(
             "odd.svg",
             fmt::format(R"(<svg xmlns="http://www.w3.org/2000/svg" {}><rect width="9e5" height="1"/></svg>)", size));
