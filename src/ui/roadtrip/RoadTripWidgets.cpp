@@ -81,48 +81,6 @@ void UIRoadTripProgressBar::SetProgress(int from, int to, float duration, float 
                                        [this](float value) { SetProgressSlider(static_cast<int>(std::floor(value))); });
 }
 
-void UIRoadTripDoublerTimer::Describe(Engine::Fields& fields) {
-    fields("labelDoubleSmall", labelDoubleSmall)("labelDoubleBig", labelDoubleBig)("textTimer", textTimer);
-}
-
-void UIRoadTripDoublerTimer::Show(Engine::TimeSpan remaining) {
-    Show(Engine::Clock::UtcNow() + remaining);
-}
-
-void UIRoadTripDoublerTimer::Show(Engine::DateTime endTime) {
-    UIItem::Show(false);
-    hasTimer = true;
-    SetActive(labelDoubleBig, false);
-    SetActive(labelDoubleSmall, true);
-    SetActive(textTimer, true);
-    if (!textTimer) return;
-    textTimer->SetAction({*this, [this] {
-                              if (OnComplete) OnComplete();
-                          }});
-    textTimer->StartTimer(endTime);
-}
-
-void UIRoadTripDoublerTimer::ShowWithoutTimer() {
-    UIItem::Show(false);
-    hasTimer = false;
-    SetActive(labelDoubleBig, true);
-    SetActive(labelDoubleSmall, false);
-    SetActive(textTimer, false);
-    if (textTimer) textTimer->SetAction({});
-}
-
-void UIRoadTripDoublerTimer::Hide(bool instant) {
-    if (textTimer) textTimer->StopTimer();
-    UIItem::Hide(instant);
-}
-
-void UIRoadTripDoublerTimer::LateUpdate() {
-    if (hasTimer && isVisible && (!textTimer || !textTimer->IsTimerRunning())) {
-        hasTimer = false;
-        Hide(false);
-    }
-}
-
 void UIRoadTripIngameProgress::Describe(Engine::Fields& fields) {
     fields("progressBar", progressBar)("doublerTimer", doublerTimer)("collectAnimationTarget", collectAnimationTarget);
 }

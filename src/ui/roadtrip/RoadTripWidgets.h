@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/season/UISeasonWidgets.h"
+
 // The road trip's widgets that levels use too: the van on its road to 30, the item doubler's badge, and the bar in a
 // level that collected items fly into.
 
@@ -65,27 +67,9 @@ private:
     Engine::Tween ani;
 };
 
-/// The item doubler: its countdown, or a plain "x2" while a doubled item flies.
-class UIRoadTripDoublerTimer final : public UIItem {
-public:
-    void Describe(Engine::Fields& fields) override;
-    using UIItem::Show;
-    void Show(Engine::TimeSpan remaining);
-    void Show(Engine::DateTime endTime);
-    void ShowWithoutTimer();
-    void Hide(bool instant) override;
-    void SetAction(Engine::Action<> onComplete) { OnComplete = std::move(onComplete); }
-
-    Engine::Ref<Engine::Text> labelDoubleSmall;
-    Engine::Ref<Engine::Text> labelDoubleBig;
-    Engine::Ref<TextTimer> textTimer;
-
-private:
-    void LateUpdate() override;
-
-    Engine::Action<> OnComplete;
-    bool hasTimer = false;
-};
+/// The trip's item doubler, which behaves as the season's does: its countdown, or a plain "x2" while a doubled item
+/// flies.
+class UIRoadTripDoublerTimer final : public UISeasonDoublerTimer {};
 
 /// The trip's bar in a level, which collected items fly into.
 class UIRoadTripIngameProgress final : public UIItem {

@@ -68,7 +68,7 @@ private:
 };
 
 /// The item doubler: a countdown while it runs, or a plain "x2" while a doubled item flies.
-class UISeasonDoublerTimer final : public UIItem {
+class UISeasonDoublerTimer : public UIItem {
 public:
     void Describe(Engine::Fields& fields) override;
     using UIItem::Show;
