@@ -15,7 +15,6 @@
 #include "gameplay/ball/PhysicalSphere.h"
 #include "gameplay/level/Level.h"
 #include "gameplay/level/LevelManager.h"
-#include "gameplay/pickups/PickGameCards.h"
 
 namespace Drive {
 namespace {
@@ -47,16 +46,16 @@ const bool addedFields = AddStatusFields({
              shared && shared->levelManager ? shared->levelManager->CurrentLevel() : nullptr;
          return level && level->HaveActivePickGameCards();
      }},
-    // How far the player's ball is from the current level's stand, shown or taken; -1 without one.
+    // How far the player's ball is from the place of the current level's stand, shown or not; -1 without one.
     {"standDistance",
      []() -> Json {
          const Vessa::SharedData* const shared = FindShared();
          const Engine::Ref<Vessa::Level> level =
              shared && shared->levelManager ? shared->levelManager->CurrentLevel() : nullptr;
          const Engine::Ref<Vessa::Gameplay> gameplay = Vessa::Gameplay::Instance();
-         if (!level || !level->pickGameCards || !gameplay || !gameplay->GetPhysicalSphere()) return -1.0f;
-         return Math::length(gameplay->GetPhysicalSphere()->GetTransform().Position() -
-                             level->pickGameCards->GetTransform().Position());
+         if (!level || !level->hasPickGameCardsLocation || !gameplay || !gameplay->GetPhysicalSphere()) return -1.0f;
+         const Vector3 stand = level->TransformOrientedPoint(level->pickGameCardsLocation).position;
+         return Math::length(gameplay->GetPhysicalSphere()->GetTransform().Position() - stand);
      }},
     {"carousel",
      []() -> Json {
