@@ -19,6 +19,7 @@
 #include "gameplay/sound/SphereSoundController.h"
 #include "progress/economy/Economy.h"
 #include "progress/economy/EconomySettings.h"
+#include "progress/economy/GameModesManager.h"
 #include "progress/missions/Mission.h"
 #include "ui/buttons/UIButton.h"
 #include "ui/displays/CoinsDisplay.h"
@@ -34,18 +35,21 @@ using EV = EventVocabulary;
 
 constexpr std::array modeFinishes{
     ModeFinishRules{.gameType = GameType::BananaFrenzy,
+                    .gameMode = GameMode::BananaFrenzy,
                     .missionType = MissionType::WinBananas,
                     .waitCompleted = 1.0f,
                     .waitFailed = 1.0f,
                     .resourceContext = "LevelFinish_Banana_Collect",
                     .source = EV::Source::level_banana},
     ModeFinishRules{.gameType = GameType::Challenge,
+                    .gameMode = GameMode::Challenge,
                     .missionType = MissionType::CompleteChallenge,
                     .waitCompleted = 1.8f,
                     .waitFailed = 0.0f,
                     .resourceContext = "LevelFinish_Challenge_Collect",
                     .source = EV::Source::level_challenge},
     ModeFinishRules{.gameType = GameType::SuperBonus,
+                    .gameMode = GameMode::SuperBonus,
                     .waitCompleted = 2.3f,
                     .waitFailed = 2.3f,
                     .resourceContext = "LevelFinish_SBL_Collect",
@@ -53,10 +57,12 @@ constexpr std::array modeFinishes{
                     .alwaysWon = true},
     // The portal run waits as long as its state says: 2.2 s at the gate, none after a declined revive.
     ModeFinishRules{.gameType = GameType::PortalRun,
+                    .gameMode = GameMode::PortalRun,
                     .missionType = MissionType::WinPortalRun,
                     .resourceContext = "LevelFinish_PortalRun_Collect",
                     .source = EV::Source::level_portalRun},
     ModeFinishRules{.gameType = GameType::Race,
+                    .gameMode = GameMode::Race,
                     .missionType = MissionType::WinRace,
                     .waitCompleted = 1.8f,
                     .waitFailed = 1.8f,
@@ -83,7 +89,7 @@ void MediatorGameFinishMode::Begin(GameType gameType, bool runCompleted, Engine:
     onContinue = std::move(continuation);
     levelID = shared.currGameplayData->levelID;
     Telvane::SessionManager::Instance()->SetSessionStatus(Telvane::GameSessionStatus::LevelFinish);
-    // TODO(feature): the game-mode offers, told that this mode was played
+    GameModesManager::instance()->OnPlayedOption(rules->gameMode);
     earnedCoins = earnedCoinsCollect = 0;
     shared.ui->overlay->Show(Color::clear);
     shared.economy->PauseRun(true, {*this, [this](bool) { OnEconomyRunPaused(); }});

@@ -6,6 +6,7 @@
 #include "engine/core/Action.h"
 #include "flow/analytics/EventVocabulary.h"
 #include "flow/hub/BaseMediator.h"
+#include "progress/economy/GameMode.h"
 #include "progress/economy/GameType.h"
 #include "progress/missions/MissionType.h"
 
@@ -16,6 +17,8 @@ class ScreenFinish;
 /// Where the finishes of the modes offered between campaign levels differ: one row each in `modeFinishes`.
 struct ModeFinishRules {
     GameType gameType = GameType::none;
+    /// What the pick-a-game cards call it.
+    GameMode gameMode = GameMode::none;
     /// The missions that this run can accomplish, when it is played for one.
     MissionType missionType = MissionType::none;
     /// s between the stop of the run and its end, for a run that reached its end, and for one that did not.

@@ -37,6 +37,7 @@
 #include "gameplay/sound/SoundController.h"
 #include "progress/GameEvents.h"
 #include "progress/economy/Economy.h"
+#include "progress/economy/GameModesManager.h"
 #include "progress/missions/Mission.h"
 #include "services/publisher/HalcynController.h"
 #include "ui/UIPublicEvents.h"
@@ -432,7 +433,7 @@ void StateGameGoalBall::ShowMatchResult(bool success) {
         physical->SetInteractable(false);
         physical->SetActive(false);
     }
-    // TODO(feature): the game-mode offers, told that goal-ball was played
+    GameModesManager::instance()->OnPlayedOption(GameMode::Football);
     if (shared.eventAnalytics)
         shared.eventAnalytics->LogLevelFinish(record.gameType, record.levelID, record.runTime, record.cleanRun);
 }
