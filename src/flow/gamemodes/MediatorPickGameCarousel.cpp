@@ -2,6 +2,7 @@
 
 #include "engine/core/Enum.h"
 #include "flow/analytics/EventAnalyticsController.h"
+#include "flow/gamemodes/FreeOffer.h"
 #include "flow/gamemodes/PickGameCarousel.h"
 #include "flow/hub/SharedData.h"
 #include "flow/hub/SharedGameplayData.h"
@@ -90,14 +91,12 @@ void MediatorPickGameCarousel::OnClaim() {
     selectedOption = Carousel().GetCurrentCard();
     Carousel().SetActiveInput(false);
     currentAdPlacement = Telvane::AdPlacement::PickACard;
-    shared.ConsumeRVTicket(currentAdPlacement);
-    if (shared.currGameplayData) shared.currGameplayData->adsSkippedRV.push_back(currentAdPlacement);
-    if (shared.eventAnalytics) {
-        shared.eventAnalytics->BeginRVSkipped(EV::Source::level_normal,
-                                              openInCoreGame ? EV::Trigger::coreGame : EV::Trigger::directWidget,
-                                              EV::UserAction::pick_game_play, currentAdPlacement);
-    }
-    shared.ui->ConsumeRVTicket(shared.economy->GetRVTickets(), {*this, [this] { OnClaimGranted(); }});
+    ClaimFreeOffer(shared,
+                   {.placement = currentAdPlacement,
+                    .source = EV::Source::level_normal,
+                    .trigger = openInCoreGame ? EV::Trigger::coreGame : EV::Trigger::directWidget,
+                    .action = EV::UserAction::pick_game_play},
+                   {*this, [this] { OnClaimGranted(); }});
 }
 
 void MediatorPickGameCarousel::OnClaimGranted() {
