@@ -14,6 +14,7 @@
 #include "flow/rewards/MediatorSlotMachine.h"
 #include "flow/rewards/UISlotMachine.h"
 #include "flow/run/InGameCoinPotPopup.h"
+#include "flow/run/InGameNotificationLabel.h"
 #include "flow/run/InGameSlotMachinePopup.h"
 #include "flow/run/InPickGameCardsPopup.h"
 #include "flow/run/LevelProgressDisplayTabs.h"
@@ -323,6 +324,8 @@ void RunRewardStops::OnPickGameCardsClaimFree() {
     shared.ui->pickGameCardsPopup->SetAction({}, {});
     // The cards of the stops beside it give way to the carousel, and come back if the player declines.
     ShowOtherStopCards(false);
+    // A notice still rising from the road would cross the cards.
+    shared.ui->inGameNotificationLabel->Hide(true);
     activePickGameCards->SetCollected(true);
     activePickGameCards = nullptr;
     HapticFeedback::Trigger(HapticFeedback::HapticFeedbackType::ImpactMedium);
