@@ -7,9 +7,11 @@
 #include "RunningGame.h"
 #include "Status.h"
 #include "engine/core/Enum.h"
+#include "flow/gamemodes/PickGameCarousel.h"
 #include "flow/gamemodes/ScreenPickGame.h"
 #include "flow/home/HomeTabBar.h"
 #include "flow/home/HomeTabBarButton.h"
+#include "flow/home/ScreenGameModesHome.h"
 #include "flow/hub/SharedData.h"
 #include "flow/hub/UI.h"
 #include "gameplay/level/LevelSectionsProgression.h"
@@ -105,6 +107,16 @@ const bool addedFields = AddStatusFields({
              LevelSectionsProgression::GetHardCodedLevelSections(wallet->GetLastUnlockedLevel()));
          while (!names.empty() && (names.back() == ' ' || names.back() == ',')) names.pop_back();
          return names;
+     }},
+    {"trialPrice",
+     []() -> Json {
+         const Vessa::SharedData* const shared = FindShared();
+         const Vessa::Economy* const wallet = Wallet();
+         if (!shared || !wallet || !shared->ui || !shared->ui->pickGameCarousel ||
+             !shared->ui->genericScreenContainerUnderTabBar ||
+             !shared->ui->genericScreenContainerUnderTabBar->GetScreen<Vessa::ScreenGameModesHome>())
+             return -1;
+         return wallet->GetGMCoinPrice(shared->ui->pickGameCarousel->GetCurrentCard());
      }},
     {"trialMilestone",
      []() -> Json {

@@ -1,0 +1,63 @@
+# With the daily trials switched on in remote-config.json, the cards tab reads "TRIALS" and holds the ring of modes
+# under the trials' bar: each play of a mode costs more coins than the last, another mode starts again at 50, and
+# home opens the tab again after a mode played from it. A whole portal run pays 1000 tokens and no coins; at 2000 the
+# first milestone opens the tab by itself, and its claim gives a free pack of world cards, opened at once.
+
+mkdir data
+echo '{"DailyTrialsRetest": 4}' > data/remote-config.json
+
+vessa-drive --data-dir data --level 13 --coins 1000 <<'SCRIPT'
+until state StateMenu
+until tappable Play
+expect cardsTab == "TRIALS"
+tap HomeTabBar/Cards
+until visible ScreenGameModesHome 3
+until carousel == "settled" 3
+turn-carousel PortalRun
+expect trialPrice == 50
+screenshot trials.png
+tap ScreenGameModesHome/Play
+until state StateGamePortals 5
+expect coins == 950
+until tappable PauseButton 10
+tap PauseButton
+until tappable ScreenPause/Quit 3
+wait 0.5
+tap ScreenPause/Quit
+until state StateMenu 10
+until visible ScreenGameModesHome 5
+until carousel == "settled" 3
+expect carouselCard == "PortalRun"
+expect trialPrice == 100
+turn-carousel Race
+expect trialPrice == 50
+turn-carousel PortalRun
+tap ScreenGameModesHome/Play
+until state StateGamePortals 5
+expect coins == 850
+pilot portals 8 400
+pilot 60
+until state StateMenu 15
+expect trialTokens == 1000
+expect coins == 850
+until visible ScreenGameModesHome 5
+until carousel == "settled" 3
+expect trialPrice == 200
+tap ScreenGameModesHome/Play
+until state StateGamePortals 5
+pilot portals 8 400
+pilot 60
+until state StateMenu 15
+expect trialTokens == 2000
+expect packs == 0
+until visible ScreenDailyTrialsCollect 5
+until tappable ScreenDailyTrialsCollect/Claim 3
+screenshot collect.png
+tap ScreenDailyTrialsCollect/Claim
+until trialMilestone == 1 2
+until visible ScreenWorldsOpenPack 10
+proceed
+expect packsOpened == 1
+expect trialTokens == 2000
+expect state == StateMenu
+SCRIPT
