@@ -1,7 +1,5 @@
 #include "flow/gamemodes/MediatorPickGameHome.h"
 
-#include <fmt/format.h>
-
 #include "engine/canvas/RectTransform.h"
 #include "engine/core/Enum.h"
 #include "flow/analytics/AnalyticsFacade.h"
