@@ -1,7 +1,7 @@
 # With the daily trials switched on in remote-config.json, the cards tab reads "TRIALS" and holds the ring of modes
 # under the trials' bar: each play of a mode costs more coins than the last, another mode starts again at 50, and
 # home opens the tab again after a mode played from it. A whole portal run pays 1000 tokens and no coins; at 2000 the
-# first milestone opens the tab by itself, and its claim gives a free pack of world cards, opened at once.
+# first milestone opens the tab by itself, also on the next start, and its claim gives a free pack of world cards, opened at once.
 
 mkdir data
 echo '{"DailyTrialsRetest": 4}' > data/remote-config.json
@@ -51,6 +51,13 @@ until state StateMenu 15
 expect trialTokens == 2000
 expect packs == 0
 until visible ScreenDailyTrialsCollect 5
+SCRIPT
+
+# Left unclaimed, the milestone opens the tab again as home next comes up.
+vessa-drive --data-dir data <<'SCRIPT'
+until state StateMenu
+until visible ScreenDailyTrialsCollect 5
+expect cardsTab == "TRIALS"
 until tappable ScreenDailyTrialsCollect/Claim 3
 screenshot collect.png
 tap ScreenDailyTrialsCollect/Claim
