@@ -68,3 +68,31 @@ expect packsOpened == 1
 expect trialTokens == 2000
 expect state == StateMenu
 SCRIPT
+
+# Short of the price, Play offers free coins instead: the shared reward, or twice the price when that is less. With
+# them the same price is asked again, and paid.
+mkdir poor
+echo '{"DailyTrialsRetest": 4}' > poor/remote-config.json
+vessa-drive --data-dir poor --level 13 <<'SCRIPT'
+until state StateMenu
+until tappable Play
+expect coins == 10
+tap HomeTabBar/Cards
+until visible ScreenGameModesHome 3
+until carousel == "settled" 3
+turn-carousel Challenge
+expect trialPrice == 50
+tap ScreenGameModesHome/Play
+until tappable ScreenNoCoins/Panel/Claim 3
+expect state == StateMenu
+wait 0.5
+screenshot no-coins.png
+tap ScreenNoCoins/Panel/Claim
+until hidden ScreenNoCoins 5
+expect coins > 59
+until carousel == "settled" 3
+expect carouselCard == "Challenge"
+expect trialPrice == 50
+tap ScreenGameModesHome/Play
+until state StateGameCL 5
+SCRIPT
