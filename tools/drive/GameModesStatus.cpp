@@ -1,17 +1,20 @@
 // Status fields of the game-mode offers: the pair on the cards' tab, the offers' stored weights and views, the pick
 // and whether it was played; and of the daily trials: the tokens, the milestone, the tab's name and the price on its
-// Play button.
+// Play button; and the sections of the campaign's current level.
 
 #include <fmt/format.h>
 
 #include "RunningGame.h"
 #include "Status.h"
 #include "engine/core/Enum.h"
+#include "flow/gamemodes/PickGameCarousel.h"
 #include "flow/gamemodes/ScreenPickGame.h"
 #include "flow/home/HomeTabBar.h"
 #include "flow/home/HomeTabBarButton.h"
+#include "flow/home/ScreenGameModesHome.h"
 #include "flow/hub/SharedData.h"
 #include "flow/hub/UI.h"
+#include "gameplay/level/LevelSectionsProgression.h"
 #include "progress/economy/Economy.h"
 #include "progress/economy/GameModesManager.h"
 #include "ui/framework/UIItemContainer.h"
@@ -64,8 +67,10 @@ const bool addedFields = AddStatusFields({
          const Vessa::ScreenPickGame* const screen = PickGameScreen();
          return screen && screen->IsDealing();
      }},
-    {"modeWeights", [] { return PerMode([](const GameModesManager& offers, auto mode) { return offers.GetWeight(mode); }); }},
-    {"modeViews", [] { return PerMode([](const GameModesManager& offers, auto mode) { return offers.GetViews(mode); }); }},
+    {"modeWeights",
+     [] { return PerMode([](const GameModesManager& offers, auto mode) { return offers.GetWeight(mode); }); }},
+    {"modeViews",
+     [] { return PerMode([](const GameModesManager& offers, auto mode) { return offers.GetViews(mode); }); }},
     {"modeDeals",
      []() -> Json {
          const GameModesManager* const offers = Offers();
@@ -92,6 +97,26 @@ const bool addedFields = AddStatusFields({
      []() -> Json {
          const Vessa::Economy* const wallet = Wallet();
          return wallet ? wallet->GetGMTokens() : -1;
+     }},
+    // The daily trials' retests 3 and 5 play the campaign's other table of sections.
+    {"levelSections",
+     []() -> Json {
+         const Vessa::Economy* const wallet = Wallet();
+         if (!wallet) return "";
+         std::string names = LevelSectionsProgression::LevelSectionsToString(
+             LevelSectionsProgression::GetHardCodedLevelSections(wallet->GetLastUnlockedLevel()));
+         while (!names.empty() && (names.back() == ' ' || names.back() == ',')) names.pop_back();
+         return names;
+     }},
+    {"trialPrice",
+     []() -> Json {
+         const Vessa::SharedData* const shared = FindShared();
+         const Vessa::Economy* const wallet = Wallet();
+         if (!shared || !wallet || !shared->ui || !shared->ui->pickGameCarousel ||
+             !shared->ui->genericScreenContainerUnderTabBar ||
+             !shared->ui->genericScreenContainerUnderTabBar->GetScreen<Vessa::ScreenGameModesHome>())
+             return -1;
+         return wallet->GetGMCoinPrice(shared->ui->pickGameCarousel->GetCurrentCard());
      }},
     {"trialMilestone",
      []() -> Json {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/core/Action.h"
 #include "flow/hub/BaseMediator.h"
 #include "progress/economy/GameMode.h"
@@ -7,9 +9,11 @@
 
 namespace Vessa {
 
+class PickGameCarousel;
 class ScreenDailyTrialsCollect;
 class ScreenGameModesHome;
 class ScreenNoCoins;
+class UIItem;
 
 /// The cards' tab while the daily trials run: the player turns the carousel to a mode and plays it for coins, each
 /// play of a mode dearer than the last, and collects the trials' milestones here for packs of world cards.
@@ -38,7 +42,10 @@ private:
     void OnCollectShown();
     void OnCollectClaim();
     void OnWorldsExit(bool worldUnlocked, bool sphereUnlocked);
-    void ClearCarousel();
+    /// Hides home's own buttons, or shows again those it hid.
+    void HideHome(bool hide);
+    void CloseScreens(bool instant);
+    [[nodiscard]] PickGameCarousel& Carousel() const;
 
     Engine::Action<GameMode> OnPlay;
     Engine::Action<bool, bool> OnExitNeeded;
@@ -49,6 +56,7 @@ private:
     Engine::Ref<ScreenDailyTrialsCollect> screenDailyTrialsCollect;
     int rewardCoinsAmount = 0;
     bool playing = false;
+    std::vector<Engine::Ref<UIItem>> hiddenHome;
 };
 
 }  // namespace Vessa

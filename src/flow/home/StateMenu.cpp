@@ -6,6 +6,7 @@
 #include "flow/ads/IdleInterstitialManager.h"
 #include "flow/analytics/EventAnalyticsController.h"
 #include "flow/analytics/RetiredAnalytics.h"
+#include "flow/gamemodes/GameModeStates.h"
 #include "flow/gamemodes/MediatorPickGame.h"
 #include "flow/gamemodes/MediatorPickGameHome.h"
 #include "flow/garage/StateBallsCollection.h"
@@ -20,7 +21,6 @@
 #include "flow/hub/UI.h"
 #include "flow/missions/ButtonMissions.h"
 #include "flow/missions/MediatorMissions.h"
-#include "flow/modes/PickedModes.h"
 #include "flow/modes/ProModes.h"
 #include "flow/modes/StateGamePractice.h"
 #include "flow/rewards/ButtonClover.h"
@@ -589,8 +589,8 @@ void StateMenu::ScreenHome_OnCardsTab(bool userInitiated) {
     DontShowCrossPromo();
     const Engine::Action<GameMode> onPlay{*this, [this](GameMode mode) { PickGame_OnPlay(mode); }};
     if (HalcynController::GetDailyTrialsRetest() > trialsRetest) {
-        // TODO(feature): the daily trials' carousel, which the home game-modes screen turns
         ShowTopBar(false, false);
+        mediatorPickGameHome = MediatorPickGameHome::Create(shared, onPlay, {*this, &StateMenu::PickGame_OnExitNeeded});
     } else {
         ShowTopBar(true, false);
         mediatorPickGame = MediatorPickGame::Create(shared, onPlay, {}, false);
@@ -607,7 +607,7 @@ void StateMenu::PickGame_OnPlay(GameMode gameMode) {
     shared.ui->ShowTransitionScreen(fade,
                                     {*this,
                                      [this, gameMode] {
-                                         PickedModes::Start(stateMachine, gameMode);
+                                         EnterGameModeState(stateMachine, gameMode);
                                          if (shared.currGameplayData)
                                              shared.currGameplayData->geSource = GESource::direct_widget;
                                      }},
