@@ -45,6 +45,12 @@ void Play(Driver& driver, Arguments& arguments) {
             [&] {
                 if (TapThroughMissions(driver) || TapPastSeason(driver)) return false;
                 if ((point = Interface::FindTapPoint(button))) return true;
+                // The cards' tab, which home reopens after a mode played from it, is left by the tab bar.
+                if (!Interface::FindVisible({"ScreenPickGame", false}).empty() ||
+                    !Interface::FindVisible({"ScreenGameModesHome", false}).empty()) {
+                    if (const auto home = Interface::FindTapPoint({"HomeTabBar/Home", false})) driver.Tap(*home);
+                    return false;
+                }
                 TapPastWorldsCollection(driver);
                 return false;
             },

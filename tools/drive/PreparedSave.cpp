@@ -72,6 +72,10 @@ void PreparedSave::AddOptions(Engine::CommandLine& commandLine) {
                               if (value) remoteValues[text.substr(0, equals)] = *value;
                               return value.has_value();
                           });
+    commandLine.AddFlag("--no-stands",
+                        "Starts as if a mode had just been played from a stand of game-mode cards, so that no level "
+                        "shows one for an hour, for the scripts that are not about them",
+                        noStands);
     commandLine.AddFlag("--practice", "Shows home's practice button, as the debug menu's PRACTICE does", showPractice);
 }
 
@@ -97,7 +101,7 @@ void PreparedSave::Apply() const {
         worlds.Save();
     }
     if (!level && !coins && !keys && !roadTrips && !ball && !pvpDifficulty && !raceLevel && !bananaLevel &&
-        !seasonItems && !roadTripItems)
+        !seasonItems && !roadTripItems && !noStands)
         return;
     auto inventory = Vessa::UserInventory::CreateInstance();
     inventory.lastUnlockedLevel = level.value_or(inventory.lastUnlockedLevel);
@@ -126,6 +130,7 @@ void PreparedSave::Apply() const {
         if (std::ranges::find(inventory.spheres, *ball) == inventory.spheres.end()) inventory.spheres.push_back(*ball);
         inventory.selectedSphere = *ball;
     }
+    if (noStands) inventory.lastCollectedPickGameTime = Engine::Clock::UtcNow();
     inventory.Save();
 }
 

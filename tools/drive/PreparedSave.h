@@ -33,7 +33,8 @@ private:
     std::optional<int> bananaLevel;           // banana frenzies played
     std::map<std::string, int> remoteValues;  // as the debug menu overrides them
     bool showPractice = false;
-    bool events = false;  // the season and the road trip as shipped
+    bool events = false;    // the season and the road trip as shipped
+    bool noStands = false;  // as just back from a mode played from a stand
 };
 
 }  // namespace Drive

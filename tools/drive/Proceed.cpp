@@ -20,6 +20,8 @@ constexpr float patience = 60.0f;  // s
 constexpr float settleSeconds = 0.5f;
 constexpr std::string_view homeState = "StateMenu";
 constexpr std::string_view homeTab = "HomeTabBar/Home";
+/// The carousel of a stand of game-mode cards is left, not played, as by a player who wants to get on.
+constexpr std::string_view leaveCarousel = "ScreenGameModesInGame/Exit";
 
 bool IsHomeIdle() {
     return StateName() == homeState && Interface::FindTapPoint({"Play", false}).has_value();
@@ -40,6 +42,10 @@ void Proceed(Driver& driver, Arguments& arguments) {
         idleSince = -1.0f;
         // The season's windows before the rest, so that its details are closed rather than their claim taken.
         bool tapped = TapPastSeason(driver);
+        if (const auto leave = Interface::FindTapPoint({std::string(leaveCarousel), false}); !tapped && leave) {
+            driver.Tap(*leave);
+            tapped = true;
+        }
         for (const std::string_view name : tapped ? std::span<const char* const>{} : std::span{buttonsToTap}) {
             if (const auto point = Interface::FindTapPoint({std::string(name), false})) {
                 driver.Tap(*point);

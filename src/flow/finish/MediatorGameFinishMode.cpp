@@ -19,7 +19,9 @@
 #include "gameplay/sound/SphereSoundController.h"
 #include "progress/economy/Economy.h"
 #include "progress/economy/EconomySettings.h"
+#include "progress/economy/GameModesManager.h"
 #include "progress/missions/Mission.h"
+#include "services/publisher/HalcynController.h"
 #include "ui/buttons/UIButton.h"
 #include "ui/displays/CoinsDisplay.h"
 #include "ui/displays/StarsDisplay.h"
@@ -34,18 +36,21 @@ using EV = EventVocabulary;
 
 constexpr std::array modeFinishes{
     ModeFinishRules{.gameType = GameType::BananaFrenzy,
+                    .gameMode = GameMode::BananaFrenzy,
                     .missionType = MissionType::WinBananas,
                     .waitCompleted = 1.0f,
                     .waitFailed = 1.0f,
                     .resourceContext = "LevelFinish_Banana_Collect",
                     .source = EV::Source::level_banana},
     ModeFinishRules{.gameType = GameType::Challenge,
+                    .gameMode = GameMode::Challenge,
                     .missionType = MissionType::CompleteChallenge,
                     .waitCompleted = 1.8f,
                     .waitFailed = 0.0f,
                     .resourceContext = "LevelFinish_Challenge_Collect",
                     .source = EV::Source::level_challenge},
     ModeFinishRules{.gameType = GameType::SuperBonus,
+                    .gameMode = GameMode::SuperBonus,
                     .waitCompleted = 2.3f,
                     .waitFailed = 2.3f,
                     .resourceContext = "LevelFinish_SBL_Collect",
@@ -53,10 +58,12 @@ constexpr std::array modeFinishes{
                     .alwaysWon = true},
     // The portal run waits as long as its state says: 2.2 s at the gate, none after a declined revive.
     ModeFinishRules{.gameType = GameType::PortalRun,
+                    .gameMode = GameMode::PortalRun,
                     .missionType = MissionType::WinPortalRun,
                     .resourceContext = "LevelFinish_PortalRun_Collect",
                     .source = EV::Source::level_portalRun},
     ModeFinishRules{.gameType = GameType::Race,
+                    .gameMode = GameMode::Race,
                     .missionType = MissionType::WinRace,
                     .waitCompleted = 1.8f,
                     .waitFailed = 1.8f,
@@ -64,13 +71,19 @@ constexpr std::array modeFinishes{
                     .source = EV::Source::level_race},
 };
 
-constexpr float flyDelay = 0.3f;        // s from the collect to the coins' flight
-constexpr float flySettle = 1.0f;       // s from the flight to the end
+constexpr float flyDelay = 0.3f;      // s from the collect to the coins' flight
+constexpr float flySettle = 1.0f;     // s from the flight to the end
+constexpr float tokensSettle = 3.0f;  // the same, while the daily trials' bar counts the tokens in
+
 constexpr float flyLife = 0.5f;         // of the particles' flight
 constexpr float flySeconds = 1.0f;      // of coins streaming from the reward
 constexpr float balanceCountUp = 1.0f;  // s before the balance counts up
 
 }  // namespace
+
+bool MediatorGameFinishMode::PaysTokens() {
+    return HalcynController::GetDailyTrialsRetest() > trialsRetest;
+}
 
 const ModeFinishRules& MediatorGameFinishMode::RulesOf(GameType gameType) {
     const auto found = std::ranges::find(modeFinishes, gameType, &ModeFinishRules::gameType);
@@ -83,7 +96,7 @@ void MediatorGameFinishMode::Begin(GameType gameType, bool runCompleted, Engine:
     onContinue = std::move(continuation);
     levelID = shared.currGameplayData->levelID;
     Telvane::SessionManager::Instance()->SetSessionStatus(Telvane::GameSessionStatus::LevelFinish);
-    // TODO(feature): the game-mode offers, told that this mode was played
+    GameModesManager::instance()->OnPlayedOption(rules->gameMode);
     earnedCoins = earnedCoinsCollect = 0;
     shared.ui->overlay->Show(Color::clear);
     shared.economy->PauseRun(true, {*this, [this](bool) { OnEconomyRunPaused(); }});
@@ -136,19 +149,23 @@ void MediatorGameFinishMode::ShowMissionResult() {
 
 void MediatorGameFinishMode::ShowFinishScreen() {
     UI& ui = *shared.ui;
-    // TODO(feature): the daily trials' tokens and their panel, for a retest value above 3
-    ui.displayKeys->SetActive(true);
-    ui.displayKeys->SetNumberOfStars(shared.economy->GetKeys());
-    ui.displayCoins->Show(false);
-    ui.displayCoins->SetValue(shared.economy->GetCoins());
-    ui.SetActiveDisplayRVTickets(true, shared.economy->GetRVTickets(), false);
+    const bool tokens = PaysTokens();
+    if (tokens) {
+        dailyTrials.Load(shared, *this);
+    } else {
+        ui.displayKeys->SetActive(true);
+        ui.displayKeys->SetNumberOfStars(shared.economy->GetKeys());
+        ui.displayCoins->Show(false);
+        ui.displayCoins->SetValue(shared.economy->GetCoins());
+        ui.SetActiveDisplayRVTickets(true, shared.economy->GetRVTickets(), false);
+    }
     screenFinish = PrepareFinishScreen();
     ScreenFinish& screen = *screenFinish;
     screen.isActiveRewardMultiplier = false;
     screen.Show(false);
     screen.SetActions({}, {*this, [this] { Collect(); }}, {});
     FillFinishScreen(screen);
-    screen.SetReplacementRerwardIcon(false);
+    screen.SetReplacementRerwardIcon(tokens);
     // No buttons: the reward collects itself.
     screen.HideButtons();
     screen.buttonClaim->Hide(true);
@@ -162,9 +179,15 @@ void MediatorGameFinishMode::Collect() {
     earnedCoins += rewardCoins;
     shared.ui->overlay->Show(Color::clear);
     finishScreenSequence.Kill();
-    finishScreenSequence.Start(*this).Wait(flyDelay).Call([this] { FlyCoins(); }).Wait(flySettle).Call([this] {
-        ScreenFinishOver();
-    });
+    const bool tokens = PaysTokens();
+    finishScreenSequence.Start(*this)
+        .Wait(flyDelay)
+        .Call([this, tokens] {
+            if (!tokens) return FlyCoins();
+            dailyTrials.FlyTokens(shared, screenFinish ? screenFinish->RewardIcon() : nullptr, earnedCoins);
+        })
+        .Wait(tokens ? tokensSettle : flySettle)
+        .Call([this] { ScreenFinishOver(); });
 }
 
 void MediatorGameFinishMode::FlyCoins() {
@@ -191,28 +214,32 @@ void MediatorGameFinishMode::ScreenFinishOver() {
     if (screenFinish && screenFinish->isVisible) screenFinish->Hide(false);
     if (ui.screenFinishMission->isVisible) ui.screenFinishMission->Hide(false);
     ui.SetActiveDisplayRVTickets(false, -1, false);
+    if (dailyTrials.IsLoading()) dailyTrials.Close(shared);
     Continue();
 }
 
 void MediatorGameFinishMode::Continue() {
     Economy& economy = *shared.economy;
     SharedGameplayData& record = *shared.currGameplayData;
+    const bool tokens = PaysTokens();
     OnPay();
-    economy.AddCoins(earnedCoins);
+    tokens ? economy.AddGMTokens(earnedCoins) : economy.AddCoins(earnedCoins);
     CountLevel();
     economy.Save(false);
     shared.ui->displayCoins->SetValueAnimated(economy.GetCoins(), 0.0f);
     if (shared.analyticsFacade && earnedCoinsCollect > 0) {
-        shared.analyticsFacade->LogResources(EV::ResCurrency::Coin, EV::ResAction::Earn, rules->resourceContext,
-                                             earnedCoinsCollect, economy.GetLastUnlockedLevel());
+        shared.analyticsFacade->LogResources(tokens ? EV::ResCurrency::GMToken : EV::ResCurrency::Coin,
+                                             EV::ResAction::Earn, rules->resourceContext, earnedCoinsCollect,
+                                             economy.GetLastUnlockedLevel());
     }
-    if (shared.eventAnalytics) {
+    if (shared.eventAnalytics && !tokens) {
         const int received = earnedCoins + (skipped ? rewardCoins : 0);
         shared.eventAnalytics->LogCollect(rules->source, EV::Trigger::endOfCoreGame,
                                           skipped ? EV::UserAction::claim_x2 : EV::UserAction::no_thanks,
                                           EV::OfferNames::collectAtFinish, {.coins = received});
     }
-    record.totalEarnedCoinsAmount = earnedCoins;
+    // Tokens are not coins earned.
+    if (!tokens) record.totalEarnedCoinsAmount = earnedCoins;
     if (shared.eventAnalytics) {
         shared.eventAnalytics->LogGameModeEnd(
             record, completed || rules->alwaysWon ? EV::GameResult::won : EV::GameResult::lost);
@@ -271,10 +298,10 @@ int MediatorGameFinishSBL::RewardFor(int collected) {
 
 int MediatorGameFinishSBL::DecideReward() {
     SharedGameplayData& record = *shared.currGameplayData;
-    // TODO(feature): the daily trials' tokens, which a retest value above 3 pays in place of coins
-    const int reward = RewardFor(record.runCollectedPhysicalCoins);
-    record.freeCoinsAmount = record.runCollectedPhysicalCoins > 0 ? 0 : leastReward;
-    return reward;
+    // With the daily trials the run gathers world tokens in place of coins, and is paid for those.
+    const int collected = PaysTokens() ? record.runCollectedPhysicalWorldTokens : record.runCollectedPhysicalCoins;
+    record.freeCoinsAmount = collected > 0 ? 0 : leastReward;
+    return RewardFor(collected);
 }
 
 Engine::Ref<ScreenFinish> MediatorGameFinishSBL::PrepareFinishScreen() {

@@ -5,7 +5,9 @@
 #include "engine/animation/Tween.h"
 #include "engine/core/Action.h"
 #include "flow/analytics/EventVocabulary.h"
+#include "flow/gamemodes/DailyTrialsOnFinish.h"
 #include "flow/hub/BaseMediator.h"
+#include "progress/economy/GameMode.h"
 #include "progress/economy/GameType.h"
 #include "progress/missions/MissionType.h"
 
@@ -16,6 +18,8 @@ class ScreenFinish;
 /// Where the finishes of the modes offered between campaign levels differ: one row each in `modeFinishes`.
 struct ModeFinishRules {
     GameType gameType = GameType::none;
+    /// What the pick-a-game cards call it.
+    GameMode gameMode = GameMode::none;
     /// The missions that this run can accomplish, when it is played for one.
     MissionType missionType = MissionType::none;
     /// s between the stop of the run and its end, for a run that reached its end, and for one that did not.
@@ -36,6 +40,11 @@ public:
     static constexpr int rewardMultiplier = 2;
     static constexpr float collectDelay = 0.2f;  // s before the reward collects itself
     static constexpr int leastReward = 10;
+    /// Above this the runs pay the daily trials' tokens in place of coins.
+    static constexpr int trialsRetest = 3;
+
+    /// Whether the runs pay tokens.
+    [[nodiscard]] static bool PaysTokens();
 
     using BaseMediator::BaseMediator;
 
@@ -73,6 +82,7 @@ private:
     void ShowFinishScreen();
     void Collect();
     void FlyCoins();
+
     void ScreenFinishMission_Claim();
     void ScreenFinishOver();
     void Continue();
@@ -83,6 +93,7 @@ private:
     int earnedCoinsCollect = 0;
     bool skipped = false;
     Engine::Ref<ScreenFinish> screenFinish;
+    DailyTrialsOnFinish dailyTrials;
     Engine::Tween finishScreenSequence;
 };
 

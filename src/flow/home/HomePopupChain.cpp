@@ -24,7 +24,7 @@ namespace Vessa {
 
 bool HomePopupChain::Run(bool cameFromGame) {
     if (TryWorldsNewSeason()) return true;
-    // TODO(feature): the daily trials: a milestone that can be completed opens the cards' tab
+    if (TryDailyTrialsMilestone()) return true;
     if (TryJustUnlockedSphere()) return true;
     if (TrySeasonJoin()) return true;
     if (TrySeasonRewards()) return true;
@@ -53,6 +53,15 @@ bool HomePopupChain::TryWorldsPacks(bool cameFromGame) {
     MediatorWorldsCollection::worldsTrigger = EventVocabulary::Trigger::endOfCoreGame;
     MediatorWorldsCollection::windowSource = "PackOpen";
     goToWorlds();
+    return true;
+}
+
+// A milestone of the daily trials is collected on their tab, which home opens later on the same entry.
+bool HomePopupChain::TryDailyTrialsMilestone() {
+    constexpr int trialsFrom = 4;
+    if (HalcynController::GetDailyTrialsRetest() < trialsFrom || !shared.economy->CanCompleteCurrentGMMilestone())
+        return false;
+    StateMenu::autoOpenCards = true;
     return true;
 }
 

@@ -43,6 +43,7 @@ private:
     bool TryWorldsNewSeason();
     bool TryWorldsPacks(bool cameFromGame);
     bool TryJustUnlockedSphere();
+    bool TryDailyTrialsMilestone();
     bool TrySeasonJoin();
     bool TrySeasonRewards();
     bool TryRoadTripRewards();

@@ -155,4 +155,8 @@ void HomeTabBarButton::SetLabelAlpha(float alpha) {
     label->outlineColor.a = alpha;
 }
 
+std::string HomeTabBarButton::LabelText() const {
+    return label ? label->text : std::string();
+}
+
 }  // namespace Vessa

@@ -38,6 +38,8 @@ public:
 
     [[nodiscard]] bool IsSelected() const { return isSelected; }
     [[nodiscard]] bool IsLocked() const { return isLocked; }
+    /// The tab's name, as `SetLabel` gave it.
+    [[nodiscard]] std::string LabelText() const;
     [[nodiscard]] Engine::Ref<LevelIcon> GetLevelIcon() const { return levelIcon; }
 
 private:

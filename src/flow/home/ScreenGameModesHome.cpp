@@ -2,6 +2,7 @@
 
 #include "engine/canvas/Text.h"
 #include "engine/canvas/layout/Layout.h"
+#include "flow/gamemodes/DailyTrialsPanel.h"
 #include "foundation/math/ColorUtils.h"
 #include "ui/buttons/UIButton.h"
 
@@ -11,7 +12,7 @@ REGISTER_COMPONENT(ScreenGameModesHome);
 
 void ScreenGameModesHome::Describe(Engine::Fields& fields) {
     UIItem::Describe(fields);
-    fields("buttonPlay", buttonPlay)("coinsLabel", coinsLabel);
+    fields("buttonPlay", buttonPlay)("coinsLabel", coinsLabel)("dailyTrialsPanel", dailyTrialsPanel);
 }
 
 void ScreenGameModesHome::Init() {

@@ -9,6 +9,7 @@ class Text;
 
 namespace Vessa {
 
+class DailyTrialsPanel;
 class UIButton;
 
 /// The cards' tab of home: the side mode in view and its Play button, which bears the price in coins.
@@ -21,7 +22,8 @@ public:
     /// A price that the player cannot pay reads in red.
     void SetCoinPrice(int coins, bool haveCoins);
 
-    // TODO(feature): the daily trials' panel, filled by the opener
+    /// The daily trials' bar, filled by the opener.
+    Engine::Ref<DailyTrialsPanel> dailyTrialsPanel;
 
 private:
     Engine::Action<> OnPlay;

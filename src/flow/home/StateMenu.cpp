@@ -6,6 +6,9 @@
 #include "flow/ads/IdleInterstitialManager.h"
 #include "flow/analytics/EventAnalyticsController.h"
 #include "flow/analytics/RetiredAnalytics.h"
+#include "flow/gamemodes/GameModeStates.h"
+#include "flow/gamemodes/MediatorPickGame.h"
+#include "flow/gamemodes/MediatorPickGameHome.h"
 #include "flow/garage/StateBallsCollection.h"
 #include "flow/garage/StateBallsProgression.h"
 #include "flow/home/HomeTabBar.h"
@@ -338,16 +341,20 @@ void StateMenu::ShowHomeWithTabs() {
     bar.SetDetails(level, EconomySettings::IsBonusLevel(level)  ? LevelIcon::BadgeType::Bonus
                           : EconomySettings::IsHardLevel(level) ? LevelIcon::BadgeType::Hard
                                                                 : LevelIcon::BadgeType::Normal);
-    bar.Button(HomeTabBar::cards)
-        .SetLabel(HalcynController::GetDailyTrialsRetest() > trialsRetest ? "TRIALS" : "CARDS");
-    // TODO(feature): the cards and the races. Until they come their tabs stay closed, and name a level only while it
-    // is still to be reached.
-    const auto lockBelow = [&](HomeTabBar::Tab tab, int opensAt) {
-        if (level < opensAt) return bar.Button(tab).SetLocked(true, opensAt);
-        bar.Button(tab).SetLocked(true, "");
-    };
-    lockBelow(HomeTabBar::cards, cardsTabLevel);
-    lockBelow(HomeTabBar::races, racesTabLevel);
+    const bool trials = HalcynController::GetDailyTrialsRetest() > trialsRetest;
+    bar.Button(HomeTabBar::cards).SetLabel(trials ? "TRIALS" : "CARDS");
+    // A milestone of the daily trials opens their tab early, so that it can be collected.
+    const bool trialsOpen = trials && (shared.economy->CanCompleteCurrentGMMilestone() ||
+                                       shared.economy->GetTotalGMMilestonesCompletedEver() > 0);
+    HomeTabBarButton& cards = bar.Button(HomeTabBar::cards);
+    level >= cardsTabLevel || trialsOpen ? cards.SetLocked(false, "") : cards.SetLocked(true, cardsTabLevel);
+    // TODO(feature): the races. Until they come their tab stays closed, and names a level only while it is still to be
+    // reached.
+    if (level < racesTabLevel) {
+        bar.Button(HomeTabBar::races).SetLocked(true, racesTabLevel);
+    } else {
+        bar.Button(HomeTabBar::races).SetLocked(true, "");
+    }
     bar.Button(HomeTabBar::balls).SetLocked(false, "");
     // The garage's tab tells of a ball that the player can afford, until the player has been to see.
     const bool affordable = shared.economy->HasCoinsForAquireSphere(false);
@@ -443,8 +450,11 @@ void StateMenu::ShowTopBar(bool state, bool instant) {
 
 void StateMenu::OpenTabOnEntry() {
     HomeTabBar& bar = *shared.ui->homeTabBar;
-    // TODO(feature): the races' and the cards' tabs, when another state asks for them
-    if (autoOpenBalls) {
+    // TODO(feature): the races' tab, when another state asks for it
+    if (autoOpenCards) {
+        ScreenHome_OnCardsTab(false);
+        bar.Select(HomeTabBar::cards, false);
+    } else if (autoOpenBalls) {
         OpenGarageTab();
     } else if (autoOpenShop) {
         ScreenHome_OnShopTab(false);
@@ -460,6 +470,8 @@ void StateMenu::OnTabChange(int tabIndex) {
                                                                             : usualShadow);
     BaseMediator::Close(mediatorShop);
     BaseMediator::Close(mediatorMissions);
+    BaseMediator::Close(mediatorPickGame);
+    BaseMediator::Close(mediatorPickGameHome);
 }
 
 bool StateMenu::PreviousStateWasGarage() const {
@@ -572,8 +584,40 @@ void StateMenu::ScreenHome_OnRacesTab(bool /*userInitiated*/) {
     OnTabChange(HomeTabBar::races);
 }
 
-void StateMenu::ScreenHome_OnCardsTab(bool /*userInitiated*/) {
+void StateMenu::ScreenHome_OnCardsTab(bool userInitiated) {
     OnTabChange(HomeTabBar::cards);
+    DontShowCrossPromo();
+    const Engine::Action<GameMode> onPlay{*this, [this](GameMode mode) { PickGame_OnPlay(mode); }};
+    if (HalcynController::GetDailyTrialsRetest() > trialsRetest) {
+        ShowTopBar(false, false);
+        mediatorPickGameHome = MediatorPickGameHome::Create(shared, onPlay, {*this, &StateMenu::PickGame_OnExitNeeded});
+    } else {
+        ShowTopBar(true, false);
+        mediatorPickGame = MediatorPickGame::Create(shared, onPlay, {}, false);
+    }
+    if (userInitiated) ReportHomeAction(Action::TabCards);
+}
+
+void StateMenu::PickGame_OnPlay(GameMode gameMode) {
+    constexpr float fade = 0.5f;
+    if (gameMode <= GameMode::none || gameMode > GameMode::Football) return;
+    if (shared.eventAnalytics)
+        shared.eventAnalytics->SetGameModeMetadata(EventVocabulary::GameTrigger::cards_menu,
+                                                   EventVocabulary::GameSource::menu);
+    shared.ui->ShowTransitionScreen(fade,
+                                    {*this,
+                                     [this, gameMode] {
+                                         EnterGameModeState(stateMachine, gameMode);
+                                         if (shared.currGameplayData)
+                                             shared.currGameplayData->geSource = GESource::direct_widget;
+                                     }},
+                                    false);
+}
+
+void StateMenu::PickGame_OnExitNeeded(bool worldUnlocked, bool sphereUnlocked) {
+    ScreenHome_OnWorldsExit(worldUnlocked, sphereUnlocked);
+    HomeTabBar& bar = *shared.ui->homeTabBar;
+    if (bar.SelectedIndex() != HomeTabBar::balls) bar.Select(HomeTabBar::play, false);
 }
 
 void StateMenu::ScreenHome_OnPlayTab(bool userInitiated) {

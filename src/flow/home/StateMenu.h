@@ -6,6 +6,7 @@
 #include "flow/analytics/EventVocabulary.h"
 #include "flow/home/HomePopupChain.h"
 #include "flow/hub/BaseState.h"
+#include "progress/economy/GameMode.h"
 
 namespace TelvaneX {
 class GameTimer;
@@ -14,6 +15,8 @@ class GameTimer;
 namespace Vessa {
 
 class MediatorCloverDetails;
+class MediatorPickGame;
+class MediatorPickGameHome;
 class MediatorRoadTripScreenDetails;
 class MediatorSeasonScreenDetails;
 class MediatorMissions;
@@ -92,6 +95,9 @@ private:
     void ScreenHome_OnPlayTab(bool userInitiated);
     void ScreenHome_OnGarageTab(bool userInitiated);
     void ScreenHome_OnShopTab(bool userInitiated);
+    /// A mode picked from the cards' tab; none or an unknown one starts nothing.
+    void PickGame_OnPlay(GameMode gameMode);
+    void PickGame_OnExitNeeded(bool worldUnlocked, bool sphereUnlocked);
 
     void OnApplicationEnteredBackground();
     void OnApplicationResumed();
@@ -100,6 +106,8 @@ private:
     bool visitedGarage = false;
     Engine::Ref<TelvaneX::GameTimer> playtimeTimer;
     Engine::Ref<MediatorShop> mediatorShop;
+    Engine::Ref<MediatorPickGame> mediatorPickGame;
+    Engine::Ref<MediatorPickGameHome> mediatorPickGameHome;
     Engine::Ref<MediatorSettings> mediatorSettings;
     Engine::Ref<MediatorCloverDetails> mediatorCloverDetails;
     Engine::Ref<MediatorSeasonScreenDetails> mediatorSeasonDetails;

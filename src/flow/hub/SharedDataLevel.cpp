@@ -33,6 +33,7 @@ void SharedData::SetupCurrentLevelSpecialItems() {
     constexpr int fullClover = 4;
     const Engine::TimeSpan coinPotPause{Engine::TimeSpan::ticksPerDay};
     const Engine::TimeSpan slotMachinePause{Engine::TimeSpan::ticksPerDay};
+    const Engine::TimeSpan pickGamePause{Engine::TimeSpan::ticksPerHour};
     Level& level = *currentLevel;
     const int lastLevel = economy->GetLastUnlockedLevel();
     const int id = level.GetId();
@@ -53,8 +54,9 @@ void SharedData::SetupCurrentLevelSpecialItems() {
     level.SetActiveSlotMachines(economy->GetTimeSinceLastCollectedSlotMachine() > slotMachinePause &&
                                 StoredMarks::slotMachineLevel.Get() != id && id > 1);
     if (const auto machine = level.GetActiveSlotMachine()) machine->SetLookAt(lookAt);
-    // TODO(feature): the pick-game cards stay hidden until there are game modes to pick
-    level.SetActivePickGameCards(false, lookAt);
+    level.SetActivePickGameCards(
+        economy->GetTimeSinceLastCollectedPickGame() > pickGamePause && StoredMarks::pickGameCardsLevel.Get() != id,
+        lookAt);
 }
 
 namespace {

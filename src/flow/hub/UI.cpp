@@ -8,6 +8,7 @@
 #include "flow/finish/ScreenFinish.h"
 #include "flow/finish/UIMatchThree.h"
 #include "flow/finish/UIPachinko.h"
+#include "flow/gamemodes/PickGameCarousel.h"
 #include "flow/home/ScreenHomeTabs.h"
 #include "flow/home/UIHomeCTARenderer.h"
 #include "progress/economy/EconomySettings.h"
@@ -51,7 +52,7 @@ void UI::Describe(Engine::Fields& fields) {
     fields("lutGlassesFX", lutGlassesFX)("homeCTARenderer", homeCTARenderer);
     fields("miniGameBonusBoxes", miniGameBonusBoxes)("lifeBoostRenderer", lifeBoostRenderer);
     fields("pachinkoCamera", pachinkoCamera)("pachinkoFrontCamera", pachinkoFrontCamera);
-    fields("matchThreeCabinet", matchThreeCabinet);
+    fields("matchThreeCabinet", matchThreeCabinet)("pickGameCarousel", pickGameCarousel);
 }
 
 void UI::Init() {

@@ -17,6 +17,7 @@ class RewardedAdTicketAni;
 namespace Vessa {
 
 class MiniGameBonusBoxes;
+class PickGameCarousel;
 class UIHomeCTARenderer;
 class UILifeBoostRenderer;
 
@@ -68,6 +69,8 @@ public:
     Engine::Ref<Engine::Camera> pachinkoFrontCamera;
     /// The lockers' cabinet, with its camera.
     Engine::Ref<Engine::Transform> matchThreeCabinet;
+    /// The ring of game-mode cards, with its own camera, kept with its angle for the whole session.
+    Engine::Ref<PickGameCarousel> pickGameCarousel;
 
 private:
     Engine::Routine Load();

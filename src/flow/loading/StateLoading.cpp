@@ -34,6 +34,7 @@
 #include "gameplay/opponents/GameRecorder.h"
 #include "gameplay/sound/SoundController.h"
 #include "progress/economy/Economy.h"
+#include "progress/economy/GameModesManager.h"
 #include "progress/missions/MissionsManager.h"
 #include "progress/worlds/WorldsCollectionManager.h"
 #include "services/account/PlatformAccount.h"
@@ -154,6 +155,7 @@ void StateLoading::LoadEconomy() {
     economy.SetPlayerName(GameCommon::CheckPlayerName(economy.GetPlayerName()));
     PlatformAccount::Bind(economy);
     shared.missionsManager = MissionsManager::Create();
+    GameModesManager::instance();  // its record is stored from the first start on
     OnResourceLoaded();
 }
 

@@ -37,6 +37,7 @@
 #include "gameplay/sound/SoundController.h"
 #include "progress/GameEvents.h"
 #include "progress/economy/Economy.h"
+#include "progress/economy/GameModesManager.h"
 #include "progress/missions/Mission.h"
 #include "services/publisher/HalcynController.h"
 #include "ui/UIPublicEvents.h"
@@ -411,12 +412,15 @@ void StateGameGoalBall::ShowMatchResult(bool success) {
         screen.Show(false);
         screen.SetDetails(*shared.currentProMission, success);
     } else {
-        // TODO(feature): the daily trials' panel on top of the finish, for a retest value of 4 or more
-        ui.displayKeys->SetActive(true);
-        ui.displayKeys->SetNumberOfStars(Wallet().GetKeys());
-        ui.displayCoins->Show(false);
-        ui.displayCoins->SetValue(Wallet().GetCoins());
-        ui.SetActiveDisplayRVTickets(true, Wallet().GetRVTickets(), false);
+        if (PaysTokens()) {
+            dailyTrials.Load(shared, *this);
+        } else {
+            ui.displayKeys->SetActive(true);
+            ui.displayKeys->SetNumberOfStars(Wallet().GetKeys());
+            ui.displayCoins->Show(false);
+            ui.displayCoins->SetValue(Wallet().GetCoins());
+            ui.SetActiveDisplayRVTickets(true, Wallet().GetRVTickets(), false);
+        }
         ScreenFinishPVP& screen = *screenFinishPVP;
         screen.Show(false);
         screen.SetDetails(success, winReward, rewardMultiplier);
@@ -432,7 +436,7 @@ void StateGameGoalBall::ShowMatchResult(bool success) {
         physical->SetInteractable(false);
         physical->SetActive(false);
     }
-    // TODO(feature): the game-mode offers, told that goal-ball was played
+    GameModesManager::instance()->OnPlayedOption(GameMode::Football);
     if (shared.eventAnalytics)
         shared.eventAnalytics->LogLevelFinish(record.gameType, record.levelID, record.runTime, record.cleanRun);
 }
@@ -464,7 +468,10 @@ void StateGameGoalBall::ScreenFinish_Continue() {
 }
 
 void StateGameGoalBall::FlyReward(bool big) {
-    if (PaysTokens()) return;
+    if (PaysTokens()) {
+        dailyTrials.FlyTokens(shared, screenFinishPVP->RewardIcon(), big ? winReward * rewardMultiplier : winReward);
+        return;
+    }
     CoinParticles& particles = big ? *shared.ui->coinParticlesBig : *shared.ui->coinParticlesSmall;
     particles.source = screenFinishPVP->RewardIcon();
     particles.Show(flySeconds, flyLife);
@@ -549,6 +556,7 @@ void StateGameGoalBall::ScreenFinishOver() {
     if (screenFinishPVP->isVisible) screenFinishPVP->Hide(false);
     if (ui.screenFinishMission->isVisible) ui.screenFinishMission->Hide(false);
     ui.SetActiveDisplayRVTickets(false, -1, false);
+    if (dailyTrials.IsLoading()) dailyTrials.Close(shared);
     if (shared.eventAnalytics) {
         shared.eventAnalytics->LogGameModeEnd(Record(), PlayerWon() ? EV::GameResult::won : EV::GameResult::lost);
         shared.eventAnalytics->LogGameplayEnd(Record(), EV::GETrigger::finish);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/animation/Tween.h"
+#include "flow/gamemodes/DailyTrialsOnFinish.h"
 #include "flow/modes/StateGameMode.h"
 
 namespace Vessa {
@@ -135,6 +136,8 @@ private:
     Engine::Tween countdownSequence;
     bool goalInProgress = false;
     Engine::Tween finishScreenSequence;
+    /// The daily trials' bar over the result, when the match pays tokens.
+    DailyTrialsOnFinish dailyTrials;
     bool quiting = false;
     float elapsed = 0.0f;  // s of the countdown when it was paused
     Engine::Tween opponentReadyCall;

@@ -468,6 +468,8 @@ void StateGameMode::ReleaseLevel() {
 
 void StateGameMode::OnQuitLevelsLoaded(bool /*loaded*/) {
     if (shared.TryResumeGame()) {
+        // The finish left the balance up for home; the run that goes on shows its own.
+        shared.ui->displayCoins->Hide(true);
         shared.ui->HideTransitionScreen(quitFade);
         stateMachine.ChangeState<StateGame>();
         return;

@@ -6,6 +6,7 @@
 #include "engine/render/Camera.h"
 #include "flow/analytics/EventAnalyticsController.h"
 #include "flow/analytics/RetiredAnalytics.h"
+#include "flow/gamemodes/MediatorPickGameCarousel.h"
 #include "flow/hub/SharedData.h"
 #include "flow/hub/SharedGameplayData.h"
 #include "flow/hub/StoredMarks.h"
@@ -13,15 +14,20 @@
 #include "flow/rewards/MediatorSlotMachine.h"
 #include "flow/rewards/UISlotMachine.h"
 #include "flow/run/InGameCoinPotPopup.h"
+#include "flow/run/InGameNotificationLabel.h"
 #include "flow/run/InGameSlotMachinePopup.h"
+#include "flow/run/InPickGameCardsPopup.h"
 #include "flow/run/LevelProgressDisplayTabs.h"
 #include "flow/run/RunBall.h"
 #include "flow/run/StateGame.h"
 #include "foundation/device/HapticFeedback.h"
+#include "foundation/time/GameTimer.h"
+#include "gameplay/environment/EnvironmentSetter.h"
 #include "gameplay/level/Level.h"
 #include "gameplay/machines/SlotMachine.h"
 #include "gameplay/machines/SlotsBehaviour.h"
 #include "gameplay/pickups/CoinPot.h"
+#include "gameplay/pickups/PickGameCards.h"
 #include "progress/economy/Economy.h"
 #include "ui/UIPublicEvents.h"
 #include "ui/buttons/UIButton.h"
@@ -36,6 +42,8 @@ constexpr float coinsHoming = 0.5f;
 constexpr float coinPotLandsAfter = 0.5f;  // s after the coins take off
 constexpr float coinPotCardHeight = 2.0f;  // m above the pot
 constexpr float slotMachineCardHeight = 2.6f;
+constexpr float pickGameCardsCardHeight = 3.0f;
+constexpr float modeHandOverFade = 0.5f;    // s
 constexpr float cardFollowRate = 10.0f;     // a share of the way a second
 constexpr Vector2 cardMargin{0.25f, 0.2f};  // of the view, that a card's middle keeps from its edges
 constexpr int coinValue = 10;
@@ -104,14 +112,19 @@ void RunRewardStops::Clear() {
     ui.coinPotPopup->Hide(true);
     ui.slotMachinePopup->SetAction({});
     ui.slotMachinePopup->Hide(true);
+    activePickGameCards = nullptr;
+    activePickGameCardsClaiming = false;
+    ui.pickGameCardsPopup->SetAction({}, {});
+    ui.pickGameCardsPopup->Hide(true);
+    BaseMediator::Close(carousel);
 }
 
 void RunRewardStops::SetActive(bool active) {
     RunBall* const ball = run.Ball();
     if (!ball) return;
     if (!active) {
-        for (auto* event :
-             {&ball->OnCoinPotEnter, &ball->OnCoinPotExit, &ball->OnSlotMachineEnter, &ball->OnSlotMachineExit})
+        for (auto* event : {&ball->OnCoinPotEnter, &ball->OnCoinPotExit, &ball->OnSlotMachineEnter,
+                            &ball->OnSlotMachineExit, &ball->OnPickGameCardsEnter, &ball->OnPickGameCardsExit})
             event->RemoveAll(run);
         return;
     }
@@ -119,6 +132,8 @@ void RunRewardStops::SetActive(bool active) {
     ball->OnCoinPotExit.Add(run, [this](Engine::Collider& c) { Gameplay_OnCoinPotExit(c); });
     ball->OnSlotMachineEnter.Add(run, [this](Engine::Collider& c) { Gameplay_OnSlotMachineEnter(c); });
     ball->OnSlotMachineExit.Add(run, [this](Engine::Collider& c) { Gameplay_OnSlotMachineExit(c); });
+    ball->OnPickGameCardsEnter.Add(run, [this](Engine::Collider& c) { Gameplay_OnPickGameCardsEnter(c); });
+    ball->OnPickGameCardsExit.Add(run, [this](Engine::Collider& c) { Gameplay_OnPickGameCardsExit(c); });
 }
 
 void RunRewardStops::Update() {
@@ -130,6 +145,10 @@ void RunRewardStops::Update() {
         Follow(*ui.coinPotPopup, activeCoinPot->GetTransform(), coinPotCardHeight, *camera, FollowShare());
     if (activeSlotMachine && ui.slotMachinePopup->isVisible)
         Follow(*ui.slotMachinePopup, activeSlotMachine->GetTransform(), slotMachineCardHeight, *camera, FollowShare());
+    if (activePickGameCards && ui.pickGameCardsPopup->isVisible) {
+        Follow(*ui.pickGameCardsPopup, activePickGameCards->GetTransform(), pickGameCardsCardHeight, *camera,
+               FollowShare());
+    }
 }
 
 void RunRewardStops::PlaceCard(UIItem& card, const Engine::Transform& stop, float height) const {
@@ -141,7 +160,8 @@ void RunRewardStops::PlaceCard(UIItem& card, const Engine::Transform& stop, floa
 void RunRewardStops::Gameplay_OnCoinPotEnter(Engine::Collider& collider) {
     if (!run.currentLevel || activeCoinPotClaiming) return;
     activeCoinPot = run.currentLevel->GetCoinPot(&collider);
-    if (!activeCoinPot) return;
+    // Under the carousel its card waits until the carousel closes.
+    if (!activeCoinPot || carousel) return;
     InGameCoinPotPopup& popup = *run.Shared().ui->coinPotPopup;
     popup.SetDetails(coinPotCoins * coinValue);
     popup.SetAction({run, [this] { OnCoinPotClaim(); }});
@@ -208,7 +228,7 @@ void RunRewardStops::OnRewardedSuccess_CoinPotClaimLater() {
 void RunRewardStops::Gameplay_OnSlotMachineEnter(Engine::Collider& collider) {
     if (!run.currentLevel || activeSlotMachineClaiming) return;
     activeSlotMachine = run.currentLevel->GetSlotMachine(&collider);
-    if (!activeSlotMachine) return;
+    if (!activeSlotMachine || carousel) return;
     InGameSlotMachinePopup& popup = *run.Shared().ui->slotMachinePopup;
     popup.SetAction({run, [this] { OnSlotMachineClaim(); }});
     popup.Show(false);
@@ -268,6 +288,128 @@ void RunRewardStops::OnSlotMachineContinue() {
     activeSlotMachineClaiming = false;
     run.Record().slotMachineClaimed = true;
     run.Wallet().PauseRun(false);
+}
+
+void RunRewardStops::Gameplay_OnPickGameCardsEnter(Engine::Collider& collider) {
+    if (!run.currentLevel || carousel) return;
+    activePickGameCards = run.currentLevel->GetPickGameCards(&collider);
+    if (!activePickGameCards) return;
+    InPickGameCardsPopup& popup = *run.Shared().ui->pickGameCardsPopup;
+    popup.SetAction({}, {run, [this] { OnPickGameCardsClaimFree(); }});
+    popup.Show(false);
+    PlaceCard(popup, activePickGameCards->GetTransform(), pickGameCardsCardHeight);
+    run.Shared().PresentRewardedAd(Telvane::AdPlacement::PickACard);
+}
+
+void RunRewardStops::Gameplay_OnPickGameCardsExit(Engine::Collider&) {
+    InPickGameCardsPopup& popup = *run.Shared().ui->pickGameCardsPopup;
+    popup.Hide(false);
+    popup.SetAction({}, {});
+    activePickGameCards = nullptr;
+    activePickGameCardsClaiming = false;
+}
+
+void RunRewardStops::OnPickGameCardsClaimFree() {
+    if (!activePickGameCards || carousel) return;
+    SharedData& shared = run.Shared();
+    run.Wallet().PauseRun(true);
+    run.Record().cleanRun = false;
+    if (RunBall* const ball = run.Ball()) {
+        ball->Stop(false, OrientedPoint::none);
+        // While the carousel is up, a drag turns the cards and not the ball.
+        ball->SetInteractable(false);
+    }
+    if (run.currentLevel) StoredMarks::pickGameCardsLevel.Set(run.currentLevel->GetId());
+    shared.ui->pickGameCardsPopup->Hide(false);
+    shared.ui->pickGameCardsPopup->SetAction({}, {});
+    // The cards of the stops beside it give way to the carousel, and come back if the player declines.
+    ShowOtherStopCards(false);
+    // A notice still rising from the road would cross the cards.
+    shared.ui->inGameNotificationLabel->Hide(true);
+    activePickGameCards->SetCollected(true);
+    activePickGameCards = nullptr;
+    HapticFeedback::Trigger(HapticFeedback::HapticFeedbackType::ImpactMedium);
+    ShowRunHud(false);
+    RetiredAnalytics::LogIngameFeaturesAction(IGF::PickGameCards, IGFAction::Claim,
+                                              run.Wallet().GetLastUnlockedLevel());
+    run.currentAdPlacement = Telvane::AdPlacement::None;
+    carousel = MediatorPickGameCarousel::Create(shared,
+                                                {run, [this](GameMode mode) { MediatorPickGameCarousel_OnPlay(mode); }},
+                                                {run, [this] { MediatorPickGameCarousel_OnContinue(); }}, true);
+}
+
+void RunRewardStops::MediatorPickGameCarousel_OnContinue() {
+    carousel = nullptr;
+    ShowOtherStopCards(true);
+    ShowRunHud(true);
+    run.checkpoints.UpdateSpawnpointSpheresStates(true);
+    if (RunBall* const ball = run.Ball()) ball->SetInteractable(true);
+    run.Wallet().PauseRun(false);
+}
+
+void RunRewardStops::MediatorPickGameCarousel_OnPlay(GameMode gameMode) {
+    carousel = nullptr;
+    SharedData& shared = run.Shared();
+    SharedGameplayData& record = run.Record();
+    Economy& economy = run.Wallet();
+    economy.OnCollectedPickGame();
+    run.gameState = StateGameBase::GameState::preparing;
+    record.pickGameCardsClaimed = true;
+    if (const Engine::Ref<Level> level = run.currentLevel) {
+        // The run goes on where the ball stopped, looking towards the finish.
+        const Vector3 at = run.Ball() ? run.Ball()->Position() : level->GetStartSpawnPoint(Space::World).position;
+        OrientedPoint finish = level->GetPointFinish(Space::World);
+        if (finish.IsNone()) finish = level->GetFinishPoint();
+        Vector3 toward = finish.position - at;
+        toward.y = 0.0f;
+        const Quaternion facing = Math::length(toward) > 0.01f ? Math::LookRotation(toward, Math::up)
+                                                               : level->GetStartSpawnPoint(Space::World).rotation;
+        record.resumeSpawnpoint = level->InverseTransformOrientedPoint({at, facing});
+        record.resumeLevelID = level->GetId();
+    }
+    record.resumeEnvironmentID = EnvironmentSetter::instance().EnvironmentID();
+    record.cleanRun = false;
+    record.runTime += economy.GetRunTime();
+    economy.ResetRun();
+    record.gameModesEntered += 1;
+    record.playtimeNet += Math::RoundToInt(run.PlaytimeTimer().GetTime(0));
+    run.PlaytimeTimer().StopTimer();
+    shared.resumeGameplayData = record.CreateClone();
+    if (shared.eventAnalytics)
+        shared.eventAnalytics->SetGameModeMetadata(EV::GameTrigger::cards_level, EV::GameSource::level);
+    PickGame_OnPlay(gameMode, GESource::pick_a_game_core);
+}
+
+void RunRewardStops::PickGame_OnPlay(GameMode gameMode, GESource geSource) {
+    if (gameMode == GameMode::none) return;
+    SharedData& shared = run.Shared();
+    shared.ui->ShowTransitionScreen(modeHandOverFade,
+                                    {run,
+                                     [&run = run, &shared, gameMode, geSource] {
+                                         if (!run.LeaveForGameMode(gameMode)) return;
+                                         if (!shared.currGameplayData) return;
+                                         shared.currGameplayData->geSource = geSource;
+                                         shared.currGameplayData->gameplayID_original =
+                                             shared.resumeGameplayData ? shared.resumeGameplayData->gameplayID : "";
+                                     }},
+                                    false);
+}
+
+void RunRewardStops::ShowOtherStopCards(bool state) {
+    UI& ui = *run.Shared().ui;
+    if (!state) {
+        ui.coinPotPopup->Hide(true);
+        ui.slotMachinePopup->Hide(true);
+        return;
+    }
+    if (activeCoinPot && !activeCoinPotClaiming) {
+        ui.coinPotPopup->SetAction({run, [this] { OnCoinPotClaim(); }});
+        ui.coinPotPopup->Show(false);
+    }
+    if (activeSlotMachine && !activeSlotMachineClaiming) {
+        ui.slotMachinePopup->SetAction({run, [this] { OnSlotMachineClaim(); }});
+        ui.slotMachinePopup->Show(false);
+    }
 }
 
 void RunRewardStops::ShowRunHud(bool state) {

@@ -2,6 +2,8 @@
 
 #include "engine/animation/Tween.h"
 #include "engine/core/Ref.h"
+#include "flow/analytics/GESource.h"
+#include "progress/economy/GameMode.h"
 
 namespace Engine {
 class Camera;
@@ -12,14 +14,18 @@ class Transform;
 namespace Vessa {
 
 class CoinPot;
+class MediatorPickGameCarousel;
 class MediatorSlotMachine;
+class PickGameCards;
 class SlotMachine;
 class StateGame;
 class UIItem;
 
 /// The stops on a campaign level that hold the run for a reward: a pot of gold, whose coins count with the level's
-/// own and so are paid at the finish, and a slot machine, which opens its screen for one spin and then lets the run
-/// go on. Driving into one shows a card over it; its claim stops the ball.
+/// own and so are paid at the finish; a slot machine, which opens its screen for one spin and then lets the run go
+/// on; and a stand of game-mode cards, which opens the carousel of the modes, from which the player may leave for a
+/// mode and come back to the same place of the same run. Driving into one shows a card over it; its claim stops the
+/// ball.
 class RunRewardStops {
 public:
     explicit RunRewardStops(StateGame& run) : run(run) {}
@@ -43,15 +49,24 @@ public:
     void Gameplay_OnSlotMachineExit(Engine::Collider& collider);
     void OnSlotMachineClaim();
     void OnSlotMachineContinue();
+    void Gameplay_OnPickGameCardsEnter(Engine::Collider& collider);
+    void Gameplay_OnPickGameCardsExit(Engine::Collider& collider);
+    void OnPickGameCardsClaimFree();
+    void MediatorPickGameCarousel_OnContinue();
+    void MediatorPickGameCarousel_OnPlay(GameMode gameMode);
 
     /// Whether the slot machine's screen is up.
     [[nodiscard]] bool IsSlotMachineOpen() const { return activeSlotMachineClaiming; }
+    /// Whether the carousel of the game modes is up.
+    [[nodiscard]] bool IsCarouselOpen() const { return static_cast<bool>(carousel); }
 
     Engine::Ref<CoinPot> activeCoinPot;
     bool activeCoinPotClaiming = false;
     int coinPotCoins = 0;  // in coins of ten
     Engine::Ref<SlotMachine> activeSlotMachine;
     bool activeSlotMachineClaiming = false;
+    Engine::Ref<PickGameCards> activePickGameCards;
+    bool activePickGameCardsClaiming = false;
 
 private:
     void OnRewardedSuccess_CoinPotClaim();
@@ -61,9 +76,14 @@ private:
     void PlaceCard(UIItem& card, const Engine::Transform& stop, float height) const;
     /// Hides or shows what the run's HUD shows while the machine's screen is up.
     void ShowRunHud(bool state);
+    /// Hides the cards of the pot and the machine, or shows again those whose stop the ball is still at.
+    void ShowOtherStopCards(bool state);
+    /// Fades out and hands the game to the mode; the mode's run keeps the campaign run's id.
+    void PickGame_OnPlay(GameMode gameMode, GESource geSource);
 
     StateGame& run;
     Engine::Tween coinPotLanding;
+    Engine::Ref<MediatorPickGameCarousel> carousel;
 };
 
 }  // namespace Vessa

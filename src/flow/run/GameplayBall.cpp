@@ -29,6 +29,8 @@ public:
         gameplay->OnCoinPotExit.Add(*this, [this](Engine::Collider& c) { OnCoinPotExit(c); });
         gameplay->OnSlotMachineEnter.Add(*this, [this](Engine::Collider& c) { OnSlotMachineEnter(c); });
         gameplay->OnSlotMachineExit.Add(*this, [this](Engine::Collider& c) { OnSlotMachineExit(c); });
+        gameplay->OnPickGameCardsEnter.Add(*this, [this](Engine::Collider& c) { OnPickGameCardsEnter(c); });
+        gameplay->OnPickGameCardsExit.Add(*this, [this](Engine::Collider& c) { OnPickGameCardsExit(c); });
         gameplay->OnSeasonItemReached.Add(*this, [this](Engine::Collider& c) { OnSeasonItemReached(c); });
         gameplay->OnSeasonPackEnter.Add(*this, [this](Engine::Collider& c) { OnSeasonPackEnter(c); });
         gameplay->OnSeasonPackExit.Add(*this, [this](Engine::Collider& c) { OnSeasonPackExit(c); });

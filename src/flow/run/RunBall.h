@@ -113,6 +113,8 @@ public:
     TriggerEvent OnCoinPotExit;
     TriggerEvent OnSlotMachineEnter;
     TriggerEvent OnSlotMachineExit;
+    TriggerEvent OnPickGameCardsEnter;
+    TriggerEvent OnPickGameCardsExit;
     TriggerEvent OnSeasonItemReached;
     TriggerEvent OnSeasonPackEnter;
     TriggerEvent OnSeasonPackExit;

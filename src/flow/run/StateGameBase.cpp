@@ -5,6 +5,7 @@
 #include "flow/ads/IdleInterstitialManager.h"
 #include "flow/analytics/AnalyticsFacade.h"
 #include "flow/analytics/EventAnalyticsController.h"
+#include "flow/gamemodes/GameModeStates.h"
 #include "flow/hub/SharedData.h"
 #include "flow/hub/SharedGameplayData.h"
 #include "flow/hub/UI.h"
@@ -186,6 +187,10 @@ void StateGameBase::SessionManager_OnApplicationResumed(Telvane::GameSessionStat
     shared.AppActivated("StateGame");
     if (IsPauseScreenVisible()) IdleInterstitialManager::SetActive(true, IdleInterstitialManager::Source::IdlePause);
     PlaytimeTimer().RestartTimer();
+}
+
+bool StateGameBase::LeaveForGameMode(GameMode mode) {
+    return EnterGameModeState(stateMachine, mode);
 }
 
 }  // namespace Vessa

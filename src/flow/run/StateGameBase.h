@@ -5,6 +5,7 @@
 #include "flow/hub/BaseState.h"
 #include "foundation/device/DeepLinkingHandler.h"
 #include "foundation/session/GameSessionStatus.h"
+#include "progress/economy/GameMode.h"
 #include "progress/economy/GameType.h"
 #include "services/ads/AdPlacement.h"
 
@@ -48,6 +49,8 @@ public:
     void LeaveFor() {
         stateMachine.ChangeState<State>();
     }
+    /// Hands the game over to the state of a game mode; false for none.
+    bool LeaveForGameMode(GameMode mode);
     /// The one play-time timer of every level run.
     TelvaneX::GameTimer& PlaytimeTimer() const;
 

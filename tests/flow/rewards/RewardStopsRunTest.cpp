@@ -3,6 +3,7 @@
 #include "engine/canvas/controls/Button.h"
 #include "engine/core/Format.h"
 #include "engine/core/Json.h"
+#include "flow/gamemodes/PickGameCarousel.h"
 #include "flow/hub/SharedData.h"
 #include "flow/hub/SharedGameplayData.h"
 #include "flow/hub/StoredMarks.h"
@@ -12,6 +13,8 @@
 #include "flow/rewards/ScreenCloverRestart.h"
 #include "flow/rewards/UISlotMachine.h"
 #include "flow/run/InGameCoinPotPopup.h"
+#include "flow/run/InPickGameCardsPopup.h"
+#include "flow/run/ScreenGameModesInGame.h"
 #include "flow/run/StateGame.h"
 #include "flow/support/LoadedGameTest.h"
 #include "gameplay/ball/Gameplay.h"
@@ -21,6 +24,7 @@
 #include "gameplay/machines/SlotMachine.h"
 #include "gameplay/pickups/CloverLeaf.h"
 #include "gameplay/pickups/CoinPot.h"
+#include "gameplay/pickups/PickGameCards.h"
 #include "progress/economy/Economy.h"
 #include "ui/framework/UIItemContainer.h"
 #include "ui/rewards/HomingParticles.h"
@@ -132,6 +136,55 @@ TEST_F(RewardStopsRunTest, TheFourthLeafMakesEveryLaterCoinCountTwice) {
     RunSeconds(1.0f);
     EXPECT_TRUE(leaf->isCollected);
     EXPECT_FALSE(leaf->Object().IsActiveSelf());
+}
+
+TEST_F(RewardStopsRunTest, LeavingTheStandsCarouselLetsTheRunGoOnWithTheStandTakenAndTheRingStill) {
+    StateGame& run = Play(3);
+    const Engine::Ref<PickGameCards> cards = run.currentLevel->pickGameCards;
+    ASSERT_TRUE(cards && run.currentLevel->HaveActivePickGameCards());
+    shared.gameplay->OnPickGameCardsEnter(*cards->triggerCollider);
+    EXPECT_TRUE(shared.ui->pickGameCardsPopup->isVisible);
+    run.rewardStops.OnPickGameCardsClaimFree();
+    run.rewardStops.OnPickGameCardsClaimFree();
+    EXPECT_TRUE(cards->isCollected);
+    EXPECT_EQ(StoredMarks::pickGameCardsLevel.Get(), 3);
+    UIItemContainer& panel = *shared.ui->genericScreenContainerOnTop;
+    ASSERT_TRUE(RunUntil([&] { return panel.GetScreen<ScreenGameModesInGame>() != nullptr; }));
+    RunSeconds(0.6f);
+    const PickGameCarousel& carousel = *shared.ui->pickGameCarousel;
+    EXPECT_TRUE(carousel.Object().IsActiveSelf());
+    const GameMode front = carousel.GetCurrentCard();
+    EXPECT_NE(front, GameMode::none);
+    EXPECT_NE(front, GameMode::SuperBonus);
+    EXPECT_FALSE(shared.ui->buttonGamePause->isVisible);
+
+    Press(panel.GetScreen<ScreenGameModesInGame>()->Object(), "Exit");
+    RunSeconds(0.5f);
+    EXPECT_FALSE(carousel.Object().IsActiveSelf());
+    EXPECT_FALSE(run.rewardStops.IsCarouselOpen());
+    EXPECT_TRUE(shared.ui->buttonGamePause->isVisible);
+    // Declining plays nothing, so only this level keeps its stand hidden; the ring keeps its card for next time.
+    shared.SetupCurrentLevelSpecialItems();
+    EXPECT_FALSE(run.currentLevel->HaveActivePickGameCards());
+    StoredMarks::pickGameCardsLevel.Set(2);
+    shared.SetupCurrentLevelSpecialItems();
+    EXPECT_TRUE(run.currentLevel->HaveActivePickGameCards());
+    EXPECT_EQ(carousel.GetCurrentCard(), front);
+}
+
+TEST_F(RewardStopsRunTest, AModePlayedFromAStandHidesEveryStandForAnHour) {
+    StateGame& run = Play(3);
+    Level& level = *run.currentLevel;
+    ASSERT_TRUE(level.HaveActivePickGameCards());
+    shared.economy->OnCollectedPickGame();
+    shared.SetupCurrentLevelSpecialItems();
+    EXPECT_FALSE(level.HaveActivePickGameCards());
+    Engine::Clock::Advance(Engine::TimeSpan::FromSeconds(3599.0));
+    shared.SetupCurrentLevelSpecialItems();
+    EXPECT_FALSE(level.HaveActivePickGameCards());
+    Engine::Clock::Advance(Engine::TimeSpan::FromSeconds(2.0));
+    shared.SetupCurrentLevelSpecialItems();
+    EXPECT_TRUE(level.HaveActivePickGameCards());
 }
 
 /// Two leaves held, the last ball lost and a restart chosen: the clover's dialog comes first and is answered.

@@ -1,3 +1,4 @@
+#include "engine/core/Format.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/Renderer.h"
@@ -5,6 +6,7 @@
 #include "gameplay/machines/SlotMachine.h"
 #include "gameplay/machines/SlotsBehaviour.h"
 #include "gameplay/pickups/CoinPot.h"
+#include "gameplay/pickups/PickGameCards.h"
 #include "gameplay/pickups/RVTicket.h"
 #include "support/CourseTest.h"
 
@@ -77,6 +79,54 @@ TEST_F(RewardStopsTest, ExtrasAreMadeOnceWhereTheLevelMarksThemAndTurnedWithItOn
     ASSERT_TRUE(machine);
     EXPECT_EQ(level.GetSlotMachine(machine->triggerCollider.Get()).Get(), machine.Get());
     EXPECT_TRUE(machine->triggerCollider->IsEnabled());
+}
+
+TEST_F(RewardStopsTest, AStandOfCardsIsMadeOnceHidesAsCollectedAndFacesTheCameraWhileItWaits) {
+    Level& level = MakeCourse("road 12 | put PickGameCards at=6 x=3 frame=road");
+    ASSERT_TRUE(LoadCourse(level, {10.0f, 0.0f, 5.0f}, Math::Euler(0.0f, 90.0f, 0.0f), false));
+    level.id = 7;
+    Engine::SceneObject& camera = Build(R"({"position": [10, 3, -20]})");
+    EXPECT_FALSE(level.HaveActivePickGameCards());
+    level.SetActivePickGameCards(false, &camera.GetTransform());
+    EXPECT_FALSE(level.pickGameCards) << "hiding makes nothing";
+
+    level.SetActivePickGameCards(true, &camera.GetTransform());
+    const Engine::Ref<PickGameCards> cards = level.pickGameCards;
+    ASSERT_TRUE(cards && level.HaveActivePickGameCards());
+    EXPECT_EQ(cards->Object().Name(), "PickGameCards - Level 7");
+    EXPECT_THAT(cards->GetTransform().Position(),
+                IsNear(level.TransformOrientedPoint(level.pickGameCardsLocation).position, 1e-3f));
+    EXPECT_EQ(level.GetPickGameCards(cards->triggerCollider.Get()).Get(), cards.Get());
+    EXPECT_FALSE(level.GetPickGameCards(nullptr));
+    RunFrames(2);
+    const Vector3 toCamera = camera.GetTransform().Position() - cards->cardsContainer->Position();
+    EXPECT_GT(glm::dot(cards->cardsContainer->Forward(), Math::Normalized(Vector3(toCamera.x, 0, toCamera.z))), 0.99f);
+
+    // Off marks them collected, which hides them; on again shows the same stand, its trigger on.
+    level.SetActivePickGameCards(false, &camera.GetTransform());
+    EXPECT_FALSE(level.HaveActivePickGameCards());
+    EXPECT_TRUE(cards->isCollected);
+    level.SetActivePickGameCards(true, &camera.GetTransform());
+    EXPECT_EQ(level.pickGameCards.Get(), cards.Get());
+    EXPECT_TRUE(cards->triggerCollider->IsEnabled());
+    level.SetPickGameCardsCollected(cards->triggerCollider.Get());
+    EXPECT_FALSE(level.HaveActivePickGameCards());
+    EXPECT_FALSE(cards->triggerCollider->IsEnabled());
+}
+
+TEST_F(RewardStopsTest, TheStandOfAFirstCheckpointStandsOffTheRoadWithItsTriggerOverIt) {
+    for (const std::string_view checkpoint : {"checkpoint", "~checkpoint"}) {
+        Level& level = MakeCourse(fmt::format("road 4 | {} | road 6", checkpoint));
+        ASSERT_TRUE(LoadCourse(level));
+        level.SetActivePickGameCards(true, nullptr);
+        ASSERT_TRUE(level.pickGameCards) << checkpoint;
+        // The road runs along z from the origin, 4.5 m wide.
+        const float stand = level.pickGameCards->GetTransform().Position().x;
+        const float trigger = level.pickGameCards->triggerCollider->GetTransform().Position().x;
+        EXPECT_GT(std::abs(stand), 2.25f) << checkpoint;
+        EXPECT_LT(std::abs(trigger), 2.25f) << checkpoint;
+        Engine::Destroy(level.Object());
+    }
 }
 
 TEST_F(RewardStopsTest, TheWheelsStartAFewFacesBeforeTheResultSpinOntoItAndDimAllButTheWinners) {

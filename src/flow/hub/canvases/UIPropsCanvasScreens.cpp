@@ -43,6 +43,7 @@ void CanvasScreensItems::DescribeItems(Engine::Fields& fields) {
     fields("genericScreenContainerOnTopPopup", genericScreenContainerOnTopPopup);
     fields("genericEmptyContainerOnTop", genericEmptyContainerOnTop);
     fields("screenHomeTabs", screenHomeTabs)("homeTabBar", homeTabBar)("screenShopContainer", screenShopContainer);
+    fields("screenPickGameContainer", screenPickGameContainer);
     fields("buttonMissions", buttonMissions)("screenMissionsContainer", screenMissionsContainer);
     fields("screenWorldsCollectionContainer", screenWorldsCollectionContainer);
     fields("screenWorldsCollectionInfoContainer", screenWorldsCollectionInfoContainer);

@@ -57,6 +57,8 @@ struct CanvasScreensItems {
     Engine::Ref<ScreenHomeTabs> screenHomeTabs;
     Engine::Ref<HomeTabBar> homeTabBar;
     Engine::Ref<UIItemContainer> screenShopContainer;
+    /// The cards' tab: two game modes dealt on a rig of its own (`ScreenPickGame`).
+    Engine::Ref<UIItemContainer> screenPickGameContainer;
     Engine::Ref<ButtonMissions> buttonMissions;
     Engine::Ref<UIItemContainer> screenMissionsContainer;
     // The worlds collection, and the screens that open over it.

@@ -11,6 +11,7 @@
 #include "gameplay/machines/SlotMachine.h"
 #include "gameplay/pickups/CloverLeaf.h"
 #include "gameplay/pickups/CoinPot.h"
+#include "gameplay/pickups/PickGameCards.h"
 #include "gameplay/pickups/RVTicket.h"
 #include "gameplay/pickups/WorldsCardsPack.h"
 #include "gameplay/pickups/season/SeasonCollectItem.h"
@@ -118,6 +119,28 @@ Engine::Ref<SlotMachine> LevelExtras::GetSlotMachine(const Engine::Collider* col
 
 Engine::Ref<SlotMachine> LevelExtras::GetActiveSlotMachine() const {
     return IsShown(slotMachine) ? slotMachine : nullptr;
+}
+
+void LevelExtras::SetActivePickGameCards(bool state, const Engine::Ref<Engine::Transform>& lookAt) {
+    if (state && hasPickGameCardsLocation && !pickGameCards) {
+        pickGameCards = ResourceHandler::LoadPickGameCards();
+        PlaceExtra(*pickGameCards, pickGameCardsLocation, "PickGameCards - Level ");
+    }
+    if (!pickGameCards) return;
+    pickGameCards->SetCollected(!state);
+    pickGameCards->SetLookAt(lookAt);
+}
+
+bool LevelExtras::HaveActivePickGameCards() const {
+    return IsShown(pickGameCards);
+}
+
+Engine::Ref<PickGameCards> LevelExtras::GetPickGameCards(const Engine::Collider* collider) const {
+    return ByTrigger(pickGameCards, collider);
+}
+
+void LevelExtras::SetPickGameCardsCollected(const Engine::Collider* collider) {
+    if (const auto cards = GetPickGameCards(collider)) cards->SetCollected(true);
 }
 
 void LevelExtras::SetActiveCloverLeaf(bool state) {

@@ -19,6 +19,7 @@ class BonusLevelPortal;
 class CloverLeaf;
 class CoinPot;
 class LevelPart;
+class PickGameCards;
 class RVTicket;
 class SeasonCollectItem;
 class SeasonCollectPack;
@@ -28,10 +29,6 @@ class WorldsCardsPack;
 /// The places, in a level's frame, where portals, machines and rewards may stand.
 class LevelExtras : public virtual LevelFrame {
 public:
-    // TODO(feature): the pick-game cards, made at their place once there are game modes to pick; none yet.
-    void SetActivePickGameCards(bool /*state*/, const Engine::Ref<Engine::Transform>& /*lookAt*/) {}
-    [[nodiscard]] static bool HaveActivePickGameCards() { return false; }
-
     /// Makes a new portal at its place, showing `background` and following `gameCamera`, or takes the portal away.
     /// A season's own portal template may stand in for the usual one.
     void ShowBonusLevelPortal(bool state, Engine::Asset<Engine::Texture> background,
@@ -59,6 +56,12 @@ public:
     void SetActiveCloverLeaf(bool state);
     [[nodiscard]] Engine::Ref<CloverLeaf> GetCloverLeaf(const Engine::Collider* collider) const;
     [[nodiscard]] Engine::Ref<CloverLeaf> GetActiveCloverLeaf() const;
+
+    /// Cards shown are not collected, and face `lookAt`; hidden ones count as collected.
+    void SetActivePickGameCards(bool state, const Engine::Ref<Engine::Transform>& lookAt);
+    [[nodiscard]] bool HaveActivePickGameCards() const;
+    [[nodiscard]] Engine::Ref<PickGameCards> GetPickGameCards(const Engine::Collider* collider) const;
+    void SetPickGameCardsCollected(const Engine::Collider* collider);
 
     void SetActiveWorldsCardsPack(bool state);
     [[nodiscard]] bool HaveActiveWorldsCardsPack() const;
@@ -91,6 +94,7 @@ public:
     Engine::Ref<CoinPot> coinPot;
     Engine::Ref<SlotMachine> slotMachine;
     Engine::Ref<CloverLeaf> cloverLeaf;
+    Engine::Ref<PickGameCards> pickGameCards;
     Engine::Ref<BonusLevelPortal> bonusLevelPortal;
     Engine::Ref<RVTicket> rvTicket;
     Engine::Ref<WorldsCardsPack> worldsCardsPack;
