@@ -82,6 +82,9 @@ public:
     /// The grid pose of slot `pos`, 0 the leftmost to 8, in the world; slot 4 is the start spawn point.
     [[nodiscard]] OrientedPoint GetStartLocation(int pos) const;
     void OnRestartRaceButton();
+    using StateGameMode::GameUI_OnPause;
+    using StateGameMode::ScreenPause_OnResume;
+    void ScreenPause_OnQuit();
 
     [[nodiscard]] int PlayerPlace() const;
     [[nodiscard]] int PlayerStartPos() const { return playerStartPos; }
@@ -133,7 +136,6 @@ private:
     void ReEvaluateAgendDifficulties();
     void Model_OnAgentFinished(AI::MLRaceParticipant& raceParticipant);
     void Gameplay_OnFinishReached();
-    void ScreenPause_OnQuit();
     void ScreenRacesStart_OnShown();
     void ScreenRacesStart_OnFinished();
     void ScreenRacesStart_OnOnOpponentReady(int opponentIndex);
