@@ -2,6 +2,7 @@
 
 #include "engine/core/Format.h"
 #include "flow/hub/DebugFlags.h"
+#include "flow/hub/StoredMarks.h"
 #include "progress/economy/LeaderboardData.h"
 #include "progress/economy/UserInventory.h"
 #include "progress/seasons/SeasonDetails.h"
@@ -83,6 +84,9 @@ void PreparedSave::AddOptions(Engine::CommandLine& commandLine) {
                               if (value) remoteValues[text.substr(0, equals)] = *value;
                               return value.has_value();
                           });
+    commandLine.AddFlag("--new-races",
+                        "Runs the races' star-board variant, with its start screen, as the stored \"nrcs\" does",
+                        newRaces);
     commandLine.AddFlag("--practice", "Shows home's practice button, as the debug menu's PRACTICE does", showPractice);
 }
 
@@ -97,6 +101,7 @@ void PreparedSave::Apply() const {
     }
     for (const auto& [key, value] : remoteValues) Vessa::HalcynController::DebugSetConfigValue(key, value);
     if (showPractice) Vessa::DebugFlags::showPractice = true;
+    if (newRaces) Vessa::StoredMarks::newRaces.Set(true);
     if (world) {
         Vessa::WorldsCollectionUserData worlds;
         worlds.initialized = true;
