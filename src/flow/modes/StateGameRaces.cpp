@@ -459,7 +459,7 @@ void StateGameRaces::StartRunContinue() {
 }
 
 void StateGameRaces::RunRule() {
-    if (model) model->ReEvaluateAgentDifficultiesBasedOnPlayerDistance();
+    ReEvaluateAgendDifficulties();
     UpdateTargetsProgress();
     if (gameState == GameState::runFinished) return;
     currentLevelProgress01 = std::clamp(currentLevel->GetStartToFinishProgress(ball->Position()), 0.0f, 1.0f);
