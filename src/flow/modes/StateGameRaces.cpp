@@ -552,6 +552,10 @@ void StateGameRaces::Gameplay_OnFinishReached() {
     GameEvents::Fire_OnRacesFinish(place);
 }
 
+void StateGameRaces::Gameplay_OnCollectableReached(Engine::Collider& /*collider*/) {
+    // A race's coins only show the way.
+}
+
 void StateGameRaces::Gameplay_OnSpawnpointReached(Engine::Collider& collider) {
     StateGameMode::Gameplay_OnSpawnpointReached(collider);
     if (!currentLevel || !currentLevel->HaveSpawnpoint(&collider)) return;

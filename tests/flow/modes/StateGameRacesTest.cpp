@@ -174,5 +174,18 @@ TEST_F(StateGameRacesTest, AFallDuringTheCountdownOnlyStopsTheBallAndAPaidRestar
     EXPECT_EQ(race->Participants().size(), 9u);
 }
 
+TEST_F(StateGameRacesTest, AQuitThatAsksForAReplayEntersTheRaceAfreshWithNewOpponents) {
+    machine.AddState(std::make_shared<StateGameRacesReplay>(machine, shared));
+    ASSERT_TRUE(PlayUntil([&] { return race->Phase() == Phase::runInProgress; }, 4.0f));
+    const std::vector<std::string> names = shared.opponentsNames;
+    StateGameRaces::replayOnQuit() = true;
+    race->Quit();
+    ASSERT_TRUE(PlayUntil([&] { return race->Phase() == Phase::countdown; }, 5.0f));
+    EXPECT_FALSE(StateGameRaces::replayOnQuit());
+    EXPECT_EQ(race->Participants().size(), 9u);
+    EXPECT_NE(shared.opponentsNames, names);
+    EXPECT_EQ(race->Record().attempt, 1);
+}
+
 }  // namespace
 }  // namespace Vessa
