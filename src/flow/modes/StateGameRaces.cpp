@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cfloat>
+#include <cstdint>
 #include <numeric>
 #include <tuple>
 
@@ -110,7 +111,9 @@ bool& StateGameRaces::replayOnQuit() {
 }
 
 std::vector<int> StateGameRaces::ChooseSections(int racesPlayed) {
-    const int first = (sectionsInARace * racesPlayed) % raceSectionsCount + 1;
+    // Taken in 64 bits and kept in the table's range, whatever count a save holds.
+    const auto window = (std::int64_t{sectionsInARace} * racesPlayed) % raceSectionsCount;
+    const int first = static_cast<int>(window < 0 ? window + raceSectionsCount : window) + 1;
     std::vector<int> candidates(sectionsInARace);
     std::iota(candidates.begin(), candidates.end(), first);
     std::vector<int> drawn;

@@ -27,7 +27,8 @@ TEST(StateGameRacesCourseTest, EachCountLaysTheNextFiveSectionsInAnOrderOfItsOwn
         int racesPlayed;
         int first;
     };
-    for (const Case& race : {Case{0, 1}, Case{1, 6}, Case{9, 46}, Case{10, 1}, Case{57, 36}}) {
+    for (const Case& race :
+         {Case{0, 1}, Case{1, 6}, Case{9, 46}, Case{10, 1}, Case{57, 36}, Case{-3, 36}, Case{2147483647, 36}}) {
         const std::vector<int> sections = StateGameRaces::ChooseSections(race.racesPlayed);
         const std::set<int> laid(sections.begin(), sections.end());
         EXPECT_EQ(laid, (std::set<int>{race.first, race.first + 1, race.first + 2, race.first + 3, race.first + 4}))
