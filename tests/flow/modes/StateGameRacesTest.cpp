@@ -14,7 +14,9 @@
 #include "flow/run/ScreenPause.h"
 #include "flow/support/LoadedGameTest.h"
 #include "foundation/ball/VessaTarget.h"
+#include "foundation/storage/UserPrefs.h"
 #include "gameplay/ball/Gameplay.h"
+#include "gameplay/opponents/learned/MLEnvironmentModel.h"
 #include "progress/economy/Economy.h"
 
 namespace Vessa {
@@ -173,6 +175,33 @@ TEST_F(StateGameRacesTest, AFallDuringTheCountdownOnlyStopsTheBallAndAPaidRestar
     EXPECT_EQ(race->Sections(), sections);
     EXPECT_EQ(race->PlayerStartPos(), slot);
     EXPECT_EQ(race->Participants().size(), 9u);
+}
+
+TEST_F(StateGameRacesTest, FinishedOpponentsStayAheadAndThePlaceAtTheFinishGoesIntoTheAverage) {
+    ASSERT_TRUE(PlayUntil([&] { return race->Phase() == Phase::runInProgress; }, 4.0f));
+    // The opponents held where the test puts them: three finished, though left behind the player, two ahead of the
+    // player, three behind.
+    race->Model()->ActivateAgents(false);
+    const OrientedPoint grid = race->GetStartLocation(race->PlayerStartPos());
+    int opponent = 0;
+    for (const auto& participant : race->Participants()) {
+        Shared::VessaTarget& target = *participant.VessaTarget;
+        if (&target == shared.gameplay->GetVessaTarget().Get()) continue;
+        target.inRaceFinished = opponent < 3;
+        target.position = grid.TransformPoint({0.0f, 0.0f, opponent == 3 || opponent == 4 ? 40.0f : -3.0f});
+        ++opponent;
+    }
+    machine.Update();
+    EXPECT_EQ(race->PlayerPlace(), 6);
+
+    shared.gameplay->OnFinishReached();
+    EXPECT_NE(race->Phase(), Phase::runInProgress);
+    EXPECT_EQ(race->FinishPlace(), 6);
+    EXPECT_EQ(race->Record().racePlace, 6);
+    EXPECT_FLOAT_EQ(UserPrefs::GetFloat(StateGameRaces::movingAverageKey, 0.0f), 5.5f);
+    // The finish leads home, which this test's machine does not hold.
+    RunFrames(30);
+    EXPECT_TRUE(TookError("State not found"));
 }
 
 TEST_F(StateGameRacesTest, AQuitThatAsksForAReplayEntersTheRaceAfreshWithNewOpponents) {
