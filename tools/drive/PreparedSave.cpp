@@ -2,6 +2,8 @@
 
 #include "engine/core/Format.h"
 #include "flow/hub/DebugFlags.h"
+#include "flow/hub/StoredMarks.h"
+#include "progress/economy/LeaderboardData.h"
 #include "progress/economy/UserInventory.h"
 #include "progress/seasons/SeasonDetails.h"
 #include "progress/worlds/WorldsCollectionSettings.h"
@@ -42,6 +44,16 @@ void PreparedSave::AddOptions(Engine::CommandLine& commandLine) {
     commandLine.AddOption(
         "--banana-level", "N", "Counts N banana frenzies as played, so that the next is on level N % 4 + 1",
         [this](const std::string& text) { return (bananaLevel = Engine::ParseNumber<int>(text)) >= 0; });
+    commandLine.AddOption("--tickets", "N", "Sets the save's tickets, 10 of which pay a tournament race",
+                          [this](const std::string& text) { return (tickets = Engine::ParseNumber<int>(text)) >= 0; });
+    commandLine.AddOption("--rings", "N", "Gives the Rings Master N rings, one for each tournament won",
+                          [this](const std::string& text) { return (rings = Engine::ParseNumber<int>(text)) >= 0; });
+    commandLine.AddOption(
+        "--races-played", "N", "Counts N tournament races as played, so that the next lays sections 5N % 50 + 1 on",
+        [this](const std::string& text) { return (racesPlayed = Engine::ParseNumber<int>(text)) >= 0; });
+    commandLine.AddOption(
+        "--board-place", "N", "Puts the player's row at place N of the tournament's board",
+        [this](const std::string& text) { return (boardPlace = Engine::ParseNumber<int>(text)) >= 1; });
     commandLine.AddOption("--mode", "STATE", "Makes play start this mode from home, such as StateGameRL",
                           [](const std::string& text) { return !(modeToPlay = text).empty(); });
     commandLine.AddOption(
@@ -76,6 +88,9 @@ void PreparedSave::AddOptions(Engine::CommandLine& commandLine) {
                         "Starts as if a mode had just been played from a stand of game-mode cards, so that no level "
                         "shows one for an hour, for the scripts that are not about them",
                         noStands);
+    commandLine.AddFlag("--new-races",
+                        "Runs the races' star-board variant, with its start screen, as the stored \"nrcs\" does",
+                        newRaces);
     commandLine.AddFlag("--practice", "Shows home's practice button, as the debug menu's PRACTICE does", showPractice);
 }
 
@@ -90,6 +105,7 @@ void PreparedSave::Apply() const {
     }
     for (const auto& [key, value] : remoteValues) Vessa::HalcynController::DebugSetConfigValue(key, value);
     if (showPractice) Vessa::DebugFlags::showPractice = true;
+    if (newRaces) Vessa::StoredMarks::newRaces.Set(true);
     if (world) {
         Vessa::WorldsCollectionUserData worlds;
         worlds.initialized = true;
@@ -100,8 +116,12 @@ void PreparedSave::Apply() const {
         worlds.currentWorld = *world;
         worlds.Save();
     }
+    if (boardPlace) {
+        Vessa::LeaderboardData::GetUserPosition(Vessa::LeaderboardData::UserStars(), *boardPlace);
+        Vessa::LeaderboardData::Save();
+    }
     if (!level && !coins && !keys && !roadTrips && !ball && !pvpDifficulty && !raceLevel && !bananaLevel &&
-        !seasonItems && !roadTripItems && !noStands)
+        !seasonItems && !roadTripItems && !noStands && !tickets && !rings && !racesPlayed)
         return;
     auto inventory = Vessa::UserInventory::CreateInstance();
     inventory.lastUnlockedLevel = level.value_or(inventory.lastUnlockedLevel);
@@ -110,6 +130,9 @@ void PreparedSave::Apply() const {
     inventory.pvpDifficulty = pvpDifficulty.value_or(inventory.pvpDifficulty);
     inventory.lastRaceLevel = raceLevel.value_or(inventory.lastRaceLevel);
     inventory.lastBananaLevel = bananaLevel.value_or(inventory.lastBananaLevel);
+    inventory.tickets = tickets.value_or(inventory.tickets);
+    inventory.ringsMasterRings = rings.value_or(inventory.ringsMasterRings);
+    inventory.totalRacesPlayed = racesPlayed.value_or(inventory.totalRacesPlayed);
     if (roadTrips) {
         inventory.roadTripsCompleted.clear();
         for (int trip = 1; trip <= *roadTrips; ++trip) inventory.roadTripsCompleted.push_back(trip);
