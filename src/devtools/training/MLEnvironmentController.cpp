@@ -149,10 +149,7 @@ void MLEnvironmentController::OnGameplayLoaded() {
 }
 
 void MLEnvironmentController::StartRollingSound() {
-    if (!soundController) return;
-    soundController->OnSphereStartMoving();
-    // The balls roll without the music, and the player's own music volume stays as it is.
-    soundController->SetMusicSourcePlaying(false);
+    if (soundController) soundController->OnSphereStartMoving();
 }
 
 void MLEnvironmentController::AddBallView(Engine::Ref<Shared::VessaTarget> target, int ballModel) {
@@ -281,6 +278,8 @@ void MLEnvironmentController::OnLevelLoaded() {
     if (soundController) {
         soundController->PrepareForEnvironment(0);
         soundController->PrepareForSphere(playerModel);
+        // The balls roll without the music. A scene keeps a store of its own, so the player's music stays on.
+        soundController->SetMusicVolume(0.0f);
         const auto& mock = model->mockPlayerRaceParticipant;
         soundController->SetTopSpeed(useRealPlayer || !mock || !mock->PhysicalOpponent
                                          ? realPlayerSpeedMultiplyer * GameConfig::TOPSPEED_MAX
