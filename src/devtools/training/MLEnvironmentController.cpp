@@ -36,9 +36,10 @@
 namespace Vessa::AI {
 namespace {
 
-constexpr float cameraStartOffset = 5.0f;  // m
-constexpr float behindStart = 6.0f;        // m behind the start, where the player waits
-constexpr int randomSections = 34;         // the sections a random race draws from
+constexpr float cameraStartOffset = 5.0f;     // m
+constexpr float behindStart = 6.0f;           // m behind the start, where the player waits
+constexpr float behindLastSpawnpoint = 5.0f;  // m, where the player waits to try the end of a race
+constexpr int randomSections = 34;            // the sections a random race draws from
 constexpr int sectionsInARace = 5;
 constexpr int middleGridPlace = 4;      // straight behind the start
 constexpr float guideRayLength = 3.0f;  // m
@@ -104,8 +105,9 @@ void MLEnvironmentController::OnGameplayLoaded() {
         playerTarget = gameplay->GetVessaTarget();
         gameplay->SetTopSpeed(realPlayerSpeedMultiplyer * GameConfig::TOPSPEED_MAX);
         gameplay->SetHandling(realPlayerSpeedMultiplyer * GameConfig::HANDLING_MAX);
+        // A fall brings the ball back to the spawnpoint it reached last, not to the start.
         gameplay->OnSphereDeath.Add(*this, [this] {
-            RespawnPlayer();
+            gameplay->Respawn(cameraStartOffset);
             if (soundController) soundController->OnSphereDeath();
         });
         gameplay->OnFinishReached.Add(*this, &MLEnvironmentController::OnPlayerFinished);
@@ -300,10 +302,19 @@ void MLEnvironmentController::WaitAndStartRace(float seconds) {
     startRaceAt = Engine::Time::Now() + seconds;
 }
 
+OrientedPoint MLEnvironmentController::PlayerStartPlace() const {
+    if (spawnPlayerAtLastCheckpoint && currentLevel->GetSpawnpointsCount(true) > 0) {
+        const OrientedPoint last =
+            currentLevel->GetSpawnpointByNumber(currentLevel->GetLastSpawnPointNumber(), Space::World);
+        if (!last.IsNone()) return {last.TransformPoint({0.0f, 0.0f, -behindLastSpawnpoint}), last.rotation};
+    }
+    const OrientedPoint start = currentLevel->GetStartSpawnPoint(Space::World);
+    return {start.TransformPoint({0.0f, 0.0f, -behindStart}), start.rotation};
+}
+
 void MLEnvironmentController::RespawnPlayer() {
     if (!useRealPlayer || !currentLevel) return;
-    const OrientedPoint start = currentLevel->GetStartSpawnPoint(Space::World);
-    gameplay->SetSpawnPoint(OrientedPoint(start.TransformPoint({0.0f, 0.0f, -behindStart}), start.rotation));
+    gameplay->SetSpawnPoint(PlayerStartPlace());
     gameplay->Respawn(cameraStartOffset);
 }
 

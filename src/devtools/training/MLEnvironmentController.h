@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/scene/Component.h"
+#include "foundation/math/OrientedPoint.h"
 #include "gameplay/level/PointsPath.h"
 
 namespace Vessa {
@@ -74,6 +75,7 @@ private:
     void OnAgentFinished(MLRaceParticipant& participant);
     void OnPlayerFinished();
     void RespawnPlayer();
+    [[nodiscard]] OrientedPoint PlayerStartPlace() const;
     void StartRollingSound();
     void FindLevelInScene();
 

@@ -1,7 +1,10 @@
 #include "devtools/training/MLEnvironmentController.h"
+#include "engine/assets/Template.h"
 #include "engine/core/Time.h"
 #include "engine/scene/SceneObject.h"
+#include "gameplay/ball/Gameplay.h"
 #include "gameplay/level/Level.h"
+#include "gameplay/level/spawnpoints/Spawnpoint.h"
 #include "gameplay/opponents/learned/MLEnvironmentModel.h"
 #include "gameplay/opponents/learned/MLSphereAgentFollowRaceV1.h"
 #include "support/EngineTest.h"
@@ -60,6 +63,26 @@ TEST_F(TrainingSceneTest, AnOpponentHoldsBackByItsDifficultyAndTheStandInsFinish
         Engine::Destroy(scene.Object());
         RunFrames(2);
     }
+}
+
+/// With the player's own ball: a fall brings it back to the spawnpoint it reached last, not to the start.
+TEST_F(TrainingSceneTest, ThePlayersFallReturnsItToTheSpawnpointItReached) {
+    Engine::Instantiate("Prefabs/Game");
+    MLEnvironmentController& scene = Scene();
+    scene.useRealPlayer = true;
+    scene.UseGameCamera = true;
+    ASSERT_TRUE(RunUntil([&] { return scene.IsRacing(); }, 20.0f));
+    const auto gameplay = Gameplay::Instance();
+    ASSERT_TRUE(gameplay);
+    const Engine::Ref<Level> race = scene.CurrentLevel();
+    ASSERT_GE(race->spawnpoints.size(), 2u);
+    const Spawnpoint& second = *race->spawnpoints[1];
+    gameplay->OnSpawnpointReached(*second.triggerCollider);
+    const OrientedPoint reached = race->GetSpawnpoint(second.triggerCollider.Get(), Space::World);
+    EXPECT_THAT(gameplay->GetSpawnPoint().position, IsNear(reached.position, 1e-3f));
+    gameplay->OnSphereDeath();
+    RunFrames(2);
+    EXPECT_THAT(gameplay->GetVessaTarget()->position, IsNear(reached.position, 0.5f));
 }
 
 }  // namespace
