@@ -205,10 +205,9 @@ Outcome TrainingRace(const Parameters& candidate, const Parameters& standIn, con
     outcome.seconds = settings.seconds;
     for (int frame = 0; frame < frames && controller.IsRacing(); ++frame) {
         runtime.Step();
-        for (std::size_t i = 0; i < opponents.size(); ++i) {
-            const auto* agent = opponents[i];
-            if (agent->didReachFinish && outcome.finished == 0) outcome.seconds = Engine::Time::Now() - startTime;
-        }
+        const bool someFinished =
+            std::any_of(opponents.begin(), opponents.end(), [](const auto* agent) { return agent->didReachFinish; });
+        if (someFinished && outcome.finished == 0) outcome.seconds = Engine::Time::Now() - startTime;
         if (settings.trace && frame % 60 == 0) {
             for (const auto* agent : opponents) Trace(course, frame, *agent, model->GetLowestYInLevel());
         }
