@@ -1,5 +1,6 @@
 #include "devtools/training/MLEnvironmentController.h"
 
+#include <algorithm>
 #include <cfloat>
 
 #include "engine/core/Log.h"
@@ -9,12 +10,14 @@
 #include "engine/gui/Gui.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/DebugLines.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "foundation/ball/VessaTarget.h"
 #include "foundation/game/GameConfig.h"
 #include "foundation/game/VessaSphereModels.h"
 #include "foundation/text/NameGenerator.h"
+#include "gameplay/authoring/LevelEditorPublicEvents.h"
 #include "gameplay/ball/Gameplay.h"
 #include "gameplay/ball/views/SphereManager.h"
 #include "gameplay/ball/views/VisualSphereGameController.h"
@@ -28,14 +31,19 @@
 #include "gameplay/opponents/learned/MLEnvironmentModel.h"
 #include "gameplay/opponents/learned/MLLevelDataProvider.h"
 #include "gameplay/opponents/learned/MLSphereAgentFollowRaceV1.h"
+#include "gameplay/sound/SoundController.h"
 
 namespace Vessa::AI {
 namespace {
 
-constexpr float cameraStartOffset = 5.0f;  // m
-constexpr float behindStart = 6.0f;        // m behind the start, where the player waits
-constexpr int randomSections = 34;         // the sections a random race draws from
+constexpr float cameraStartOffset = 5.0f;     // m
+constexpr float behindStart = 6.0f;           // m behind the start, where the player waits
+constexpr float behindLastSpawnpoint = 5.0f;  // m, where the player waits to try the end of a race
+constexpr int randomSections = 34;            // the sections a random race draws from
 constexpr int sectionsInARace = 5;
+constexpr int middleGridPlace = 4;      // straight behind the start
+constexpr float guideRayLength = 3.0f;  // m
+constexpr Color guideRayColor{1.0f, 0.92156863f, 0.015686275f, 1.0f};
 constexpr int playerModel = 2;
 constexpr int skullModel = 7;
 constexpr int lastModel = 38;
@@ -52,26 +60,36 @@ void MLEnvironmentController::Describe(Engine::Fields& fields) {
         "realPlayerSpeedMultiplyer", realPlayerSpeedMultiplyer)("returnPlayerSpawnPoint", returnPlayerSpawnPoint)(
         "numLearnedAgents", numLearnedAgents)("followAgentUseSkull", followAgentUseSkull)("fromLevel", fromLevel)(
         "toLevel", toLevel)("randomiseLevel", randomiseLevel)("useShorterLevels", useShorterLevels)(
-        "segmentsInLevel", segmentsInLevel)("spawnPlayerAtLastCheckpoint", spawnPlayerAtLastCheckpoint)("AgentVersion",
-                                                                                                        AgentVersion);
+        "useLevelInScene", useLevelInScene)("segmentsInLevel", segmentsInLevel)(
+        "spawnPlayerAtLastCheckpoint", spawnPlayerAtLastCheckpoint)("AgentVersion", AgentVersion);
 }
 
 void MLEnvironmentController::Start() {
+    // Looked for before the race's own levels exist, which it would find as well.
+    if (useLevelInScene) FindLevelInScene();
     model = ResourceHandler::LoadMLEnvironmentModel();
     if (!model) return Engine::Log::Error("The training scene needs its race (Prefabs/_ML/MLEnvironmentModel)");
     model->GetTransform().SetParent(&GetTransform(), false);
     model->Init(AgentVersion == "old" ? MLEnvironmentModel::AgentVersion::old : MLEnvironmentModel::AgentVersion::v1);
     model->OnResetEnvironment.Add(*this, &MLEnvironmentController::ResetEnvironment);
     model->OnAgentFinished.Add(*this, &MLEnvironmentController::OnAgentFinished);
-    model->OnMockPlayerReacheFinish().Add(*this, &MLEnvironmentController::OnPlayerFinished);
+    // Without a camera to show and without a player to steer, the race runs on its own: no game hub at all.
+    if (!UseGameCamera && !FollowUseGameCamera && !useRealPlayer) return OnGameplayLoaded();
     gameplay = Gameplay::Instance();
     if (!gameplay) return Engine::Log::Error("The training scene needs \"Prefabs/Game\"");
     gameplay->OnLoaded.Add(*this, &MLEnvironmentController::OnGameplayLoaded);
     gameplay->Init();
 }
 
+void MLEnvironmentController::FindLevelInScene() {
+    levelInScene = ResourceHandler::LoadExistingLevel();
+    if (!levelInScene) return Engine::Log::Warning("The training scene has no level of its own to race on");
+    levelInScene->Object().SetActive(false);
+}
+
 void MLEnvironmentController::OnGameplayLoaded() {
-    const Engine::Ref<Engine::Camera> camera = UseGameCamera ? gameplay->GetCameraOperator()->theCamera : nullptr;
+    const Engine::Ref<Engine::Camera> camera =
+        gameplay && UseGameCamera ? gameplay->GetCameraOperator()->theCamera : nullptr;
     for (int i = 0; i < numLearnedAgents; ++i) {
         MLSphereAgentInterface* agent = nullptr;
         const auto target =
@@ -87,8 +105,13 @@ void MLEnvironmentController::OnGameplayLoaded() {
         playerTarget = gameplay->GetVessaTarget();
         gameplay->SetTopSpeed(realPlayerSpeedMultiplyer * GameConfig::TOPSPEED_MAX);
         gameplay->SetHandling(realPlayerSpeedMultiplyer * GameConfig::HANDLING_MAX);
-        gameplay->OnSphereDeath.Add(*this, &MLEnvironmentController::RespawnPlayer);
+        // A fall brings the ball back to the spawnpoint it reached last, not to the start.
+        gameplay->OnSphereDeath.Add(*this, [this] {
+            gameplay->Respawn(cameraStartOffset);
+            if (soundController) soundController->OnSphereDeath();
+        });
         gameplay->OnFinishReached.Add(*this, &MLEnvironmentController::OnPlayerFinished);
+        gameplay->OnSphereStart.Add(*this, &MLEnvironmentController::StartRollingSound);
         gameplay->OnSpawnpointReached.Add(*this, [this](Engine::Collider& collider) {
             if (!currentLevelProvider) return;
             const OrientedPoint spawn = currentLevelProvider->GetSpawnPointByCollider(&collider, Space::World);
@@ -96,14 +119,39 @@ void MLEnvironmentController::OnGameplayLoaded() {
             model->lastPlayerSpawnPoint = spawn;
             gameplay->SetSpawnPoint(spawn);
             if (currentLevel) currentLevel->SetSpawnpointActivated(&collider, true);
+            if (soundController) soundController->OnSpawnPoint();
+        });
+        gameplay->OnCollectableReached.Add(*this, [this](Engine::Collider& collider) {
+            if (!soundController || !currentLevel) return;
+            Engine::Log::Info("COLLECTED COLLECTABLE :) {}", collider.Object().Name());
+            const auto view = gameplay->GetVisualSphereGameController();
+            soundController->OnCollectable(currentLevel->CollectCollectable(
+                &collider, gameplay->GetCameraOperator()->theCamera,
+                view ? Engine::Ref<Engine::Transform>(&view->GetTransform()) : nullptr));
         });
         model->AddRealPlayer(playerTarget);
     } else {
-        gameplay->Deactivate();
+        if (gameplay) gameplay->Deactivate();
         playerTarget = model->AddMockPlayerAgent(camera);
         AddBallView(playerTarget, playerModel);
+        // The stand-in's spawnpoints and finish only sound: its finish is not the end of the race.
+        model->OnMockPlayerReachedSpawnpoint().Add(*this, [this](Engine::Collider&) {
+            if (soundController) soundController->OnSpawnPoint();
+        });
+        model->OnMockPlayerReacheFinish().Add(*this, [this] {
+            if (soundController) soundController->OnFinishReached();
+        });
+    }
+    if (playerTarget) {
+        soundController = SoundController::Instance ? SoundController::Instance
+                                                    : Engine::Ref<SoundController>(&SoundController::Init());
+        soundController->SetVessaTarget(playerTarget);
     }
     ResetEnvironment();
+}
+
+void MLEnvironmentController::StartRollingSound() {
+    if (soundController) soundController->OnSphereStartMoving();
 }
 
 void MLEnvironmentController::AddBallView(Engine::Ref<Shared::VessaTarget> target, int ballModel) {
@@ -148,10 +196,12 @@ void MLEnvironmentController::ResetEnvironment() {
         currentLevel = nullptr;
     }
     ranking = 0;
-    // TODO(feature): a race authored in the scene itself (`useLevelInScene`); the scene has none yet.
+    if (useLevelInScene && !levelInScene) FindLevelInScene();
     if (!segmentsInLevel.empty()) ListExtensionMethods::Shuffle(segmentsInLevel);
     std::vector<int> sections;
-    if (!randomiseLevel) {
+    if (useLevelInScene && levelInScene) {
+        // Only a copy of the scene's own level follows the start, below: the scene keeps its level as authored.
+    } else if (!randomiseLevel) {
         for (int section = fromLevel; section <= toLevel; ++section) sections.push_back(section);
     } else if (useShorterLevels) {
         for (int i = 0; i < 2; ++i) sections.push_back(Engine::Random::Range(1, randomSections + 1));
@@ -165,8 +215,16 @@ void MLEnvironmentController::ResetEnvironment() {
     CompositeLevel& composite = CompositeLevel::Create("CompositeLevel");
     composite.initSectionsSpawnpoints = true;
     composite.AddLevel(ResourceHandler::LoadLevel(1, 1, "races0").Get());
+    if (useLevelInScene && levelInScene) {
+        Engine::SceneObject& copy = Engine::Instantiate(levelInScene->Object());
+        copy.SetActive(true);
+        composite.AddLevel(copy.GetComponent<Level>().Get());
+    }
     for (const int section : sections) composite.AddLevel(ResourceHandler::LoadLevel(section, 2, "races").Get());
     currentLevel = Engine::Ref<Level>(&composite);
+    composite.OnSoundEmitterCreated.Add(*this, [this](Engine::Ref<SoundEmitter> emitter) {
+        if (soundController) soundController->OnSoundEmitterCreated(std::move(emitter));
+    });
     composite.OnLoaded.Add(*this, &MLEnvironmentController::OnLevelLoaded);
     composite.OnLoadFailed.Add(*this, [] { Engine::Log::Error("The training race could not be put together"); });
     composite.Init(GetTransform().Position(), Math::identity, true);
@@ -194,17 +252,21 @@ void MLEnvironmentController::OnLevelLoaded() {
     currentLevel->ResetLevel();
     currentLevel->StartLevel();
     currentLevelProvider = std::make_shared<MLLevelDataProvider>(currentLevel);
-    int index = 0;
+    // The balls stand side by side about the middle of the grid's first row: its outer places lie beside the start's
+    // road, where a ball would fall and be put back there for ever.
+    const auto driven = std::count_if(model->allRaceParticipants.begin(), model->allRaceParticipants.end(),
+                                      [](const MLRaceParticipant& participant) { return participant.Agent; });
+    int index = std::max(0, middleGridPlace - static_cast<int>(driven - 1) / 2);
     for (auto& participant : model->allRaceParticipants) {
         if (!participant.Agent) continue;
-        const OrientedPoint place = currentLevelProvider->GetStartLocationForCompositeLevel(4 + index++);
+        const OrientedPoint place = currentLevelProvider->GetStartLocationForCompositeLevel(index++);
         participant.Agent->SetStartSpawnPoint(place);
         participant.Agent->SetCurrentSpawnPoint(place, false);
     }
     model->returnPlayerSpawnPoint = returnPlayerSpawnPoint;
     model->OnLevelLoaded(currentLevelProvider);
     WaitAndStartRace(2.0f);
-    if (UseGameCamera) {
+    if (UseGameCamera && gameplay) {
         gameplay->EnableCamera(true,
                                useRealPlayer ? playerTarget : model->GetVessaTargetForCamera(FollowUseGameCamera));
         gameplay->GetCameraOperator()->SetCameraPaths(cameraPaths);
@@ -214,6 +276,17 @@ void MLEnvironmentController::OnLevelLoaded() {
         gameplay->GetCameraOperator()->Reset(
             OrientedPoint(start.TransformPoint({0.0f, 0.0f, -behindStart}), start.rotation), cameraStartOffset);
         gameplay->ActivateCamera(true);
+    }
+    if (soundController) {
+        soundController->PrepareForEnvironment(0);
+        soundController->PrepareForSphere(playerModel);
+        // The balls roll without the music. A scene keeps a store of its own, so the player's music stays on.
+        soundController->SetMusicVolume(0.0f);
+        const auto& mock = model->mockPlayerRaceParticipant;
+        soundController->SetTopSpeed(useRealPlayer || !mock || !mock->PhysicalOpponent
+                                         ? realPlayerSpeedMultiplyer * GameConfig::TOPSPEED_MAX
+                                         : mock->PhysicalOpponent->Properties().topSpeed);
+        StartRollingSound();
     }
 }
 
@@ -229,10 +302,19 @@ void MLEnvironmentController::WaitAndStartRace(float seconds) {
     startRaceAt = Engine::Time::Now() + seconds;
 }
 
+OrientedPoint MLEnvironmentController::PlayerStartPlace() const {
+    if (spawnPlayerAtLastCheckpoint && currentLevel->GetSpawnpointsCount(true) > 0) {
+        const OrientedPoint last =
+            currentLevel->GetSpawnpointByNumber(currentLevel->GetLastSpawnPointNumber(), Space::World);
+        if (!last.IsNone()) return {last.TransformPoint({0.0f, 0.0f, -behindLastSpawnpoint}), last.rotation};
+    }
+    const OrientedPoint start = currentLevel->GetStartSpawnPoint(Space::World);
+    return {start.TransformPoint({0.0f, 0.0f, -behindStart}), start.rotation};
+}
+
 void MLEnvironmentController::RespawnPlayer() {
     if (!useRealPlayer || !currentLevel) return;
-    const OrientedPoint start = currentLevel->GetStartSpawnPoint(Space::World);
-    gameplay->SetSpawnPoint(OrientedPoint(start.TransformPoint({0.0f, 0.0f, -behindStart}), start.rotation));
+    gameplay->SetSpawnPoint(PlayerStartPlace());
     gameplay->Respawn(cameraStartOffset);
 }
 
@@ -269,7 +351,10 @@ void MLEnvironmentController::OnAgentFinished(MLRaceParticipant& participant) {
 
 void MLEnvironmentController::OnPlayerFinished() {
     ++ranking;
-    if (useRealPlayer) gameplay->SetInteractable(false);
+    if (useRealPlayer) {
+        gameplay->SetInteractable(false);
+        gameplay->SetCameraMode(CameraMode::gate);
+    }
     rankingMovingAverage = (rankingMovingAverage + static_cast<float>(ranking)) / 2.0f;
     ResetEnvironment();
 }
@@ -315,7 +400,8 @@ void CameraPathsTester::Update() {
     environmentController->Model()->GetNextPointPositionAndDirection(GetTransform().Position(), nextGuidePosition,
                                                                      nextGuideDirection, nextGuideIsOnGround, pathIndex,
                                                                      guideIndex, isFollowingPlayer);
-    // TODO(feature): the engine draws no debug rays yet; the yellow guide ray shows once it does.
+    Engine::DebugLines::DrawRay(nextGuidePosition, guideRayLength * Math::Normalized(nextGuideDirection),
+                                guideRayColor);
 }
 
 void TrainingSceneCleanup::Awake() {

@@ -5,12 +5,14 @@
 #include <vector>
 
 #include "engine/scene/Component.h"
+#include "foundation/math/OrientedPoint.h"
 #include "gameplay/level/PointsPath.h"
 
 namespace Vessa {
 class FinishPlatformRaces;
 class Gameplay;
 class Level;
+class SoundController;
 namespace Shared {
 class VessaTarget;
 }
@@ -51,6 +53,8 @@ public:
     int toLevel = 14;
     bool randomiseLevel = true;
     bool useShorterLevels = false;
+    /// Races on a copy of the level authored in the scene, followed by the race sections.
+    bool useLevelInScene = false;
     std::vector<int> segmentsInLevel;
     bool spawnPlayerAtLastCheckpoint = false;
     std::string AgentVersion = "v1";
@@ -71,14 +75,19 @@ private:
     void OnAgentFinished(MLRaceParticipant& participant);
     void OnPlayerFinished();
     void RespawnPlayer();
+    [[nodiscard]] OrientedPoint PlayerStartPlace() const;
+    void StartRollingSound();
+    void FindLevelInScene();
 
     Engine::Ref<MLEnvironmentModel> model;
     Engine::Ref<Gameplay> gameplay;
     Engine::Ref<Level> currentLevel;
+    Engine::Ref<Level> levelInScene;
     Engine::Ref<FinishPlatformRaces> finishPlatform;
     std::shared_ptr<MLLevelDataProvider> currentLevelProvider;
     PointsPaths cameraPaths;
     Engine::Ref<Shared::VessaTarget> playerTarget;
+    Engine::Ref<SoundController> soundController;
     bool isPaused = false;
     bool racing = false;
     float startRaceAt = -1.0f;

@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "engine/agents/Agent.h"
 #include "engine/scene/SceneObject.h"
 #include "foundation/ball/VessaTarget.h"
 #include "gameplay/level/LevelLoading.h"
@@ -150,6 +151,85 @@ TEST_F(LearnedOpponentsTest, ASlowedOpponentReactsLateAndOnlyItsForwardPushIsSca
     EXPECT_GT(Math::SqrLength(processor->ConsumeVessaInput()), 0.0f);
 }
 
+/// Keeps what the agent saw at its last decision, and steers nowhere.
+class SeenObservations final : public Engine::Agents::Policy {
+public:
+    void Decide(Engine::Agents::Agent&, std::span<const float> observations,
+                Engine::Agents::ActionBuffer& /*actions*/) override {
+        seen.assign(observations.begin(), observations.end());
+    }
+    std::vector<float> seen;
+};
+
+TEST_F(LearnedOpponentsTest, TheNetworkSeesItsTwentyTwoNumbersInTheirOrder) {
+    auto model = ModelWith(1);
+    MLSphereAgentFollowRaceV1& agent = *agents.front();
+    // A straight line along +z with a point every 2 m; the one at 6 m is in the air.
+    auto line = std::make_shared<PointsPath>();
+    for (int i = 0; i < 20; ++i) {
+        line->points.emplace_back(0.0f, 0.5f, 2.0f * static_cast<float>(i));
+        line->isOnGround.push_back(i != 3);
+    }
+    line->pointsStep = 2.0f;
+    model->SetCameraPaths({line});
+    model->SetLowestYInLevel(-100.0f);
+    PhysicalOpponent& player = PhysicalOpponent::Create("Player");
+    player.SetActive(false);
+    model->AddRealPlayer(Engine::Ref<Shared::VessaTarget>(&player.Target()));
+    agent.SetStartSpawnPoint({{0.3f, 0.5f, 3.1f}, Math::identity});
+    agent.OnEnvironmentReady();
+    const auto policy = std::make_shared<SeenObservations>();
+    agent.SetPolicy(policy);
+
+    // The balls stand still, their physics off: only the numbers set here reach the agent.
+    player.Target().position = {1.0f, 0.5f, 1.1f};
+    Shared::VessaTarget& ball = *agent.GetVessaTarget();
+    ball.position = {0.3f, 0.5f, 3.1f};
+    ball.velocity = {0.5f, -1.0f, 12.0f};
+    ball.velocityMagnitude = 12.0f;
+    ball.angularVelocity = {4.0f, 0.25f, -0.5f};
+    ball.isJumping = true;
+    ball.rotation = Quaternion(1.0f, 2.0f, -2.0f, 4.0f);  // w x y z, of length 5: it is seen normalised
+    ball.heading = {0.6f, 0.0f, 0.8f};
+    ball.stateAir = Shared::VessaTarget::StatesAir::GROUND;
+    RunFrames(1);
+
+    ASSERT_EQ(policy->seen.size(), 22u);
+    const Vector3 toGuide = Math::Normalized(Vector3(-0.3f, 0.0f, 2.9f));  // to the point at 6 m, in the air
+    const std::vector<float> expected = {
+        1.0f - 4.49f / 40.0f,  // close to the player, 2.1 m away
+        12.0f / 30.0f,         // speed of the limit
+        0.5f,
+        -1.0f,
+        12.0f,  // velocity
+        4.0f,
+        0.25f,
+        -0.5f,         // angular velocity
+        1.0f,          // jumping
+        2.0f / 25.0f,  // 2 m ahead of the player
+        0.4f,
+        -0.4f,
+        0.8f,
+        0.2f,  // rotation x y z w
+        0.0f,  // the guide point is in the air
+        toGuide.x,
+        toGuide.y,
+        toGuide.z,                                      // towards it
+        Math::dot(Vector3(0.6f, 0.0f, 0.8f), toGuide),  // heading along it
+        agent.nextGuideDirection.x,
+        agent.nextGuideDirection.y,
+        agent.nextGuideDirection.z,
+    };
+    for (std::size_t i = 0; i < expected.size(); ++i)
+        EXPECT_NEAR(policy->seen[i], expected[i], 1e-4f) << "number " << i + 1;
+    EXPECT_THAT(agent.nextGuideDirection, IsNear(Math::forward, 1e-4f));
+
+    // Without a guide point it sees nothing but zeros.
+    model->SetCameraPaths({});
+    RunFrames(1);
+    EXPECT_EQ(policy->seen, std::vector<float>(22, 0.0f));
+}
+
 TEST_F(LearnedOpponentsTest, TheStartGridFillsRowsAcrossTheStartWhenAskedInARow) {
     Level& level = MakeCourse("seam 12 | road 30 width=12");
     ASSERT_TRUE(StartCourse(level));
@@ -243,38 +323,6 @@ TEST_P(LearnedOpponentFinishTest, OneOpponentAtFullDifficultyFinishes) {
         << "came " << 100.0f * trial.Of(0).progress << " % of the way";
     EXPECT_EQ(trial.Of(0).respawns, 0);
     trial.End();
-}
-
-/// The reaction gate on, the first group raced at difficulties 1, 0.5 and 0 with the player parked behind the start:
-/// each finishes without a fall, no faster for a lower difficulty. Far ahead of the player only the rubber band paces
-/// an opponent, and the ball's top speed hides most of it: these weights took 30.6, 30.7 and 30.7 s when measured.
-TEST_F(LearnedOpponentsTest, EveryDifficultyFinishesTheGroupWithinItsBar) {
-    const struct { float difficulty, measured; } bars[] = {{1.0f, 30.6f}, {0.5f, 30.7f}, {0.0f, 30.7f}};
-    constexpr float margin = 3.0f;  // s, for the weights of a later training
-    float faster = 0.0f;
-    for (const auto& bar : bars) {
-        auto level = LearnedRaceTrial::BuildRace({1, 2, 3, 4, 5});
-        ASSERT_TRUE(StartCourse(*level));
-        RunSeconds(1.0f);
-        LearnedRaceTrial trial;
-        ASSERT_TRUE(trial.Begin(level, nullptr, 1, bar.difficulty));
-        trial.Go();
-        RunUntil(
-            [&] {
-                trial.Track();
-                return trial.AllFinished();
-            },
-            120.0f);
-        const auto result = trial.Of(0);
-        EXPECT_TRUE(result.finished) << bar.difficulty;
-        EXPECT_EQ(result.respawns, 0) << bar.difficulty;
-        EXPECT_NEAR(result.seconds, bar.measured, margin) << bar.difficulty;
-        EXPECT_GE(result.seconds, faster - 0.05f) << bar.difficulty;
-        faster = result.seconds;
-        trial.End();
-        level->Destroy();
-        RunFrames(2);
-    }
 }
 
 INSTANTIATE_TEST_SUITE_P(RaceGroups, LearnedOpponentFinishTest,

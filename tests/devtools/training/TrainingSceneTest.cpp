@@ -1,0 +1,89 @@
+#include "devtools/training/MLEnvironmentController.h"
+#include "engine/assets/Template.h"
+#include "engine/core/Time.h"
+#include "engine/scene/SceneObject.h"
+#include "gameplay/ball/Gameplay.h"
+#include "gameplay/level/Level.h"
+#include "gameplay/level/spawnpoints/Spawnpoint.h"
+#include "gameplay/opponents/learned/MLEnvironmentModel.h"
+#include "gameplay/opponents/learned/MLSphereAgentFollowRaceV1.h"
+#include "support/EngineTest.h"
+
+namespace Vessa::AI {
+namespace {
+
+struct TrainingSceneTest : EngineTest {
+    /// The training scene without a window's camera: one opponent beside the stand-in for the player, on the start
+    /// and the race sections 1 to 5.
+    MLEnvironmentController& Scene() {
+        return Engine::SceneObject::Create("Training")
+            .AddComponent<MLEnvironmentController>([](MLEnvironmentController& scene) {
+                scene.UseGameCamera = false;
+                scene.randomiseLevel = false;
+                scene.fromLevel = 1;
+                scene.toLevel = 5;
+            });
+    }
+
+    static MLSphereAgentFollowRaceV1* Agent(const MLRaceParticipant& participant) {
+        return dynamic_cast<MLSphereAgentFollowRaceV1*>(participant.Agent);
+    }
+};
+
+/// The reaction gate on, one opponent at difficulties 1, 0.5 and 0 races beside the stand-in: the lower its
+/// difficulty, the more it holds back while it is a little ahead of the player, and the later it finishes. The
+/// committed weights took these times when measured; new weights are measured again (README.md). The stand-in's own
+/// finish only sounds: the race goes on.
+TEST_F(TrainingSceneTest, AnOpponentHoldsBackByItsDifficultyAndTheStandInsFinishLaysNoNewRace) {
+    const struct { float difficulty, measured; } bars[] = {{1.0f, 34.7f}, {0.5f, 35.6f}, {0.0f, 37.0f}};
+    constexpr float margin = 1.0f;  // s
+    float earlier = 0.0f;
+    for (const auto& bar : bars) {
+        MLEnvironmentController& scene = Scene();
+        RunFrames(1);
+        ASSERT_TRUE(scene.Model());
+        ASSERT_EQ(scene.Model()->followAgentRaceParticipants.size(), 1u);
+        MLSphereAgentFollowRaceV1* opponent = Agent(scene.Model()->followAgentRaceParticipants.front());
+        MLSphereAgentFollowRaceV1* standIn = Agent(*scene.Model()->mockPlayerRaceParticipant);
+        ASSERT_TRUE(opponent && standIn);
+        opponent->agentDifficulty01 = bar.difficulty;
+        ASSERT_TRUE(RunUntil([&] { return scene.IsRacing(); }, 15.0f));
+        const Engine::Ref<Level> race = scene.CurrentLevel();
+        const float start = Engine::Time::Now();
+        EXPECT_TRUE(RunUntil([&] { return opponent->DidReachFinish(); }, 120.0f)) << bar.difficulty;
+        const float seconds = Engine::Time::Now() - start;
+        EXPECT_NEAR(seconds, bar.measured, margin) << bar.difficulty;
+        EXPECT_GT(seconds, earlier) << bar.difficulty;
+        earlier = seconds;
+        EXPECT_TRUE(RunUntil([&] { return standIn->DidReachFinish(); }, 120.0f)) << bar.difficulty;
+        RunSeconds(1.5f);
+        EXPECT_EQ(scene.CurrentLevel().Get(), race.Get()) << bar.difficulty;
+        EXPECT_EQ(scene.Ranking(), 2) << bar.difficulty;
+        race->Destroy();
+        Engine::Destroy(scene.Object());
+        RunFrames(2);
+    }
+}
+
+/// With the player's own ball: a fall brings it back to the spawnpoint it reached last, not to the start.
+TEST_F(TrainingSceneTest, ThePlayersFallReturnsItToTheSpawnpointItReached) {
+    Engine::Instantiate("Prefabs/Game");
+    MLEnvironmentController& scene = Scene();
+    scene.useRealPlayer = true;
+    scene.UseGameCamera = true;
+    ASSERT_TRUE(RunUntil([&] { return scene.IsRacing(); }, 20.0f));
+    const auto gameplay = Gameplay::Instance();
+    ASSERT_TRUE(gameplay);
+    const Engine::Ref<Level> race = scene.CurrentLevel();
+    ASSERT_GE(race->spawnpoints.size(), 2u);
+    const Spawnpoint& second = *race->spawnpoints[1];
+    gameplay->OnSpawnpointReached(*second.triggerCollider);
+    const OrientedPoint reached = race->GetSpawnpoint(second.triggerCollider.Get(), Space::World);
+    EXPECT_THAT(gameplay->GetSpawnPoint().position, IsNear(reached.position, 1e-3f));
+    gameplay->OnSphereDeath();
+    RunFrames(2);
+    EXPECT_THAT(gameplay->GetVessaTarget()->position, IsNear(reached.position, 0.5f));
+}
+
+}  // namespace
+}  // namespace Vessa::AI
