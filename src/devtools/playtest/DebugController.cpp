@@ -1,0 +1,99 @@
+#include "devtools/playtest/DebugController.h"
+
+#include "devtools/playtest/StateDebugGame.h"
+#include "devtools/playtest/StateDebugLoading.h"
+#include "engine/core/Enum.h"
+#include "engine/core/TypeName.h"
+#include "flow/hub/SharedData.h"
+#include "gameplay/ball/Gameplay.h"
+#include "gameplay/ball/views/VisualSphereView.h"
+#include "gameplay/level/Level.h"
+
+namespace Vessa {
+
+REGISTER_COMPONENT(DebugController);
+REGISTER_COMPONENT(DebugControllerVH);
+
+VessaSphereModels PlayableModel(VessaSphereModels model) {
+    const auto values = Engine::EnumValues<VessaSphereModels>();
+    const bool defined = std::find(values.begin(), values.end(), model) != values.end();
+    return defined && model != VessaSphereModels::none ? model : VessaSphereModels::OldBall;
+}
+
+PlaytestHost::PlaytestHost() : shared(std::make_unique<SharedData>()) {}
+
+PlaytestHost::~PlaytestHost() = default;
+
+void PlaytestHost::Describe(Engine::Fields& fields) {
+    fields("debugModel", debugModel)("debugIsGhost", debugIsGhost)("customSphereView", customSphereView)(
+        "hideUIOnPlay", hideUIOnPlay)("showRecordingUI", showRecordingUI)(
+        "loadAllAvailableOpponents", loadAllAvailableOpponents)("physicalOpponents", physicalOpponents)(
+        "randomOpponentsName", randomOpponentsName)("opponentsToLoad", opponentsToLoad)(
+        "learnedAgentsCount", learnedAgentsCount)("learnedAgentsHandicap", learnedAgentsHandicap)(
+        "learnedAgentsAtStartSpacing", learnedAgentsAtStartSpacing)(
+        "learnedAgentsAtStartColumns", learnedAgentsAtStartColumns)("isJetpackActive", isJetpackActive)(
+        "isJetpackAsButtonActive", isJetpackAsButtonActive)("tryLoadSectionsLevel", tryLoadSectionsLevel)(
+        "levelPhysicsEnabled", levelPhysicsEnabled)("customLevelSegments", customLevelSegments)("showCoins", showCoins)(
+        "showExtraItems", showExtraItems);
+}
+
+void PlaytestHost::Start() {
+    debugModel = PlayableModel(debugModel);
+    MakeStates();
+}
+
+void PlaytestHost::Update() {
+    stateMachine.Update();
+    TelvaneX::IState* const state = stateMachine.CurrentState();
+    currentState = state ? Engine::TypeName(typeid(*state)) : std::string();
+    if (!gameState || state != gameState.get()) return;
+    ApplyJetpackSwitches();
+}
+
+void PlaytestHost::ApplyJetpackSwitches() {
+    Gameplay* const gameplay = shared->gameplay.Get();
+    if (!gameplay) return;
+    if (isJetpackActive != _isJetpackActive) {
+        if (isJetpackAsButtonActive) isJetpackAsButtonActive = _isJetpackAsButtonActive = false;
+        _isJetpackActive = isJetpackActive;
+        gameplay->SetPhysicsMode(isJetpackActive ? Shared::PhysicsMode::jetpack : Shared::PhysicsMode::normal);
+    }
+    if (isJetpackAsButtonActive != _isJetpackAsButtonActive) {
+        if (isJetpackActive) isJetpackActive = _isJetpackActive = false;
+        _isJetpackAsButtonActive = isJetpackAsButtonActive;
+        gameplay->SetPhysicsMode(isJetpackAsButtonActive ? Shared::PhysicsMode::jetpackButton
+                                                         : Shared::PhysicsMode::normal);
+    }
+}
+
+void DebugController::Describe(Engine::Fields& fields) {
+    PlaytestHost::Describe(fields);
+    fields("debugStartLevelsCrawler", debugStartLevelsCrawler)("crawlToLevel", crawlToLevel);
+}
+
+void DebugController::MakeStates() {
+    instance = *this;
+    stateMachine.AddState(std::make_shared<StateDebugLoading>(stateMachine, *shared, debugModel, customSphereView));
+    gameState = std::make_shared<StateDebugGame>(stateMachine, *shared, *this);
+    stateMachine.AddState(gameState);
+    stateMachine.ChangeState<StateDebugLoading>();
+}
+
+void DebugControllerVH::Describe(Engine::Fields& fields) {
+    PlaytestHost::Describe(fields);
+    fields("playerRecordingFile", playerRecordingFile)("opponentsRecordingFiles", opponentsRecordingFiles)(
+        "opponentsSpheres", opponentsSpheres)("initSpawnpoints", initSpawnpoints)(
+        "initSectionsSpawnpoints", initSectionsSpawnpoints)("levelSetup", levelSetup)("enabledMusic", enabledMusic)(
+        "enabledSoundFX", enabledSoundFX);
+}
+
+void DebugControllerVH::MakeStates() {
+    instance = *this;
+    // TODO(feature): the video helper's own loading and game states; until they come its host plays the plain ones.
+    stateMachine.AddState(std::make_shared<StateDebugLoading>(stateMachine, *shared, debugModel, customSphereView));
+    gameState = std::make_shared<StateDebugGame>(stateMachine, *shared, *this);
+    stateMachine.AddState(gameState);
+    stateMachine.ChangeState<StateDebugLoading>();
+}
+
+}  // namespace Vessa
