@@ -5,8 +5,10 @@
 #include "devtools/playtest/DebugLevelSectionsHelper.h"
 #include "devtools/playtest/PlayTestController.h"
 #include "devtools/playtest/StateDebugGame.h"
+#include "devtools/playtest/VideoHelper.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
+#include "flow/hub/StoredMarks.h"
 #include "foundation/ball/VessaTarget.h"
 #include "foundation/storage/StoredRecord.h"
 #include "foundation/time/GameTimer.h"
@@ -35,8 +37,9 @@ Json FromGame(Json (*read)(const Vessa::StateDebugGame&)) {
 const bool addedFields = AddStatusFields({
     {"playtestState",
      [] {
-         const auto host = Engine::Scene::FindComponent<Vessa::DebugController>();
-         return host ? Json(host->currentState) : Json();
+         if (const auto host = Engine::Scene::FindComponent<Vessa::DebugController>()) return Json(host->currentState);
+         const auto video = Engine::Scene::FindComponent<Vessa::DebugControllerVH>();
+         return video ? Json(video->currentState) : Json();
      }},
     {"playtestLevel",
      [] {
@@ -93,6 +96,12 @@ const bool addedFields = AddStatusFields({
          const auto gameplay = Vessa::Gameplay::Instance();
          if (!gameplay || !Game() || gameplay->spawnPoint.IsNone()) return Json();
          return Json(glm::distance(gameplay->GetVessaTarget()->position, gameplay->spawnPoint.position));
+     }},
+    {"playtestDroneUses", [] { return Json(Vessa::StoredMarks::userSkipDroneUsesCount.Get()); }},
+    {"playtestChainRuns",
+     [] {
+         const auto helper = Engine::Scene::FindComponent<Vessa::VideoHelper>();
+         return helper ? Json(static_cast<int>(helper->Recordings().size())) : Json();
      }},
     {"playtestRecordReady", [] { return FromGame([](const auto& game) { return Json(game.HasRunRecord()); }); }},
     {"playtestCrawling", [] { return FromGame([](const auto& game) { return Json(game.IsLevelsCrawling()); }); }},

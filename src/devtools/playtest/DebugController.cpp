@@ -1,6 +1,8 @@
 #include "devtools/playtest/DebugController.h"
 
+#include "devtools/EditPlayBar.h"
 #include "devtools/playtest/StateDebugGame.h"
+#include "devtools/playtest/StateDebugGameVH.h"
 #include "devtools/playtest/StateDebugLoading.h"
 #include "engine/core/Enum.h"
 #include "engine/core/TypeName.h"
@@ -43,6 +45,8 @@ void PlaytestHost::Start() {
 }
 
 void PlaytestHost::Update() {
+    // While the scene is edited the playtest stands still.
+    if (EditPlayBar::IsEditing()) return;
     stateMachine.Update();
     TelvaneX::IState* const state = stateMachine.CurrentState();
     currentState = state ? Engine::TypeName(typeid(*state)) : std::string();
@@ -89,11 +93,10 @@ void DebugControllerVH::Describe(Engine::Fields& fields) {
 
 void DebugControllerVH::MakeStates() {
     instance = *this;
-    // TODO(feature): the video helper's own loading and game states; until they come its host plays the plain ones.
-    stateMachine.AddState(std::make_shared<StateDebugLoading>(stateMachine, *shared, debugModel, customSphereView));
-    gameState = std::make_shared<StateDebugGame>(stateMachine, *shared, *this);
+    stateMachine.AddState(std::make_shared<StateDebugLoadingVH>(stateMachine, *shared, debugModel, customSphereView));
+    gameState = std::make_shared<StateDebugGameVH>(stateMachine, *shared, *this);
     stateMachine.AddState(gameState);
-    stateMachine.ChangeState<StateDebugLoading>();
+    stateMachine.ChangeState<StateDebugLoadingVH>();
 }
 
 }  // namespace Vessa

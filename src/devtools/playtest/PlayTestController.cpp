@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "devtools/EditPlayBar.h"
 #include "engine/core/Enum.h"
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
@@ -29,6 +30,21 @@ constexpr int levelColumns = 11;
 constexpr Color panelColor = Color::Hex(0x10142E, 0.92f);
 constexpr Color buttonTint = Color::Hex(0x3FD28A);
 constexpr Color chosenColor = Color::Hex(0xFFB21E);
+
+/// The game's time texts carry size tags for its labels; the developers' GUI shows plain text.
+std::string WithoutTags(const std::string& text) {
+    std::string plain;
+    bool inTag = false;
+    for (const char c : text) {
+        if (c == '<')
+            inTag = true;
+        else if (c == '>')
+            inTag = false;
+        else if (!inTag)
+            plain += c;
+    }
+    return plain;
+}
 
 int Thousandths(float fontSize) {
     return static_cast<int>(std::nearbyint(fontSize * 0.75f));
@@ -271,8 +287,8 @@ void PlayTestController::OnButtonSkipForward() {
 }
 
 void PlayTestController::Update() {
-    gameTimeLabel =
-        GameCommon::FormatGameTime(runTimer->GetTime(), false, Thousandths(Engine::Screen::Size().y * 0.03f));
+    gameTimeLabel = WithoutTags(
+        GameCommon::FormatGameTime(runTimer->GetTime(), false, Thousandths(Engine::Screen::Size().y * 0.03f)));
 }
 
 void PlayTestController::OnGui() {
@@ -281,15 +297,16 @@ void PlayTestController::OnGui() {
     const float font = screen.y * 0.022f;
     Gui::SetFontSize(font);
 
-    // The run's time, progress and mode, and the settings, along the top.
-    Gui::Box({0, 0, screen.x, row * 1.2f}, {}, {.background = panelColor});
-    Gui::Label({row * 0.3f, 0, screen.x * 0.35f, row * 1.2f}, gameTimeLabel,
+    // The run's time, progress and mode, and the settings, along the top, under the scene's Edit and Play bar.
+    const float top = Engine::Scene::FindComponent<EditPlayBar>() ? EditPlayBar::Height() : 0.0f;
+    Gui::Box({0, top, screen.x, row * 1.2f}, {}, {.background = panelColor});
+    Gui::Label({row * 0.3f, top, screen.x * 0.35f, row * 1.2f}, gameTimeLabel,
                {.fontSize = font * 1.3f, .align = Vector2(0.0f, 0.5f)});
-    Gui::Label({screen.x * 0.32f, 0, screen.x * 0.2f, row * 1.2f}, levelProgressLabel,
+    Gui::Label({screen.x * 0.32f, top, screen.x * 0.2f, row * 1.2f}, levelProgressLabel,
                {.color = buttonTint, .align = Vector2(0.5f, 0.5f)});
-    Gui::Label({screen.x * 0.5f, 0, screen.x * 0.2f, row * 1.2f}, gameModeLabel, {.align = Vector2(0.5f, 0.5f)});
+    Gui::Label({screen.x * 0.5f, top, screen.x * 0.2f, row * 1.2f}, gameModeLabel, {.align = Vector2(0.5f, 0.5f)});
     if (showSettingsButton && !settingsPanel &&
-        Gui::Button({screen.x * 0.7f, row * 0.1f, screen.x * 0.28f, row}, "SETTINGS"))
+        Gui::Button({screen.x * 0.7f, top + row * 0.1f, screen.x * 0.28f, row}, "SETTINGS"))
         ShowSettingsPanel();
 
     // The run's buttons along the bottom.

@@ -45,6 +45,7 @@ namespace Vessa {
 namespace {
 
 constexpr float restartDelay = 0.1f;        // s of unscaled time after a level has loaded
+constexpr float videoRestartDelay = 2.0f;   // s: the video helper's chain settles first
 constexpr float cameraOffset = 5.0f;        // m
 constexpr float rewindCameraOffset = 2.0f;  // m
 constexpr float groundContact = 0.9f;       // the least cosine between a contact's normal and the ground's for dust
@@ -57,6 +58,10 @@ StateDebugGame::StateDebugGame(TelvaneX::StateMachine& stateMachine, SharedData&
 
 Gameplay& StateDebugGame::gameplay() const {
     return *shared.gameplay;
+}
+
+Engine::Ref<Shared::VessaTarget> StateDebugGame::FollowedTarget() const {
+    return gameplay().GetVessaTarget();
 }
 
 Engine::Ref<Level> StateDebugGame::CurrentLevel() const {
@@ -209,9 +214,13 @@ void StateDebugGame::Level_OnLoaded() {
     if (!shared.currentLevel) return;
     Level& level = *shared.currentLevel;
     levelLoaded = true;
-    level.DestroyDummyPlatforms();
-    level.TryRestoreDummyPlatforms(false);
+    // The video helper films the level as authored, with its own start and finish.
+    if (!video) {
+        level.DestroyDummyPlatforms();
+        level.TryRestoreDummyPlatforms(false);
+    }
     if (SoundController* sound = shared.soundController.Get()) {
+        if (video) sound->SetVessaTarget(FollowedTarget());
         sound->PrepareForEnvironment(0);
         sound->PrepareForSphere(debugController.debugModel);
         sound->SetTopSpeed(GameConfig::TOPSPEED_MAX);
@@ -219,15 +228,17 @@ void StateDebugGame::Level_OnLoaded() {
     }
     runInProgress = false;
     runGameRecord = nullptr;
+    builtInOpponentsLoaded = false;
     if (shared.gameRecordPlayer) {
         shared.gameRecordPlayer->SetFinishPoint(level.GetFinishPoint().TransformOrientedPoint(finishOffset));
-        shared.gameRecordPlayer->UnloadGameRecords();
+        if (!video) shared.gameRecordPlayer->UnloadGameRecords();
     }
     if (testUI) testUI->saveRecordPanel.Hide();
     if (debugController.debugIsGhost) CreateGhosts();
     if (debugController.showExtraItems) ShowOptionalItems(level);
     pendingRestart.Kill();
-    pendingRestart = Engine::DelayedCall(*this, restartDelay, [this] { ResetAndStartGame(); });
+    pendingRestart =
+        Engine::DelayedCall(*this, video ? videoRestartDelay : restartDelay, [this] { ResetAndStartGame(); });
 }
 
 void StateDebugGame::ShowOptionalItems(Level& level) {
@@ -244,7 +255,7 @@ void StateDebugGame::Level_OnSoundEmitterCreated(Engine::Ref<SoundEmitter> emitt
 void StateDebugGame::ResetAndStartGame() {
     GameReset();
     GameStart();
-    DoLevelsCrawlNext();
+    if (!video) DoLevelsCrawlNext();
 }
 
 void StateDebugGame::GameReset() {
@@ -284,7 +295,11 @@ void StateDebugGame::GameStart() {
         shared.currentLevel->StartLevel();
         gameplay().ActivateCamera(true);
         gameplay().SetCameraMode(CameraMode::game);
+        if (video) {
+            if (const auto view = gameplay().GetVisualSphereGameController()) view->Show();
+        }
         gameplay().SetInteractable(true);
+        if (video) AfterVideoGameStart();
     }
     environmentPortals = Engine::Scene::FindComponents<EnvironmentPortal>();
     if (environmentPortals.size() == 1) {
@@ -350,7 +365,9 @@ void StateDebugGame::PlaytestUI_OnLevelSelected(int levelID, int /*levelVersion*
 
 int StateDebugGame::ProgressPercent() const {
     if (!shared.currentLevel) return 0;
-    const float progress = shared.currentLevel->GetStartToFinishProgress(gameplay().GetVessaTarget()->position);
+    const auto followed = FollowedTarget();
+    if (!followed) return 0;
+    const float progress = shared.currentLevel->GetStartToFinishProgress(followed->position);
     return static_cast<int>(std::nearbyint(progress * 100.0f));
 }
 
@@ -366,7 +383,9 @@ void StateDebugGame::Update() {
     if (Engine::Input::GetKeyDown(Engine::Key::L) && runInProgress && sphereStarted) GameMechanics_OnSphereDeath();
 
     if (recordingInProgress && testUI && debugController.showRecordingUI) {
-        testUI->saveRecordPanel.textDescription = GameCommon::FormatGameTime(testUI->RunTimer().GetTime(), false, 12);
+        const int time = testUI->RunTimer().GetTime();
+        testUI->saveRecordPanel.textDescription =
+            fmt::format("{}:{:02}.{:03}", time / 60000, time / 1000 % 60, time % 1000);
     }
     if (testUI && shared.currentLevel) testUI->levelProgressLabel = fmt::format("{}%", ProgressPercent());
     if (shared.currentLevel && levelLoaded && debugController.levelPhysicsEnabled != levelPhysicsEnabled) {

@@ -137,6 +137,14 @@ protected:
     void SceneLevelIdentity(int& id, int& version, std::string& prefix) const;
     [[nodiscard]] int ProgressPercent() const;
 
+    /// The video helper's state: it keeps the authored ends, starts 2 s after a load, records every attempt and replays
+    /// its file recordings.
+    virtual void AfterVideoGameStart() {}
+    /// The ball that the camera, the sounds and the progress follow.
+    [[nodiscard]] virtual Engine::Ref<Shared::VessaTarget> FollowedTarget() const;
+
+    bool video = false;
+    bool builtInOpponentsLoaded = false;
     PlaytestHost& debugController;
     Engine::Ref<PlayTestController> testUI;
     int currentSpawnPointNumber = -1;

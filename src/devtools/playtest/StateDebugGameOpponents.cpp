@@ -54,8 +54,11 @@ OrientedPoint StateDebugGame::StartSpawnAhead(float ahead) const {
 // The recorded runs.
 
 void StateDebugGame::Gameplay_OnSphereStart_RunStart() {
-    if (shared.gameRecorder) shared.gameRecorder->StartRecording();
-    if (shared.gameRecordPlayer) shared.gameRecordPlayer->UnloadGameRecords();
+    // The video helper's recorder runs from each attempt's start, and its file recordings stay loaded.
+    if (!video) {
+        if (shared.gameRecorder) shared.gameRecorder->StartRecording();
+        if (shared.gameRecordPlayer) shared.gameRecordPlayer->UnloadGameRecords();
+    }
     if (testUI && debugController.showRecordingUI) {
         SaveRecordPanel& panel = testUI->saveRecordPanel;
         panel.Show();
@@ -68,7 +71,9 @@ void StateDebugGame::Gameplay_OnSphereStart_RunStart() {
         panel.textDescription.clear();
         recordingInProgress = true;
     }
-    LoadOpponents();
+    // The built-in runs come once a level: loaded again at every start they would pile up.
+    if (!video || !builtInOpponentsLoaded) LoadOpponents();
+    builtInOpponentsLoaded = true;
     if (shared.gameRecordPlayer) shared.gameRecordPlayer->StartPlaying();
 }
 
