@@ -88,6 +88,8 @@ void StateDebugGame::Enter() {
         crawlLevel = 0;
         isLevelsCrawling = true;
         log = "Level\tCoins\n";
+        // Without a level of the scene to restart first, the crawl starts at once.
+        if (!shared.currentLevel) DoLevelsCrawlNext();
     }
 }
 
