@@ -5,6 +5,7 @@
 #include "devtools/playtest/DebugLevelSectionsHelper.h"
 #include "devtools/playtest/PlayTestController.h"
 #include "devtools/playtest/StateDebugGame.h"
+#include "devtools/playtest/StateDebugRacesGame.h"
 #include "devtools/playtest/VideoHelper.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
@@ -27,6 +28,11 @@ const Vessa::StateDebugGame* Game() {
     if (const auto video = Engine::Scene::FindComponent<Vessa::DebugControllerVH>(); !host && video)
         return video->GameState();
     return host ? host->GameState() : nullptr;
+}
+
+Json FromRaces(Json (*read)(const Vessa::StateDebugRacesGame&)) {
+    const auto host = Engine::Scene::FindComponent<Vessa::DebugRacesController>();
+    return host && host->GameState() ? read(*host->GameState()) : Json();
 }
 
 Json FromGame(Json (*read)(const Vessa::StateDebugGame&)) {
@@ -102,6 +108,24 @@ const bool addedFields = AddStatusFields({
      [] {
          const auto helper = Engine::Scene::FindComponent<Vessa::VideoHelper>();
          return helper ? Json(static_cast<int>(helper->Recordings().size())) : Json();
+     }},
+    {"racesState",
+     [] {
+         const auto host = Engine::Scene::FindComponent<Vessa::DebugRacesController>();
+         return host ? Json(host->currentState) : Json();
+     }},
+    {"racesStarts", [] { return FromRaces([](const auto& race) { return Json(race.Starts()); }); }},
+    {"racesPending", [] { return FromRaces([](const auto& race) { return Json(race.IsStartPending()); }); }},
+    {"racesRun", [] { return FromRaces([](const auto& race) { return Json(race.RunInProgress()); }); }},
+    {"racesOpponents", [] { return FromRaces([](const auto& race) { return Json(race.Opponents()); }); }},
+    {"racesFromPlayerSlot",
+     [] {
+         return FromRaces([](const auto& race) {
+             const auto gameplay = Vessa::Gameplay::Instance();
+             const OrientedPoint slot = race.StartLocation(race.PlayerStartPos());
+             if (!gameplay || slot.IsNone()) return Json();
+             return Json(glm::distance(gameplay->GetVessaTarget()->position, slot.position));
+         });
      }},
     {"playtestRecordReady", [] { return FromGame([](const auto& game) { return Json(game.HasRunRecord()); }); }},
     {"playtestCrawling", [] { return FromGame([](const auto& game) { return Json(game.IsLevelsCrawling()); }); }},

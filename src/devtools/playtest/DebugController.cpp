@@ -4,8 +4,10 @@
 #include "devtools/playtest/StateDebugGame.h"
 #include "devtools/playtest/StateDebugGameVH.h"
 #include "devtools/playtest/StateDebugLoading.h"
+#include "devtools/playtest/StateDebugRacesGame.h"
 #include "engine/core/Enum.h"
 #include "engine/core/TypeName.h"
+#include "engine/input/Input.h"
 #include "flow/hub/SharedData.h"
 #include "gameplay/ball/Gameplay.h"
 #include "gameplay/ball/views/VisualSphereView.h"
@@ -15,6 +17,7 @@ namespace Vessa {
 
 REGISTER_COMPONENT(DebugController);
 REGISTER_COMPONENT(DebugControllerVH);
+REGISTER_COMPONENT(DebugRacesController);
 
 VessaSphereModels PlayableModel(VessaSphereModels model) {
     const auto values = Engine::EnumValues<VessaSphereModels>();
@@ -97,6 +100,39 @@ void DebugControllerVH::MakeStates() {
     gameState = std::make_shared<StateDebugGameVH>(stateMachine, *shared, *this);
     stateMachine.AddState(gameState);
     stateMachine.ChangeState<StateDebugLoadingVH>();
+}
+
+// The races playtest's host.
+
+DebugRacesController::DebugRacesController() : shared(std::make_unique<SharedData>()) {}
+
+DebugRacesController::~DebugRacesController() = default;
+
+void DebugRacesController::Describe(Engine::Fields& fields) {
+    fields("debugModel", debugModel)("environment", environment)("respawnOnlyOnCheckpoints", respawnOnlyOnCheckpoints)(
+        "showAgentsDebug", showAgentsDebug)("useCameraPathTester", useCameraPathTester)(
+        "GameStartDelay", GameStartDelay)("learnedAgentsCount", learnedAgentsCount)("agentsDifficulty",
+                                                                                    agentsDifficulty);
+}
+
+void DebugRacesController::Start() {
+    instance = *this;
+    debugModel = PlayableModel(debugModel);
+    stateMachine.AddState(std::make_shared<StateDebugRacesLoading>(stateMachine, *shared, debugModel, nullptr));
+    stateDebugRaces = std::make_shared<StateDebugRacesGame>(stateMachine, *shared, *this);
+    stateDebugRaces->showAgentsDebug = showAgentsDebug;
+    stateDebugRaces->respawnOnlyOnCheckpoints = respawnOnlyOnCheckpoints;
+    stateMachine.AddState(stateDebugRaces);
+    stateMachine.ChangeState<StateDebugRacesLoading>();
+}
+
+void DebugRacesController::Update() {
+    stateMachine.Update();
+    TelvaneX::IState* const state = stateMachine.CurrentState();
+    currentState = state ? Engine::TypeName(typeid(*state)) : std::string();
+    // R waits for the race to be current with its level loaded: before, there is no race to start.
+    if (Engine::Input::GetKeyUp(Engine::Key::R) && state == stateDebugRaces.get() && stateDebugRaces->IsLevelLoaded())
+        stateDebugRaces->WaitAndStartRace(restartMilliseconds);
 }
 
 }  // namespace Vessa

@@ -101,6 +101,42 @@ private:
     void MakeStates() override;
 };
 
+class StateDebugRacesGame;
+
+/// The host of the races playtest: the level authored in the scene raced from the race start against learned
+/// opponents. R, released, puts everyone back on the grid and starts again 3 s later.
+class DebugRacesController final : public Engine::Component {
+public:
+    static inline Engine::Ref<DebugRacesController> instance;
+    static constexpr int restartMilliseconds = 3000;
+
+    DebugRacesController();
+    ~DebugRacesController() override;
+
+    void Describe(Engine::Fields& fields) override;
+
+    [[nodiscard]] SharedData& GetShared() const { return *shared; }
+    [[nodiscard]] StateDebugRacesGame* GameState() const { return stateDebugRaces.get(); }
+
+    TelvaneX::StateMachine stateMachine;
+    std::string currentState;
+    VessaSphereModels debugModel = VessaSphereModels::OldBall;
+    int environment = 1;
+    bool respawnOnlyOnCheckpoints = false;
+    bool showAgentsDebug = true;
+    bool useCameraPathTester = false;
+    int GameStartDelay = 0;  // s
+    std::unique_ptr<SharedData> shared;
+    int learnedAgentsCount = 0;
+    float agentsDifficulty = 1.0f;
+
+private:
+    void Start() override;
+    void Update() override;
+
+    std::shared_ptr<StateDebugRacesGame> stateDebugRaces;
+};
+
 /// A ball model that the enumeration does not hold, or none, plays as the old ball: a view of none can't be made.
 VessaSphereModels PlayableModel(VessaSphereModels model);
 
