@@ -67,8 +67,9 @@ void SaveRecordPanel::OnButtonPlayGameRecord() const {
 }
 
 void SaveRecordPanel::OnButtonSaveGameRecord() {
-    if (OnSaveGameRecord) OnSaveGameRecord();
+    // Hidden first, so that a save that failed can show the panel again with the run still ready.
     Hide();
+    if (OnSaveGameRecord) OnSaveGameRecord();
 }
 
 void SaveRecordPanel::OnButtonFinishGameRecord() const {

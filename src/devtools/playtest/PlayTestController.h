@@ -26,7 +26,7 @@ public:
     void SetActions(Engine::Action<> onPlay, Engine::Action<> onSave, Engine::Action<> onFinish);
 
     void OnButtonPlayGameRecord() const;
-    /// Hides the panel, whether or not anyone listens.
+    /// Hides the panel, whether or not anyone listens, before it tells the listener.
     void OnButtonSaveGameRecord();
     void OnButtonFinishGameRecord() const;
 
