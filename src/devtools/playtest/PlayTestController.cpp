@@ -104,15 +104,20 @@ void PlayRecordPanel::OnButtonLoadGameRecord() const {
 void PlayRecordPanel::Draw(const Engine::Rect& area) {
     if (!active) return;
     Gui::Box(area, {}, {.background = panelColor});
-    const float third = area.width / 3.0f;
     const float pad = area.height * 0.15f;
-    Gui::Label({area.x + pad, area.y, third, area.height}, "RACE ID", {.align = Vector2(0.0f, 0.5f)});
-    Gui::Window({area.x + third, area.y + pad, third, area.height - 2 * pad}, {},
-                [this] { inputRaceID = Gui::TextField(inputRaceID); });
-    const float half = third / 2.0f;
-    if (Gui::Button({area.x + 2 * third, area.y + pad, half, area.height - 2 * pad}, "LOAD")) OnButtonLoadGameRecord();
-    if (Gui::Button({area.x + 2 * third + half, area.y + pad, half, area.height - 2 * pad}, "PLAY"))
-        OnButtonPlayGameRecord();
+    const float cell = area.width / 6.0f;
+    const float height = area.height - 2 * pad;
+    Gui::Label({area.x + pad, area.y, cell, area.height}, "RACE ID", {.align = Vector2(0.0f, 0.5f)});
+    Gui::Window({area.x + cell, area.y + pad, cell, height}, {}, [this] { inputRaceID = Gui::TextField(inputRaceID); });
+    // The id also steps by one, for a finger without a keyboard.
+    const auto step = [this](std::int64_t by) {
+        const std::int64_t id = Engine::ParseNumber<std::int64_t>(inputRaceID).value_or(0) + by;
+        inputRaceID = std::to_string(std::max<std::int64_t>(id, 1));
+    };
+    if (Gui::Button({area.x + 2 * cell + 2, area.y + pad, cell - 4, height}, "ID -")) step(-1);
+    if (Gui::Button({area.x + 3 * cell + 2, area.y + pad, cell - 4, height}, "ID +")) step(1);
+    if (Gui::Button({area.x + 4 * cell + 2, area.y + pad, cell - 4, height}, "LOAD")) OnButtonLoadGameRecord();
+    if (Gui::Button({area.x + 5 * cell + 2, area.y + pad, cell - 4, height}, "PLAY")) OnButtonPlayGameRecord();
 }
 
 // The ball slots.

@@ -4,6 +4,7 @@
 
 #include "devtools/playtest/DebugController.h"
 #include "devtools/playtest/DebugLevelSectionsHelper.h"
+#include "devtools/playtest/MediatorPlayARace.h"
 #include "devtools/playtest/PlayTestController.h"
 #include "engine/core/Log.h"
 #include "engine/device/Application.h"
@@ -78,7 +79,7 @@ void StateDebugGame::Enter() {
     testUI = Engine::Scene::FindComponent<PlayTestController>();
     if (testUI && testUI->playRecordPanel.active) {
         if (const auto view = gameplay().GetVisualSphereGameController()) view->Hide();
-        // TODO(feature): the mediator that replays a race of the backend on its level, bound to the panel's buttons.
+        MediatorPlayARace::Create(shared, testUI, debugController, *this);
     }
     if (debugController.hideUIOnPlay) {
         if (const auto respawner = Engine::Scene::Find("DEBUG Respawner")) respawner->SetActive(false);

@@ -71,6 +71,12 @@ public:
     void Recording_PlayGameRecord();
     void Recording_SaveGameRecord();
 
+    /// Forgets the run under way and its recording, as a level load does.
+    void ForgetRun() {
+        runInProgress = false;
+        runGameRecord = nullptr;
+    }
+
     /// The switch between the level as loaded and its sections and random versions.
     void DebugLevelSectionsHelper_OnLevelToggle();
 
