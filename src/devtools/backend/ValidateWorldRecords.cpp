@@ -120,6 +120,13 @@ void ValidateWorldRecords::OnGui() {
     namespace Gui = Engine::Gui;
     const Vector2 screen = Engine::Screen::Size();
     const float row = screen.y * 0.06f;
+    Gui::Box({0, 0, screen.x, screen.y}, {}, {.background = Color::Hex(0x10142E)});
+    if (status.empty() && !checking) {
+        Gui::Label({screen.x * 0.08f, screen.y * 0.02f + row * 1.4f, screen.x * 0.84f, row * 2.5f},
+                   "Asks the backend for the fastest race of every version of levels 1 to 39 and checks that its time "
+                   "agrees with its recording: within 0.3 s is OK.",
+                   {.fontSize = screen.y * 0.02f, .color = Color::Hex(0xC3CEE8), .align = Vector2(0.5f, 0.0f)});
+    }
     if (!checking && Gui::Button({screen.x * 0.15f, screen.y * 0.02f, screen.x * 0.7f, row},
                                  checked ? "CHECK AGAIN" : "CHECK WORLD RECORDS")) {
         status.clear();
