@@ -81,6 +81,7 @@ const bool addedFields = AddStatusFields({
              return Json(active);
          });
      }},
+    {"playtestLearned", [] { return FromGame([](const auto& game) { return Json(game.LearnedOpponents()); }); }},
     {"playtestGhostObjects",
      [] { return Json(static_cast<int>(Engine::Scene::FindComponents<Vessa::PhysicalOpponent>().size())); }},
     {"playtestRecordings",

@@ -36,6 +36,7 @@
 #include "gameplay/opponents/GameRecorder.h"
 #include "gameplay/opponents/PhysicalGhost.h"
 #include "gameplay/opponents/PhysicalOpponent.h"
+#include "gameplay/opponents/learned/MLEnvironmentModel.h"
 #include "gameplay/pickups/CoinChestTarget.h"
 #include "gameplay/portals/BonusLevelPortal.h"
 #include "gameplay/portals/EnvironmentPortal.h"
@@ -238,6 +239,7 @@ void StateDebugGame::Level_OnLoaded() {
     }
     if (testUI) testUI->saveRecordPanel.Hide();
     if (debugController.debugIsGhost) CreateGhosts();
+    LoadLearnedAgents();
     if (debugController.showExtraItems) ShowOptionalItems(level);
     pendingRestart.Kill();
     pendingRestart =
@@ -282,6 +284,7 @@ void StateDebugGame::GameReset() {
         gameplay().GetCameraOperator()->SetCameraPaths(level.GetCameraPaths(Space::World));
         gameplay().EnableCamera(true);
         gameplay().SetInteractable(false);
+        ShowOpponentsAtStart();
     }
     if (shared.gameRecorder) shared.gameRecorder->ResetRecording();
     if (testUI) testUI->RunTimer().ResetTimer();
@@ -442,6 +445,7 @@ void StateDebugGame::Gameplay_OnSpawnpointReached(Engine::Collider& collider) {
     level.SetSpawnpointActivated(&collider, true);
     if (shared.soundController) shared.soundController->OnSpawnPoint();
     currentSpawnPointNumber = level.GetSpawnpointNumber(&collider);
+    if (model) model->OnSphereAgentSpawnpointReached(*gameplay().GetVessaTarget(), collider, true, nullptr);
 }
 
 void StateDebugGame::Gameplay_OnKeyReached(Engine::Collider& collider) {

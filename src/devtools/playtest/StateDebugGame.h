@@ -34,6 +34,10 @@ class VisualSphereGameController;
 namespace Shared {
 class VessaTarget;
 }
+namespace AI {
+class MLEnvironmentModel;
+struct MLRaceParticipant;
+}  // namespace AI
 
 /// The playtest's game state: it plays the scene's level, or a numbered one chosen on the playtest screen, with no
 /// meta-game around it. Nothing is paid, counted or stored; there are no lives, and the finish only ends the run. The
@@ -86,11 +90,16 @@ public:
     [[nodiscard]] bool SphereStarted() const { return sphereStarted; }
     [[nodiscard]] int RewindTime() const { return rewindTime; }
     [[nodiscard]] const std::vector<OpponentGhosts>& Ghosts() const { return vessaTargetOpponentGhosts; }
+    [[nodiscard]] int LearnedOpponents() const { return static_cast<int>(learnedAgentsStartLocations.size()); }
     [[nodiscard]] bool IsLevelsCrawling() const { return isLevelsCrawling; }
     [[nodiscard]] int CrawlLevel() const { return crawlLevel; }
     [[nodiscard]] const std::string& CrawlLog() const { return log; }
     [[nodiscard]] Engine::Ref<PlayTestController> TestUI() const { return testUI; }
     [[nodiscard]] bool HasRunRecord() const { return runGameRecord != nullptr; }
+
+    /// The offset of a learned opponent's place on the start grid from the grid's base point: rows of `columns` places
+    /// `spacing` apart, the first row one spacing back, alternating left and right of the middle.
+    [[nodiscard]] static Vector3 StartGridOffset(int pos, float spacing, int columns);
 
     float collisionIntensityThreshold = 0.02f;
     float shkDurationMin = 0.0f, shkDurationMax = 0.2f;  // s
@@ -137,6 +146,11 @@ protected:
     /// The particles of a knock, when the loading warmed their pools.
     void PlaceImpactParticles(const Engine::Collision& collision, float intensity);
 
+    void LoadLearnedAgents();
+    void UnloadLearnedAgents();
+    void ShowOpponentsAtStart();
+    void Model_OnAgentFinished(AI::MLRaceParticipant& participant);
+
     /// The start spawn point in the world, moved `ahead` metres along its own forward axis.
     [[nodiscard]] OrientedPoint StartSpawnAhead(float ahead) const;
     /// The level id, version and prefix that the scene's name gives, as the built-in runs are filed.
@@ -167,6 +181,8 @@ protected:
     std::string log;
     int respawnAtSpawnPointNumber = 0;
     std::vector<OpponentGhosts> vessaTargetOpponentGhosts;
+    std::vector<std::pair<Engine::Ref<VisualSphereGameController>, OrientedPoint>> learnedAgentsStartLocations;
+    Engine::Ref<AI::MLEnvironmentModel> model;
     Engine::Tween pendingRestart;
     bool levelLoaded = false;
 };

@@ -1,9 +1,12 @@
 // The playtest's opponents (recorded runs, ghosts), its recording panel and its level crawler.
+#include <cfloat>
+
 #include "devtools/playtest/DebugController.h"
 #include "devtools/playtest/PlayTestController.h"
 #include "devtools/playtest/StateDebugGame.h"
 #include "engine/core/Enum.h"
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "flow/hub/SharedData.h"
@@ -23,6 +26,10 @@
 #include "gameplay/opponents/GameRecordPlayer.h"
 #include "gameplay/opponents/GameRecorder.h"
 #include "gameplay/opponents/PhysicalOpponent.h"
+#include "gameplay/opponents/learned/MLEnvironmentModel.h"
+#include "gameplay/opponents/learned/MLLevelDataProvider.h"
+#include "gameplay/opponents/learned/MLRaceParticipant.h"
+#include "gameplay/opponents/learned/MLSphereAgentInterface.h"
 #include "progress/recordings/GameRecordsHandler.h"
 
 namespace Vessa {
@@ -30,7 +37,10 @@ namespace {
 
 constexpr int lastNumberedRecording = 99;
 constexpr int missingRecordingsToStop = 3;
-constexpr float ghostsAhead = 5.0f;  // m past the start spawn point
+constexpr float ghostsAhead = 5.0f;         // m past the start spawn point
+constexpr float learnedAgentsAhead = 2.0f;  // m: the base of the learned opponents' grid
+constexpr int firstAgentModel = 3;
+constexpr int lastAgentModel = 38;
 constexpr std::array ghostModels{VessaSphereModels::Skull, VessaSphereModels::Cat,      VessaSphereModels::Melon,
                                  VessaSphereModels::Money, VessaSphereModels::Baseball, VessaSphereModels::Basketball,
                                  VessaSphereModels::Cake};
@@ -75,6 +85,7 @@ void StateDebugGame::Gameplay_OnSphereStart_RunStart() {
     if (!video || !builtInOpponentsLoaded) LoadOpponents();
     builtInOpponentsLoaded = true;
     if (shared.gameRecordPlayer) shared.gameRecordPlayer->StartPlaying();
+    if (model) model->ActivateAgents(true);
 }
 
 void StateDebugGame::LoadOpponents() {
@@ -198,6 +209,110 @@ void StateDebugGame::InitOpponentGhost(VessaSphereModels model) {
 void StateDebugGame::PhysicalOpponent_OnSphereDeath(PhysicalOpponent& opponent) {
     opponent.Reset();
     opponent.SetToPositionAndOrientation(opponent.Target().spawnPoint);
+}
+
+// The learned opponents.
+
+Vector3 StateDebugGame::StartGridOffset(int pos, float spacing, int columns) {
+    const int c = std::max(1, columns);
+    const int row = pos / c;
+    const int col = pos % c;
+    const float side = pos % 2 == 0 ? -1.0f : 1.0f;
+    const float x =
+        spacing * static_cast<float>((col + 1) / 2) * side - 0.5f * spacing * static_cast<float>((c + 1) % 2);
+    return {x, 0.0f, -spacing * static_cast<float>(row + 1)};
+}
+
+void StateDebugGame::LoadLearnedAgents() {
+    UnloadLearnedAgents();
+    if (debugController.learnedAgentsCount < 1 || !shared.currentLevel) return;
+    Level& level = *shared.currentLevel;
+    level.DestroyDummyPlatforms();
+    model = ResourceHandler::LoadMLEnvironmentModel();
+    if (!model) return;
+    model->Init(AI::MLEnvironmentModel::AgentVersion::v1);
+    float lowest = FLT_MAX;
+    float furthest = -FLT_MAX;
+    for (const auto& path : level.GetCameraPaths(Space::World)) {
+        if (!path || path->points.empty()) continue;
+        lowest = std::min(lowest, path->points[static_cast<std::size_t>(path->GetLowestPointIndex())].y);
+        furthest = std::max(furthest, path->points[static_cast<std::size_t>(path->GetFurthestOnZPointIndex())].z);
+    }
+    model->SetLowestYInLevel(lowest);
+    model->SetLervelZLength(furthest);
+    const auto provider = std::make_shared<AI::MLLevelDataProvider>(shared.currentLevel);
+    model->returnPlayerSpawnPoint = true;
+    model->AddRealPlayer(gameplay().GetVessaTarget());
+    const OrientedPoint base = StartSpawnAhead(learnedAgentsAhead);
+    const float handicap = std::clamp(debugController.learnedAgentsHandicap, 0.0f, 1.0f);
+    for (int pos = 0; pos < debugController.learnedAgentsCount; ++pos) {
+        const auto ballModel =
+            static_cast<VessaSphereModels>(Engine::Random::Range(firstAgentModel, lastAgentModel + 1));
+        AI::MLSphereAgentInterface* agent = nullptr;
+        const auto target = model->AddFollowAgent(handicap, agent, handicap, gameplay().GetCameraOperator()->theCamera);
+        if (!target) continue;
+        const OrientedPoint place =
+            base.TransformOrientedPoint(OrientedPoint(StartGridOffset(pos, debugController.learnedAgentsAtStartSpacing,
+                                                                      debugController.learnedAgentsAtStartColumns),
+                                                      Math::identity));
+        if (agent) {
+            agent->SetStartSpawnPoint(place);
+            agent->SetCurrentSpawnPoint(place, false);
+        }
+        target->playerName = TelvaneX::NameGenerator::GetRandomName();
+        const auto view = SphereManager::CreateVisualSphere(ballModel, target->playerName);
+        if (!view) continue;
+        const auto controller = SphereManager::PrepareForGame(*view);
+        if (!controller) continue;
+        controller->SetVessaTarget(target);
+        controller->Show();
+        learnedAgentsStartLocations.emplace_back(controller, place);
+    }
+    model->OnLevelLoaded(provider);
+    model->OnAgentFinished.Add(*this, &StateDebugGame::Model_OnAgentFinished);
+}
+
+void StateDebugGame::UnloadLearnedAgents() {
+    if (model) {
+        for (const auto& [controller, place] : learnedAgentsStartLocations) {
+            if (!controller) continue;
+            if (controller->view) controller->view->ReleaseVisual();
+            Engine::Destroy(controller->Object());
+        }
+        model->ReleaseReferences();
+        model->OnAgentFinished.RemoveAll(*this);
+        Engine::Destroy(model->Object());
+        model = nullptr;
+    }
+    learnedAgentsStartLocations.clear();
+}
+
+void StateDebugGame::ShowOpponentsAtStart() {
+    if (!model) return;
+    model->ActivateAgents(false);
+    model->ResetAgentPositions();
+    for (const auto& [controller, place] : learnedAgentsStartLocations) {
+        if (!controller) continue;
+        if (controller->view) controller->view->LoadVisuals();
+        if (const auto target = controller->GetVessaTarget()) {
+            target->position = place.position;
+            target->inRaceFinished = false;
+            target->inRaceFinishTime = -1.0f;
+        }
+        controller->Object().SetActive(true);
+        controller->StopAnimations();
+    }
+}
+
+void StateDebugGame::Model_OnAgentFinished(AI::MLRaceParticipant& participant) {
+    const auto target = participant.VessaTarget();
+    if (!target) return;
+    target->inRaceFinished = true;
+    target->inRaceFinishTime = testUI ? testUI->RunTimer().GetTime(3) : 0.0f;
+    if (participant.PhysicalOpponent && participant.PhysicalOpponent->visualSphere && shared.currentLevel)
+        participant.PhysicalOpponent->visualSphere->StartFinishAnimation(
+            shared.currentLevel->GetFinishPoint().TransformOrientedPoint(
+                OrientedPoint({0.0f, 1.0f, 4.0f}, Math::identity)));
 }
 
 // The crawler.
