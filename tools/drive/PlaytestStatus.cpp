@@ -7,11 +7,12 @@
 #include "devtools/playtest/StateDebugGame.h"
 #include "devtools/playtest/StateDebugRacesGame.h"
 #include "devtools/playtest/VideoHelper.h"
+#include "engine/core/Record.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "flow/hub/StoredMarks.h"
 #include "foundation/ball/VessaTarget.h"
-#include "foundation/storage/StoredRecord.h"
+#include "foundation/storage/UserPrefs.h"
 #include "foundation/time/GameTimer.h"
 #include "gameplay/ball/Gameplay.h"
 #include "gameplay/level/Level.h"
@@ -145,8 +146,9 @@ const bool addedFields = AddStatusFields({
     {"playtestSlots",
      [] {
          if (!UserPrefs::HasKey(Vessa::PlayTestController::storeKey)) return Json(0);
+         // Read without setting anything aside: the status only looks.
          Vessa::PlaytestData stored;
-         UserPrefs::LoadRecord(Vessa::PlayTestController::storeKey, stored);
+         if (!Engine::ReadRecord(UserPrefs::GetString(Vessa::PlayTestController::storeKey), stored)) return Json(-1);
          return Json(static_cast<int>(stored.spheresProps.size()));
      }},
     {"playtestSections",
