@@ -3,6 +3,7 @@
 #include <cfloat>
 
 #include "devtools/playtest/DebugController.h"
+#include "devtools/playtest/DebugRacesUI.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/physics/Collider.h"
@@ -14,6 +15,7 @@
 #include "foundation/game/GameConfig.h"
 #include "foundation/game/Layers.h"
 #include "foundation/text/NameGenerator.h"
+#include "foundation/time/GameTimer.h"
 #include "gameplay/authoring/LevelEditorPublicEvents.h"
 #include "gameplay/ball/Gameplay.h"
 #include "gameplay/ball/views/SphereManager.h"
@@ -27,11 +29,13 @@
 #include "gameplay/level/ends/FinishPlatformRaces.h"
 #include "gameplay/obstacles/hazards/Blast.h"
 #include "gameplay/opponents/GameRecordPlayer.h"
+#include "gameplay/opponents/GameRecorder.h"
 #include "gameplay/opponents/PhysicalOpponent.h"
 #include "gameplay/opponents/learned/MLEnvironmentModel.h"
 #include "gameplay/opponents/learned/MLLevelDataProvider.h"
 #include "gameplay/opponents/learned/MLSphereAgentFollowRaceV1.h"
 #include "gameplay/sound/SoundController.h"
+#include "progress/recordings/GameRecord.h"
 
 namespace Vessa {
 namespace {
@@ -84,6 +88,10 @@ Gameplay& StateDebugRacesGame::gameplay() const {
 }
 
 void StateDebugRacesGame::Enter() {
+    // The recording panel restarts the race and replays the run it holds.
+    DebugRacesUI& panel = DebugRacesUI::Init(shared);
+    panel.OnRestart = {*this, [this] { WaitAndStartRace(DebugRacesController::restartMilliseconds); }};
+    panel.OnPlayRecordingButton = {*this, [this] { PlayRecordedRun(); }};
     gameplay().EnableCamera(true);
     gameplay().ActivateCamera(true);
     playerStartPos = debugController.learnedAgentsCount / 2;
@@ -152,6 +160,9 @@ void StateDebugRacesGame::WaitAndStartRace(int milliseconds) {
     if (!levelLoaded || !currentLevel) return;
     // A start that is still pending is dropped: only the last R starts the race.
     pendingStart.Kill();
+    // The attempt so far stays recorded, ready for the panel to save or replay until the next start.
+    if (shared.gameRecorder) shared.gameRecorder->PauseRecording();
+    if (const auto panel = DebugRacesUI::Instance()) panel->RunTimer().StopTimer();
     gameplay().SetInteractable(false);
     if (model) model->ActivateAgents(false);
     currentLevel->SetEnablePhysics(true);
@@ -209,7 +220,22 @@ void StateDebugRacesGame::GameStart() {
     gameplay().SetCameraMode(CameraMode::game);
     gameplay().SetInteractable(true);
     if (model) model->ActivateAgents(true);
+    // Each start is recorded, for the panel to save or replay; its clock runs from the first steer.
+    if (shared.gameRecorder) {
+        shared.gameRecorder->ResetRecording();
+        shared.gameRecorder->StartRecording();
+    }
+    if (const auto panel = DebugRacesUI::Instance()) panel->RunTimer().ResetTimer();
     ++starts;
+}
+
+void StateDebugRacesGame::PlayRecordedRun() {
+    if (!shared.gameRecorder || !shared.gameRecordPlayer || !shared.gameRecorder->HasRecording()) return;
+    GameRecordPlayer& player = *shared.gameRecordPlayer;
+    player.UnloadGameRecords();
+    player.LoadGameRecord(std::make_shared<GameRecord>(shared.gameRecorder->GetGameRecord()), true,
+                          VessaSphereModels::Tarvik, true, "recorded run", false);
+    player.StartPlaying();
 }
 
 void StateDebugRacesGame::LoadOpponents() {
@@ -289,6 +315,7 @@ void StateDebugRacesGame::SetActiveListeners(bool state) {
         if (!runInProgress) {
             runInProgress = true;
             runDeaths = 0;
+            if (const auto panel = DebugRacesUI::Instance()) panel->RunTimer().StartTimer();
         }
     });
     ball.OnSphereDeath.Add(*this, [this] {
@@ -337,6 +364,8 @@ void StateDebugRacesGame::SetActiveListeners(bool state) {
         gameplay().SetInteractable(false);
         gameplay().SetCameraMode(CameraMode::gameFinishRaces);
         runInProgress = false;
+        if (shared.gameRecorder) shared.gameRecorder->PauseRecording();
+        if (const auto panel = DebugRacesUI::Instance()) panel->RunTimer().StopTimer();
     });
     DebugRacesStartPoint::OnDebugRacesStartPointReached = {
         *this, [this](DebugRacesStartPoint& point) { OnStartPointReached(point); }};

@@ -100,6 +100,7 @@ private:
     void OnSphereCollision(const Engine::Collision& collision, Engine::Rigidbody& body);
     void OnAgentFinished(AI::MLRaceParticipant& participant);
     void OnStartPointReached(DebugRacesStartPoint& point);
+    void PlayRecordedRun();
 
     DebugRacesController& debugController;
     int currentSpawnPointNumber = -1;
