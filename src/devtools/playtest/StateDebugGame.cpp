@@ -332,7 +332,8 @@ void StateDebugGame::GameStart() {
 void StateDebugGame::PlaytestUI_OnLevelSelected(int levelID, int /*levelVersion*/, const std::string& /*prefix*/) {
     Engine::Asset<LevelTheme> theme =
         shared.currentLevel ? shared.currentLevel->levelTheme : Engine::Asset<LevelTheme>();
-    if (!theme) theme = ResourceHandler::LoadLevelTheme("Default");
+    // The default theme is the first of the numbered ones, whose recipe the others build on.
+    if (!theme) theme = ResourceHandler::LoadLevelTheme(0);
     if (debugController.tryLoadSectionsLevel) {
         DebugLevelSectionsHelper::Instance().TryDestroyLevels();
     } else if (shared.currentLevel) {
