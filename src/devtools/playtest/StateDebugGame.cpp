@@ -248,6 +248,7 @@ void StateDebugGame::Level_OnLoaded() {
 
 void StateDebugGame::ShowOptionalItems(Level& level) {
     level.SetActiveHardcoreSectionEntry(true);
+    level.ShowBonusLevelPortal(true, nullptr, nullptr);
     level.SetActiveCoinPot(true);
     level.SetActiveRVTicket(true);
     level.SetActiveSlotMachines(true);
