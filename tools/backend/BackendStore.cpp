@@ -265,6 +265,37 @@ Json BackendStore::Operation(const std::string& operation, Login& login, const J
     return answer;
 }
 
+void BackendStore::SeedWorldRecords() {
+    // 600 samples of 5 physics steps of 1/60 s: 50 s of recording.
+    constexpr int samples = 600;
+    constexpr double recordingTime = 50.0;
+    const Json user{{"GUID", "world-records-seed"}, {"PlayerName", "Seed"}};
+    const double offsets[] = {0.0, -0.25, 0.5, 1.5, -3.5};
+    std::string positions, still, up;
+    for (int i = 0; i < samples; ++i) {
+        const char* bar = i > 0 ? "|" : "";
+        positions += bar + std::string("0,500,") + std::to_string(i * 100);
+        still += bar + std::string("0,0,0");
+        up += bar + std::string("0,1000,0");
+    }
+    int track = 1;
+    for (const double offset : offsets) {
+        const double gameTime = recordingTime + offset;
+        char header[64];
+        std::snprintf(header, sizeof header, "1#1#0.00000#0.00000#%.3f#5#3#", gameTime);
+        const std::string record = header + positions + "#5#3#" + still + "#5#3#" + up;
+        StoreRace({{"UserName", "Seed"},
+                   {"Track", track++},
+                   {"TrackVersion", 1},
+                   {"RaceType", 0},
+                   {"Time", static_cast<int>(gameTime * 1000.0)},
+                   {"RaceStatus", raceFinished},
+                   {"RaceData", record}},
+                  user);
+    }
+    Save();
+}
+
 Json BackendStore::StoreRace(Json race, const Json& user) {
     const std::int64_t id = data["nextRaceId"].get<std::int64_t>();
     data["nextRaceId"] = id + 1;

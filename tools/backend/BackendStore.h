@@ -21,6 +21,10 @@ public:
     /// `operation` is the last part of the path, such as "getrace". Gives the answer's HTTP status and body.
     std::pair<int, std::string> Handle(const std::string& operation, const std::string& body, Fault fault);
 
+    /// Stores five fastest races on levels 1 to 5, version 1, whose stated game times stand 0, -0.25, +0.5, +1.5 and
+    /// -3.5 s from the 50 s that their recordings last: what the world-record check is tried on.
+    void SeedWorldRecords();
+
 private:
     struct Login;
 

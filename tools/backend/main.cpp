@@ -139,6 +139,11 @@ int main(int argc, char** argv) {
                    "Misbehaves on every call: unparsable (a body that is no JSON), status500 (fails after doing the "
                    "call on a copy), silent (never answers), userdataonly (gives the user but no data)")
         ->check(CLI::IsMember({"none", "unparsable", "status500", "silent", "userdataonly"}));
+    std::string seed;
+    app.add_option("--seed", seed,
+                   "Starts with a seed of races: world-records (five fastest races for the world-record "
+                   "check, their times off by 0 to 3.5 s)")
+        ->check(CLI::IsMember({"world-records"}));
     CLI11_PARSE(app, argc, argv);
 
     const std::map<std::string, Backend::Fault> faults{{"none", Backend::Fault::None},
@@ -156,6 +161,7 @@ int main(int argc, char** argv) {
             file = folder + "/backend.json";
         }
         store.emplace(file);
+        if (seed == "world-records") store->SeedWorldRecords();
     } catch (const std::exception& failure) {
         std::cerr << "vessa-backend: " << failure.what() << '\n';
         return 1;

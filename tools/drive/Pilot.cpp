@@ -7,6 +7,7 @@
 #include "Interface.h"
 #include "PilotTiming.h"
 #include "RunningGame.h"
+#include "devtools/playtest/DebugController.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
@@ -65,6 +66,9 @@ Ref<Vessa::Level> FindCourse(const Vector3& ball) {
     const Vessa::SharedData* const shared = FindShared();
     // A mode's level, or practice's, is not the campaign window's.
     if (shared && shared->currentLevel) return shared->currentLevel;
+    // A playtest plays its own hub's level.
+    if (const auto host = Scene::FindComponent<Vessa::DebugController>(); host && host->GetShared().currentLevel)
+        return host->GetShared().currentLevel;
     if (shared && shared->levelManager && shared->levelManager->CurrentLevel())
         return shared->levelManager->CurrentLevel();
     Ref<Vessa::Level> nearest;

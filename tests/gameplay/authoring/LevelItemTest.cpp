@@ -12,6 +12,7 @@
 #include "gameplay/authoring/items/LevelFinish.h"
 #include "gameplay/authoring/items/LevelStart.h"
 #include "gameplay/authoring/items/LevelTerrain.h"
+#include "gameplay/authoring/items/LocationMarkers.h"
 #include "gameplay/environment/EnvironmentSetter.h"
 #include "gameplay/level/Level.h"
 #include "gameplay/level/ends/FinishPlatform.h"
@@ -108,6 +109,24 @@ TEST_F(LevelItemTest, AGridKeepsItsCollectablesInRowsAndTakesThemWithIt) {
     Engine::DestroyImmediate(grid.Object());
     RunFrames(2);
     EXPECT_EQ(LevelController::ParentLevel().GetCollectablesCount(), 0);
+}
+
+TEST_F(LevelItemTest, TheBonusPortalsPlaceShowsItsFrameAndArrowsWhileEditedAndNothingOnceBaked) {
+    auto& portal = Add<LevelBonusLevelPortal>();
+    EXPECT_TRUE(portal.GetTransform().Find("LevelObject/Frame"));
+    EXPECT_TRUE(portal.GetTransform().Find("LevelObject/Arrows/Forward"));
+    Engine::DestroyImmediate(portal.Object());
+
+    const Engine::Scene::ScopedMode playing(false, true);
+    Build(R"({"name": "LEVEL", "LevelController": {}, "children": [
+        {"name": "Start", "LevelStart": {}},
+        {"name": "Portal", "position": [0, 0, 12], "LevelBonusLevelPortal": {}}]})");
+    const auto level = ResourceHandler::LoadExistingLevel();
+    RunFrames();
+    ASSERT_TRUE(level);
+    EXPECT_TRUE(level->hasBonusLevelPortalLocation);
+    EXPECT_FALSE(Engine::Scene::Find("Arrows"));
+    EXPECT_FALSE(Engine::Scene::Find("Frame"));
 }
 
 TEST_F(LevelItemTest, TheScenesLevelIsBakedOnceAndKeepsItsFirstActiveSetup) {

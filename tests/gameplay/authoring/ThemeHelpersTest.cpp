@@ -119,6 +119,23 @@ TEST_F(ThemeHelpersTest, AConveyorWaitsThreeFramesAndAChangeWithoutAThemeWaitsFo
     EXPECT_EQ(theme->conveyor->lid, gold);
 }
 
+TEST_F(ThemeHelpersTest, TheInspectorShowsEachWatchedSlotByItsRendererAndRole) {
+    RunFrames(3);
+    const auto helper = conveyors[0]->Object().GetComponent<LTHelperLevelPart>();
+    ASSERT_TRUE(helper);
+    const auto shown = [&](std::string_view name) {
+        const Engine::Json fields = Engine::Fields::Of(*helper).Write();
+        return fields.Has(name) ? fields[name].AsString() : std::string("absent");
+    };
+    EXPECT_EQ(shown("rendererBelt_belt"), theme->conveyor->belt->name);
+    EXPECT_EQ(shown("rendererLidBackRight_lid"), theme->conveyor->lid->name);
+    conveyors[0]->rendererStepBack->SetSharedMaterial(Named("Gold"));
+    Engine::DestroyImmediate(*conveyors[0]->rendererLidFrontLeft);
+    RunFrames(1);
+    EXPECT_EQ(shown("rendererStepBack_step"), "Gold");
+    EXPECT_EQ(shown("rendererLidFrontLeft_lid"), "null");
+}
+
 TEST_F(ThemeHelpersTest, AMissingRendererLeavesTheThemeAsItWas) {
     RunFrames(3);
     const Material lid = theme->conveyor->lid;

@@ -15,13 +15,17 @@ private:
     void Bake() override;
 };
 
-/// Where the level shows the portal to its bonus level.
-// TODO(level-editor): while a level is edited, show a BonusLevelPortal here with its debug arrows.
+/// Where the level shows the portal to its bonus level. While the level is edited the portal's frame stands here, with
+/// arrows along the way it faces (green) and its up (blue).
 class LevelBonusLevelPortal final : public PointItem {
 public:
-    LevelBonusLevelPortal() : PointItem({.label = "Bonus Level Portal", .canHaveLevelSetup = false}) {}
+    LevelBonusLevelPortal()
+        : PointItem({.label = "Bonus Level Portal",
+                     .model = "Prefabs/_LevelItems#BonusLevelPortal",
+                     .canHaveLevelSetup = false}) {}
 
 private:
+    void RefreshShape() override { LevelObject(); }
     void Bake() override;
 };
 

@@ -20,6 +20,28 @@ Engine::Asset<Engine::Material> LevelThemeEdit::defaultMaterial() {
     return MaterialSet::placeholder;
 }
 
+void LevelThemeEdit::CheckLevel(bool /*forceRebuild*/) {}
+
+void LevelThemeEdit::TryFixNullMaterials(LevelTheme& /*levelTheme*/) {}
+
+void LevelThemeEdit::AssureThemeFolder(std::string_view /*themePath*/, std::string_view /*themeName*/) {}
+
+std::string LevelThemeEdit::GetLevelThemesExportPath() {
+    return {};
+}
+
+Engine::Asset<LevelTheme> LevelThemeEdit::NewTheme() {
+    return nullptr;
+}
+
+Engine::Asset<LevelTheme> LevelThemeEdit::OpenTheme() {
+    return nullptr;
+}
+
+Engine::Asset<LevelTheme> LevelThemeEdit::CopyTheme(const LevelTheme& /*original*/) {
+    return nullptr;
+}
+
 void LevelThemeEdit::FireOnLevelThemeChanged() {
     if (!currentLevel || !currentTheme) return;
     // Straight into the field: the level's own event would have every part dress again, helpers or not.

@@ -82,6 +82,7 @@ public:
     void Init(LevelPart& part, LevelThemeEdit& edit) override {
         LTHelperLevelPart::Init(part, edit);
         Gather();
+        NameWatchedSlots();
         UpdateStoredMaterials();
     }
 
@@ -99,6 +100,8 @@ protected:
         Ref<Renderer> renderer;
         int slot = 0;
         Role role = nullptr;
+        /// The helper's name for the renderer, which names the watched slot: "rendererBelt" of `rendererBelt_belt`.
+        std::string_view rendererName = "theRenderer";
     };
 
     /// The kind's set of the theme; null for a kind that writes nothing.
@@ -143,9 +146,44 @@ protected:
         return true;
     }
 
+    /// Lists each checked slot under its name, the renderer's and the role's joined by an underscore, with the name of
+    /// the material that it shows ("null" without a renderer), for the inspector.
+    void NameWatchedSlots() {
+        watchedSlots.clear();
+        watchedNames.clear();
+        for (const Slot& slot : checks) {
+            if (slot.rendererName.empty()) continue;
+            std::string_view role;
+            for (const auto& named : remembered.NamedSlots())
+                if (named.material == &(remembered.*slot.role)) role = named.name;
+            const std::string name = fmt::format("{}_{}", slot.rendererName, role);
+            if (std::ranges::find(watchedNames, name) == watchedNames.end()) watchedNames.push_back(name);
+            watchedSlots.push_back({name, slot});
+        }
+        for (const auto& [name, slot] : watchedAlso) {
+            watchedNames.push_back(name);
+            watchedSlots.push_back({name, slot});
+        }
+        ShowWatchedSlots();
+    }
+    void ShowWatchedSlots() {
+        watchedShown.assign(watchedNames.size(), "null");
+        // The first slot of a name tells what it shows.
+        for (auto it = watchedSlots.rbegin(); it != watchedSlots.rend(); ++it) {
+            const auto at = std::ranges::find(watchedNames, it->first) - watchedNames.begin();
+            const Material shown = Read(it->second);
+            watchedShown[static_cast<std::size_t>(at)] = it->second.renderer ? (shown ? shown->name : "none") : "null";
+        }
+    }
+
     std::vector<Slot> checks;
     std::vector<Slot> sources;
     Set remembered;
+    /// Slots watched under a name of their own, beside the checked ones.
+    std::vector<std::pair<std::string, Slot>> watchedAlso;
+    std::vector<std::pair<std::string, Slot>> watchedSlots;
+    std::vector<std::string> watchedNames;
+    std::vector<std::string> watchedShown;
     /// Some kinds wait for their first frames while editing, and only count them in a running game.
     bool countsFrames = false;
     int updatesCount = 0;
@@ -153,7 +191,14 @@ protected:
 private:
     static constexpr int framesWaited = 3;
 
+    void Describe(Engine::Fields& fields) override {
+        LTHelperLevelPart::Describe(fields);
+        for (std::size_t i = 0; i < watchedNames.size() && i < watchedShown.size(); ++i)
+            fields(watchedNames[i], watchedShown[i]);
+    }
+
     void Update() override {
+        if (!watchedSlots.empty()) ShowWatchedSlots();
         if (countsFrames && (Engine::Scene::IsPlaying() || updatesCount < framesWaited)) {
             ++updatesCount;
             return;
@@ -171,10 +216,11 @@ protected:
     void Gather() override {
         const Ref<Renderer> renderer = TheRenderer();
         int slot = 0;
-        ((this->checks.push_back({renderer, slot++, roles})), ...);
+        ((this->checks.push_back({renderer, slot++, roles, RendererName()})), ...);
         this->sources = this->checks;
     }
     virtual Ref<Renderer> TheRenderer() const = 0;
+    virtual std::string_view RendererName() const { return "theRenderer"; }
 };
 
 /// On the renderer that its course object names.
@@ -224,13 +270,13 @@ private:
         const Ref<Renderer> belt = RendererOf(conveyor->visualBelt);
         const Ref<Renderer> stepFront = RendererOf(conveyor->visualStepFront);
         const Ref<Renderer> lidFrontLeft = RendererOf(conveyor->visualLidFrontLeft);
-        checks = {{belt, 0, &M::belt},
-                  {stepFront, 0, &M::step},
-                  {RendererOf(conveyor->visualStepBack), 0, &M::step},
-                  {lidFrontLeft, 0, &M::lid},
-                  {RendererOf(conveyor->visualLidFrontRight), 0, &M::lid},
-                  {RendererOf(conveyor->visualLidBackLeft), 0, &M::lid},
-                  {RendererOf(conveyor->visualLidBackRight), 0, &M::lid}};
+        checks = {{belt, 0, &M::belt, "rendererBelt"},
+                  {stepFront, 0, &M::step, "rendererStepFront"},
+                  {RendererOf(conveyor->visualStepBack), 0, &M::step, "rendererStepBack"},
+                  {lidFrontLeft, 0, &M::lid, "rendererLidFrontLeft"},
+                  {RendererOf(conveyor->visualLidFrontRight), 0, &M::lid, "rendererLidFrontRight"},
+                  {RendererOf(conveyor->visualLidBackLeft), 0, &M::lid, "rendererLidBackLeft"},
+                  {RendererOf(conveyor->visualLidBackRight), 0, &M::lid, "rendererLidBackRight"}};
         sources = {{belt, 0, &M::belt}, {stepFront, 0, &M::step}, {lidFrontLeft, 0, &M::lid}};
     }
 };
@@ -244,15 +290,18 @@ class LTHelperFan final : public ThemeHelper<MaterialsFan> {
     void Gather() override {
         const auto* fan = Target<Fan>();
         if (!fan) return;
-        checks = {
-            {fan->rendererBase, 0, &M::main}, {fan->rendererBase, 1, &M::deep}, {fan->rendererPropeller, 0, &M::main}};
+        checks = {{fan->rendererBase, 0, &M::main, "rendererBase"},
+                  {fan->rendererBase, 1, &M::deep, "rendererBase"},
+                  {fan->rendererPropeller, 0, &M::main, "rendererPropeller"}};
         sources = {checks[0], checks[1]};
     }
 };
 
 class LTHelperFixedBox final
     : public PartRendererHelper<MaterialsFixedBox, FixedBox, &S::fixedBox, &MaterialsFixedBox::top,
-                                &MaterialsFixedBox::side, &MaterialsFixedBox::rim, &MaterialsFixedBox::corner> {};
+                                &MaterialsFixedBox::side, &MaterialsFixedBox::rim, &MaterialsFixedBox::corner> {
+    std::string_view RendererName() const override { return "renderer"; }
+};
 
 /// The half-pipe wears the normal terrain's top, and has no set to write to: a change only has it dress again.
 class LTHelperHalfPipe final : public ThemeHelper<MaterialsTerrain> {
@@ -274,17 +323,22 @@ class LTHelperHingePlatform final : public ThemeHelper<MaterialsHingePlatform> {
     void Gather() override {
         const auto* platform = Target<HingePlatform>();
         if (!platform) return;
-        checks = {{platform->rendererPlatform, 0, &M::top}, {platform->rendererPlatform, 1, &M::side},
-                  {platform->rendererMount, 0, &M::nut},    {platform->rendererNut1, 0, &M::mount},
-                  {platform->rendererNut1, 1, &M::nut},     {platform->rendererNut2, 0, &M::mount},
-                  {platform->rendererNut2, 1, &M::nut}};
+        checks = {{platform->rendererPlatform, 0, &M::top, "rendererPlatform"},
+                  {platform->rendererPlatform, 1, &M::side, "rendererPlatform"},
+                  {platform->rendererMount, 0, &M::nut, "rendererMount"},
+                  {platform->rendererNut1, 0, &M::mount, "rendererNut1"},
+                  {platform->rendererNut1, 1, &M::nut, "rendererNut1"},
+                  {platform->rendererNut2, 0, &M::mount, "rendererNut2"},
+                  {platform->rendererNut2, 1, &M::nut, "rendererNut2"}};
         sources = {checks[0], checks[1], checks[2], checks[3]};
     }
 };
 
 class LTHelperMovingBox final
     : public PartRendererHelper<MaterialsMovingBox, MovingBox, &S::movingBox, &MaterialsMovingBox::top,
-                                &MaterialsMovingBox::side, &MaterialsMovingBox::rim, &MaterialsMovingBox::corner> {};
+                                &MaterialsMovingBox::side, &MaterialsMovingBox::rim, &MaterialsMovingBox::corner> {
+    std::string_view RendererName() const override { return "renderer"; }
+};
 
 class LTHelperMovingPlatform final
     : public PartRendererHelper<MaterialsMovingPlatform, MovingPlatform, &S::movingPlatform,
@@ -299,18 +353,18 @@ class BumperHelper : public ThemeHelper<Set> {
     void Gather() override {
         const auto* bumper = this->template Target<Part>();
         if (!bumper) return;
-        this->checks = {{bumper->rendererBodyRound, 0, &Set::bumperFront},
-                        {bumper->rendererBodyRound, 1, &Set::bumperLineLight},
-                        {bumper->rendererBodyRound, 2, &Set::bumperLineDark},
-                        {bumper->rendererBodySquare, 0, &Set::bumperFront},
-                        {bumper->rendererBodySquare, 1, &Set::bumperLineLight},
-                        {bumper->rendererBodySquare, 2, &Set::bumperLineDark},
-                        {bumper->rendererBaseTopRound, 0, &Set::baseBody},
-                        {bumper->rendererBaseTopRound, 1, &Set::baseNut},
-                        {bumper->rendererBaseTopSquare, 0, &Set::baseBody},
-                        {bumper->rendererBaseTopSquare, 1, &Set::baseNut},
-                        {bumper->rendererBaseBottomRound, 0, &Set::baseBody},
-                        {bumper->rendererBaseBottomSquare, 0, &Set::baseBody}};
+        this->checks = {{bumper->rendererBodyRound, 0, &Set::bumperFront, "rendererBodyRound"},
+                        {bumper->rendererBodyRound, 1, &Set::bumperLineLight, "rendererBodyRound"},
+                        {bumper->rendererBodyRound, 2, &Set::bumperLineDark, "rendererBodyRound"},
+                        {bumper->rendererBodySquare, 0, &Set::bumperFront, "rendererBodySquare"},
+                        {bumper->rendererBodySquare, 1, &Set::bumperLineLight, "rendererBodySquare"},
+                        {bumper->rendererBodySquare, 2, &Set::bumperLineDark, "rendererBodySquare"},
+                        {bumper->rendererBaseTopRound, 0, &Set::baseBody, "rendererBaseTopRound"},
+                        {bumper->rendererBaseTopRound, 1, &Set::baseNut, "rendererBaseTopRound"},
+                        {bumper->rendererBaseTopSquare, 0, &Set::baseBody, "rendererBaseTopSquare"},
+                        {bumper->rendererBaseTopSquare, 1, &Set::baseNut, "rendererBaseTopSquare"},
+                        {bumper->rendererBaseBottomRound, 0, &Set::baseBody, "rendererBaseBottomRound"},
+                        {bumper->rendererBaseBottomSquare, 0, &Set::baseBody, "rendererBaseBottomSquare"}};
         const auto& c = this->checks;
         this->sources = {c[0], c[1], c[2], c[6], c[7]};
     }
@@ -326,9 +380,10 @@ class SpikeHelper : public ThemeHelper<Set> {
     void Gather() override {
         const auto* spike = this->template Target<Part>();
         if (!spike) return;
-        this->checks = {{spike->rendererBody, 0, &Set::body},
-                        {spike->rendererTip, 0, &Set::tip},
-                        {spike->rendererRim, 0, &Set::rim}};
+        // The tip is read as the spike's own: `rendererSpike_tip`.
+        this->checks = {{spike->rendererBody, 0, &Set::body, "rendererSpike"},
+                        {spike->rendererTip, 0, &Set::tip, "rendererSpike"},
+                        {spike->rendererRim, 0, &Set::rim, "rendererRim"}};
         this->sources = this->checks;
     }
 };
@@ -346,7 +401,8 @@ private:
     void Gather() override {
         const auto* spawner = Target<ObjectSpawner>();
         if (!spawner) return;
-        checks = {{spawner->rendererPortal, 0, &M::portal}, {spawner->rendererInside, 0, &M::inside}};
+        checks = {{spawner->rendererPortal, 0, &M::portal, "rendererPortal"},
+                  {spawner->rendererInside, 0, &M::inside, "rendererInside"}};
         sources = checks;
     }
 };
@@ -385,10 +441,10 @@ class LTHelperProjectileSpawner final : public ThemeHelper<MaterialsObjectSpawne
     void Gather() override {
         const auto* spawner = Target<ProjectileSpawner>();
         if (!spawner) return;
-        checks = {{spawner->rendererStartPortal, 0, &M::portal},
-                  {spawner->rendererStartInside, 0, &M::inside},
-                  {spawner->rendererEndPortal, 0, &M::portal},
-                  {spawner->rendererEndInside, 0, &M::inside}};
+        checks = {{spawner->rendererStartPortal, 0, &M::portal, "rendererStartPortal"},
+                  {spawner->rendererStartInside, 0, &M::inside, "rendererStartInside"},
+                  {spawner->rendererEndPortal, 0, &M::portal, "rendererEndPortal"},
+                  {spawner->rendererEndInside, 0, &M::inside, "rendererEndInside"}};
         sources = {checks[0], checks[1]};
     }
 };
@@ -401,7 +457,7 @@ class LTHelperPropeller final : public ThemeHelper<MaterialsPropeller> {
         if (!propeller) return;
         const Ref<Renderer> hub = RendererOf(propeller->hub);
         const Ref<Renderer> blade0 = RendererOf(propeller->blade0);
-        checks = {{hub, 0, &M::hubFace}, {hub, 1, &M::hubSide}};
+        checks = {{hub, 0, &M::hubFace, "rendererHub"}, {hub, 1, &M::hubSide, "rendererHub"}};
         sources = {checks[0],
                    checks[1],
                    {blade0, 0, &M::bladeCenter},
@@ -478,12 +534,18 @@ class LTHelperSpringBumper final : public ThemeHelper<MaterialsSpringBumper> {
     void Gather() override {
         const auto* bumper = Target<SpringBumper>();
         if (!bumper) return;
-        checks = {{bumper->rendererBumperBase, 0, &M::baseTop},    {bumper->rendererBumperBase, 1, &M::baseSide},
-                  {bumper->rendererBumperBase, 2, &M::baseInside}, {bumper->rendererBumperBase, 3, &M::baseNut},
-                  {bumper->rendererBumper, 0, &M::bumperFront},    {bumper->rendererBumper, 1, &M::bumperBack},
-                  {bumper->rendererPiston, 0, &M::piston}};
+        checks = {{bumper->rendererBumperBase, 0, &M::baseTop, "rendererBumperBase"},
+                  {bumper->rendererBumperBase, 1, &M::baseSide, "rendererBumperBase"},
+                  {bumper->rendererBumperBase, 2, &M::baseInside, "rendererBumperBase"},
+                  {bumper->rendererBumperBase, 3, &M::baseNut, "rendererBumperBase"},
+                  {bumper->rendererBumper, 0, &M::bumperFront, "rendererBumper"},
+                  {bumper->rendererBumper, 1, &M::bumperBack, "rendererBumper"},
+                  {bumper->rendererPiston, 0, &M::piston, "rendererPiston"}};
         sources = checks;
-        if (!bumper->renderersCoils.empty()) sources.push_back({bumper->renderersCoils.front(), 0, &M::coil});
+        if (!bumper->renderersCoils.empty()) {
+            sources.push_back({bumper->renderersCoils.front(), 0, &M::coil});
+            watchedAlso = {{"renderersCoils_coils", sources.back()}};
+        }
     }
     /// Every coil, as many as the bumper holds now.
     void RunChecks() override {
@@ -533,7 +595,7 @@ class LTHelperTrampoline final : public ThemeHelper<MaterialsTrampoline> {
     void Gather() override {
         const auto* trampoline = Target<Trampoline>();
         if (!trampoline) return;
-        checks = {{trampoline->renderer1, 0, &M::main}, {trampoline->renderer2, 0, &M::main}};
+        checks = {{trampoline->renderer1, 0, &M::main, "renderer1"}, {trampoline->renderer2, 0, &M::main, "renderer2"}};
         sources = {checks[0]};
     }
 };

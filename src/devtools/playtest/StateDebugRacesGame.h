@@ -1,0 +1,122 @@
+#pragma once
+
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "devtools/playtest/StateDebugLoading.h"
+#include "engine/animation/Tween.h"
+#include "engine/scene/Component.h"
+#include "flow/hub/BaseState.h"
+#include "foundation/math/OrientedPoint.h"
+
+namespace Engine {
+class Collider;
+class Collision;
+class Rigidbody;
+}  // namespace Engine
+
+namespace Vessa {
+
+class CompositeLevel;
+class DebugRacesController;
+class FinishPlatformRaces;
+class Gameplay;
+class Level;
+class SoundEmitter;
+namespace Shared {
+class VessaTarget;
+}
+namespace AI {
+class MLEnvironmentModel;
+class MLLevelDataProvider;
+struct MLRaceParticipant;
+}  // namespace AI
+
+/// The races playtest's loading: the plain playtest's, with neither playtest screen nor debug respawner.
+class StateDebugRacesLoading final : public StateDebugLoading {
+public:
+    using StateDebugLoading::StateDebugLoading;
+
+private:
+    std::vector<Loader> Steps() const override;
+    void FinishLoading() override;
+};
+
+/// A start point in an authored race: reached, the run goes on from it, and a recorded run is filed under its index.
+class DebugRacesStartPoint final : public Engine::Component {
+public:
+    static inline Engine::Action<DebugRacesStartPoint&> OnDebugRacesStartPointReached;
+
+    void Describe(Engine::Fields& fields) override;
+
+    int index = 0;
+
+private:
+    void OnTriggerEnter(Engine::Collider& other) override;
+};
+
+/// The races playtest: the race start and the level authored in the scene, joined into one race, with learned
+/// opponents on a grid about the player. The race starts after the host's delay, and again 3 s after R.
+class StateDebugRacesGame final : public BaseState {
+public:
+    static inline int recodingCustomVersion = -1;
+
+    StateDebugRacesGame(TelvaneX::StateMachine& stateMachine, SharedData& shared, DebugRacesController& host);
+
+    void Enter() override;
+    void Exit() override;
+
+    /// Puts everyone back on the grid and starts the race after the delay; a start still pending is dropped. Nothing
+    /// before the race's level has loaded.
+    void WaitAndStartRace(int milliseconds);
+
+    [[nodiscard]] bool IsLevelLoaded() const { return levelLoaded; }
+    [[nodiscard]] bool IsStartPending() const { return pendingStart.IsActive(); }
+    [[nodiscard]] bool RunInProgress() const { return runInProgress; }
+    [[nodiscard]] int RunDeaths() const { return runDeaths; }
+    [[nodiscard]] int Starts() const { return starts; }
+    [[nodiscard]] int Opponents() const { return static_cast<int>(learnedAgentsStartLocations.size()); }
+    [[nodiscard]] int PlayerStartPos() const { return playerStartPos; }
+    [[nodiscard]] OrientedPoint StartLocation(int slot) const;
+
+    bool showAgentsDebug = true;
+    bool respawnOnlyOnCheckpoints = false;
+    float collisionIntensityThreshold = 0.02f;
+    float shkDurationMin = 0.0f, shkDurationMax = 0.2f;
+    float shkMagnitudeMin = 0.0f, shkMagnitudeMax = 0.15f;
+    float partScaleMin = 0.0f, partScaleMax = 0.75f;
+
+private:
+    Gameplay& gameplay() const;
+    void SetActiveListeners(bool state);
+    void OnLevelLoaded();
+    void SetStartPositions();
+    void ShowOpponentsAtStart();
+    void GameReset();
+    void GameStart();
+    void LoadOpponents();
+    void UnloadOpponents();
+    void OnSphereCollision(const Engine::Collision& collision, Engine::Rigidbody& body);
+    void OnAgentFinished(AI::MLRaceParticipant& participant);
+    void OnStartPointReached(DebugRacesStartPoint& point);
+    void PlayRecordedRun();
+
+    DebugRacesController& debugController;
+    int currentSpawnPointNumber = -1;
+    bool sphereStarted = false;
+    bool runInProgress = false;
+    int runDeaths = 0;
+    Engine::Ref<Level> currentLevel;
+    Engine::Ref<CompositeLevel> currentCompositeLevel;
+    Engine::Ref<FinishPlatformRaces> finishPlatform;
+    std::shared_ptr<AI::MLLevelDataProvider> currentLevelProvider;
+    int playerStartPos = 0;
+    std::vector<std::pair<Engine::Ref<Shared::VessaTarget>, OrientedPoint>> learnedAgentsStartLocations;
+    Engine::Ref<AI::MLEnvironmentModel> model;
+    Engine::Tween pendingStart;
+    bool levelLoaded = false;
+    int starts = 0;
+};
+
+}  // namespace Vessa

@@ -1,0 +1,73 @@
+#include "devtools/playtest/VideoHelper.h"
+#include "engine/scene/SceneObject.h"
+#include "progress/recordings/GameRecordsHandler.h"
+#include "support/EngineTest.h"
+
+namespace {
+
+using Vessa::VideoHelper;
+
+struct VideoHelperTest : EngineTest {
+    VideoHelper& helper = Engine::SceneObject::Create("VideoHelper").AddComponent<VideoHelper>();
+};
+
+TEST_F(VideoHelperTest, AFileNameSplitsIntoPrefixSecondsAndTagOnlyAtExactlyTwoUnderscores) {
+    struct Case {
+        const char* name;
+        bool ok;
+        const char* prefix;
+        int seconds;
+        const char* tag;
+    };
+    for (const Case& c :
+         {Case{"2026-12-30 23-00-00 0001_24_", true, "2026-12-30 23-00-00 0001", 24, ""},
+          Case{"P_7_best", true, "P", 7, "best"}, Case{"P_7_best_take", false, "", 0, ""},
+          Case{"P_7", false, "", 0, ""}, Case{"P_seven_", false, "", 0, ""}, Case{"", false, "", 0, ""}}) {
+        std::string prefix = "x", tag = "x";
+        int seconds = -1;
+        EXPECT_EQ(VideoHelper::ExplodeFilename(c.name, prefix, seconds, tag), c.ok) << c.name;
+        EXPECT_EQ(prefix, c.prefix) << c.name;
+        EXPECT_EQ(seconds, c.seconds) << c.name;
+        EXPECT_EQ(tag, c.tag) << c.name;
+    }
+    EXPECT_EQ(VideoHelper::CreateFilename("P", 24, ""), "P_24_");
+    EXPECT_EQ((VideoHelper::GameRecordFile{.prefix = "P", .gameTimeInSeconds = 24, .tag = "best"}.GetFileID()),
+              "P_ 24");
+}
+
+TEST_F(VideoHelperTest, TheChainsRunsAreListedOnceAnIDAndItsChoicesGoWithAnotherChain) {
+    EXPECT_EQ(helper.GetLevelName(), "Unknown");
+    helper.levelPrefabs = {"race_002_v01", "", "race_003_v01"};
+    EXPECT_EQ(helper.GetLevelName(), "race_002_v01 - null - race_003_v01");
+    const std::string chain = helper.GetLevelName();
+    ASSERT_FALSE(Vessa::GameRecordsHandler::GetFilePath(chain).empty());
+    for (const char* file : {"A_24_", "A_24_take two", "B_30_", "not a run", "C_x_"})
+        WriteDataFile("GameRecordings/" + chain + "/" + file, "1#1#0#0#24#5#3#0,0,0#1#3#0,0,0#1#3#0,1000,0");
+    helper.RefreshRecordingsList();
+    ASSERT_EQ(helper.Recordings().size(), 3u);
+    EXPECT_EQ(helper.opponentsFileID, (std::vector<std::string>{"A_ 24", "B_ 30"}));
+
+    helper.ToggleOpponentRecord(2);
+    helper.TogglePlayerRecord(0);
+    EXPECT_TRUE(helper.IsOpponentRecord(2));
+    EXPECT_TRUE(helper.IsPlayerRecord(1));  // the same id as the first
+    EXPECT_EQ(helper.GetOpponentSphere(2), Vessa::VessaSphereModels::Tarvik);
+
+    // A tag that would split the name, or leave the folder, is refused and the file keeps its name.
+    for (const char* tag : {"a_b", "../out", "a/b", "a\\b"}) {
+        EXPECT_FALSE(helper.ChangeTag(2, tag)) << tag;
+        EXPECT_TRUE(TookWarning("is refused")) << tag;
+    }
+    EXPECT_TRUE(helper.ChangeTag(2, "final"));
+    helper.RefreshRecordingsList();
+    EXPECT_TRUE(helper.GetGameRecordFile("B_ 30"));
+    EXPECT_EQ(helper.GetGameRecordFile("B_ 30")->tag, "final");
+    EXPECT_TRUE(helper.IsOpponentRecord(2));
+
+    helper.levelPrefabs = {"race_002_v01"};
+    helper.RefreshRecordingsList();
+    EXPECT_TRUE(helper.Recordings().empty());
+    EXPECT_TRUE(helper.opponentsFileID.empty());
+}
+
+}  // namespace
