@@ -94,6 +94,8 @@ void RunRewardStops::Prepare() {
         if (machine->activeSlots) machine->activeSlots->SetPrize(run.Wallet().GetSlotsPrize());
         RetiredAnalytics::LogIngameFeaturesAction(IGF::SlotMachine, IGFAction::Available, lastLevel);
     }
+    if (level->HaveActivePickGameCards())
+        RetiredAnalytics::LogIngameFeaturesAction(IGF::PickGameCards, IGFAction::Available, lastLevel);
 }
 
 void RunRewardStops::KeepCardOver(UIItem& card, const Engine::Transform& stop, float height,
