@@ -163,11 +163,11 @@ void DebugLevelSectionsHelper::OnGui() {
     const float font = std::floor(screen.y * 0.025f);
     // A pale plate keeps the black label readable over the dark start platform.
     Gui::Box({screen.x * 0.25f, screen.y * 0.785f, screen.x * 0.5f, screen.y * 0.07f}, {},
-             {.background = Color(1.0f, 1.0f, 1.0f, 0.75f)});
+             {.background = Color{1.0f, 1.0f, 1.0f, 0.75f}});
     Gui::Label({screen.x * 0.1f, screen.y * 0.78f, screen.x * 0.8f, screen.y * 0.08f}, LabelText(),
                {.fontSize = font, .color = Color::black, .align = Vector2(0.5f, 0.5f)});
     if (Gui::Button({screen.x * 0.2f, screen.y * 0.86f, screen.x * 0.6f, screen.y * 0.05f}, "SWITCH LEVEL",
-                    {.fontSize = font, .color = Color(0.0f, 1.0f, 1.0f, 1.0f)}) &&
+                    {.fontSize = font, .color = Color{0.0f, 1.0f, 1.0f, 1.0f}}) &&
         OnLevelToggle)
         OnLevelToggle();
 }

@@ -12,7 +12,7 @@
 
 namespace Engine {
 class Collider;
-class Collision;
+struct Collision;
 class Rigidbody;
 }  // namespace Engine
 
