@@ -191,6 +191,8 @@ void StateMenu::Exit() {
     AddOrRemoveListeners(false);
     UI& ui = *shared.ui;
     BaseMediator::Close(mediatorShop);
+    BaseMediator::Close(mediatorPickGame);
+    BaseMediator::Close(mediatorPickGameHome);
     ui.homeTabBar->Hide(false);
     ui.buttonStart->Hide(false);
     ui.screenHomeTabs->Hide(false);
