@@ -297,8 +297,8 @@ bool StateGame::IsPauseScreenVisible() const {
 }
 
 void StateGame::SessionManager_OnApplicationEnteredBackground(Telvane::GameSessionStatus status) {
-    // The slot machine's screen holds the run by itself.
-    doPauseGameOnEnteredBackground = !shared.ui->uiSlotMachine->isVisible;
+    // The slot machine's screen and the carousel of a stand hold the run by themselves.
+    doPauseGameOnEnteredBackground = !shared.ui->uiSlotMachine->isVisible && !rewardStops.IsCarouselOpen();
     StateGameBase::SessionManager_OnApplicationEnteredBackground(status);
 }
 

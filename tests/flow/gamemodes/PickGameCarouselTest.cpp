@@ -138,6 +138,20 @@ TEST_F(PickGameCarouselTest, DragsOutsideTheCardOrWithInputOffAreIgnoredAndInput
     EXPECT_NEAR(std::fmod(carousel.Angle(), sixCards), 0.0f, 1e-3f);
 }
 
+TEST_F(PickGameCarouselTest, TheMouseTurnsTheRingAsAFingerDoes) {
+    Open(GameMode::Challenge);
+    Engine::Input::Feed::MouseMove(At(0.6f, middle));
+    Engine::Input::Feed::MouseButtonChange(Engine::MouseButton::Left, true);
+    RunFrames();
+    for (int step = 1; step <= 20; ++step) {
+        Engine::Input::Feed::MouseMove(At(0.6f - 0.167f * static_cast<float>(step) / 20.0f, middle));
+        RunFrames();
+    }
+    Engine::Input::Feed::MouseButtonChange(Engine::MouseButton::Left, false);
+    RunSeconds(0.4f);
+    EXPECT_EQ(carousel.GetCurrentCard(), GameMode::Race);
+}
+
 TEST(PickGameCarouselModesTest, TheCarouselOpensOnAnyModeButNoneAndTheSuperBonus) {
     std::set<GameMode> seen;
     for (int draw = 0; draw < 200; ++draw) seen.insert(MediatorPickGameCarousel::RandomGameMode(false));

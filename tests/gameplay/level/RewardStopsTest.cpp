@@ -1,3 +1,4 @@
+#include "engine/core/Format.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/Renderer.h"
@@ -111,6 +112,21 @@ TEST_F(RewardStopsTest, AStandOfCardsIsMadeOnceHidesAsCollectedAndFacesTheCamera
     level.SetPickGameCardsCollected(cards->triggerCollider.Get());
     EXPECT_FALSE(level.HaveActivePickGameCards());
     EXPECT_FALSE(cards->triggerCollider->IsEnabled());
+}
+
+TEST_F(RewardStopsTest, TheStandOfAFirstCheckpointStandsOffTheRoadWithItsTriggerOverIt) {
+    for (const std::string_view checkpoint : {"checkpoint", "~checkpoint"}) {
+        Level& level = MakeCourse(fmt::format("road 4 | {} | road 6", checkpoint));
+        ASSERT_TRUE(LoadCourse(level));
+        level.SetActivePickGameCards(true, nullptr);
+        ASSERT_TRUE(level.pickGameCards) << checkpoint;
+        // The road runs along z from the origin, 4.5 m wide.
+        const float stand = level.pickGameCards->GetTransform().Position().x;
+        const float trigger = level.pickGameCards->triggerCollider->GetTransform().Position().x;
+        EXPECT_GT(std::abs(stand), 2.25f) << checkpoint;
+        EXPECT_LT(std::abs(trigger), 2.25f) << checkpoint;
+        Engine::Destroy(level.Object());
+    }
 }
 
 TEST_F(RewardStopsTest, TheWheelsStartAFewFacesBeforeTheResultSpinOntoItAndDimAllButTheWinners) {
