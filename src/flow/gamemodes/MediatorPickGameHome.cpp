@@ -175,9 +175,7 @@ void MediatorPickGameHome::OnNoCoinsShown() {
     Carousel().Hide();
     ScreenNoCoins& window = *screenNoCoins;
     window.SetActions({*this, [this] { OnNoCoinsClaim(); }}, {*this, [this] {
-                                                                  if (shared.eventAnalytics)
-                                                                      shared.eventAnalytics->LogDailyTrials(
-                                                                          "NoCoins_Close", 0, 0, 0);
+                                                                  LogTrials("NoCoins_Close");
                                                                   CloseNoCoins();
                                                               }});
     window.SetDetails(rewardCoinsAmount);
