@@ -39,23 +39,29 @@ foreach(script ${scripts})
     if(script MATCHES "\\.slow\\.")
         set_tests_properties(play.${name} PROPERTIES LABELS slow)
     endif()
-    # The campaign's runs play several games at once for minutes, and the damaged saves start the game over and over:
-    # they start first, each with the cores that it keeps busy, so that the rest fill in beside them.
+    # A fresh build has no times from earlier runs, so ctest starts tests by these costs: the campaign's runs, which play
+    # several games at once for minutes, and the damaged saves, which start the game over and over, first, each with the
+    # cores that it keeps busy; then the longer scripts; the unit tests, short, fill in beside them.
+    set_tests_properties(play.${name} PROPERTIES COST 100)
     if(name STREQUAL "campaign-whole")
         set_tests_properties(play.${name} PROPERTIES COST 1000 PROCESSORS 4)
     elseif(name STREQUAL "campaign-checks")
         set_tests_properties(play.${name} PROPERTIES COST 900 PROCESSORS 3)
-    elseif(name STREQUAL "abuse-damaged-saves")
+    elseif(name MATCHES "^(abuse-damaged-saves|scenes-open)$")
         set_tests_properties(play.${name} PROPERTIES COST 800)
     endif()
     # The scripts play the game, which draws: the 64-bit Arm build leaves them to the native one (CMakePresets.json).
     set_property(TEST play.${name} APPEND PROPERTY LABELS draws)
-    # A real window plays on real time, so it has the machine to itself; tests/play/window.bash bounds its time.
-    if(name MATCHES "-window$")
+    # A real window plays on real time, one at a time, keeping two cores to itself while the rest go on. One that steers
+    # by looking at the screen has the machine to itself: under a full load it looks too late. tests/play/window.bash
+    # bounds their time.
+    if(name MATCHES "^(road|read-only)-window$")
         set_tests_properties(play.${name} PROPERTIES RUN_SERIAL TRUE TIMEOUT 420)
+    elseif(name MATCHES "-window$")
+        set_tests_properties(play.${name} PROPERTIES RESOURCE_LOCK real-window PROCESSORS 2 TIMEOUT 420)
     endif()
 endforeach()
 
 # The benchmarks play one short pass, so that they keep working; what they measure is never judged here.
 add_test(NAME benchmarks.quick COMMAND ${PROJECT_SOURCE_DIR}/tools/benchmarks/run --quick --build ${PROJECT_BINARY_DIR})
-set_tests_properties(benchmarks.quick PROPERTIES LABELS draws)
+set_tests_properties(benchmarks.quick PROPERTIES LABELS draws COST 800)
