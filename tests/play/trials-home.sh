@@ -96,3 +96,31 @@ expect trialPrice == 50
 tap ScreenGameModesHome/Play
 until state StateGameCL 5
 SCRIPT
+
+# Home opens the trials' tab again after a mode played from it; proceed and play leave it for home's own Play.
+mkdir again
+echo '{"DailyTrialsRetest": 4}' > again/remote-config.json
+vessa-drive --data-dir again --level 13 --coins 500 <<'SCRIPT'
+until state StateMenu
+until tappable Play
+tap HomeTabBar/Cards
+until visible ScreenGameModesHome 3
+until carousel == "settled" 3
+turn-carousel PortalRun
+tap ScreenGameModesHome/Play
+until state StateGamePortals 5
+until tappable PauseButton 10
+tap PauseButton
+until tappable ScreenPause/Quit 3
+wait 0.5
+tap ScreenPause/Quit
+until state StateMenu 10
+until visible ScreenGameModesHome 5
+proceed
+expect visible != ScreenGameModesHome
+tap HomeTabBar/Cards
+until visible ScreenGameModesHome 3
+play
+expect state == StateGame
+expect coins == 450
+SCRIPT

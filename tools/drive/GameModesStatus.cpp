@@ -35,7 +35,7 @@ const Vessa::ScreenPickGame* PickGameScreen() {
 
 /// Only once the game has made its own: a status never makes one.
 const GameModesManager* Offers() {
-    return FindShared() ? GameModesManager::instance().Get() : nullptr;
+    return GameModesManager::Registered().Get();
 }
 
 /// "-1,2,2,2,2,2", in the order of the modes.

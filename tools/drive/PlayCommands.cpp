@@ -44,13 +44,14 @@ void Play(Driver& driver, Arguments& arguments) {
         driver.WaitUntil(
             [&] {
                 if (TapThroughMissions(driver) || TapPastSeason(driver)) return false;
-                if ((point = Interface::FindTapPoint(button))) return true;
-                // The cards' tab, which home reopens after a mode played from it, is left by the tab bar.
+                // The cards' tab, which home reopens after a mode played from it, is left by the tab bar: its own
+                // Play starts a mode.
                 if (!Interface::FindVisible({"ScreenPickGame", false}).empty() ||
                     !Interface::FindVisible({"ScreenGameModesHome", false}).empty()) {
                     if (const auto home = Interface::FindTapPoint({"HomeTabBar/Home", false})) driver.Tap(*home);
                     return false;
                 }
+                if ((point = Interface::FindTapPoint(button))) return true;
                 TapPastWorldsCollection(driver);
                 return false;
             },

@@ -24,7 +24,10 @@ constexpr std::string_view homeTab = "HomeTabBar/Home";
 constexpr std::string_view leaveCarousel = "ScreenGameModesInGame/Exit";
 
 bool IsHomeIdle() {
-    return StateName() == homeState && Interface::FindTapPoint({"Play", false}).has_value();
+    // The cards' tab has a Play of its own, which starts a mode.
+    return StateName() == homeState && Interface::FindTapPoint({"Play", false}).has_value() &&
+           Interface::FindVisible({"ScreenPickGame", false}).empty() &&
+           Interface::FindVisible({"ScreenGameModesHome", false}).empty();
 }
 
 void Proceed(Driver& driver, Arguments& arguments) {

@@ -129,8 +129,8 @@ void MediatorPickGameHome::OnPlayButton() {
     selectedOption = Carousel().GetCurrentCard();
     const int price = economy.GetGMCoinPrice(selectedOption);
     if (!economy.SpendCoins(price)) {
-        const int shared_amount = shared.GetRewardCoinsAmount();
-        rewardCoinsAmount = shared_amount < price ? 2 * price : shared_amount;
+        const int offered = shared.GetRewardCoinsAmount();
+        rewardCoinsAmount = offered < price ? 2 * price : offered;
         return ShowNoCoins();
     }
     if (shared.analyticsFacade) {
@@ -142,14 +142,17 @@ void MediatorPickGameHome::OnPlayButton() {
     PlaySelected();
 }
 
+void MediatorPickGameHome::LogTrials(std::string_view action) const {
+    if (!shared.eventAnalytics) return;
+    const Economy& economy = *shared.economy;
+    shared.eventAnalytics->LogDailyTrials(action, economy.GetCurrentGMMilestone(),
+                                          economy.GetTotalGMMilestonesCompletedEver(),
+                                          economy.GetTotalGMDailyTrialsStarted());
+}
+
 void MediatorPickGameHome::PlaySelected() {
     playing = true;
-    const Economy& economy = *shared.economy;
-    if (shared.eventAnalytics) {
-        shared.eventAnalytics->LogDailyTrials(
-            fmt::format("Play_FromHome_{}", Engine::EnumName(selectedOption)), economy.GetCurrentGMMilestone(),
-            economy.GetTotalGMMilestonesCompletedEver(), economy.GetTotalGMDailyTrialsStarted());
-    }
+    LogTrials(fmt::format("Play_FromHome_{}", Engine::EnumName(selectedOption)));
     if (screenGameModesHome) screenGameModesHome->SetActions({});
     Carousel().SetActiveInput(false);
     Engine::DelayedCall(*this, playEndDelay, [this] {
@@ -172,9 +175,7 @@ void MediatorPickGameHome::OnNoCoinsShown() {
     Carousel().Hide();
     ScreenNoCoins& window = *screenNoCoins;
     window.SetActions({*this, [this] { OnNoCoinsClaim(); }}, {*this, [this] {
-                                                                  if (shared.eventAnalytics)
-                                                                      shared.eventAnalytics->LogDailyTrials(
-                                                                          "NoCoins_Close", 0, 0, 0);
+                                                                  LogTrials("NoCoins_Close");
                                                                   CloseNoCoins();
                                                               }});
     window.SetDetails(rewardCoinsAmount);
@@ -184,7 +185,7 @@ void MediatorPickGameHome::OnNoCoinsShown() {
         window.coinsDisplayTop->SetValue(shared.economy->GetCoins());
         window.coinsDisplayTop->Show(false);
     }
-    if (shared.eventAnalytics) shared.eventAnalytics->LogDailyTrials("NoCoins_Show", 0, 0, 0);
+    LogTrials("NoCoins_Show");
 }
 
 void MediatorPickGameHome::OnNoCoinsClaim() {
@@ -202,8 +203,8 @@ void MediatorPickGameHome::OnNoCoinsClaim() {
                         if (shared.eventAnalytics) {
                             shared.eventAnalytics->EndRV(currentAdPlacement, EV::OfferNames::coinsForGameModes,
                                                          {.coins = rewardCoinsAmount});
-                            shared.eventAnalytics->LogDailyTrials("NoCoins_Claim", 0, 0, 0);
                         }
+                        LogTrials("NoCoins_Claim");
                         economy.AddCoins(rewardCoinsAmount);
                         if (screenNoCoins && screenNoCoins->coinsDisplayTop) {
                             CoinParticles& particles = *shared.ui->coinParticlesBig;
@@ -263,11 +264,7 @@ void MediatorPickGameHome::OnCollectClaim() {
     for (int pack = 0; pack < packs; ++pack) worlds.AddUnopenedPack(true);
     economy.Save(false);
     FillPanel(economy.GetCurrentGMMilestone());
-    if (shared.eventAnalytics) {
-        shared.eventAnalytics->LogDailyTrials("CollectMilestone", economy.GetCurrentGMMilestone(),
-                                              economy.GetTotalGMMilestonesCompletedEver(),
-                                              economy.GetTotalGMDailyTrialsStarted());
-    }
+    LogTrials("CollectMilestone");
     Engine::DelayedCall(*this, collectHideDelay, [this] {
         shared.ui->genericScreenContainerCanvasOnTop->Hide(false);
         screenDailyTrialsCollect = nullptr;

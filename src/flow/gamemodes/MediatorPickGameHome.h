@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Action.h"
@@ -45,6 +46,8 @@ private:
     /// Hides home's own buttons, or shows again those it hid.
     void HideHome(bool hide);
     void CloseScreens(bool instant);
+    /// The daily-trials event, with the milestone, the milestones ever and the trials begun.
+    void LogTrials(std::string_view action) const;
     [[nodiscard]] PickGameCarousel& Carousel() const;
 
     Engine::Action<GameMode> OnPlay;

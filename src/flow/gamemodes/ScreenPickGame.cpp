@@ -33,6 +33,7 @@ void ScreenPickGame::Describe(Engine::Fields& fields) {
                                                                        buttonSelectOption2Rewarded);
     fields("buttonSelectOption1RewardedLabel", buttonSelectOption1RewardedLabel)("buttonSelectOption2RewardedLabel",
                                                                                  buttonSelectOption2RewardedLabel);
+    fields("buttonCard1", buttonCard1)("buttonCard2", buttonCard2);
     fields("buttonContinue", buttonContinue)("buttonContinueLabel", buttonContinueLabel);
     fields("buttonRefresh", buttonRefresh)("buttonRefreshLabel", buttonRefreshLabel);
     fields("cardsRender", cardsRender)("cardsCamera", cardsCamera)("cardsPicture", cardsPicture);
@@ -52,6 +53,8 @@ void ScreenPickGame::Init() {
     buttonSelectOption1Rewarded->AddListener(*this, select(1));
     buttonSelectOption2->AddListener(*this, select(2));
     buttonSelectOption2Rewarded->AddListener(*this, select(2));
+    if (buttonCard1) buttonCard1->AddListener(*this, select(1));
+    if (buttonCard2) buttonCard2->AddListener(*this, select(2));
     buttonContinue->AddListener(*this, [this] {
         if (OnContinue) OnContinue();
     });
@@ -170,6 +173,7 @@ void ScreenPickGame::ShowCardDetails(int card) {
                            ? *(card == 1 ? buttonSelectOption1Rewarded : buttonSelectOption2Rewarded)
                            : *(card == 1 ? buttonSelectOption1 : buttonSelectOption2);
     button.Show(false);
+    if (UIButton* const picture = (card == 1 ? buttonCard1 : buttonCard2).Get()) picture->Show(true);
 }
 
 bool ScreenPickGame::CardDetailsShown(int card) const {

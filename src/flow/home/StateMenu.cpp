@@ -191,6 +191,8 @@ void StateMenu::Exit() {
     AddOrRemoveListeners(false);
     UI& ui = *shared.ui;
     BaseMediator::Close(mediatorShop);
+    BaseMediator::Close(mediatorPickGame);
+    BaseMediator::Close(mediatorPickGameHome);
     ui.homeTabBar->Hide(false);
     ui.buttonStart->Hide(false);
     ui.screenHomeTabs->Hide(false);
@@ -346,15 +348,18 @@ void StateMenu::ShowHomeWithTabs() {
     // A milestone of the daily trials opens their tab early, so that it can be collected.
     const bool trialsOpen = trials && (shared.economy->CanCompleteCurrentGMMilestone() ||
                                        shared.economy->GetTotalGMMilestonesCompletedEver() > 0);
-    HomeTabBarButton& cards = bar.Button(HomeTabBar::cards);
-    level >= cardsTabLevel || trialsOpen ? cards.SetLocked(false, "") : cards.SetLocked(true, cardsTabLevel);
+    if (level >= cardsTabLevel || trialsOpen) {
+        bar.Button(HomeTabBar::cards).SetLocked(false, "");
+    } else {
+        bar.Button(HomeTabBar::cards).SetLocked(true, cardsTabLevel);
+    }
     // TODO(feature): the races. Until they come their tab stays closed, and names a level only while it is still to be
     // reached.
-    if (level < racesTabLevel) {
-        bar.Button(HomeTabBar::races).SetLocked(true, racesTabLevel);
-    } else {
-        bar.Button(HomeTabBar::races).SetLocked(true, "");
-    }
+    const auto lockBelow = [&](HomeTabBar::Tab tab, int opensAt) {
+        if (level < opensAt) return bar.Button(tab).SetLocked(true, opensAt);
+        bar.Button(tab).SetLocked(true, "");
+    };
+    lockBelow(HomeTabBar::races, racesTabLevel);
     bar.Button(HomeTabBar::balls).SetLocked(false, "");
     // The garage's tab tells of a ball that the player can afford, until the player has been to see.
     const bool affordable = shared.economy->HasCoinsForAquireSphere(false);

@@ -43,6 +43,10 @@ Engine::Ref<GameModesManager> GameModesManager::instance() {
     return Engine::SceneObject::Create("GameModesManager").AddComponent<GameModesManager>();
 }
 
+Engine::Ref<GameModesManager> GameModesManager::Registered() {
+    return RegisteredManager();
+}
+
 void GameModesManager::Awake() {
     Engine::Ref<GameModesManager>& registered = RegisteredManager();
     if (registered && registered.Get() != this) {

@@ -59,6 +59,8 @@ public:
 
     /// The one registered; else one found in the scene; else a new one on an object of its own.
     static Engine::Ref<GameModesManager> instance();
+    /// The registered one, never making one; empty before the game has.
+    static Engine::Ref<GameModesManager> Registered();
 
     bool NextIsHardcodedOptions() const { return data.totalViews < static_cast<int>(firstOptions.size()); }
     /// Deals a new pair and saves. The super bonus may be forced as the second card only when `canShowSuperBonus`.
