@@ -130,6 +130,9 @@ void ScreenPickGame::DealCards(Options pair) {
          {buttonContinue.Get(), buttonRefresh.Get(), buttonSelectOption1.Get(), buttonSelectOption2.Get(),
           buttonSelectOption1Rewarded.Get(), buttonSelectOption2Rewarded.Get()})
         button->Hide(true);
+    // The cards themselves take a tap only once they have landed face up.
+    for (UIButton* const picture : {buttonCard1.Get(), buttonCard2.Get()})
+        if (picture) picture->Hide(true);
     textOption1->Object().SetActive(false);
     textOption2->Object().SetActive(false);
     if (cardsEvents) {

@@ -70,8 +70,10 @@ TEST_F(GameModesViewsTest, ADealShowsEachCardsPlayAsItLandsAndTheDealAgainAfterI
     RunFrames();
     EXPECT_FALSE(screen.CardDetailsShown(1));
     EXPECT_FALSE(Shown(screen, "DealAgain"));
+    EXPECT_FALSE(Shown(screen, "Card1")) << "a card face down takes no tap";
     RunSeconds(1.6f);
     EXPECT_TRUE(Shown(screen, "Play1"));
+    EXPECT_TRUE(Shown(screen, "Card1"));
     EXPECT_FALSE(Shown(screen, "Play1Rewarded"));
     EXPECT_TRUE(Shown(screen, "Play2Rewarded")) << "a super bonus is a free offer";
     EXPECT_FALSE(Shown(screen, "Play2"));
@@ -84,6 +86,7 @@ TEST_F(GameModesViewsTest, ADealShowsEachCardsPlayAsItLandsAndTheDealAgainAfterI
     screen.DealCards({GameMode::Race, GameMode::Football});
     RunSeconds(1.0f);
     EXPECT_FALSE(Shown(screen, "DealAgain"));
+    EXPECT_FALSE(Shown(screen, "Card2")) << "nor one of a new pair that has not landed";
     EXPECT_FALSE(Shown(screen, "Play2Rewarded"));
     RunSeconds(3.5f);
     EXPECT_TRUE(Shown(screen, "Play2"));
