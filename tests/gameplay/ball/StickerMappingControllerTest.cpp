@@ -18,7 +18,7 @@ TEST_F(StickerMappingControllerTest, TheFacesWearSquareCopiesUntilTheArtIsSwitch
         "originalTextureFace1": {"pattern": "checks", "colors": ["FF0000", "FFFFFF"], "count": [4, 4], "size": 64},
         "originalTextureFace2": {"pattern": "checks", "colors": ["0000FF", "FFFFFF"], "count": [2, 2], "size": [32, 48]},
         "materialFace1": "FFFFFE", "materialFace2": "FFFFFD", "materialFace1_unlit": "FFFFFC", "materialFace2_unlit": "FFFFFB",
-        "stickerSprites": ["UI/RoadTrip/Sticker1", "UI/RoadTrip/Sticker2"],
+        "stickerSprites": ["UI/RoadTrip/stickers_1", "UI/RoadTrip/stickers_2"],
         "stickersList": "1, 3,x,4"}
     })");
     RunFrames(1);
