@@ -89,10 +89,14 @@ void SeasonThemesShowcase::OnGui() {
     if (!eye) return;
     const Vector2 screen = Engine::Screen::Size();
     Engine::Gui::SetFontSize(screen.y * 0.014f);
+    // As wide as the pairs stand apart on the screen, less a little.
+    const Vector3 across = GetTransform().TransformVector(Math::right * spacing.x * 0.5f);
     for (const Pair& pair : pairs) {
         const Vector3 point = eye->WorldToScreenPoint(pair.label);
         if (point.z <= 0.0f) continue;
-        const float width = screen.x * 0.3f;
+        const Vector3 left = eye->WorldToScreenPoint(pair.label - across);
+        const Vector3 right = eye->WorldToScreenPoint(pair.label + across);
+        const float width = std::min(screen.x * 0.32f, (right.x - left.x) * 0.92f);
         const float height = screen.y * 0.04f;
         Engine::Gui::Label({point.x - width * 0.5f, screen.y - point.y - height * 0.5f, width, height},
                            fmt::format("{}\n{}", pair.name, pair.prize),
