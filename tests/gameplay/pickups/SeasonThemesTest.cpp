@@ -111,6 +111,8 @@ TEST_F(SeasonThemesTest, BeachToysTakeNeighbouringColoursAndAPairTwoDifferentToy
         toy.SetDouble();
         ASSERT_TRUE(toy.originalItem && toy.doubleItem);
         EXPECT_EQ(ActiveChildren(toy.originalItem->GetTransform()), std::vector<int>{first});
+        const auto& firstToy = *toy.originalItem->GetTransform().Child(first).Object().GetComponent<Renderer>();
+        EXPECT_EQ(ColorIndex(firstToy), toy.currentToyColorIndex);
         const std::vector<int> second = ActiveChildren(toy.doubleItem->GetTransform());
         ASSERT_EQ(second.size(), 1u);
         EXPECT_NE(second.front(), first);
