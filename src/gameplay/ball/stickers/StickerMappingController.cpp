@@ -1,8 +1,8 @@
 #include "gameplay/ball/stickers/StickerMappingController.h"
 
+#include "engine/canvas/Sprite.h"
 #include "engine/core/Format.h"
 #include "engine/render/Material.h"
-#include "engine/canvas/Sprite.h"
 #include "engine/render/Texture.h"
 #include "ui/roadtrip/RoadTripWidgets.h"
 
