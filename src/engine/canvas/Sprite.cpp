@@ -82,7 +82,10 @@ Asset<Sprite> Sprite::FromPath(std::string_view path) {
     }
     for (const char* const ending : {".svg", ".png"}) {
         const std::string file = std::string(path) + ending;
-        if (Assets::FileExists(file)) return std::make_shared<FileSprite>(Assets::FullPath(file));
+        if (!Assets::FileExists(file)) continue;
+        auto sprite = std::make_shared<FileSprite>(Assets::FullPath(file));
+        sprite->name = std::string(path.substr(path.find_last_of('/') + 1));
+        return sprite;
     }
     return nullptr;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/assets/Assets.h"
 #include "engine/core/Rect.h"
 
@@ -22,6 +24,9 @@ public:
     };
 
     virtual ~Sprite() = default;
+
+    /// A file's sprite is named after the file, without its folder and ending; the others have no name.
+    std::string name;
 
     static Asset<Sprite> FromPath(std::string_view path);
     static Asset<Sprite> FromJson(const Json& json);

@@ -34,6 +34,7 @@
 #include "flow/shop/MediatorShop.h"
 #include "flow/worlds/MediatorWorldsCollection.h"
 #include "foundation/ball/VessaTarget.h"
+#include "foundation/device/DeepLinkingHandler.h"
 #include "foundation/session/GameSessionStatus.h"
 #include "foundation/session/SessionManager.h"
 #include "foundation/storage/UserPrefs.h"
@@ -53,6 +54,7 @@
 #include "progress/economy/Economy.h"
 #include "progress/economy/EconomySettings.h"
 #include "progress/missions/MissionsManager.h"
+#include "progress/seasons/SeasonDetails.h"
 #include "progress/worlds/WorldsCollectionManager.h"
 #include "services/ads/AdController.h"
 #include "services/publisher/HalcynController.h"
@@ -174,7 +176,9 @@ void StateMenu::Enter() {
 
     AddOrRemoveListeners(true);
     const bool autoOpening = autoOpenTournaments || autoOpenCards || autoOpenShop || autoOpenBalls;
-    if (!autoOpening && !shared.currentProMission) popups.Run(PreviousStateWasGame());
+    const bool poppedUp = !autoOpening && !shared.currentProMission && popups.Run(PreviousStateWasGame());
+    // A link that opened the game, or that left a level for home, leads into the season once nothing else shows.
+    if (!autoOpening && !poppedUp) OpenSeasonFromLink();
     ShowHomeWithTabsButtons();
     ui.overlay->Hide();
     ui.HideTransitionScreen(transitionHideSeconds);
@@ -317,6 +321,7 @@ void StateMenu::AddOrRemoveListeners(bool add) {
                                                                 [this](auto) { OnApplicationEnteredBackground(); });
     Telvane::SessionManager::OnApplicationResumed.Add(owner, [this](auto) { OnApplicationResumed(); });
     Mission::OnMissionCompleted.Add(owner, [this](Mission& mission) { Missions_OnMissionCompleted(mission); });
+    DeepLinkingHandler::OnDeepLinkActivated.Add(owner, [this](DeepLinkingHandler::Param) { OpenSeasonFromLink(); });
     ui.buttonStart->SetAction({owner, [this] { OnButtonStart(); }});
     ui.screenHomeTabs->SetActions({
         .onWorlds = {owner, [this] { ScreenHome_OnWorlds(); }},
@@ -432,6 +437,10 @@ void StateMenu::ScreenHome_OnRoadTrip() {
 }
 
 void StateMenu::ScreenHome_OnSeason() {
+    OpenSeasonDetails(MediatorSeasonScreenDetails::OpenSource::directWidget);
+}
+
+void StateMenu::OpenSeasonDetails(MediatorSeasonScreenDetails::OpenSource source) {
     if (mediatorSeasonDetails && mediatorSeasonDetails->IsAlive()) return;
     UserPrefs::SetDate(HomePopupChain::ppKeySeasonDetailsLastOpened, Engine::Clock::UtcNow());
     mediatorSeasonDetails = MediatorSeasonScreenDetails::Create(
@@ -440,7 +449,20 @@ void StateMenu::ScreenHome_OnSeason() {
          [this] {
              if (shared.economy->Season_GetDoublerRemainingTime() > Engine::TimeSpan::FromSeconds(1)) OnButtonStart();
          }},
-        MediatorSeasonScreenDetails::OpenSource::directWidget);
+        source);
+}
+
+// The link is used up whether or not it leads anywhere: only while the season is open and the player takes part in
+// it, not yet through with it, do its details open.
+void StateMenu::OpenSeasonFromLink() {
+    const Engine::Ref<DeepLinkingHandler> links = DeepLinkingHandler::Instance();
+    if (!links || !links->isDeepLinkActivated || links->deeplinkParam != DeepLinkingHandler::Param::season) return;
+    links->ResetDeepLinkActivation();
+    const Economy& economy = *shared.economy;
+    if (SeasonDetails::CurrentSeasonStatus() != SeasonStatus::Open || !economy.Season_UserAttending() ||
+        economy.Season_UserCompleted())
+        return;
+    OpenSeasonDetails(MediatorSeasonScreenDetails::OpenSource::deepLink);
 }
 
 void StateMenu::ShowTopBar(bool state, bool instant) {

@@ -6,6 +6,7 @@
 #include "flow/analytics/EventVocabulary.h"
 #include "flow/home/HomePopupChain.h"
 #include "flow/hub/BaseState.h"
+#include "flow/season/MediatorSeasonScreenDetails.h"
 #include "progress/economy/GameMode.h"
 
 namespace TelvaneX {
@@ -18,7 +19,6 @@ class MediatorCloverDetails;
 class MediatorPickGame;
 class MediatorPickGameHome;
 class MediatorRoadTripScreenDetails;
-class MediatorSeasonScreenDetails;
 class MediatorMissions;
 class Mission;
 class MediatorSettings;
@@ -79,6 +79,9 @@ private:
     void ScreenHome_OnClover();
     void ScreenHome_OnPractice();
     void ScreenHome_OnSeason();
+    void OpenSeasonDetails(MediatorSeasonScreenDetails::OpenSource source);
+    /// A pending link into the season opens its details when the season is one to show.
+    void OpenSeasonFromLink();
     void ScreenHome_OnRoadTrip();
     /// Home's road-trip button while the player takes part; true when it shows.
     bool ShowHomeRoadTrip();

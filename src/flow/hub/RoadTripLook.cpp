@@ -10,7 +10,7 @@ void RoadTripLook::SetActive(Engine::SceneObject& camera, bool state, int lut, f
     isActive = state;
     if (state) {
         if (!lutEffect) lutEffect = camera.AddComponent<Engine::ColorGrading>();
-        const auto texture = Engine::Assets::TryLoad<Engine::Texture>(fmt::format("FX/LUT/RoadTrip_{:02}", lut));
+        const auto texture = Engine::Assets::TryLoad<Engine::Texture>(fmt::format("Fx/LUT/RoadTrip_{:02}", lut));
         if (!texture) return;
         lutEffect->lookupTexture = texture;
     }

@@ -2,6 +2,7 @@
 
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/RectTransform.h"
+#include "engine/device/Screen.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "flow/analytics/EventAnalyticsController.h"
@@ -33,6 +34,8 @@
 #include "ui/buttons/UIButton.h"
 #include "ui/displays/CoinsDisplay.h"
 #include "ui/rewards/HomingParticles.h"
+#include "ui/roadtrip/RoadTripWidgets.h"
+#include "ui/season/UISeasonIngameContainer.h"
 
 namespace Vessa {
 
@@ -46,6 +49,7 @@ constexpr float pickGameCardsCardHeight = 3.0f;
 constexpr float modeHandOverFade = 0.5f;    // s
 constexpr float cardFollowRate = 10.0f;     // a share of the way a second
 constexpr Vector2 cardMargin{0.25f, 0.2f};  // of the view, that a card's middle keeps from its edges
+constexpr float cardGapShare = 0.04f;       // of a card's width, between two cards side by side
 constexpr int coinValue = 10;
 
 using EV = EventVocabulary;
@@ -56,9 +60,24 @@ Engine::AudioSource* Hum(const Engine::Ref<SlotMachine>& machine) {
     return machine && machine->activeSlots ? machine->activeSlots->audioSourceSlots.Get() : nullptr;
 }
 
+/// The lowest edge, in screen pixels, of the bars at the top that a card must not cover: the season's and the road
+/// trip's, while they show.
+std::optional<float> CardCeiling(const UI& ui) {
+    std::optional<float> ceiling;
+    const auto under = [&ceiling](const UIItem* bar) {
+        if (!bar || !bar->isVisible || !bar->Object().IsActiveInHierarchy()) return;
+        const float bottom = bar->Rect().ScreenPoint({0.5f, 0.0f}).y;
+        ceiling = ceiling ? std::min(*ceiling, bottom) : bottom;
+    };
+    under(ui.uiSeasonIngameContainer.Get());
+    under(ui.roadTripIngameProgress.Get());
+    return ceiling;
+}
+
 /// Eases a card towards the point above a stop, as the game's camera sees it, or with `share` 1 puts it there. It holds
 /// still under a finger, so that a tap on its button lands where it began.
-void Follow(UIItem& card, const Engine::Transform& stop, float height, const Engine::Camera& camera, float share) {
+void Follow(UIItem& card, const Engine::Transform& stop, float height, const Engine::Camera& camera, float share,
+            const UI& ui) {
     const auto isOver = [&](const Engine::Touch& touch) { return card.Rect().ContainsScreenPoint(touch.position); };
     if (std::ranges::any_of(Engine::Input::Touches(), isOver)) return;
     Vector3 screen = camera.WorldToScreenPoint(stop.Position() + Math::up * height);
@@ -70,6 +89,11 @@ void Follow(UIItem& card, const Engine::Transform& stop, float height, const Eng
     screen.y =
         std::clamp(screen.y, view.Min().y + view.Size().y * cardMargin.y, view.Max().y - view.Size().y * cardMargin.y);
     Engine::RectTransform& rect = card.Rect();
+    // Nor does it cover the event's bar while an item flies into it.
+    if (const auto ceiling = CardCeiling(ui)) {
+        const float halfHeight = rect.ScreenPoint({0.5f, 1.0f}).y - rect.ScreenPoint().y;
+        screen.y = std::min(screen.y, *ceiling - halfHeight);
+    }
     // Moved through its anchored position, which is what the canvas lays out from.
     const Vector2 pixels = (Vector2(screen) - rect.ScreenPoint()) * share;
     rect.SetAnchoredPosition(rect.AnchoredPosition() + pixels / Engine::Canvas::ScaleFactor());
@@ -99,8 +123,8 @@ void RunRewardStops::Prepare() {
 }
 
 void RunRewardStops::KeepCardOver(UIItem& card, const Engine::Transform& stop, float height,
-                                  const Engine::Camera& camera, bool eased) {
-    Follow(card, stop, height, camera, eased ? FollowShare() : 1.0f);
+                                  const Engine::Camera& camera, bool eased, const UI& ui) {
+    Follow(card, stop, height, camera, eased ? FollowShare() : 1.0f, ui);
 }
 
 void RunRewardStops::Clear() {
@@ -144,19 +168,64 @@ void RunRewardStops::Update() {
     if (!camera) return;
     UI& ui = *run.Shared().ui;
     if (activeCoinPot && ui.coinPotPopup->isVisible)
-        Follow(*ui.coinPotPopup, activeCoinPot->GetTransform(), coinPotCardHeight, *camera, FollowShare());
+        Follow(*ui.coinPotPopup, activeCoinPot->GetTransform(), coinPotCardHeight, *camera, FollowShare(), ui);
     if (activeSlotMachine && ui.slotMachinePopup->isVisible)
-        Follow(*ui.slotMachinePopup, activeSlotMachine->GetTransform(), slotMachineCardHeight, *camera, FollowShare());
+        Follow(*ui.slotMachinePopup, activeSlotMachine->GetTransform(), slotMachineCardHeight, *camera, FollowShare(),
+               ui);
     if (activePickGameCards && ui.pickGameCardsPopup->isVisible) {
         Follow(*ui.pickGameCardsPopup, activePickGameCards->GetTransform(), pickGameCardsCardHeight, *camera,
-               FollowShare());
+               FollowShare(), ui);
     }
 }
 
 void RunRewardStops::PlaceCard(UIItem& card, const Engine::Transform& stop, float height) const {
     RunBall* const ball = run.Ball();
     if (const Engine::Ref<Engine::Camera> camera = ball ? ball->GameCamera() : nullptr)
-        Follow(card, stop, height, *camera, 1.0f);
+        Follow(card, stop, height, *camera, 1.0f, *run.Shared().ui);
+}
+
+std::vector<const UIItem*> RunRewardStops::CardsOnRoad() const {
+    const UI& ui = *run.Shared().ui;
+    std::vector<const UIItem*> cards;
+    for (const UIItem* card :
+         {static_cast<const UIItem*>(ui.coinPotPopup.Get()), static_cast<const UIItem*>(ui.slotMachinePopup.Get()),
+          static_cast<const UIItem*>(ui.pickGameCardsPopup.Get())})
+        if (card && card->Object().IsActiveInHierarchy()) cards.push_back(card);
+    return cards;
+}
+
+// Sideways, to the nearest place beside the other cards that covers none of them and stays on the screen. Cards are
+// taken at their full size, so that one that is still springing open makes way already.
+void RunRewardStops::MakeWay(UIItem& card, const std::vector<const UIItem*>& others) {
+    const auto isOver = [&](const Engine::Touch& touch) { return card.Rect().ContainsScreenPoint(touch.position); };
+    if (others.empty() || std::ranges::any_of(Engine::Input::Touches(), isOver)) return;
+    const auto halfSize = [](const Engine::RectTransform& rect) {
+        return Vector2{rect.Width(), rect.Height()} * (0.5f * Engine::Canvas::ScaleFactor());
+    };
+    Engine::RectTransform& rect = card.Rect();
+    const Vector2 middle = rect.ScreenPoint();
+    const Vector2 half = halfSize(rect);
+    const float gap = half.x * 2.0f * cardGapShare;
+    const float screenWidth = static_cast<float>(Engine::Screen::Size().x);
+    const auto covers = [&](float x) {
+        return std::ranges::any_of(others, [&](const UIItem* other) {
+            const Vector2 reach = half + halfSize(other->Rect());
+            const Vector2 at = other->Rect().ScreenPoint();
+            return std::abs(x - at.x) < reach.x && std::abs(middle.y - at.y) < reach.y;
+        });
+    };
+    if (!covers(middle.x)) return;
+    std::optional<float> best;
+    for (const UIItem* other : others) {
+        const float reach = half.x + halfSize(other->Rect()).x + gap;
+        for (const float x : {other->Rect().ScreenPoint().x - reach, other->Rect().ScreenPoint().x + reach}) {
+            if (x - half.x < 0.0f || x + half.x > screenWidth || covers(x)) continue;
+            if (!best || std::abs(x - middle.x) < std::abs(*best - middle.x)) best = x;
+        }
+    }
+    if (best)
+        rect.SetAnchoredPosition(rect.AnchoredPosition() +
+                                 Vector2{*best - middle.x, 0.0f} / Engine::Canvas::ScaleFactor());
 }
 
 void RunRewardStops::Gameplay_OnCoinPotEnter(Engine::Collider& collider) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/animation/Tween.h"
 #include "engine/core/Ref.h"
 #include "flow/analytics/GESource.h"
@@ -19,13 +21,14 @@ class MediatorSlotMachine;
 class PickGameCards;
 class SlotMachine;
 class StateGame;
+class UI;
 class UIItem;
 
 /// The stops on a campaign level that hold the run for a reward: a pot of gold, whose coins count with the level's
 /// own and so are paid at the finish; a slot machine, which opens its screen for one spin and then lets the run go
 /// on; and a stand of game-mode cards, which opens the carousel of the modes, from which the player may leave for a
 /// mode and come back to the same place of the same run. Driving into one shows a card over it; its claim stops the
-/// ball.
+/// ball. The cards never cover the event's bar at the top, and a season pack's card beside a stop's makes way for it.
 class RunRewardStops {
 public:
     explicit RunRewardStops(StateGame& run) : run(run) {}
@@ -38,7 +41,7 @@ public:
     /// Keeps a card over a stop on the road, `height` above it as the game's camera sees it: eased towards it, or put
     /// there at once.
     static void KeepCardOver(UIItem& card, const Engine::Transform& stop, float height, const Engine::Camera& camera,
-                             bool eased);
+                             bool eased, const UI& ui);
     /// Nothing of a claim outlives the run.
     void Clear();
 
@@ -55,6 +58,10 @@ public:
     void MediatorPickGameCarousel_OnContinue();
     void MediatorPickGameCarousel_OnPlay(GameMode gameMode);
 
+    /// The pot's, the machine's and the stand's cards while they are on the screen, coming and going included.
+    [[nodiscard]] std::vector<const UIItem*> CardsOnRoad() const;
+    /// Moves `card` aside so that it covers none of `others`, as stops side by side show all their cards.
+    static void MakeWay(UIItem& card, const std::vector<const UIItem*>& others);
     /// Whether the slot machine's screen is up.
     [[nodiscard]] bool IsSlotMachineOpen() const { return activeSlotMachineClaiming; }
     /// Whether the carousel of the game modes is up.

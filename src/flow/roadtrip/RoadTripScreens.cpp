@@ -57,7 +57,7 @@ void UIRoadTripStickerWall::Describe(Engine::Fields& fields) {
     fields("walls", walls)("wallSpeed", wallSpeed);
 }
 
-// Each sticker's image is named after its trip: "stickers_3".
+// Each sticker's picture is named after its trip: "stickers_3".
 void UIRoadTripStickerWall::Init() {
     UIItem::Init();
     colorStickerOn = TelvaneX::ColorUtils::FromHex("FFFFFFAA");
@@ -66,7 +66,8 @@ void UIRoadTripStickerWall::Init() {
     for (const auto& wall : walls) {
         if (!wall) continue;
         for (const auto& image : wall->Object().GetComponentsInChildren<Engine::Image>(true)) {
-            const std::string_view name = image->Object().Name();
+            if (!image->sprite) continue;
+            const std::string_view name = image->sprite->name;
             if (!name.starts_with(stickerPrefix)) continue;
             if (const auto number = Engine::ParseNumber<int>(name.substr(stickerPrefix.size())))
                 stickerImages[*number].push_back(image);

@@ -52,7 +52,7 @@ public:
     RunPause pause;
     RunClover clover;
     RunRewardStops rewardStops;
-    RunSeason season{*this};
+    RunSeason season{*this, &rewardStops};
     RunBonusPortal bonusPortal;
     RunHardSection hardSection;
 

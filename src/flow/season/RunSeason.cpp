@@ -179,8 +179,10 @@ void RunSeason::Update() {
     RunBall* const ball = run.Ball();
     const Engine::Ref<Engine::Camera> camera = ball ? ball->GameCamera() : nullptr;
     UIItem& card = PackCard();
-    if (camera && activePack && card.isVisible)
-        RunRewardStops::KeepCardOver(card, activePack->GetTransform(), packCardHeight, *camera, true);
+    if (!camera || !activePack || !card.isVisible) return;
+    RunRewardStops::KeepCardOver(card, activePack->GetTransform(), packCardHeight, *camera, true, *run.Shared().ui);
+    // Beside a coin pot or a slot machine, both cards show side by side.
+    if (rewardStops) RunRewardStops::MakeWay(card, rewardStops->CardsOnRoad());
 }
 
 void RunSeason::Clear() {
@@ -226,7 +228,9 @@ void RunSeason::Gameplay_OnSeasonPackEnter(Engine::Collider& collider) {
     SetPackCard({run, [this] { OnPackClaim(); }}, amount);
     RunBall* const ball = run.Ball();
     if (const auto camera = ball ? ball->GameCamera() : nullptr)
-        RunRewardStops::KeepCardOver(card, activePack->GetTransform(), packCardHeight, *camera, false);
+        RunRewardStops::KeepCardOver(card, activePack->GetTransform(), packCardHeight, *camera, false,
+                                     *run.Shared().ui);
+    if (rewardStops) RunRewardStops::MakeWay(card, rewardStops->CardsOnRoad());
 }
 
 void RunSeason::Gameplay_OnSeasonPackExit(Engine::Collider&) {

@@ -5,6 +5,7 @@
 #include "engine/core/Action.h"
 #include "engine/core/Ref.h"
 #include "flow/hub/StoredMarks.h"
+#include "flow/rewards/RunRewardStops.h"
 #include "foundation/math/OrientedPoint.h"
 
 namespace Engine {
@@ -27,7 +28,9 @@ class RunSeason {
 public:
     static constexpr float packCardHeight = 2.4f;  // m above the pack
 
-    explicit RunSeason(StateGameBase& run) : run(run) {}
+    /// `rewardStops`, when the level has them, holds the cards of the stops that share the road with the pack.
+    explicit RunSeason(StateGameBase& run, const RunRewardStops* rewardStops = nullptr)
+        : run(run), rewardStops(rewardStops) {}
 
     /// Places the item and the pack of the level, if they are due. `everyItemMark`: one item at each of the level's
     /// marks, as a bonus level has one in each of its parts.
@@ -59,6 +62,7 @@ private:
     void OnPackClaim();
 
     StateGameBase& run;
+    const RunRewardStops* rewardStops;
     Engine::Ref<Level> level;
     Event event = Event::none;
     /// Read once, as the items were placed.

@@ -13,6 +13,7 @@
 #include "flow/home/ScreenHomeTabs.h"
 #include "flow/hub/SharedData.h"
 #include "flow/hub/UI.h"
+#include "flow/season/SeasonScreens.h"
 #include "flow/worlds/ScreenWorldsCollection.h"
 #include "flow/worlds/ScreenWorldsCollection3D.h"
 #include "flow/worlds/ScreenWorldsCollectionClaimCards.h"
@@ -38,6 +39,7 @@
 #include "gameplay/level/LoadedLevel.h"
 #include "gameplay/level/gates/FinishGate.h"
 #include "progress/economy/Economy.h"
+#include "progress/seasons/SeasonDetails.h"
 #include "progress/worlds/WorldsCollectionManager.h"
 #include "ui/displays/CoinsDisplay.h"
 #include "ui/displays/LevelsGroupDisplay.h"
@@ -136,7 +138,21 @@ void MediatorWorldsCollection::ScreenWorlds_OnShown() {
         !worlds.IsFTUE() && worlds.IsPrizeAvailable() && worlds.GetTimeSinceLastCardsPackClaim() > claimPause;
     if (canClaimPack) screen.buttonPackClaim->Show(false);
     UpdateDetails(true);
+    ShowSeasonPanel();
     if (!TryNewSeason() && !TryOpenPack() && !TryClaimPrize() && !TryUnlockWorld()) GoIdle();
+}
+
+// Only the season's days left: its doubler is claimed from home and the garage.
+void MediatorWorldsCollection::ShowSeasonPanel() {
+    const Engine::Ref<UISeasonShopDetailsContainer> panel = screenWorlds->uiSeasonShopDetailsContainer;
+    const SeasonDetails* details = SeasonDetails::CurrentSeasonDetails();
+    if (!panel) return;
+    if (!details || SeasonDetails::CurrentSeasonStatus() != SeasonStatus::Open ||
+        !shared.economy->Season_UserAttending())
+        return panel->Hide(true);
+    panel->Show(false);
+    panel->HideButtons();
+    panel->SetSeasonsBadge(details->dateEnd.DateTime(), false);
 }
 
 void MediatorWorldsCollection::GoIdle(bool keepShownBall) {

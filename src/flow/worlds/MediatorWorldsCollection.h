@@ -67,6 +67,7 @@ private:
 
     // What waits on entry, and after each screen.
     bool TryNewSeason();
+    void ShowSeasonPanel();
     bool TryOpenPack();
     bool TryWildcardFTUE();
     bool TryClaimPrize();

@@ -6,6 +6,7 @@
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/Text.h"
 #include "engine/scene/SceneObject.h"
+#include "flow/season/SeasonScreens.h"
 #include "flow/worlds/ScreenWorldsCollectionItem.h"
 #include "flow/worlds/WorldsCollectionImage.h"
 #include "ui/buttons/UIButton.h"
@@ -47,6 +48,7 @@ void ScreenWorldsCollection::Describe(Engine::Fields& fields) {
     fields("prizeMilestone1", prizeMilestone1)("prizeMilestone2", prizeMilestone2);
     fields("prizeMilestone1Target", prizeMilestone1Target)("prizeMilestone2Target", prizeMilestone2Target);
     fields("prizeCardTarget", prizeCardTarget)("prizeSphereTarget", prizeSphereTarget);
+    fields("uiSeasonShopDetailsContainer", uiSeasonShopDetailsContainer);
 }
 
 void ScreenWorldsCollection::Init() {

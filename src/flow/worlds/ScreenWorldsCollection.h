@@ -18,6 +18,7 @@ namespace Vessa {
 
 class ScreenWorldsCollectionItem;
 class UIButton;
+class UISeasonShopDetailsContainer;
 class WorldsCollectionImage;
 
 /// The worlds collection: the nine worlds with their cards, the picture of the world that the levels wear, the bar
@@ -66,6 +67,8 @@ public:
     Engine::Ref<UIButton> buttonInfo;
     Engine::Ref<UIButton> buttonPackClaim;
     Engine::Ref<UIButton> buttonExit;
+    /// The season's days left, while a season runs that the player takes part in.
+    Engine::Ref<UISeasonShopDetailsContainer> uiSeasonShopDetailsContainer;
     Engine::Ref<Engine::SceneObject> havePrizeContiner;
     Engine::Ref<Engine::SceneObject> noPrizeContiner;
     Engine::Ref<Engine::Image> prizeSphereImage;

@@ -13,6 +13,7 @@ namespace Vessa {
 
 REGISTER_COMPONENT(UIRoadTripProgressBar);
 REGISTER_COMPONENT(UIRoadTripDoublerTimer);
+REGISTER_COMPONENT(UIRoadTripBadge);
 REGISTER_COMPONENT(UIRoadTripIngameProgress);
 
 namespace {

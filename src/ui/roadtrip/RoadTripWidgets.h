@@ -71,6 +71,10 @@ private:
 /// flies.
 class UIRoadTripDoublerTimer final : public UISeasonDoublerTimer {};
 
+/// The time left in the trip, or a word of its own once it is over, as the season's badge shows it. Its templates
+/// decide where it appears; nothing in the game shows it yet.
+class UIRoadTripBadge final : public UISeasonBadge {};
+
 /// The trip's bar in a level, which collected items fly into.
 class UIRoadTripIngameProgress final : public UIItem {
 public:

@@ -53,7 +53,7 @@ private:
 };
 
 /// The time left in the season, or a word of its own once it is over.
-class UISeasonBadge final : public UIItem {
+class UISeasonBadge : public UIItem {
 public:
     void Describe(Engine::Fields& fields) override;
     using UIItem::Show;

@@ -70,6 +70,7 @@ std::optional<Vector3> RoadTripCollectItem::GetAnimationTarget() const {
 void RoadTripCollectPack::Describe(Engine::Fields& fields) {
     SeasonCollectPack::Describe(fields);
     fields("initialized", initialized);
+    SeasonFlight::DescribeStartPoses(fields, "Egg", flights);
 }
 
 void RoadTripCollectPack::Initialize() {

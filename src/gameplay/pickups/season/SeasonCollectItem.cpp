@@ -1,6 +1,10 @@
 #include "gameplay/pickups/season/SeasonCollectItem.h"
 
+#include <set>
+#include <string>
+
 #include "engine/animation/Ease.h"
+#include "engine/core/Format.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
@@ -42,6 +46,18 @@ void SeasonFlight::Begin(Engine::Transform& piece, Engine::Camera& overlay) {
     startPosition = piece.LocalPosition();
     startRotation = piece.LocalRotation();
     startScale = piece.LocalScale();
+}
+
+void SeasonFlight::DescribeStartPoses(Engine::Fields& fields, std::string_view piece, std::span<SeasonFlight> flights) {
+    // The names live as long as the fields that hold them.
+    static std::set<std::string, std::less<>> names;
+    const auto name = [](std::string text) -> std::string_view { return *names.insert(std::move(text)).first; };
+    for (std::size_t index = 0; index < flights.size(); ++index)
+        fields(name(fmt::format("aniStartPosition{}{}", piece, index)), flights[index].startPosition);
+    for (std::size_t index = 0; index < flights.size(); ++index)
+        fields(name(fmt::format("aniStartRotation{}{}", piece, index)), flights[index].startRotation);
+    for (std::size_t index = 0; index < flights.size(); ++index)
+        fields(name(fmt::format("aniStartScale{}{}", piece, index)), flights[index].startScale);
 }
 
 void SeasonFlight::Step(Engine::Transform& piece, float v, const Vector3& end, const Vector3& endScale) const {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <span>
+#include <string_view>
+
 #include "engine/animation/Tween.h"
 #include "gameplay/level/LevelPart.h"
 
@@ -23,6 +26,9 @@ struct SeasonFlight {
     void Begin(Engine::Transform& piece, Engine::Camera& overlay);
     /// One step at `v` in 0..1 towards `end`, in the overlay camera's space.
     void Step(Engine::Transform& piece, float v, const Vector3& end, const Vector3& endScale) const;
+    /// The start poses of a pack's pieces as fields of their own: "aniStartPosition" + `piece` + 0, 1 ..., then the
+    /// rotations and the scales.
+    static void DescribeStartPoses(Engine::Fields& fields, std::string_view piece, std::span<SeasonFlight> flights);
 
     Vector3 startPosition;
     Quaternion startRotation = Math::identity;

@@ -2,11 +2,26 @@
 
 #include "engine/core/Random.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
 
 namespace Vessa {
 
+REGISTER_COMPONENT(SeasonCollectItemHalloweenCandies);
+REGISTER_COMPONENT(SeasonCollectPackHalloweenCandies);
+REGISTER_COMPONENT(SeasonCollectItemSchoolSupplies);
+REGISTER_COMPONENT(SeasonCollectPackSchoolSupplies);
 REGISTER_COMPONENT(SeasonCollectItemArctic);
 REGISTER_COMPONENT(SeasonCollectPackArctic);
+REGISTER_COMPONENT(SeasonCollectItemSatellite);
+REGISTER_COMPONENT(SeasonCollectPackSatellite);
+REGISTER_COMPONENT(SeasonCollectItemSpringBuzz);
+REGISTER_COMPONENT(SeasonCollectPackSpringBuzz);
+REGISTER_COMPONENT(SeasonCollectItemThanksgiving);
+REGISTER_COMPONENT(SeasonCollectPackThanksgiving);
+REGISTER_COMPONENT(SeasonCollectItemUnderwater);
+REGISTER_COMPONENT(SeasonCollectPackUnderwater);
+REGISTER_COMPONENT(SeasonCollectItemXmas);
+REGISTER_COMPONENT(SeasonCollectPackXmas);
 
 namespace {
 
@@ -31,6 +46,25 @@ void SeasonThemeItem::SetCurrentSingleItem() {
     for (int index = 0; index < static_cast<int>(singleItems.size()); ++index)
         SetActive(singleItems[static_cast<std::size_t>(index)], index == chosen);
     for (const auto& group : multipleItems) SetActive(group, false);
+    OnSingleShown(chosen);
+}
+
+void SeasonCollectItemHalloweenCandies::Describe(Engine::Fields& fields) {
+    SeasonThemeItem::Describe(fields);
+    fields("singleItemsMaterials0", singleItemsMaterials0)("singleItemsMaterials1", singleItemsMaterials1);
+    fields("singleItemsMaterials2", singleItemsMaterials2)("singleItemsMaterials3", singleItemsMaterials3);
+}
+
+// Looks past the fourth keep the wrapper they were made with.
+void SeasonCollectItemHalloweenCandies::OnSingleShown(int index) {
+    const std::array lists{&singleItemsMaterials0, &singleItemsMaterials1, &singleItemsMaterials2,
+                           &singleItemsMaterials3};
+    if (index < 0 || index >= static_cast<int>(lists.size())) return;
+    const auto& materials = *lists[static_cast<std::size_t>(index)];
+    const Engine::Ref<Engine::SceneObject>& shown = singleItems[static_cast<std::size_t>(index)];
+    if (materials.empty() || !shown) return;
+    const Engine::Asset<Engine::Material>& material = materials[static_cast<std::size_t>(Draw(materials.size()))];
+    if (const auto renderer = shown->GetComponent<Engine::Renderer>()) renderer->SetSharedMaterial(material);
 }
 
 void SeasonThemeItem::SetDouble() {
@@ -53,6 +87,7 @@ void SeasonThemeItem::SetDouble() {
 
 void SeasonThemePack::Describe(Engine::Fields& fields) {
     SeasonCollectPack::Describe(fields);
+    SeasonFlight::DescribeStartPoses(fields, "CollectItem", StartPoses());
     fields("collectItemsOptions", collectItemsOptions);
 }
 
@@ -71,7 +106,7 @@ void SeasonThemePack::SetCurrentCollectItems() {
     for (const auto& option : collectItemsOptions) SetActive(option, false);
 }
 
-void SeasonThemePack::StartCollectAnimation(int count, int milestones, int collected) {
+void SeasonPiecesPack::StartCollectAnimation(int count, int milestones, int collected) {
     itemsCount = count;
     completedMilestones = milestones;
     itemsCollected = collected;
@@ -98,7 +133,7 @@ void SeasonThemePack::StartCollectAnimation(int count, int milestones, int colle
     sequence.At(cameraOffAfter).Call([this] { OnCollectFinished(); });
 }
 
-void SeasonThemePack::SetTransitionCollectItem(int piece, float value) {
+void SeasonPiecesPack::SetTransitionCollectItem(int piece, float value) {
     const auto index = static_cast<std::size_t>(piece);
     const Engine::Ref<Engine::SceneObject>& object = collectItems[index];
     if (!object) return;
@@ -107,12 +142,12 @@ void SeasonThemePack::SetTransitionCollectItem(int piece, float value) {
     flight.Step(object->GetTransform(), value, FlightEnd(flight.startPosition), endScale);
 }
 
-void SeasonThemePack::OnTransitionFinishCollectItem(int piece) {
+void SeasonPiecesPack::OnTransitionFinishCollectItem(int piece) {
     SetActive(collectItems[static_cast<std::size_t>(piece)], false);
     if (piece == pieces - 1) SetProgress(itemsCount, itemsCount + itemsCollected, barCountSeconds, barCountDelay);
 }
 
-void SeasonThemePack::OnCollectFinished() {
+void SeasonPiecesPack::OnCollectFinished() {
     if (transitionCamera) transitionCamera->SetEnabled(false);
     HideProgress();
 }
