@@ -20,6 +20,7 @@
 #include "flow/missions/MediatorMissions.h"
 #include "flow/modes/ProModes.h"
 #include "flow/modes/StateGamePractice.h"
+#include "flow/races/MediatorRaces.h"
 #include "flow/rewards/ButtonClover.h"
 #include "flow/rewards/MediatorCloverDetails.h"
 #include "flow/roadtrip/MediatorRoadTrip.h"
@@ -199,6 +200,7 @@ void StateMenu::Exit() {
     ui.screenHelpBubble->Hide(false);
     ui.buttonMissions->Hide(false);
     BaseMediator::Close(mediatorMissions);
+    BaseMediator::Close(mediatorRaces);
     DontShowCrossPromo();
     ReportPlaytime();
 }
@@ -340,14 +342,18 @@ void StateMenu::ShowHomeWithTabs() {
                                                                 : LevelIcon::BadgeType::Normal);
     bar.Button(HomeTabBar::cards)
         .SetLabel(HalcynController::GetDailyTrialsRetest() > trialsRetest ? "TRIALS" : "CARDS");
-    // TODO(feature): the cards and the races. Until they come their tabs stay closed, and name a level only while it
-    // is still to be reached.
-    const auto lockBelow = [&](HomeTabBar::Tab tab, int opensAt) {
-        if (level < opensAt) return bar.Button(tab).SetLocked(true, opensAt);
-        bar.Button(tab).SetLocked(true, "");
-    };
-    lockBelow(HomeTabBar::cards, cardsTabLevel);
-    lockBelow(HomeTabBar::races, racesTabLevel);
+    // TODO(feature): the cards. Until they come their tab stays closed, and names a level only while it is still to be
+    // reached.
+    if (level < cardsTabLevel) {
+        bar.Button(HomeTabBar::cards).SetLocked(true, cardsTabLevel);
+    } else {
+        bar.Button(HomeTabBar::cards).SetLocked(true, "");
+    }
+    if (level < racesTabLevel) {
+        bar.Button(HomeTabBar::races).SetLocked(true, racesTabLevel);
+    } else {
+        bar.Button(HomeTabBar::races).SetLocked(false, "");
+    }
     bar.Button(HomeTabBar::balls).SetLocked(false, "");
     // The garage's tab tells of a ball that the player can afford, until the player has been to see.
     const bool affordable = shared.economy->HasCoinsForAquireSphere(false);
@@ -443,8 +449,11 @@ void StateMenu::ShowTopBar(bool state, bool instant) {
 
 void StateMenu::OpenTabOnEntry() {
     HomeTabBar& bar = *shared.ui->homeTabBar;
-    // TODO(feature): the races' and the cards' tabs, when another state asks for them
-    if (autoOpenBalls) {
+    // TODO(feature): the cards' tab, when another state asks for it
+    if (autoOpenTournaments && shared.economy->GetLastUnlockedLevel() >= racesTabLevel) {
+        ScreenHome_OnRacesTab(false);
+        bar.Select(HomeTabBar::races, false);
+    } else if (autoOpenBalls) {
         OpenGarageTab();
     } else if (autoOpenShop) {
         ScreenHome_OnShopTab(false);
@@ -460,6 +469,7 @@ void StateMenu::OnTabChange(int tabIndex) {
                                                                             : usualShadow);
     BaseMediator::Close(mediatorShop);
     BaseMediator::Close(mediatorMissions);
+    BaseMediator::Close(mediatorRaces);
 }
 
 bool StateMenu::PreviousStateWasGarage() const {
@@ -567,9 +577,16 @@ void StateMenu::Settings_OnFinish() {
 }
 
 void StateMenu::ScreenHome_OnRacesTab(bool /*userInitiated*/) {
-    // TODO(feature): the races' screens; the player's row on their boards opens the name window
-    // (MediatorPlayerNameChange)
+    if (mediatorRaces && mediatorRaces->IsAlive()) return;
     OnTabChange(HomeTabBar::races);
+    ShowTopBar(true, false);
+    shared.ui->screenHelpBubble->Hide(false);
+    DontShowCrossPromo();
+    shared.ResetOpponentsDetails();
+    // TODO(feature): the star-board variant of the races tab, while the stored flag "nrcs" is set
+    // TODO(feature): the tournament race state, which RACE starts; until it comes the board takes no tickets
+    mediatorRaces =
+        MediatorRaces::Create(shared, {}, {*this, [] { Engine::Log::Error("StartRaces_OnBack was triggered!"); }});
 }
 
 void StateMenu::ScreenHome_OnCardsTab(bool /*userInitiated*/) {

@@ -19,6 +19,7 @@ class MediatorSeasonScreenDetails;
 class MediatorMissions;
 class Mission;
 class MediatorSettings;
+class MediatorRaces;
 class MediatorShop;
 class MediatorWorldsCollection;
 
@@ -100,6 +101,7 @@ private:
     bool visitedGarage = false;
     Engine::Ref<TelvaneX::GameTimer> playtimeTimer;
     Engine::Ref<MediatorShop> mediatorShop;
+    Engine::Ref<MediatorRaces> mediatorRaces;
     Engine::Ref<MediatorSettings> mediatorSettings;
     Engine::Ref<MediatorCloverDetails> mediatorCloverDetails;
     Engine::Ref<MediatorSeasonScreenDetails> mediatorSeasonDetails;

@@ -43,6 +43,10 @@ void CanvasScreensItems::DescribeItems(Engine::Fields& fields) {
     fields("genericScreenContainerOnTopPopup", genericScreenContainerOnTopPopup);
     fields("genericEmptyContainerOnTop", genericEmptyContainerOnTop);
     fields("screenHomeTabs", screenHomeTabs)("homeTabBar", homeTabBar)("screenShopContainer", screenShopContainer);
+    fields("screenStartRacesLeaderboardContainer", screenStartRacesLeaderboardContainer);
+    fields("screenFinishRacesStarsWinnerContainer", screenFinishRacesStarsWinnerContainer);
+    fields("screenNoTicketsContainer", screenNoTicketsContainer);
+    fields("screenFinishRacesLeaderboardContainer", screenFinishRacesLeaderboardContainer);
     fields("buttonMissions", buttonMissions)("screenMissionsContainer", screenMissionsContainer);
     fields("screenWorldsCollectionContainer", screenWorldsCollectionContainer);
     fields("screenWorldsCollectionInfoContainer", screenWorldsCollectionInfoContainer);

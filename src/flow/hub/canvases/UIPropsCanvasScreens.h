@@ -57,6 +57,11 @@ struct CanvasScreensItems {
     Engine::Ref<ScreenHomeTabs> screenHomeTabs;
     Engine::Ref<HomeTabBar> homeTabBar;
     Engine::Ref<UIItemContainer> screenShopContainer;
+    // The races tab's board, what opens over it, and the board after a tournament race.
+    Engine::Ref<UIItemContainer> screenStartRacesLeaderboardContainer;
+    Engine::Ref<UIItemContainer> screenFinishRacesStarsWinnerContainer;
+    Engine::Ref<UIItemContainer> screenNoTicketsContainer;
+    Engine::Ref<UIItemContainer> screenFinishRacesLeaderboardContainer;
     Engine::Ref<ButtonMissions> buttonMissions;
     Engine::Ref<UIItemContainer> screenMissionsContainer;
     // The worlds collection, and the screens that open over it.
