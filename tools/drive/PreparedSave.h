@@ -29,8 +29,13 @@ private:
     int seasonMilestones = 0;        // of them paid
     std::optional<int> roadTripItems;
     std::optional<Vessa::VessaSphereModels> ball;
-    std::optional<int> raceLevel;             // races finished: the next race is on track raceLevel % 8 + 1
-    std::optional<int> bananaLevel;           // banana frenzies played
+    std::optional<int> raceLevel;    // races finished: the next race is on track raceLevel % 8 + 1
+    std::optional<int> bananaLevel;  // banana frenzies played
+    std::optional<int> tickets;
+    std::optional<int> rings;        // the Rings Master's, one for each tournament won
+    std::optional<int> racesPlayed;  // tournament races
+    std::optional<int> boardPlace;   // on a week's board that has just begun
+    std::optional<double> boardHoursLeft;
     std::map<std::string, int> remoteValues;  // as the debug menu overrides them
     bool showPractice = false;
     bool events = false;  // the season and the road trip as shipped
