@@ -183,6 +183,7 @@ void RacesBoard::SetPlayerPosition(float fp) {
     player.Object().SetName("Player Position " + std::to_string(current));
     const float playerY = h / 2.0f - h * std::min(fp, static_cast<float>(playerListIndex));
     player.Rect().SetAnchoredY(playerY);
+    if (followsNameButton) PlaceChangeNameButton();
 
     const int start = playerPositionStart;
     const int target = playerPositionTarget;

@@ -99,6 +99,8 @@ protected:
     int playerPositionStart = 0;
     int playerPositionTarget = 0;
     float moveDuration = endDuration;
+    /// The finish's name button stays over the player's row while it climbs.
+    bool followsNameButton = false;
 
     Engine::Tween mainAnimation;
     Engine::Tween leaderboardAni;
