@@ -16,6 +16,7 @@
 #include "flow/modes/StateGamePortals.h"
 #include "flow/modes/StateGamePractice.h"
 #include "flow/modes/StateGameRL.h"
+#include "flow/modes/StateGameRaces.h"
 #include "flow/modes/StateGameSBL.h"
 #include "flow/run/StateGame.h"
 #include "foundation/util/BuildDetails.h"
@@ -42,6 +43,7 @@ void MainController::Init() {
     AddStates<StateGame, StateGameBonusPortal>();
     AddStates<StateGameAirtime, StateGameBombs, StateGameCL, StateGameCountdown, StateGameGoalBall, StateGameOneTry>();
     AddStates<StateGamePractice, StateGamePortals, StateGameSBL, StateGameRL, StateGameBanana>();
+    AddStates<StateGameRaces, StateGameRacesReplay>();
     // TODO(feature): the two other runs of the game modes
     StateLoading::OnLoadingFinished.Add(
         *this, [this] { DebugControls::Create(*shared, stateMachine, DebugRespawner::Create()); });

@@ -3,6 +3,7 @@
 #include "engine/core/Format.h"
 #include "flow/hub/DebugFlags.h"
 #include "progress/economy/EconomySettings.h"
+#include "progress/economy/LeaderboardData.h"
 #include "progress/economy/TournamentRules.h"
 #include "progress/economy/UserInventory.h"
 #include "progress/seasons/SeasonDetails.h"
@@ -49,7 +50,7 @@ void PreparedSave::AddOptions(Engine::CommandLine& commandLine) {
     commandLine.AddOption("--rings", "N", "Gives the save N Rings Master rings, as N tournaments won",
                           [this](const std::string& text) { return (rings = Engine::ParseNumber<int>(text)) >= 0; });
     commandLine.AddOption(
-        "--races-played", "N", "Counts N tournament races as played",
+        "--races-played", "N", "Counts N tournament races as played, so that the next lays sections 5N % 50 + 1 on",
         [this](const std::string& text) { return (racesPlayed = Engine::ParseNumber<int>(text)) >= 0; });
     commandLine.AddOption("--board-place", "N",
                           "Puts the player on place N of a tournament's board that begins at the start",
@@ -135,6 +136,9 @@ void PreparedSave::Apply() const {
                                                             : Vessa::EconomySettings::tournamentDuration);
         inventory.tournamentStars = Vessa::TournamentRules::newTournamentStars;
         inventory.tournamentNumber = std::max(inventory.tournamentNumber, 1);
+        // The simulated board places its rivals around the player.
+        Vessa::LeaderboardData::GetUserPosition(Vessa::LeaderboardData::UserStars(), *boardPlace);
+        Vessa::LeaderboardData::Save();
     }
     if (roadTrips) {
         inventory.roadTripsCompleted.clear();

@@ -33,7 +33,7 @@ private:
     std::optional<int> bananaLevel;  // banana frenzies played
     std::optional<int> tickets;
     std::optional<int> rings;        // the Rings Master's, one for each tournament won
-    std::optional<int> racesPlayed;  // tournament races
+    std::optional<int> racesPlayed;  // tournament races: the next lays the sections after 5 x that many
     std::optional<int> boardPlace;   // on a week's board that has just begun
     std::optional<double> boardHoursLeft;
     std::map<std::string, int> remoteValues;  // as the debug menu overrides them

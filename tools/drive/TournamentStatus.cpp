@@ -1,68 +1,119 @@
-// Status fields of the week's tournament: the player's place on the board as stored and as the board shows it, the
-// tournament's stars, end, number and rings, and what the races tab's board and its windows show.
+// The tournament's race under a script: `enter race`, which starts it from home as RACE will once the races tab
+// offers it, and the status fields of the race and the tournament around it.
 
+#include "Commands.h"
 #include "Driver.h"
+#include "Interface.h"
 #include "RunningGame.h"
 #include "Status.h"
+#include "engine/canvas/Text.h"
 #include "engine/scene/SceneObject.h"
 #include "flow/hub/SharedData.h"
+#include "flow/hub/SharedGameplayData.h"
 #include "flow/hub/UI.h"
-#include "flow/races/ScreenFinishRacesStarsWinner.h"
-#include "flow/races/ScreenStartRacesLeaderboard.h"
+#include "flow/modes/StateGameRaces.h"
+#include "flow/run/GameStartCountdown.h"
+#include "foundation/ball/VessaTarget.h"
+#include "foundation/states/StateMachine.h"
 #include "progress/economy/Economy.h"
-#include "ui/framework/UIItemContainer.h"
 
 namespace Drive {
 namespace {
 
 using Engine::Json;
 
-const Vessa::Economy* Wallet() {
-    const Vessa::SharedData* const shared = FindShared();
-    return shared ? shared->economy.Get() : nullptr;
+/// The race state last seen, which outlives its race.
+const Vessa::StateGameRaces* lastRace = nullptr;
+
+const Vessa::StateGameRaces* Race() {
+    const auto* const race = dynamic_cast<const Vessa::StateGameRaces*>(CurrentState());
+    if (race) lastRace = race;
+    return race;
 }
 
-template <class Screen>
-const Screen* ShownIn(Engine::Ref<UIItemContainer> Vessa::CanvasScreensItems::*container) {
-    const Vessa::SharedData* const shared = FindShared();
-    if (!shared || !shared->ui || !((*shared->ui).*container)) return nullptr;
-    const Engine::Ref<Screen> screen = ((*shared->ui).*container)->GetScreen<Screen>();
-    return screen && screen->isVisible && screen->Object().IsActiveInHierarchy() ? screen.Get() : nullptr;
+/// From home only. The race is entered as it is once paid for: the tickets are the races tab's to take.
+void EnterRace(Driver& driver, Arguments& arguments) {
+    const float patience = arguments.NumberOr(Driver::usualPatience);
+    driver.WaitUntil([] { return StateName() == "StateMenu"; }, patience, "home");
+    TelvaneX::StateMachine* const states = GameStates();
+    if (!states) throw Failure("the game has no states");
+    states->ChangeState<Vessa::StateGameRaces>();
+    driver.WaitUntil([] { return StateName() == "StateGameRaces"; }, patience, "StateGameRaces");
+    Race();
 }
 
-const Vessa::ScreenStartRacesLeaderboard* Board() {
-    return ShownIn<Vessa::ScreenStartRacesLeaderboard>(
-        &Vessa::CanvasScreensItems::screenStartRacesLeaderboardContainer);
+const bool addedCommands = AddCommands({{"enter race", EnterRace}});
+
+/// The opponents that stand more than half a metre from their slot on the grid.
+int OpponentsMoved(const Vessa::StateGameRaces& race) {
+    int moved = 0;
+    for (const auto& participant : race.Participants()) {
+        const Vessa::Shared::VessaTarget* const target = participant.VessaTarget.Get();
+        if (!target || participant.VisualSphereView.Get() == race.Shared().currentSphereView.Get()) continue;
+        for (int slot = 0; slot <= Vessa::SharedData::opponentsCount; ++slot) {
+            if (Math::SqrLength(target->position - race.GetStartLocation(slot).position) < 0.25f) {
+                --moved;
+                break;
+            }
+        }
+        ++moved;
+    }
+    return moved;
 }
 
 const bool addedFields = AddStatusFields({
-    // The stored place: 1 is the top, 1000 the bottom.
-    {"boardPlace", []() -> Json { return Wallet() ? Wallet()->GetTournamentPosition() : 0; }},
-    {"tournamentStars", []() -> Json { return Wallet() ? Wallet()->GetTournamentStars() : 0; }},
-    {"tournamentNumber", []() -> Json { return Wallet() ? Wallet()->GetTournamentNumber() : 0; }},
-    // Whole hours until the week ends; below 0 once it has.
-    {"tournamentHoursLeft",
+    // 1 the leading ball of nine; 0 outside the tournament's race.
+    {"racePlace", []() -> Json { return Race() ? Race()->PlayerPlace() : 0; }},
+    // The race sections in the order they are laid, as "2 1 3 4 5".
+    {"raceSections",
      []() -> Json {
-         if (!Wallet()) return 0;
-         return static_cast<int>((Wallet()->GetTournamentEndTime() - Engine::Clock::UtcNow()).TotalHours());
+         std::string numbers;
+         if (const auto* const race = Race())
+             for (const int section : race->Sections())
+                 numbers += (numbers.empty() ? "" : " ") + std::to_string(section);
+         return numbers;
      }},
-    {"rings", []() -> Json { return Wallet() ? Wallet()->GetRingsMasterRings() : 0; }},
-    {"racesPlayed", []() -> Json { return Wallet() ? Wallet()->GetTotalRacesPlayed() : 0; }},
-    // The races tab's board: the place its player's row shows (0 while it is not up), the opponents found so far,
-    // and the podium's names.
-    {"boardShown", []() -> Json { return Board() ? Board()->PlayerPositionCurrent() : 0; }},
-    {"boardOpponents", []() -> Json { return Board() ? Board()->OpponentsShown() : 0; }},
-    {"boardPodium",
+    {"raceSlot", []() -> Json { return Race() ? Race()->PlayerStartPos() : -1; }},
+    {"raceOpponents",
      []() -> Json {
-         Json names = Json::Array();
-         if (const auto* const board = Board())
-             for (int place = 1; place <= 3; ++place) names.Append(board->PodiumName(place));
-         return names;
+         return Race() ? static_cast<int>(Race()->Participants().size()) - (Race()->Participants().empty() ? 0 : 1) : 0;
      }},
-    {"starsWinner",
+    {"raceOpponentsMoved", []() -> Json { return Race() ? OpponentsMoved(*Race()) : 0; }},
+    {"raceOpponentsFinished", []() -> Json { return Race() ? Race()->OpponentsFinished() : 0; }},
+    {"racePhase", []() -> Json { return Race() ? std::string(Engine::EnumName(Race()->Phase())) : std::string(); }},
+    {"raceFalls", []() -> Json { return Race() ? Race()->CountFalls() : 0; }},
+    {"raceAttempt",
      []() -> Json {
-         return ShownIn<Vessa::ScreenFinishRacesStarsWinner>(
-                    &Vessa::CanvasScreensItems::screenFinishRacesStarsWinnerContainer) != nullptr;
+         return Race() && Race()->Shared().currGameplayData ? Race()->Shared().currGameplayData->attempt : 0;
+     }},
+    {"raceTicketsPaid",
+     []() -> Json {
+         return Race() && Race()->Shared().currGameplayData ? Race()->Shared().currGameplayData->consumedTicketsCount
+                                                            : 0;
+     }},
+    {"raceOpponentNames",
+     []() -> Json {
+         std::vector<Json> names;
+         if (const auto* const race = Race())
+             for (const auto& name : race->Shared().opponentsNames) names.emplace_back(name);
+         return Json::Array(names);
+     }},
+    // The player's place at the finish of the last tournament race, kept after it: 0 until it is finished.
+    {"raceFinishPlace", []() -> Json { return lastRace ? lastRace->FinishPlace() : 0; }},
+    {"raceMovingAverage", []() -> Json { return Race() ? Race()->MovingAverage() : 0.0f; }},
+    // The word that the countdown shows, empty when it does not.
+    {"countdown",
+     []() -> Json {
+         const Vessa::SharedData* const shared = FindShared();
+         if (!shared || !shared->ui || !shared->ui->gameStartCountdown) return std::string();
+         const auto& widget = *shared->ui->gameStartCountdown;
+         if (!widget.Object().IsActiveInHierarchy()) return std::string();
+         const auto label = widget.Object().GetComponentInChildren<Engine::Text>();
+         return label ? label->text : std::string();
+     }},
+    {"raceRestartShown",
+     []() -> Json {
+         return !Interface::FindVisible({"ButtonRestartRace", false}).empty();
      }},
 });
 

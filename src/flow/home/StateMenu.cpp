@@ -20,6 +20,7 @@
 #include "flow/missions/MediatorMissions.h"
 #include "flow/modes/ProModes.h"
 #include "flow/modes/StateGamePractice.h"
+#include "flow/modes/StateGameRaces.h"
 #include "flow/races/MediatorRaces.h"
 #include "flow/rewards/ButtonClover.h"
 #include "flow/rewards/MediatorCloverDetails.h"
@@ -584,9 +585,8 @@ void StateMenu::ScreenHome_OnRacesTab(bool /*userInitiated*/) {
     DontShowCrossPromo();
     shared.ResetOpponentsDetails();
     // TODO(feature): the star-board variant of the races tab, while the stored flag "nrcs" is set
-    // TODO(feature): the tournament race state, which RACE starts; until it comes the board takes no tickets
-    mediatorRaces =
-        MediatorRaces::Create(shared, {}, {*this, [] { Engine::Log::Error("StartRaces_OnBack was triggered!"); }});
+    mediatorRaces = MediatorRaces::Create(shared, {*this, [this] { stateMachine.ChangeState<StateGameRaces>(); }},
+                                          {*this, [] { Engine::Log::Error("StartRaces_OnBack was triggered!"); }});
 }
 
 void StateMenu::ScreenHome_OnCardsTab(bool /*userInitiated*/) {

@@ -38,6 +38,9 @@ constexpr std::array modeRules{
               .startsTimerAtStart = true,
               .pauseQuits = false,
               .exitButtonQuits = true},
+    // The tournament's race: its timer starts at "GO!", its pause screen reports the race's end before it quits, and
+    // its camera swings from home's view down onto the grid.
+    ModeRules{.gameType = GameType::TournamentRace, .startsTimerAtStart = true, .startCameraAtEntry = false},
     ModeRules{.gameType = GameType::OneTry,
               .levelIDs = {74, 65, 26, 39, 34, 57, 49, 54},
               .drawsAtRandom = true,

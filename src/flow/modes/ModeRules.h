@@ -27,6 +27,8 @@ struct ModeRules {
     bool pauseQuits = true;
     /// The HUD's exit button leaves the mode, when the mode shows it.
     bool exitButtonQuits = false;
+    /// The camera takes the start's view at the entry; otherwise it keeps home's until the mode sets its own.
+    bool startCameraAtEntry = true;
 };
 
 /// The rules of a mode, by its game type; the first row for a type that has none.

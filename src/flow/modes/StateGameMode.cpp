@@ -73,7 +73,7 @@ void StateGameMode::Enter() {
     // Every mode drives the ball at the top of its ranges, whatever the ball.
     if (ball) {
         ball->SetSpeedAndHandling(GameConfig::TOPSPEED_MAX, GameConfig::HANDLING_MAX);
-        ball->SetCameraMode(CameraMode::gameStart);
+        if (rules.startCameraAtEntry) ball->SetCameraMode(CameraMode::gameStart);
     }
     shared.ui->levelCoinsDisplay->Hide(true);
     shared.ui->buttonGamePause->Show(false);

@@ -18,6 +18,7 @@ public:
     explicit GameplayBall(Engine::Ref<Gameplay> gameplay) : gameplay(gameplay) {
         gameplay->OnSphereStart.Add(*this, [this] { OnSphereStart(); });
         gameplay->OnSphereDeath.Add(*this, [this] { OnSphereDeath(); });
+        gameplay->OnFinishReached.Add(*this, [this] { OnFinishReached(); });
         gameplay->OnSpawnpointReached.Add(*this, [this](Engine::Collider& c) { OnSpawnpointReached(c); });
         gameplay->OnCollectableReached.Add(*this, [this](Engine::Collider& c) { OnCollectableReached(c); });
         gameplay->OnKeyReached.Add(*this, [this](Engine::Collider& c) { OnKeyReached(c); });

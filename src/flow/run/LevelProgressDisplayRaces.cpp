@@ -52,21 +52,29 @@ void LevelProgressDisplayRaces::HideSpheres() {
 }
 
 void LevelProgressDisplayRaces::ShowOpponent(int index, std::string_view sphereSprite) {
+    ShowOpponent(index, Engine::Assets::Load<Engine::Sprite>(sphereSprite));
+}
+
+void LevelProgressDisplayRaces::ShowOpponent(int index, Engine::Asset<Engine::Sprite> sphereSprite) {
     if (!IsMarker(index)) return;
     Engine::RectTransform& marker = *opponents[index];
     marker.Object().SetActive(true);
     const Engine::Transform& transform = marker.GetTransform();
     if (transform.ChildCount() < 2) return;
-    if (const auto ball = transform.Child(1).Object().GetComponent<Engine::Image>()) ball->SetSprite(sphereSprite);
+    if (const auto ball = transform.Child(1).Object().GetComponent<Engine::Image>()) ball->sprite = sphereSprite;
     if (const auto back = transform.Child(0).Object().GetComponent<Engine::Image>()) {
         back->color = Color{0.5f, 0.5f, 0.5f, 1.0f};
     }
 }
 
 void LevelProgressDisplayRaces::ShowPlayerSphere(std::string_view sphereSprite) {
+    ShowPlayerSphere(Engine::Assets::Load<Engine::Sprite>(sphereSprite));
+}
+
+void LevelProgressDisplayRaces::ShowPlayerSphere(Engine::Asset<Engine::Sprite> sphereSprite) {
     if (!playerSphere) return;
     playerSphere->Object().SetActive(true);
-    playerSphere->SetSprite(sphereSprite);
+    playerSphere->sprite = std::move(sphereSprite);
 }
 
 void LevelProgressDisplayRaces::Update() {

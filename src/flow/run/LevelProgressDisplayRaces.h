@@ -3,12 +3,14 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/assets/Assets.h"
 #include "engine/core/Color.h"
 #include "ui/framework/UIItem.h"
 
 namespace Engine {
 class Image;
 class Slider;
+class Sprite;
 class Text;
 }  // namespace Engine
 
@@ -27,7 +29,9 @@ public:
     void SetOpponentProgress(int index, float value, bool instant);
     void HideSpheres();
     void ShowOpponent(int index, std::string_view sphereSprite);
+    void ShowOpponent(int index, Engine::Asset<Engine::Sprite> sphereSprite);
     void ShowPlayerSphere(std::string_view sphereSprite);
+    void ShowPlayerSphere(Engine::Asset<Engine::Sprite> sphereSprite);
     [[nodiscard]] Vector2 OpponentTarget(int index) const { return opponentsPositions.at(index); }
 
     float progress = 0.0f;

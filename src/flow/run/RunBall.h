@@ -102,6 +102,8 @@ public:
     Engine::Event<> OnSphereStart;
     /// It fell off, or out of the world.
     Engine::Event<> OnSphereDeath;
+    /// It entered the trigger of a race's finish platform.
+    Engine::Event<> OnFinishReached;
     TriggerEvent OnSpawnpointReached;
     TriggerEvent OnCollectableReached;
     TriggerEvent OnKeyReached;

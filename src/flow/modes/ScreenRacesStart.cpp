@@ -1,0 +1,96 @@
+#include "flow/modes/ScreenRacesStart.h"
+
+#include <algorithm>
+
+#include "engine/canvas/Image.h"
+#include "engine/canvas/RectTransform.h"
+#include "engine/canvas/Text.h"
+#include "engine/canvas/layout/Layout.h"
+#include "engine/core/Random.h"
+#include "engine/scene/SceneObject.h"
+#include "flow/run/LoadingDotsText.h"
+#include "ui/displays/SphereSprites.h"
+
+namespace Vessa {
+
+REGISTER_COMPONENT(ScreenRacesStart);
+
+void ScreenRacesStart::Describe(Engine::Fields& fields) {
+    UIWindow::Describe(fields);
+    fields("userBall", userBall)("opponentsStatusLabel", opponentsStatusLabel);
+    fields("opponentsStatusDots", opponentsStatusDots)("opponentsList", opponentsList);
+}
+
+void ScreenRacesStart::Init() {
+    UIWindow::Init();
+    oppsBalls.clear();
+    if (!opponentsList) return;
+    const Engine::Transform& list = opponentsList->GetTransform();
+    for (int i = 0; i < list.ChildCount(); ++i) {
+        if (const auto picture = list.Child(i).Object().GetComponentInChildren<Engine::Image>(true))
+            oppsBalls.push_back(picture);
+    }
+    oppsReady.assign(oppsBalls.size(), false);
+}
+
+void ScreenRacesStart::SetDetails(const std::vector<std::string>& /*opponentsNames*/,
+                                  const std::vector<VessaSphereModels>& spheres) {
+    for (std::size_t i = 0; i < oppsBalls.size() && i < spheres.size(); ++i)
+        oppsBalls[i]->sprite = SphereSprites::GetSprite(spheres[i]);
+}
+
+void ScreenRacesStart::SetActions(Engine::Action<> finished, Engine::Action<int> opponentReady) {
+    onFinished = std::move(finished);
+    onOpponentReady = std::move(opponentReady);
+}
+
+void ScreenRacesStart::Show(bool instant) {
+    UIWindow::Show(instant);
+    opponentsStatusLabel->text = "LOADING OPPONENTS";
+    opponentsStatusDots->Object().SetActive(true);
+    for (const auto& picture : oppsBalls) picture->Object().SetActive(false);
+    oppsReady.assign(oppsBalls.size(), false);
+    RebuildLayouts();
+    screenLoadingDuration = Engine::Random::Range(loadingMin, loadingMax);
+    opponentShowInterval = oppsBalls.empty() ? 0.0f : screenLoadingDuration / static_cast<float>(oppsBalls.size());
+    showSequence.Start(*this)
+        .Wait(Engine::Random::Range(leadInMin, leadInMax))
+        .Progress(screenLoadingDuration, Engine::Ease::InSine, [this](float value) { ShowUpTo(value); })
+        .Call([this] {
+            opponentsStatusLabel->text = "OPPONENTS READY";
+            opponentsStatusDots->Object().SetActive(false);
+            RebuildLayouts();
+        })
+        .Wait(readyHold)
+        .Call([this] { onFinished(); });
+}
+
+void ScreenRacesStart::ShowUpTo(float value) {
+    for (std::size_t i = 0; i < oppsBalls.size(); ++i) {
+        if (oppsReady[i] || screenLoadingDuration * value < opponentShowInterval * static_cast<float>(i)) continue;
+        oppsBalls[i]->Object().SetActive(true);
+        oppsReady[i] = true;
+        onOpponentReady(static_cast<int>(i));
+    }
+}
+
+int ScreenRacesStart::ReadyCount() const {
+    return static_cast<int>(std::ranges::count(oppsReady, true));
+}
+
+void ScreenRacesStart::StopShowSequence() {
+    showSequence.Kill();
+}
+
+void ScreenRacesStart::OnDisable() {
+    UIWindow::OnDisable();
+    // A screen that has gone calls nothing more.
+    showSequence.Kill();
+}
+
+void ScreenRacesStart::RebuildLayouts() {
+    if (opponentsStatusLabel) Engine::Layout::RebuildAll(opponentsStatusLabel->GetTransform().Parent()->Object());
+    if (opponentsList) Engine::Layout::RebuildAll(opponentsList->Object());
+}
+
+}  // namespace Vessa

@@ -1,0 +1,178 @@
+#include <algorithm>
+#include <cmath>
+#include <set>
+
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/scene/SceneObject.h"
+#include "flow/hub/SharedData.h"
+#include "flow/hub/SharedGameplayData.h"
+#include "flow/hub/UI.h"
+#include "flow/modes/StateGameRaces.h"
+#include "flow/run/ButtonRestartRace.h"
+#include "flow/run/GameStartCountdown.h"
+#include "flow/run/ScreenPause.h"
+#include "flow/support/LoadedGameTest.h"
+#include "foundation/ball/VessaTarget.h"
+#include "gameplay/ball/Gameplay.h"
+#include "progress/economy/Economy.h"
+
+namespace Vessa {
+namespace {
+
+using Phase = StateGameBase::GameState;
+
+TEST(StateGameRacesCourseTest, EachCountLaysTheNextFiveSectionsInAnOrderOfItsOwn) {
+    struct Case {
+        int racesPlayed;
+        int first;
+    };
+    for (const Case& race : {Case{0, 1}, Case{1, 6}, Case{9, 46}, Case{10, 1}, Case{57, 36}}) {
+        const std::vector<int> sections = StateGameRaces::ChooseSections(race.racesPlayed);
+        const std::set<int> laid(sections.begin(), sections.end());
+        EXPECT_EQ(laid, (std::set<int>{race.first, race.first + 1, race.first + 2, race.first + 3, race.first + 4}))
+            << race.racesPlayed;
+        EXPECT_EQ(StateGameRaces::ChooseSections(race.racesPlayed), sections) << race.racesPlayed;
+    }
+    EXPECT_NE(StateGameRaces::ChooseSections(0), StateGameRaces::ChooseSections(10));
+
+    // The seeded draw leaves the game's own sequence as it was.
+    Engine::Random::Seed(7);
+    const float untouched = Engine::Random::Value();
+    Engine::Random::Seed(7);
+    (void)StateGameRaces::ChooseSections(3);
+    EXPECT_EQ(Engine::Random::Value(), untouched);
+}
+
+TEST(StateGameRacesCourseTest, TheAverageOfPlacesAndThePodiumFollowThePlace) {
+    float average = StateGameRaces::movingAverageAbsent;
+    for (const auto& [place, expected] : {std::pair{1, 3.0f}, std::pair{1, 2.0f}, std::pair{9, 5.5f}}) {
+        average = StateGameRaces::NextMovingAverage(average, place);
+        EXPECT_FLOAT_EQ(average, expected);
+    }
+    EXPECT_EQ(StateGameRaces::PodiumOffset(1), Vector3(0.0f, 3.2f, 6.0f));
+    for (const int place : {9, 12}) EXPECT_EQ(StateGameRaces::PodiumOffset(place), Vector3(1.5f, 1.0f, 4.0f));
+    EXPECT_EQ(StateGameRaces::PodiumOffset(0), StateGameRaces::PodiumOffset(1));
+}
+
+/// The game with the tournament race entered and its course loading.
+class StateGameRacesTest : public LoadedGameTest {
+protected:
+    StateGameRacesTest() {
+        LoadLevel(15);
+        race = std::make_shared<StateGameRaces>(machine, shared);
+        machine.AddState(race);
+        machine.ChangeState<StateGameRaces>();
+        EXPECT_TRUE(PlayUntil([&] { return race->Phase() == Phase::countdown; }, 5.0f));
+        countdownStart = Engine::Time::Now();
+    }
+
+    bool PlayUntil(const std::function<bool()>& done, float seconds) {
+        return RunUntil(
+            [&] {
+                machine.Update();
+                return done();
+            },
+            seconds);
+    }
+    void Play(float seconds) {
+        PlayUntil([] { return false; }, seconds);
+    }
+    [[nodiscard]] float SinceCountdown() const { return Engine::Time::Now() - countdownStart; }
+    [[nodiscard]] int OpponentsAway() const {
+        int away = 0;
+        for (const auto& participant : race->Participants()) {
+            if (participant.VessaTarget.Get() == shared.gameplay->GetVessaTarget().Get()) continue;
+            const Vector3 at = participant.VessaTarget->position;
+            bool onSlot = false;
+            for (int slot = 0; slot < 9; ++slot)
+                onSlot |= Math::SqrLength(at - race->GetStartLocation(slot).position) < 0.25f;
+            away += onSlot ? 0 : 1;
+        }
+        return away;
+    }
+
+    std::shared_ptr<StateGameRaces> race;
+    float countdownStart = 0.0f;
+};
+
+TEST_F(StateGameRacesTest, NineBallsStandOnTheGridAndNoOpponentLeavesItBeforeGo) {
+    ASSERT_EQ(race->Participants().size(), 9u);
+    const int slot = race->PlayerStartPos();
+    EXPECT_LT(Math::SqrLength(shared.gameplay->GetVessaTarget()->position - race->GetStartLocation(slot).position),
+              0.25f);
+    const OrientedPoint middle = race->GetStartLocation(4);
+    EXPECT_NEAR(std::sqrt(Math::SqrLength(race->GetStartLocation(0).position - middle.position)), 4.8f, 1e-3f);
+    EXPECT_NEAR(std::sqrt(Math::SqrLength(race->GetStartLocation(8).position - middle.position)), 4.8f, 1e-3f);
+    EXPECT_EQ(OpponentsAway(), 0);
+
+    ASSERT_TRUE(PlayUntil([&] { return race->Phase() == Phase::runInProgress; }, 4.0f));
+    EXPECT_NEAR(SinceCountdown(), 2.9f, 0.05f);
+    EXPECT_EQ(OpponentsAway(), 0);
+    Play(1.5f);
+    EXPECT_GT(OpponentsAway(), 4);
+}
+
+TEST_F(StateGameRacesTest, APauseHoldsTheCountdownAndANewPauseCancelsItsResume) {
+    Play(1.0f);
+    race->GameUI_OnPause();
+    Play(3.0f);
+    EXPECT_EQ(race->Phase(), Phase::countdown);
+    EXPECT_EQ(Engine::Time::TimeScale(), 1.0f);
+
+    // Paused again within the moment before the countdown goes on: it must stay held under the pause screen.
+    race->ScreenPause_OnResume();
+    Play(0.1f);
+    race->GameUI_OnPause();
+    Play(3.0f);
+    EXPECT_EQ(race->Phase(), Phase::countdown);
+    EXPECT_TRUE(shared.ui->screenPause->isVisible);
+
+    race->ScreenPause_OnResume();
+    const float resumed = Engine::Time::Now();
+    ASSERT_TRUE(PlayUntil([&] { return race->Phase() == Phase::runInProgress; }, 4.0f));
+    // From the second it was paused at, 0.2 s after the resume.
+    EXPECT_NEAR(Engine::Time::Now() - resumed, 0.2f + 1.9f, 0.1f);
+}
+
+TEST_F(StateGameRacesTest, AQuitDuringTheCountdownStartsNoRunBehindIt) {
+    Play(1.0f);
+    race->GameUI_OnPause();
+    race->ScreenPause_OnQuit();
+    Play(4.0f);
+    EXPECT_EQ(race->Phase(), Phase::preparing);
+    EXPECT_FALSE(race->Model());
+    EXPECT_FALSE(shared.ui->gameStartCountdown->Object().IsActiveSelf());
+    // Home, where the quit leads, is not in this test's machine.
+    EXPECT_TRUE(TookError("State not found"));
+}
+
+TEST_F(StateGameRacesTest, AFallDuringTheCountdownOnlyStopsTheBallAndAPaidRestartMeetsNewOpponents) {
+    shared.gameplay->SphereIsFallingForQuiteSomeTime();
+    EXPECT_EQ(race->CountFalls(), 0);
+    EXPECT_FALSE(shared.ui->buttonRestartRace->isVisible);
+
+    ASSERT_TRUE(PlayUntil([&] { return race->Phase() == Phase::runInProgress; }, 4.0f));
+    shared.economy->AddTickets(10);
+    shared.gameplay->SphereIsFallingForQuiteSomeTime();
+    EXPECT_EQ(race->CountFalls(), 1);
+    EXPECT_EQ(race->Phase(), Phase::runInProgress);
+    ASSERT_TRUE(shared.ui->buttonRestartRace->isVisible);
+
+    const std::vector<std::string> names = shared.opponentsNames;
+    const std::vector<int> sections = race->Sections();
+    const int slot = race->PlayerStartPos();
+    const int tickets = shared.economy->GetTickets();
+    race->OnRestartRaceButton();
+    EXPECT_EQ(shared.economy->GetTickets(), tickets - 10);
+    EXPECT_EQ(race->Phase(), Phase::countdown);
+    EXPECT_EQ(race->Record().attempt, 2);
+    EXPECT_EQ(race->Record().consumedTicketsCount, 20);
+    EXPECT_NE(shared.opponentsNames, names);
+    EXPECT_EQ(race->Sections(), sections);
+    EXPECT_EQ(race->PlayerStartPos(), slot);
+    EXPECT_EQ(race->Participants().size(), 9u);
+}
+
+}  // namespace
+}  // namespace Vessa
