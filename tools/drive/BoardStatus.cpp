@@ -9,6 +9,7 @@
 #include "flow/hub/UI.h"
 #include "flow/races/ScreenFinishRacesLeaderboard.h"
 #include "flow/races/ScreenFinishRacesStarsWinner.h"
+#include "flow/races/ScreenRacesLeaderboard.h"
 #include "flow/races/ScreenStartRacesLeaderboard.h"
 #include "progress/economy/Economy.h"
 #include "ui/framework/UIItemContainer.h"
@@ -34,6 +35,10 @@ const Screen* ShownIn(Engine::Ref<UIItemContainer> Vessa::CanvasScreensItems::*c
 const Vessa::ScreenStartRacesLeaderboard* Board() {
     return ShownIn<Vessa::ScreenStartRacesLeaderboard>(
         &Vessa::CanvasScreensItems::screenStartRacesLeaderboardContainer);
+}
+
+const Vessa::ScreenRacesLeaderboard* StarBoard() {
+    return ShownIn<Vessa::ScreenRacesLeaderboard>(&Vessa::CanvasScreensItems::screenRacesLeaderboardContainer);
 }
 
 const Vessa::ScreenFinishRacesLeaderboard* FinishBoard() {
@@ -86,6 +91,9 @@ const bool addedFields = AddStatusFields({
                                                               : static_cast<const Vessa::RacesBoard*>(Board());
          return board && Wallet() && board->PlayerPositionCurrent() == Wallet()->GetTournamentPosition();
      }},
+    // The star board: the place and the stars its player's row shows, 0 while it is not up.
+    {"starBoardShown", []() -> Json { return StarBoard() ? StarBoard()->PlayerPositionCurrent() : 0; }},
+    {"starBoardStars", []() -> Json { return StarBoard() ? StarBoard()->PlayerStarsShown() : 0; }},
     {"starsWinner",
      []() -> Json {
          return ShownIn<Vessa::ScreenFinishRacesStarsWinner>(

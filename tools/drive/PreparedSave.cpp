@@ -2,6 +2,7 @@
 
 #include "engine/core/Format.h"
 #include "flow/hub/DebugFlags.h"
+#include "flow/hub/StoredMarks.h"
 #include "progress/economy/EconomySettings.h"
 #include "progress/economy/LeaderboardData.h"
 #include "progress/economy/TournamentRules.h"
@@ -91,6 +92,8 @@ void PreparedSave::AddOptions(Engine::CommandLine& commandLine) {
                               if (value) remoteValues[text.substr(0, equals)] = *value;
                               return value.has_value();
                           });
+    commandLine.AddFlag("--star-board", "Sets the stored flag of the races tab's star board and its race screens",
+                        starBoard);
     commandLine.AddFlag("--practice", "Shows home's practice button, as the debug menu's PRACTICE does", showPractice);
 }
 
@@ -105,6 +108,7 @@ void PreparedSave::Apply() const {
     }
     for (const auto& [key, value] : remoteValues) Vessa::HalcynController::DebugSetConfigValue(key, value);
     if (showPractice) Vessa::DebugFlags::showPractice = true;
+    if (starBoard) Vessa::StoredMarks::newRaces.Set(true);
     if (world) {
         Vessa::WorldsCollectionUserData worlds;
         worlds.initialized = true;

@@ -38,7 +38,8 @@ private:
     std::optional<double> boardHoursLeft;
     std::map<std::string, int> remoteValues;  // as the debug menu overrides them
     bool showPractice = false;
-    bool events = false;  // the season and the road trip as shipped
+    bool starBoard = false;  // the races tab's star board, as the stored flag sets it
+    bool events = false;     // the season and the road trip as shipped
 };
 
 }  // namespace Drive

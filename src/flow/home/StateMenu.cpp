@@ -15,6 +15,7 @@
 #include "flow/hub/DebugFlags.h"
 #include "flow/hub/SharedData.h"
 #include "flow/hub/SharedGameplayData.h"
+#include "flow/hub/StoredMarks.h"
 #include "flow/hub/UI.h"
 #include "flow/missions/ButtonMissions.h"
 #include "flow/missions/MediatorMissions.h"
@@ -22,6 +23,7 @@
 #include "flow/modes/StateGamePractice.h"
 #include "flow/modes/StateGameRaces.h"
 #include "flow/races/MediatorRaces.h"
+#include "flow/races/MediatorRacesLeaderboard.h"
 #include "flow/rewards/ButtonClover.h"
 #include "flow/rewards/MediatorCloverDetails.h"
 #include "flow/roadtrip/MediatorRoadTrip.h"
@@ -202,6 +204,7 @@ void StateMenu::Exit() {
     ui.buttonMissions->Hide(false);
     BaseMediator::Close(mediatorMissions);
     BaseMediator::Close(mediatorRaces);
+    BaseMediator::Close(mediatorRacesLeaderboard);
     DontShowCrossPromo();
     ReportPlaytime();
 }
@@ -471,6 +474,7 @@ void StateMenu::OnTabChange(int tabIndex) {
     BaseMediator::Close(mediatorShop);
     BaseMediator::Close(mediatorMissions);
     BaseMediator::Close(mediatorRaces);
+    BaseMediator::Close(mediatorRacesLeaderboard);
 }
 
 bool StateMenu::PreviousStateWasGarage() const {
@@ -578,15 +582,22 @@ void StateMenu::Settings_OnFinish() {
 }
 
 void StateMenu::ScreenHome_OnRacesTab(bool /*userInitiated*/) {
-    if (mediatorRaces && mediatorRaces->IsAlive()) return;
+    if ((mediatorRaces && mediatorRaces->IsAlive()) ||
+        (mediatorRacesLeaderboard && mediatorRacesLeaderboard->IsAlive()))
+        return;
     OnTabChange(HomeTabBar::races);
     ShowTopBar(true, false);
     shared.ui->screenHelpBubble->Hide(false);
     DontShowCrossPromo();
     shared.ResetOpponentsDetails();
-    // TODO(feature): the star-board variant of the races tab, while the stored flag "nrcs" is set
-    mediatorRaces = MediatorRaces::Create(shared, {*this, [this] { stateMachine.ChangeState<StateGameRaces>(); }},
-                                          {*this, [] { Engine::Log::Error("StartRaces_OnBack was triggered!"); }});
+    Engine::Action<> onPlay{*this, [this] { stateMachine.ChangeState<StateGameRaces>(); }};
+    Engine::Action<> onExit{*this, [] { Engine::Log::Error("StartRaces_OnBack was triggered!"); }};
+    // The star board, behind a stored flag that nothing in the game sets.
+    if (StoredMarks::newRaces.Get()) {
+        mediatorRacesLeaderboard = MediatorRacesLeaderboard::Create(shared, std::move(onPlay), std::move(onExit));
+    } else {
+        mediatorRaces = MediatorRaces::Create(shared, std::move(onPlay), std::move(onExit));
+    }
 }
 
 void StateMenu::ScreenHome_OnCardsTab(bool /*userInitiated*/) {

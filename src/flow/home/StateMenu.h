@@ -20,6 +20,7 @@ class MediatorMissions;
 class Mission;
 class MediatorSettings;
 class MediatorRaces;
+class MediatorRacesLeaderboard;
 class MediatorShop;
 class MediatorWorldsCollection;
 
@@ -102,6 +103,7 @@ private:
     Engine::Ref<TelvaneX::GameTimer> playtimeTimer;
     Engine::Ref<MediatorShop> mediatorShop;
     Engine::Ref<MediatorRaces> mediatorRaces;
+    Engine::Ref<MediatorRacesLeaderboard> mediatorRacesLeaderboard;
     Engine::Ref<MediatorSettings> mediatorSettings;
     Engine::Ref<MediatorCloverDetails> mediatorCloverDetails;
     Engine::Ref<MediatorSeasonScreenDetails> mediatorSeasonDetails;

@@ -44,7 +44,7 @@ void RacesBoard::Init() {
     // The template is the first row; the others are made from it.
     leaderboardHItem = leaderboardItem->Rect().Height();
     leaderboardItems.push_back(leaderboardItem);
-    for (int k = 1; k < leaderboardItemsCount; ++k) {
+    for (int k = 1; k < rowsCount; ++k) {
         Engine::SceneObject& row =
             Engine::Instantiate(leaderboardItem->Object(), &leaderboardContainer->GetTransform());
         leaderboardItems.push_back(row.GetComponent<UILeaderboardItem>());
@@ -70,9 +70,7 @@ void RacesBoard::SetLeaderboardDetails(const std::string& name, VessaSphereModel
     playerSphere = SphereSprites::GetSprite(model);
     endTime = end;
     playerPositionStart = playerPositionCurrent = playerPositionTarget = position;
-    playerListIndex = std::min(position, rowsAround);
-    const Color playerColor = TelvaneX::ColorUtils::FromHex(playerRowColor);
-    const Color otherColor = TelvaneX::ColorUtils::FromHex(otherRowColor);
+    playerListIndex = PlayerSlot(position);
     for (int k = 0; k < static_cast<int>(leaderboardItems.size()); ++k) {
         UILeaderboardItem& row = *leaderboardItems[static_cast<std::size_t>(k)];
         row.Rect().SetAnchoredPosition({0.0f, GetItemHPosition(static_cast<float>(k))});
@@ -85,8 +83,7 @@ void RacesBoard::SetLeaderboardDetails(const std::string& name, VessaSphereModel
             row.ballIcon->sprite =
                 isPlayer ? playerSphere : SphereSprites::GetSprite(LeaderboardData::GetPlayerSphereForPosition(number));
         }
-        if (row.bgImage) row.bgImage->color = isPlayer ? playerColor : otherColor;
-        if (row.bgImageHighlight) row.bgImageHighlight->Object().SetActive(isPlayer);
+        DressRow(row, number, isPlayer);
         row.Object().SetName(isPlayer ? "Player Position " + std::to_string(number)
                                       : "Position " + std::to_string(number));
     }
@@ -96,6 +93,15 @@ void RacesBoard::SetLeaderboardDetails(const std::string& name, VessaSphereModel
         buttonChangePlayerName->GetTransform().SetAsLastSibling();
     }
     UpdatePodium();
+}
+
+int RacesBoard::PlayerSlot(int position) const {
+    return std::min(position, rowsAround);
+}
+
+void RacesBoard::DressRow(UILeaderboardItem& row, int /*number*/, bool isPlayer) {
+    if (row.bgImage) row.bgImage->color = TelvaneX::ColorUtils::FromHex(isPlayer ? playerRowColor : otherRowColor);
+    if (row.bgImageHighlight) row.bgImageHighlight->Object().SetActive(isPlayer);
 }
 
 void RacesBoard::PlaceChangeNameButton() {
@@ -145,9 +151,10 @@ void RacesBoard::AdvancePlayer(int target, int start, Engine::Action<> onAdvance
 void RacesBoard::StartLeaderboardAnimation(float delay) {
     leaderboardAni.Kill();
     if (playerListIndex < 0 || leaderboardItems.empty()) return;
-    const int d = playerPositionStart - playerPositionTarget;
+    const int d = std::abs(playerPositionStart - playerPositionTarget);
     moveDuration = TournamentRules::MoveDuration(d);
-    leaderboardAni.Start(*this).Wait(delay).Scale(PlayerRow(), playerScale, scaleUpSeconds, Engine::Ease::OutSine);
+    leaderboardAni.Start(*this).Wait(delay);
+    if (scalesUpOnClimb) leaderboardAni.Scale(PlayerRow(), playerScale, scaleUpSeconds, Engine::Ease::OutSine);
     leaderboardAni.At(delay + climbDelay);
     if (d < endPositions) {
         leaderboardAni.Value(static_cast<float>(playerPositionStart), static_cast<float>(playerPositionTarget),

@@ -41,13 +41,14 @@ public:
 
     void SetLeaderboardDetails(const std::string& playerName, VessaSphereModels playerSphereModel, int playerPosition,
                                Engine::DateTime endTime);
+    [[nodiscard]] int RowsCount() const { return rowsCount; }
     void UpdatePlayerName(const std::string& playerName);
     /// Climbs from `startPosition` to `playerPosition`, then calls `onAdvanceFinish`.
     void AdvancePlayer(int playerPosition, int startPosition, Engine::Action<> onAdvanceFinish);
     void StopLeaderboardAnimation() { leaderboardAni.Kill(); }
     void StopMainAnimation() { mainAnimation.Kill(); }
 
-    [[nodiscard]] float GetItemHPosition(float floatPosition) const;
+    [[nodiscard]] virtual float GetItemHPosition(float floatPosition) const;
     void SetPlayerPositionCurrent(int position) { playerPositionCurrent = position; }
 
     /// What the board shows now, for the driver and the tests.
@@ -67,12 +68,15 @@ protected:
     void OnDisable() override;
     /// The finish's board scrambles the simulated board before every fill.
     virtual void BeforeFill() {}
+    /// How a row looks as the player's or a rival's, once its place and name are set.
+    virtual void DressRow(UILeaderboardItem& row, int number, bool isPlayer);
+    [[nodiscard]] virtual int PlayerSlot(int position) const;
     /// Plays the climb that `AdvancePlayer` has set up, in `mainAnimation`.
     virtual void PlayAdvance() = 0;
     void OnButtonChangePlayerName();
 
     void StartLeaderboardAnimation(float delay);
-    void SetPlayerPosition(float floatPosition);
+    virtual void SetPlayerPosition(float floatPosition);
     void SetPlayerPosition01(float value);
     void UpdatePodium();
     [[nodiscard]] float H() const { return leaderboardHItem + leaderboardHSpacing; }
@@ -101,6 +105,9 @@ protected:
     float moveDuration = endDuration;
     /// The finish's name button stays over the player's row while it climbs.
     bool followsNameButton = false;
+    /// The player's row grows as its climb begins.
+    bool scalesUpOnClimb = true;
+    int rowsCount = leaderboardItemsCount;
 
     Engine::Tween mainAnimation;
     Engine::Tween leaderboardAni;

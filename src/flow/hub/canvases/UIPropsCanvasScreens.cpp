@@ -44,6 +44,7 @@ void CanvasScreensItems::DescribeItems(Engine::Fields& fields) {
     fields("genericEmptyContainerOnTop", genericEmptyContainerOnTop);
     fields("screenHomeTabs", screenHomeTabs)("homeTabBar", homeTabBar)("screenShopContainer", screenShopContainer);
     fields("screenStartRacesLeaderboardContainer", screenStartRacesLeaderboardContainer);
+    fields("screenRacesLeaderboardContainer", screenRacesLeaderboardContainer);
     fields("screenFinishRacesStarsWinnerContainer", screenFinishRacesStarsWinnerContainer);
     fields("screenNoTicketsContainer", screenNoTicketsContainer);
     fields("screenFinishRacesLeaderboardContainer", screenFinishRacesLeaderboardContainer);

@@ -59,6 +59,7 @@ struct CanvasScreensItems {
     Engine::Ref<UIItemContainer> screenShopContainer;
     // The races tab's board, what opens over it, and the board after a tournament race.
     Engine::Ref<UIItemContainer> screenStartRacesLeaderboardContainer;
+    Engine::Ref<UIItemContainer> screenRacesLeaderboardContainer;
     Engine::Ref<UIItemContainer> screenFinishRacesStarsWinnerContainer;
     Engine::Ref<UIItemContainer> screenNoTicketsContainer;
     Engine::Ref<UIItemContainer> screenFinishRacesLeaderboardContainer;
