@@ -4,6 +4,7 @@
 #include "engine/canvas/RectTransform.h"
 #include "engine/scene/SceneObject.h"
 #include "flow/races/ScreenFinishRacesStarsWinner.h"
+#include "flow/races/ScreenRacesLeaderboard.h"
 #include "flow/races/ScreenStartRacesLeaderboard.h"
 #include "flow/races/UILeaderboardItem.h"
 #include "progress/economy/LeaderboardData.h"
@@ -112,6 +113,31 @@ TEST_F(RacesBoardTest, TheOpponentsShowOneByOneAndRaceAppearsOnceAllAreFound) {
     EXPECT_EQ(TextAt(board, "Opponents/Status/Label").text, "OPPONENTS READY");
     Tap(board, "Race");
     EXPECT_EQ(heard, std::vector<std::string>{"race"});
+}
+
+TEST_F(RacesBoardTest, TheStarBoardCountsTheStarsUpAsThePlayerPassesTheRowsBetween) {
+    auto& board = Open<ScreenRacesLeaderboard>("Prefabs/_UI/Races/ScreenRacesLeaderboard");
+    ASSERT_EQ(board.Rows().size(), 10u);
+    const DateTime end = Clock::UtcNow() + TimeSpan::FromDays(1);
+    board.SetLeaderboardDetails("Me", VessaSphereModels::Tarvik, 500, 100, end);
+    EXPECT_EQ(board.PlayerListIndex(), 4);
+    EXPECT_EQ(board.PlayerStarsShown(), 100);
+
+    // Staying on the place, the row only pulses while its stars count.
+    board.AdvancePlayer(500, 500, 140, 100, Hear("pulsed"), 0.1f);
+    RunSeconds(1.6f);
+    EXPECT_EQ(heard, std::vector<std::string>{"pulsed"});
+    EXPECT_EQ(board.PlayerStarsShown(), 140);
+
+    board.SetLeaderboardDetails("Me", VessaSphereModels::Tarvik, 500, 100, end);
+    board.AdvancePlayer(480, 500, 200, 100, Hear("climbed"), 0.1f);
+    EXPECT_EQ(board.GetStarsForPosition(490), 150);
+    EXPECT_EQ(board.GetStarsForPosition(510), 100);
+    RunSeconds(3.5f);
+    EXPECT_EQ(heard, (std::vector<std::string>{"pulsed", "climbed"}));
+    EXPECT_EQ(board.PlayerPositionCurrent(), 480);
+    EXPECT_EQ(board.PlayerStarsShown(), 200);
+    EXPECT_FLOAT_EQ(board.Rows()[4]->GetTransform().LocalScale().x, 1.0f);
 }
 
 TEST_F(RacesBoardTest, TheWinnersWindowMakesRoomForTheRingAndPaysOnlyAtTheFirstTap) {
