@@ -92,8 +92,9 @@ void PreparedSave::AddOptions(Engine::CommandLine& commandLine) {
                               if (value) remoteValues[text.substr(0, equals)] = *value;
                               return value.has_value();
                           });
-    commandLine.AddFlag("--star-board", "Sets the stored flag of the races tab's star board and its race screens",
-                        starBoard);
+    commandLine.AddFlag("--new-races",
+                        "Runs the races' star-board variant, with its start screen, as the stored \"nrcs\" does",
+                        newRaces);
     commandLine.AddFlag("--practice", "Shows home's practice button, as the debug menu's PRACTICE does", showPractice);
 }
 
@@ -108,7 +109,7 @@ void PreparedSave::Apply() const {
     }
     for (const auto& [key, value] : remoteValues) Vessa::HalcynController::DebugSetConfigValue(key, value);
     if (showPractice) Vessa::DebugFlags::showPractice = true;
-    if (starBoard) Vessa::StoredMarks::newRaces.Set(true);
+    if (newRaces) Vessa::StoredMarks::newRaces.Set(true);
     if (world) {
         Vessa::WorldsCollectionUserData worlds;
         worlds.initialized = true;

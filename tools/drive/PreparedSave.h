@@ -38,7 +38,7 @@ private:
     std::optional<double> boardHoursLeft;
     std::map<std::string, int> remoteValues;  // as the debug menu overrides them
     bool showPractice = false;
-    bool starBoard = false;  // the races tab's star board, as the stored flag sets it
+    bool newRaces = false;  // the star board's variant of the races: their start and result screens
     bool events = false;     // the season and the road trip as shipped
 };
 

@@ -5,9 +5,11 @@
 #include "engine/core/Log.h"
 #include "flow/analytics/AnalyticsFacade.h"
 #include "flow/analytics/EventAnalyticsController.h"
+#include "flow/finish/ScreenRacesFinish.h"
 #include "flow/home/StateMenu.h"
 #include "flow/hub/SharedData.h"
 #include "flow/hub/SharedGameplayData.h"
+#include "flow/hub/StoredMarks.h"
 #include "flow/hub/UI.h"
 #include "flow/races/ScreenFinishRacesLeaderboard.h"
 #include "flow/settings/MediatorPlayerNameChange.h"
@@ -79,9 +81,15 @@ void MediatorGameFinishRaces::OnEconomyRunFinished() {
     earnedCoinsCollect += rewardCoins;
     earnedTicketsCollect += rewardTickets;
     Telvane::AdController::Instance().ShowBanner(false);
-    UIItemContainer& container = *ui.screenFinishRacesLeaderboardContainer;
-    container.OnShown = {*this, &MediatorGameFinishRaces::ScreenFinishRacesLeaderboard_OnShown};
-    container.Show(false);
+    if (StoredMarks::newRaces.Get()) {
+        UIItemContainer& container = *ui.screenRacesFinishContainer;
+        container.OnShown = {*this, &MediatorGameFinishRaces::ScreenRacesFinish_OnShown};
+        container.Show(false);
+    } else {
+        UIItemContainer& container = *ui.screenFinishRacesLeaderboardContainer;
+        container.OnShown = {*this, &MediatorGameFinishRaces::ScreenFinishRacesLeaderboard_OnShown};
+        container.Show(false);
+    }
     ui.overlay->Hide();
 
     economy.AddRacesScore(Rules::RaceScore(raceFinishPlace, opponentsScoreMinMax[0], opponentsScoreMinMax[1]));
@@ -142,6 +150,33 @@ void MediatorGameFinishRaces::ScreenFinishRacesLeaderboard_OnShown() {
     PrepareRewardSphere();
 }
 
+void MediatorGameFinishRaces::ScreenRacesFinish_OnShown() {
+    UI& ui = *shared.ui;
+    screenRacesFinish = ui.screenRacesFinishContainer->GetScreen<ScreenRacesFinish>();
+    if (!screenRacesFinish) {
+        Engine::Log::Error("MediatorGameFinishRaces: the race's result window has no ScreenRacesFinish");
+        return;
+    }
+    ScreenRacesFinish& screen = *screenRacesFinish;
+    screen.canvas = ui.canvasScreens;
+    screen.Show(false);
+    // The star board places the player by the stars, the next time it is shown; nothing climbs here.
+    screen.SetActions({*this, &MediatorGameFinishRaces::ScreenRacesFinish_OnClaim},
+                      {*this, &MediatorGameFinishRaces::ScreenFinishRacesLeaderboard_OnContinue});
+    screen.SetDetails(shared.opponentsNames, shared.opponentsSpheres, raceFinishPlace - 1, rewardCoins, rewardTickets,
+                      2, {EconomySettings::racesRewardsCoins.begin(), EconomySettings::racesRewardsCoins.end()});
+    shared.ui->displayCoins->SetValueAnimated(shared.economy->GetCoins() + earnedCoins, countUpDelay);
+}
+
+void MediatorGameFinishRaces::ScreenRacesFinish_OnClaim() {
+    if (leaving || earnedCoinsRewarded > 0 || currentAdPlacement == Telvane::AdPlacement::StarsMultiplier) return;
+    if (screenRacesFinish) {
+        screenRacesFinish->StopShowAni();
+        screenRacesFinish->Show2X();
+    }
+    ScreenFinishRacesLeaderboard_OnClaim();
+}
+
 void MediatorGameFinishRaces::AnimateCounters() {
     const Economy& economy = *shared.economy;
     shared.ui->displayCoins->SetValueAnimated(economy.GetCoins() + earnedCoins, countUpDelay);
@@ -187,11 +222,15 @@ void MediatorGameFinishRaces::OnRewardedSuccess_LeaderboardEarningsMultiplier() 
     UI& ui = *shared.ui;
     ui.overlay->Show(Color::clear);
     Economy& economy = *shared.economy;
-    const int from = economy.GetTournamentPosition();
-    const int to = Rules::DrawDoubledClimb(from);
-    economy.SetTournamentPosition(to);
-    AnimateCounters();
-    if (screenFinishRacesLeaderboard) {
+    if (screenRacesFinish) {
+        // The star board's result only shows the doubled amounts; the stars place the player later.
+        ui.overlay->Hide();
+        ui.displayCoins->SetValueAnimated(economy.GetCoins() + earnedCoins, countUpDelay);
+    } else if (screenFinishRacesLeaderboard) {
+        const int from = economy.GetTournamentPosition();
+        const int to = Rules::DrawDoubledClimb(from);
+        economy.SetTournamentPosition(to);
+        AnimateCounters();
         screenFinishRacesLeaderboard->AdvancePlayer(to, from, {*this, [this] { shared.ui->overlay->Hide(); }});
         if (screenFinishRacesLeaderboard->buttonClaim) screenFinishRacesLeaderboard->buttonClaim->Hide(false);
     } else {
@@ -230,8 +269,10 @@ void MediatorGameFinishRaces::ScreenFinishRacesLeaderboardOver(bool raceAgain) {
     if (leaving) return;
     leaving = true;
     if (screenFinishRacesLeaderboard) screenFinishRacesLeaderboard->SetActions({}, {}, {}, {});
+    if (screenRacesFinish) screenRacesFinish->SetActions({}, {});
     shared.ui->overlay->Hide();
     shared.ui->screenFinishRacesLeaderboardContainer->Hide(false);
+    shared.ui->screenRacesFinishContainer->Hide(false);
     Continue(raceAgain);
 }
 
@@ -276,6 +317,7 @@ void MediatorGameFinishRaces::OnDestroyMediator() {
         shared.sphereManager->ReleaseSphereView(std::exchange(rewardSphereView, nullptr));
     ballCamera.Release();
     shared.ui->screenFinishRacesLeaderboardContainer->OnShown = {};
+    shared.ui->screenRacesFinishContainer->OnShown = {};
 }
 
 }  // namespace Vessa

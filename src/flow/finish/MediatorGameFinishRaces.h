@@ -15,6 +15,7 @@ class Text;
 namespace Vessa {
 
 class ScreenFinishRacesLeaderboard;
+class ScreenRacesFinish;
 class VisualSphereUIController;
 class VisualSphereView;
 
@@ -50,6 +51,9 @@ private:
     void OnEconomyRunPaused();
     void OnEconomyRunFinished();
     void ScreenFinishRacesLeaderboard_OnShown();
+    /// The star board's result window, in its place while the stored flag "nrcs" is set.
+    void ScreenRacesFinish_OnShown();
+    void ScreenRacesFinish_OnClaim();
     void ScreenFinishRacesLeaderboard_OnChangePlayerName(Engine::Ref<Engine::Text> label);
     void OnRewardedSuccess_LeaderboardEarningsMultiplier();
     void ScreenFinishRacesLeaderboardOver(bool raceAgain);
@@ -75,6 +79,7 @@ private:
     std::string previousPlayerName;
     bool leaving = false;
     Engine::Ref<ScreenFinishRacesLeaderboard> screenFinishRacesLeaderboard;
+    Engine::Ref<ScreenRacesFinish> screenRacesFinish;
     Engine::Ref<VisualSphereUIController> rewardSphereController;
     Engine::Ref<VisualSphereView> rewardSphereView;
     CameraUse ballCamera;

@@ -26,9 +26,11 @@ void ScreenRacesStart::Init() {
     oppsBalls.clear();
     if (!opponentsList) return;
     const Engine::Transform& list = opponentsList->GetTransform();
+    // Each child of the list is a slot that holds its picture.
     for (int i = 0; i < list.ChildCount(); ++i) {
-        if (const auto picture = list.Child(i).Object().GetComponentInChildren<Engine::Image>(true))
-            oppsBalls.push_back(picture);
+        const Engine::Transform& slot = list.Child(i);
+        if (slot.ChildCount() == 0) continue;
+        if (const auto picture = slot.Child(0).Object().GetComponent<Engine::Image>()) oppsBalls.push_back(picture);
     }
     oppsReady.assign(oppsBalls.size(), false);
 }
@@ -37,6 +39,10 @@ void ScreenRacesStart::SetDetails(const std::vector<std::string>& /*opponentsNam
                                   const std::vector<VessaSphereModels>& spheres) {
     for (std::size_t i = 0; i < oppsBalls.size() && i < spheres.size(); ++i)
         oppsBalls[i]->sprite = SphereSprites::GetSprite(spheres[i]);
+}
+
+void ScreenRacesStart::SetPlayerSphere(VessaSphereModels sphere) {
+    if (userBall) userBall->sprite = SphereSprites::GetSprite(sphere);
 }
 
 void ScreenRacesStart::SetActions(Engine::Action<> finished, Engine::Action<int> opponentReady) {

@@ -35,6 +35,7 @@ public:
     void StopShowSequence();
     /// Picture i shows ball model i; the names are not shown.
     void SetDetails(const std::vector<std::string>& opponentsNames, const std::vector<VessaSphereModels>& spheres);
+    void SetPlayerSphere(VessaSphereModels sphere);
     void SetActions(Engine::Action<> onFinished, Engine::Action<int> onOpponentReady);
     /// Shows the pictures whose turn has come at that point of the eased loading, 0 to 1, and tells of each once.
     void ShowUpTo(float value);

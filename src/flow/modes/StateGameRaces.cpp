@@ -652,6 +652,7 @@ void StateGameRaces::ScreenRacesStart_OnShown() {
     screen.SetActions({*this, [this] { ScreenRacesStart_OnFinished(); }},
                       {*this, [this](int index) { ScreenRacesStart_OnOnOpponentReady(index); }});
     screen.SetDetails(shared.opponentsNames, shared.opponentsSpheres);
+    screen.SetPlayerSphere(Wallet().GetSelectedSphere());
     screen.Show(false);
 }
 

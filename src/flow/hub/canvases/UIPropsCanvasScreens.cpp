@@ -48,6 +48,7 @@ void CanvasScreensItems::DescribeItems(Engine::Fields& fields) {
     fields("screenFinishRacesStarsWinnerContainer", screenFinishRacesStarsWinnerContainer);
     fields("screenNoTicketsContainer", screenNoTicketsContainer);
     fields("screenFinishRacesLeaderboardContainer", screenFinishRacesLeaderboardContainer);
+    fields("screenRacesFinishContainer", screenRacesFinishContainer);
     fields("buttonMissions", buttonMissions)("screenMissionsContainer", screenMissionsContainer);
     fields("screenWorldsCollectionContainer", screenWorldsCollectionContainer);
     fields("screenWorldsCollectionInfoContainer", screenWorldsCollectionInfoContainer);

@@ -63,6 +63,7 @@ struct CanvasScreensItems {
     Engine::Ref<UIItemContainer> screenFinishRacesStarsWinnerContainer;
     Engine::Ref<UIItemContainer> screenNoTicketsContainer;
     Engine::Ref<UIItemContainer> screenFinishRacesLeaderboardContainer;
+    Engine::Ref<UIItemContainer> screenRacesFinishContainer;
     Engine::Ref<ButtonMissions> buttonMissions;
     Engine::Ref<UIItemContainer> screenMissionsContainer;
     // The worlds collection, and the screens that open over it.
