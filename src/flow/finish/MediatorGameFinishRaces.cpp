@@ -11,6 +11,7 @@
 #include "flow/hub/SharedGameplayData.h"
 #include "flow/hub/StoredMarks.h"
 #include "flow/hub/UI.h"
+#include "flow/races/MediatorRaces.h"
 #include "flow/races/ScreenFinishRacesLeaderboard.h"
 #include "flow/settings/MediatorPlayerNameChange.h"
 #include "foundation/session/SessionManager.h"
@@ -82,13 +83,11 @@ void MediatorGameFinishRaces::OnEconomyRunFinished() {
     earnedTicketsCollect += rewardTickets;
     Telvane::AdController::Instance().ShowBanner(false);
     if (StoredMarks::newRaces.Get()) {
-        UIItemContainer& container = *ui.screenRacesFinishContainer;
-        container.OnShown = {*this, &MediatorGameFinishRaces::ScreenRacesFinish_OnShown};
-        container.Show(false);
+        MediatorRaces::ShowIn(*ui.screenRacesFinishContainer, resultPath,
+                              {*this, &MediatorGameFinishRaces::ScreenRacesFinish_OnShown});
     } else {
-        UIItemContainer& container = *ui.screenFinishRacesLeaderboardContainer;
-        container.OnShown = {*this, &MediatorGameFinishRaces::ScreenFinishRacesLeaderboard_OnShown};
-        container.Show(false);
+        MediatorRaces::ShowIn(*ui.screenFinishRacesLeaderboardContainer, boardPath,
+                              {*this, &MediatorGameFinishRaces::ScreenFinishRacesLeaderboard_OnShown});
     }
     ui.overlay->Hide();
 
@@ -271,8 +270,8 @@ void MediatorGameFinishRaces::ScreenFinishRacesLeaderboardOver(bool raceAgain) {
     if (screenFinishRacesLeaderboard) screenFinishRacesLeaderboard->SetActions({}, {}, {}, {});
     if (screenRacesFinish) screenRacesFinish->SetActions({}, {});
     shared.ui->overlay->Hide();
-    shared.ui->screenFinishRacesLeaderboardContainer->Hide(false);
-    shared.ui->screenRacesFinishContainer->Hide(false);
+    MediatorRaces::HideIfShowing(*shared.ui->screenFinishRacesLeaderboardContainer, boardPath);
+    MediatorRaces::HideIfShowing(*shared.ui->screenRacesFinishContainer, resultPath);
     Continue(raceAgain);
 }
 
@@ -316,8 +315,11 @@ void MediatorGameFinishRaces::OnDestroyMediator() {
     if (rewardSphereView && shared.sphereManager)
         shared.sphereManager->ReleaseSphereView(std::exchange(rewardSphereView, nullptr));
     ballCamera.Release();
-    shared.ui->screenFinishRacesLeaderboardContainer->OnShown = {};
-    shared.ui->screenRacesFinishContainer->OnShown = {};
+    for (UIItemContainer* container :
+         {shared.ui->screenFinishRacesLeaderboardContainer.Get(), shared.ui->screenRacesFinishContainer.Get()}) {
+        if (container && (container->resourcePath == boardPath || container->resourcePath == resultPath))
+            container->OnShown = {};
+    }
 }
 
 }  // namespace Vessa

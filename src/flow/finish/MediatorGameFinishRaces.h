@@ -24,6 +24,8 @@ class VisualSphereView;
 /// pay once, which climbs a few places more, and leaves to race again or plainly; the pay is given on leaving.
 class MediatorGameFinishRaces final : public BaseMediator {
 public:
+    static constexpr std::string_view boardPath = "Prefabs/_UI/Races/ScreenFinishRacesLeaderboard";
+    static constexpr std::string_view resultPath = "Prefabs/_UI/Finish/ScreenRacesFinish";
     static constexpr float finishWait = 1.8f;  // s of real time from the finish to the board
     static constexpr float countUpDelay = 1.0f;
     static constexpr float rewardBallScale = 0.45f;

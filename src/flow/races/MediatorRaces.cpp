@@ -56,9 +56,20 @@ void MediatorRaces::Init(Engine::Action<> onPlay, Engine::Action<> onExit) {
         LeaderboardData::ScramblePlayers();
         economy.SetTournamentPosition(Rules::DrawCatchUp(economy.GetTournamentPosition()));
     }
-    UIItemContainer& container = *shared.ui->screenStartRacesLeaderboardContainer;
-    container.OnShown = {*this, &MediatorRaces::ScreenStartRacesLeaderboard_OnShown};
+    ShowIn(*shared.ui->screenStartRacesLeaderboardContainer, boardPath,
+           {*this, &MediatorRaces::ScreenStartRacesLeaderboard_OnShown});
+}
+
+void MediatorRaces::ShowIn(UIItemContainer& container, std::string_view path, Engine::Action<> onShown) {
+    container.resourcePath = path;
+    container.OnShown = std::move(onShown);
     container.Show(false);
+}
+
+void MediatorRaces::HideIfShowing(UIItemContainer& container, std::string_view path) {
+    if (container.resourcePath != path) return;
+    container.OnShown = {};
+    container.Hide(false);
 }
 
 void MediatorRaces::ScreenStartRacesLeaderboard_OnShown() {
@@ -85,9 +96,8 @@ void MediatorRaces::ScreenStartRacesLeaderboard_OnShown() {
 
     if (economy.GetTournamentEndTime().ticks >= now.ticks) return;
     if (economy.GetTournamentPosition() <= Rules::podiumPlaces) {
-        UIItemContainer& winner = *ui.screenFinishRacesStarsWinnerContainer;
-        winner.OnShown = {*this, &MediatorRaces::ScreenFinishRacesStarsWinner_OnShown};
-        winner.Show(false);
+        ShowIn(*ui.screenFinishRacesStarsWinnerContainer, winnerPath,
+               {*this, &MediatorRaces::ScreenFinishRacesStarsWinner_OnShown});
         return;
     }
     SetUpNewTournament();
@@ -229,9 +239,7 @@ void MediatorRaces::StartRaces_OnRace() {
     UI& ui = *shared.ui;
     Economy& economy = *shared.economy;
     if (economy.GetTickets() < Rules::racePrice) {
-        UIItemContainer& dialog = *ui.screenNoTicketsContainer;
-        dialog.OnShown = {*this, &MediatorRaces::ScreenNoTickets_OnShown};
-        dialog.Show(false);
+        ShowIn(*ui.screenNoTicketsContainer, noTicketsPath, {*this, &MediatorRaces::ScreenNoTickets_OnShown});
         // The podium's ball would stand over the dialog.
         if (BoardVisible()) DisableBallCamera();
         return;
@@ -366,12 +374,9 @@ void MediatorRaces::NewTournament() {
 void MediatorRaces::OnDestroyMediator() {
     ReturnPodiumSpheres();
     UI& ui = *shared.ui;
-    ui.screenStartRacesLeaderboardContainer->OnShown = {};
-    ui.screenStartRacesLeaderboardContainer->Hide(false);
-    ui.screenNoTicketsContainer->OnShown = {};
-    ui.screenNoTicketsContainer->Hide(false);
-    ui.screenFinishRacesStarsWinnerContainer->OnShown = {};
-    ui.screenFinishRacesStarsWinnerContainer->Hide(false);
+    HideIfShowing(*ui.screenStartRacesLeaderboardContainer, boardPath);
+    HideIfShowing(*ui.screenNoTicketsContainer, noTicketsPath);
+    HideIfShowing(*ui.screenFinishRacesStarsWinnerContainer, winnerPath);
 }
 
 }  // namespace Vessa

@@ -9,6 +9,8 @@
 #include "foundation/scene/CameraUse.h"
 #include "services/ads/AdPlacement.h"
 
+class UIItemContainer;
+
 namespace Engine {
 class RectTransform;
 class Text;
@@ -28,6 +30,9 @@ class VisualSphereView;
 /// the board is left, or another tab opens.
 class MediatorRaces final : public BaseMediator {
 public:
+    static constexpr std::string_view boardPath = "Prefabs/_UI/Races/ScreenStartRacesLeaderboard";
+    static constexpr std::string_view winnerPath = "Prefabs/_UI/Races/ScreenFinishRacesStarsWinner";
+    static constexpr std::string_view noTicketsPath = "Prefabs/_UI/Home/ScreenNoTickets";
     static constexpr float podiumBallScale = 0.45f;
     static constexpr float winnerBallScale = 0.56f;
     static constexpr float ballDistance = 10.0f;
@@ -44,6 +49,10 @@ public:
     /// The no-tickets dialog's claim, and the board's RACE, as the player taps them.
     void StartRaces_OnRace();
     [[nodiscard]] Engine::Ref<ScreenStartRacesLeaderboard> Board() const { return screenStartRacesLeaderboard; }
+
+    /// The races' screens take turns in shared containers: each shows its own screen in one, and hides only that.
+    static void ShowIn(UIItemContainer& container, std::string_view path, Engine::Action<> onShown);
+    static void HideIfShowing(UIItemContainer& container, std::string_view path);
 
 private:
     void OnDestroyMediator() override;

@@ -64,9 +64,8 @@ void MediatorRacesLeaderboard::Init(Engine::Action<> onPlay, Engine::Action<> on
     ui.displayKeys->Hide(false);
     ui.displayTicketsTopLeft->Show(false);
     ui.displayTicketsTopLeft->SetValue(economy.GetTickets());
-    UIItemContainer& container = *ui.screenRacesLeaderboardContainer;
-    container.OnShown = {*this, &MediatorRacesLeaderboard::ScreenRacesLeaderboard_OnShown};
-    container.Show(false);
+    MediatorRaces::ShowIn(*ui.screenRacesLeaderboardContainer, boardPath,
+                          {*this, &MediatorRacesLeaderboard::ScreenRacesLeaderboard_OnShown});
 }
 
 void MediatorRacesLeaderboard::ScreenRacesLeaderboard_OnShown() {
@@ -91,9 +90,8 @@ void MediatorRacesLeaderboard::ScreenRacesLeaderboard_OnShown() {
 
     if (economy.GetTournamentEndTime().ticks >= Engine::Clock::UtcNow().ticks) return;
     if (economy.GetTournamentPosition() <= Rules::podiumPlaces) {
-        UIItemContainer& winner = *ui.screenFinishRacesStarsWinnerContainer;
-        winner.OnShown = {*this, &MediatorRacesLeaderboard::ScreenFinishRacesStarsWinner_OnShown};
-        winner.Show(false);
+        MediatorRaces::ShowIn(*ui.screenFinishRacesStarsWinnerContainer, MediatorRaces::winnerPath,
+                              {*this, &MediatorRacesLeaderboard::ScreenFinishRacesStarsWinner_OnShown});
         return;
     }
     NewTournament();
@@ -290,9 +288,8 @@ void MediatorRacesLeaderboard::StartRaces_OnRace() {
     UI& ui = *shared.ui;
     Economy& economy = *shared.economy;
     if (economy.GetTickets() < Rules::racePrice) {
-        UIItemContainer& dialog = *ui.screenNoTicketsContainer;
-        dialog.OnShown = {*this, &MediatorRacesLeaderboard::ScreenNoTickets_OnShown};
-        dialog.Show(false);
+        MediatorRaces::ShowIn(*ui.screenNoTicketsContainer, MediatorRaces::noTicketsPath,
+                              {*this, &MediatorRacesLeaderboard::ScreenNoTickets_OnShown});
         if (BoardVisible()) ballCamera.Release();
         return;
     }
@@ -389,12 +386,9 @@ void MediatorRacesLeaderboard::StartRaces_OnBack() {
 void MediatorRacesLeaderboard::OnDestroyMediator() {
     ReturnPodiumSpheres();
     UI& ui = *shared.ui;
-    ui.screenRacesLeaderboardContainer->OnShown = {};
-    ui.screenRacesLeaderboardContainer->Hide(false);
-    ui.screenNoTicketsContainer->OnShown = {};
-    ui.screenNoTicketsContainer->Hide(false);
-    ui.screenFinishRacesStarsWinnerContainer->OnShown = {};
-    ui.screenFinishRacesStarsWinnerContainer->Hide(false);
+    MediatorRaces::HideIfShowing(*ui.screenRacesLeaderboardContainer, boardPath);
+    MediatorRaces::HideIfShowing(*ui.screenNoTicketsContainer, MediatorRaces::noTicketsPath);
+    MediatorRaces::HideIfShowing(*ui.screenFinishRacesStarsWinnerContainer, MediatorRaces::winnerPath);
     ui.displayKeys->Show(false);
     ui.displayTicketsTopLeft->Hide(false);
 }

@@ -25,6 +25,8 @@ class VisualSphereView;
 /// stars that races have won, and the board climbs from where it stood when it was last shown.
 class MediatorRacesLeaderboard final : public BaseMediator {
 public:
+    static constexpr std::string_view boardPath = "Prefabs/_UI/Races/ScreenRacesLeaderboard";
+
     using BaseMediator::BaseMediator;
 
     static Engine::Ref<MediatorRacesLeaderboard> Create(SharedData& shared, Engine::Action<> onPlay,
