@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cfloat>
+#include <cstdint>
 #include <numeric>
 #include <tuple>
 
@@ -110,7 +111,9 @@ bool& StateGameRaces::replayOnQuit() {
 }
 
 std::vector<int> StateGameRaces::ChooseSections(int racesPlayed) {
-    const int first = (sectionsInARace * racesPlayed) % raceSectionsCount + 1;
+    // Taken in 64 bits and kept in the table's range, whatever count a save holds.
+    const auto window = (std::int64_t{sectionsInARace} * racesPlayed) % raceSectionsCount;
+    const int first = static_cast<int>(window < 0 ? window + raceSectionsCount : window) + 1;
     std::vector<int> candidates(sectionsInARace);
     std::iota(candidates.begin(), candidates.end(), first);
     std::vector<int> drawn;
@@ -459,7 +462,7 @@ void StateGameRaces::StartRunContinue() {
 }
 
 void StateGameRaces::RunRule() {
-    if (model) model->ReEvaluateAgentDifficultiesBasedOnPlayerDistance();
+    ReEvaluateAgendDifficulties();
     UpdateTargetsProgress();
     if (gameState == GameState::runFinished) return;
     currentLevelProgress01 = std::clamp(currentLevel->GetStartToFinishProgress(ball->Position()), 0.0f, 1.0f);
@@ -550,6 +553,10 @@ void StateGameRaces::Gameplay_OnFinishReached() {
     MediatorGameFinishRaces::Create(shared, place, opponentsScoreMinMax, {*this, [this] { OnFinishContinue(); }});
     GameEvents::Fire_OnLevelFinish(GameType::TournamentRace);
     GameEvents::Fire_OnRacesFinish(place);
+}
+
+void StateGameRaces::Gameplay_OnCollectableReached(Engine::Collider& /*collider*/) {
+    // A race's coins only show the way.
 }
 
 void StateGameRaces::Gameplay_OnSpawnpointReached(Engine::Collider& collider) {

@@ -75,6 +75,7 @@ public:
     void Pause(bool state) override;
     void CurrentLevel_OnLoaded() override;
     void Reset() override;
+    void Gameplay_OnCollectableReached(Engine::Collider& collider) override;
     void Gameplay_OnSpawnpointReached(Engine::Collider& collider) override;
     void Gameplay_OnSphereDeath() override;
     void SessionManager_OnApplicationEnteredBackground(Telvane::GameSessionStatus status) override;

@@ -14,7 +14,9 @@
 #include "flow/run/ScreenPause.h"
 #include "flow/support/LoadedGameTest.h"
 #include "foundation/ball/VessaTarget.h"
+#include "foundation/storage/UserPrefs.h"
 #include "gameplay/ball/Gameplay.h"
+#include "gameplay/opponents/learned/MLEnvironmentModel.h"
 #include "progress/economy/Economy.h"
 
 namespace Vessa {
@@ -27,7 +29,8 @@ TEST(StateGameRacesCourseTest, EachCountLaysTheNextFiveSectionsInAnOrderOfItsOwn
         int racesPlayed;
         int first;
     };
-    for (const Case& race : {Case{0, 1}, Case{1, 6}, Case{9, 46}, Case{10, 1}, Case{57, 36}}) {
+    for (const Case& race :
+         {Case{0, 1}, Case{1, 6}, Case{9, 46}, Case{10, 1}, Case{57, 36}, Case{-3, 36}, Case{2147483647, 36}}) {
         const std::vector<int> sections = StateGameRaces::ChooseSections(race.racesPlayed);
         const std::set<int> laid(sections.begin(), sections.end());
         EXPECT_EQ(laid, (std::set<int>{race.first, race.first + 1, race.first + 2, race.first + 3, race.first + 4}))
@@ -172,6 +175,46 @@ TEST_F(StateGameRacesTest, AFallDuringTheCountdownOnlyStopsTheBallAndAPaidRestar
     EXPECT_EQ(race->Sections(), sections);
     EXPECT_EQ(race->PlayerStartPos(), slot);
     EXPECT_EQ(race->Participants().size(), 9u);
+}
+
+TEST_F(StateGameRacesTest, FinishedOpponentsStayAheadAndThePlaceAtTheFinishGoesIntoTheAverage) {
+    ASSERT_TRUE(PlayUntil([&] { return race->Phase() == Phase::runInProgress; }, 4.0f));
+    // The opponents held where the test puts them: three finished, though left behind the player, two ahead of the
+    // player, three behind.
+    race->Model()->ActivateAgents(false);
+    const OrientedPoint grid = race->GetStartLocation(race->PlayerStartPos());
+    int opponent = 0;
+    for (const auto& participant : race->Participants()) {
+        Shared::VessaTarget& target = *participant.VessaTarget;
+        if (&target == shared.gameplay->GetVessaTarget().Get()) continue;
+        target.inRaceFinished = opponent < 3;
+        target.position = grid.TransformPoint({0.0f, 0.0f, opponent == 3 || opponent == 4 ? 40.0f : -3.0f});
+        ++opponent;
+    }
+    machine.Update();
+    EXPECT_EQ(race->PlayerPlace(), 6);
+
+    shared.gameplay->OnFinishReached();
+    EXPECT_NE(race->Phase(), Phase::runInProgress);
+    EXPECT_EQ(race->FinishPlace(), 6);
+    EXPECT_EQ(race->Record().racePlace, 6);
+    EXPECT_FLOAT_EQ(UserPrefs::GetFloat(StateGameRaces::movingAverageKey, 0.0f), 5.5f);
+    // The finish leads home, which this test's machine does not hold.
+    RunFrames(30);
+    EXPECT_TRUE(TookError("State not found"));
+}
+
+TEST_F(StateGameRacesTest, AQuitThatAsksForAReplayEntersTheRaceAfreshWithNewOpponents) {
+    machine.AddState(std::make_shared<StateGameRacesReplay>(machine, shared));
+    ASSERT_TRUE(PlayUntil([&] { return race->Phase() == Phase::runInProgress; }, 4.0f));
+    const std::vector<std::string> names = shared.opponentsNames;
+    StateGameRaces::replayOnQuit() = true;
+    race->Quit();
+    ASSERT_TRUE(PlayUntil([&] { return race->Phase() == Phase::countdown; }, 5.0f));
+    EXPECT_FALSE(StateGameRaces::replayOnQuit());
+    EXPECT_EQ(race->Participants().size(), 9u);
+    EXPECT_NE(shared.opponentsNames, names);
+    EXPECT_EQ(race->Record().attempt, 1);
 }
 
 }  // namespace
