@@ -46,9 +46,8 @@ public:
     void RaceWin();
     void NewTournament();
 
-    /// The no-tickets dialog's claim, and the board's RACE, as the player taps them.
+    /// RACE, as the player taps it: the race for its tickets, or the free tickets' window for a player short of them.
     void StartRaces_OnRace();
-    [[nodiscard]] Engine::Ref<ScreenStartRacesLeaderboard> Board() const { return screenStartRacesLeaderboard; }
 
     /// The races' screens take turns in shared containers: each shows its own screen in one, and hides only that.
     static void ShowIn(UIItemContainer& container, std::string_view path, Engine::Action<> onShown);
