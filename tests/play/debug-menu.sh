@@ -50,6 +50,9 @@ until visible "Sound clip warming: off, applies on next launch" 1
 tap "Send level now"
 wait 0.6
 until visible "last submit: not connected @ -" 1
+# A run's recording prepared as a race record for the backend, which is not sent.
+tap "Prepare the run as a race record"
+until visible "Race record: prepared from a run of 0 ms, not sent" 1
 screenshot tests.png
 tap "Close"
 expect debugPage == Main

@@ -52,6 +52,11 @@ void Play(Driver& driver, Arguments& arguments) {
                     return false;
                 }
                 if ((point = Interface::FindTapPoint(button))) return true;
+                // The races tab, which a tournament race returns to, lies over home: the player goes to home's tab.
+                if (!Interface::FindVisible({"ScreenStartRacesLeaderboard", false}).empty()) {
+                    if (const auto home = Interface::FindTapPoint({"HomeTabBar/Home", false})) driver.Tap(*home);
+                    return false;
+                }
                 TapPastWorldsCollection(driver);
                 return false;
             },

@@ -3,7 +3,9 @@
 #include "engine/core/Format.h"
 #include "flow/hub/DebugFlags.h"
 #include "flow/hub/StoredMarks.h"
+#include "progress/economy/EconomySettings.h"
 #include "progress/economy/LeaderboardData.h"
+#include "progress/economy/TournamentRules.h"
 #include "progress/economy/UserInventory.h"
 #include "progress/seasons/SeasonDetails.h"
 #include "progress/worlds/WorldsCollectionSettings.h"
@@ -44,16 +46,22 @@ void PreparedSave::AddOptions(Engine::CommandLine& commandLine) {
     commandLine.AddOption(
         "--banana-level", "N", "Counts N banana frenzies as played, so that the next is on level N % 4 + 1",
         [this](const std::string& text) { return (bananaLevel = Engine::ParseNumber<int>(text)) >= 0; });
-    commandLine.AddOption("--tickets", "N", "Sets the save's tickets, 10 of which pay a tournament race",
+    commandLine.AddOption("--tickets", "N", "Sets the save's tickets, of which a tournament race takes 10",
                           [this](const std::string& text) { return (tickets = Engine::ParseNumber<int>(text)) >= 0; });
-    commandLine.AddOption("--rings", "N", "Gives the Rings Master N rings, one for each tournament won",
+    commandLine.AddOption("--rings", "N", "Gives the save N Rings Master rings, as N tournaments won",
                           [this](const std::string& text) { return (rings = Engine::ParseNumber<int>(text)) >= 0; });
     commandLine.AddOption(
         "--races-played", "N", "Counts N tournament races as played, so that the next lays sections 5N % 50 + 1 on",
         [this](const std::string& text) { return (racesPlayed = Engine::ParseNumber<int>(text)) >= 0; });
+    commandLine.AddOption("--board-place", "N",
+                          "Puts the player on place N of a tournament's board that begins at the start",
+                          [this](const std::string& text) {
+                              boardPlace = Engine::ParseNumber<int>(text);
+                              return boardPlace >= 1 && boardPlace <= 1000;
+                          });
     commandLine.AddOption(
-        "--board-place", "N", "Puts the player's row at place N of the tournament's board",
-        [this](const std::string& text) { return (boardPlace = Engine::ParseNumber<int>(text)) >= 1; });
+        "--board-hours-left", "H", "With --board-place, the week ends H hours after the start",
+        [this](const std::string& text) { return (boardHoursLeft = Engine::ParseNumber<double>(text)) >= 0.0; });
     commandLine.AddOption("--mode", "STATE", "Makes play start this mode from home, such as StateGameRL",
                           [](const std::string& text) { return !(modeToPlay = text).empty(); });
     commandLine.AddOption(
@@ -116,12 +124,8 @@ void PreparedSave::Apply() const {
         worlds.currentWorld = *world;
         worlds.Save();
     }
-    if (boardPlace) {
-        Vessa::LeaderboardData::GetUserPosition(Vessa::LeaderboardData::UserStars(), *boardPlace);
-        Vessa::LeaderboardData::Save();
-    }
     if (!level && !coins && !keys && !roadTrips && !ball && !pvpDifficulty && !raceLevel && !bananaLevel &&
-        !seasonItems && !roadTripItems && !noStands && !tickets && !rings && !racesPlayed)
+        !seasonItems && !roadTripItems && !noStands && !tickets && !rings && !racesPlayed && !boardPlace)
         return;
     auto inventory = Vessa::UserInventory::CreateInstance();
     inventory.lastUnlockedLevel = level.value_or(inventory.lastUnlockedLevel);
@@ -133,6 +137,18 @@ void PreparedSave::Apply() const {
     inventory.tickets = tickets.value_or(inventory.tickets);
     inventory.ringsMasterRings = rings.value_or(inventory.ringsMasterRings);
     inventory.totalRacesPlayed = racesPlayed.value_or(inventory.totalRacesPlayed);
+    if (boardPlace) {
+        const Engine::DateTime now = Engine::Clock::UtcNow();
+        inventory.tournamentPosition = *boardPlace;
+        inventory.tournamentPositionTime = now;
+        inventory.tournamentEndTime = now + (boardHoursLeft ? Engine::TimeSpan::FromHours(*boardHoursLeft)
+                                                            : Vessa::EconomySettings::tournamentDuration);
+        inventory.tournamentStars = Vessa::TournamentRules::newTournamentStars;
+        inventory.tournamentNumber = std::max(inventory.tournamentNumber, 1);
+        // The simulated board places its rivals around the player.
+        Vessa::LeaderboardData::GetUserPosition(Vessa::LeaderboardData::UserStars(), *boardPlace);
+        Vessa::LeaderboardData::Save();
+    }
     if (roadTrips) {
         inventory.roadTripsCompleted.clear();
         for (int trip = 1; trip <= *roadTrips; ++trip) inventory.roadTripsCompleted.push_back(trip);

@@ -32,9 +32,10 @@ private:
     std::optional<int> raceLevel;    // races finished: the next race is on track raceLevel % 8 + 1
     std::optional<int> bananaLevel;  // banana frenzies played
     std::optional<int> tickets;
-    std::optional<int> rings;                 // the Rings Master's, one for each tournament won
-    std::optional<int> racesPlayed;           // tournament races: the next lays the sections after 5 x that many
-    std::optional<int> boardPlace;            // the player's row on the tournament's board
+    std::optional<int> rings;        // the Rings Master's, one for each tournament won
+    std::optional<int> racesPlayed;  // tournament races: the next lays the sections after 5 x that many
+    std::optional<int> boardPlace;   // on a week's board that has just begun
+    std::optional<double> boardHoursLeft;
     std::map<std::string, int> remoteValues;  // as the debug menu overrides them
     bool showPractice = false;
     bool newRaces = false;  // the star board's variant of the races: their start and result screens

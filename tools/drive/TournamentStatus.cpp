@@ -16,7 +16,6 @@
 #include "foundation/ball/VessaTarget.h"
 #include "foundation/states/StateMachine.h"
 #include "progress/economy/Economy.h"
-#include "progress/economy/LeaderboardData.h"
 
 namespace Drive {
 namespace {
@@ -116,17 +115,6 @@ const bool addedFields = AddStatusFields({
      []() -> Json {
          return !Interface::FindVisible({"ButtonRestartRace", false}).empty();
      }},
-    {"racesPlayed",
-     []() -> Json {
-         const Vessa::SharedData* const shared = FindShared();
-         return shared && shared->economy ? shared->economy->GetTotalRacesPlayed() : 0;
-     }},
-    {"rings",
-     []() -> Json {
-         const Vessa::SharedData* const shared = FindShared();
-         return shared && shared->economy ? shared->economy->GetRingsMasterRings() : 0;
-     }},
-    {"boardPlace", []() -> Json { return Vessa::LeaderboardData::UserPosition(); }},
 });
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "engine/gui/Gui.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
+#include "flow/hub/DebugFlags.h"
 #include "flow/hub/SharedData.h"
 #include "gameplay/ball/Gameplay.h"
 #include "gameplay/level/Level.h"
@@ -50,7 +51,7 @@ void DebugRespawner::Update() {
     buttons.clear();
     level = shared ? shared->currentLevel : TryToGetLevel();
     if (!level) return;
-    cheatingUsed = false;
+    cheatingUsed = DebugFlags::checkpointsMovedBall = false;
     AddSpawnPointsButtons(static_cast<int>(level->spawnpoints.size()));
 }
 
@@ -61,7 +62,7 @@ void DebugRespawner::AddSpawnPointsButtons(int count) {
 }
 
 void DebugRespawner::OnSpawnButtonSelected(int value) {
-    cheatingUsed = true;
+    cheatingUsed = DebugFlags::checkpointsMovedBall = true;
     if (!gameplay || !level) return;
     OrientedPoint point;
     if (value == finishValue) {

@@ -4,7 +4,11 @@
 #include "engine/core/Time.h"
 #include "engine/device/Screen.h"
 #include "engine/gui/Gui.h"
+#include "flow/hub/SharedData.h"
+#include "flow/hub/SharedGameplayData.h"
+#include "flow/races/MediatorUploadGameRecord.h"
 #include "gameplay/environment/LevelShaderWarmup.h"
+#include "gameplay/opponents/GameRecorder.h"
 #include "gameplay/sound/SoundController.h"
 #include "services/account/LevelReporter.h"
 #include "services/account/PlatformAccount.h"
@@ -49,6 +53,24 @@ const std::string& DebugTestsPanel::LeaderboardDebugText() {
     return leaderboardText;
 }
 
+void DebugTestsPanel::PrepareRaceRecord() {
+    SharedData* const shared = controls.Shared();
+    if (!shared || !shared->gameRecorder) {
+        testsStatus = "Race record: no recorder";
+        return;
+    }
+    const SharedGameplayData* const run = shared->currGameplayData.get();
+    const int runTime = run ? run->runTime : 0;
+    const int deaths = run ? run->respawns : 0;
+    testsStatus = fmt::format("Race record: prepared from a run of {} ms, not sent", runTime);
+    // A refused record closes at once, with no race id.
+    MediatorUploadGameRecord::Create(
+        *shared, shared->gameRecorder->GetGameRecord(), runTime, deaths, BackendRaceStatus::Finished,
+        {controls, [this](std::int64_t raceID) {
+             testsStatus = raceID < 0 ? "Race record: refused" : fmt::format("Race record: race {}", raceID);
+         }});
+}
+
 void DebugTestsPanel::Draw() {
     const Vector2 screen = Screen::Size();
     const float side = std::min(screen.x, screen.y);
@@ -80,6 +102,7 @@ void DebugTestsPanel::Draw() {
             if (Gui::Button("Read my platform games score", {0, c})) PlatformAccount::DebugReadMyScore();
             if (Gui::Button("Open leaderboard", {0, c})) PlatformAccount::ShowLeaderboard();
             if (Gui::Button("Connect platform (sign in)", {0, c})) PlatformAccount::Connect();
+            if (Gui::Button("Prepare the run as a race record", {0, c})) PrepareRaceRecord();
             Gui::Label(testsStatus);
         },
         {.background = Color::black.WithAlpha(0.72f)});

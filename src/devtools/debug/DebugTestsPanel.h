@@ -7,7 +7,8 @@ namespace Vessa {
 class DebugControls;
 
 /// The debug menu's tests: two switches of the next start-up (warming the sound clips and the shaders), the platform
-/// account's state and its leaderboard reporting, and buttons that drive the account by hand.
+/// account's state and its leaderboard reporting, buttons that drive the account by hand, and the race record of the
+/// current run.
 class DebugTestsPanel {
 public:
     explicit DebugTestsPanel(DebugControls& controls) : controls(controls) {}
@@ -18,6 +19,8 @@ public:
     void Draw();
     /// Rebuilt at most twice a second.
     [[nodiscard]] const std::string& LeaderboardDebugText();
+    /// Hands the current run's recording to the race record's upload, which says whether it would go.
+    void PrepareRaceRecord();
 
     bool IsOpen = false;
     std::string testsStatus;

@@ -18,11 +18,15 @@
 #include "flow/hub/DebugFlags.h"
 #include "flow/hub/SharedData.h"
 #include "flow/hub/SharedGameplayData.h"
+#include "flow/hub/StoredMarks.h"
 #include "flow/hub/UI.h"
 #include "flow/missions/ButtonMissions.h"
 #include "flow/missions/MediatorMissions.h"
 #include "flow/modes/ProModes.h"
 #include "flow/modes/StateGamePractice.h"
+#include "flow/modes/StateGameRaces.h"
+#include "flow/races/MediatorRaces.h"
+#include "flow/races/MediatorRacesLeaderboard.h"
 #include "flow/rewards/ButtonClover.h"
 #include "flow/rewards/MediatorCloverDetails.h"
 #include "flow/roadtrip/MediatorRoadTrip.h"
@@ -208,6 +212,8 @@ void StateMenu::Exit() {
     ui.screenHelpBubble->Hide(false);
     ui.buttonMissions->Hide(false);
     BaseMediator::Close(mediatorMissions);
+    BaseMediator::Close(mediatorRaces);
+    BaseMediator::Close(mediatorRacesLeaderboard);
     DontShowCrossPromo();
     ReportPlaytime();
 }
@@ -358,13 +364,11 @@ void StateMenu::ShowHomeWithTabs() {
     } else {
         bar.Button(HomeTabBar::cards).SetLocked(true, cardsTabLevel);
     }
-    // TODO(feature): the races. Until they come their tab stays closed, and names a level only while it is still to be
-    // reached.
-    const auto lockBelow = [&](HomeTabBar::Tab tab, int opensAt) {
-        if (level < opensAt) return bar.Button(tab).SetLocked(true, opensAt);
-        bar.Button(tab).SetLocked(true, "");
-    };
-    lockBelow(HomeTabBar::races, racesTabLevel);
+    if (level < racesTabLevel) {
+        bar.Button(HomeTabBar::races).SetLocked(true, racesTabLevel);
+    } else {
+        bar.Button(HomeTabBar::races).SetLocked(false, "");
+    }
     bar.Button(HomeTabBar::balls).SetLocked(false, "");
     // The garage's tab tells of a ball that the player can afford, until the player has been to see.
     const bool affordable = shared.economy->HasCoinsForAquireSphere(false);
@@ -477,8 +481,10 @@ void StateMenu::ShowTopBar(bool state, bool instant) {
 
 void StateMenu::OpenTabOnEntry() {
     HomeTabBar& bar = *shared.ui->homeTabBar;
-    // TODO(feature): the races' tab, when another state asks for it
-    if (autoOpenCards) {
+    if (autoOpenTournaments && shared.economy->GetLastUnlockedLevel() >= racesTabLevel) {
+        ScreenHome_OnRacesTab(false);
+        bar.Select(HomeTabBar::races, false);
+    } else if (autoOpenCards) {
         ScreenHome_OnCardsTab(false);
         bar.Select(HomeTabBar::cards, false);
     } else if (autoOpenBalls) {
@@ -499,6 +505,8 @@ void StateMenu::OnTabChange(int tabIndex) {
     BaseMediator::Close(mediatorMissions);
     BaseMediator::Close(mediatorPickGame);
     BaseMediator::Close(mediatorPickGameHome);
+    BaseMediator::Close(mediatorRaces);
+    BaseMediator::Close(mediatorRacesLeaderboard);
 }
 
 bool StateMenu::PreviousStateWasGarage() const {
@@ -606,9 +614,22 @@ void StateMenu::Settings_OnFinish() {
 }
 
 void StateMenu::ScreenHome_OnRacesTab(bool /*userInitiated*/) {
-    // TODO(feature): the races' screens; the player's row on their boards opens the name window
-    // (MediatorPlayerNameChange)
+    if ((mediatorRaces && mediatorRaces->IsAlive()) ||
+        (mediatorRacesLeaderboard && mediatorRacesLeaderboard->IsAlive()))
+        return;
     OnTabChange(HomeTabBar::races);
+    ShowTopBar(true, false);
+    shared.ui->screenHelpBubble->Hide(false);
+    DontShowCrossPromo();
+    shared.ResetOpponentsDetails();
+    Engine::Action<> onPlay{*this, [this] { stateMachine.ChangeState<StateGameRaces>(); }};
+    Engine::Action<> onExit{*this, [] { Engine::Log::Error("StartRaces_OnBack was triggered!"); }};
+    // The star board, behind a stored flag that nothing in the game sets.
+    if (StoredMarks::newRaces.Get()) {
+        mediatorRacesLeaderboard = MediatorRacesLeaderboard::Create(shared, std::move(onPlay), std::move(onExit));
+    } else {
+        mediatorRaces = MediatorRaces::Create(shared, std::move(onPlay), std::move(onExit));
+    }
 }
 
 void StateMenu::ScreenHome_OnCardsTab(bool userInitiated) {

@@ -22,6 +22,8 @@ class MediatorRoadTripScreenDetails;
 class MediatorMissions;
 class Mission;
 class MediatorSettings;
+class MediatorRaces;
+class MediatorRacesLeaderboard;
 class MediatorShop;
 class MediatorWorldsCollection;
 
@@ -111,6 +113,8 @@ private:
     Engine::Ref<MediatorShop> mediatorShop;
     Engine::Ref<MediatorPickGame> mediatorPickGame;
     Engine::Ref<MediatorPickGameHome> mediatorPickGameHome;
+    Engine::Ref<MediatorRaces> mediatorRaces;
+    Engine::Ref<MediatorRacesLeaderboard> mediatorRacesLeaderboard;
     Engine::Ref<MediatorSettings> mediatorSettings;
     Engine::Ref<MediatorCloverDetails> mediatorCloverDetails;
     Engine::Ref<MediatorSeasonScreenDetails> mediatorSeasonDetails;

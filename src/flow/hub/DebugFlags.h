@@ -17,6 +17,8 @@ struct DebugFlags {
     static inline bool quitOnReload = false;
     /// This installation used the debug menu: finished levels are no longer reported to the leaderboard.
     static inline bool isCheater = false;
+    /// The checkpoint buttons have moved the ball since they were set up for the level played.
+    static inline bool checkpointsMovedBall = false;
 };
 
 /// The switches of the debug menu's worlds panel.

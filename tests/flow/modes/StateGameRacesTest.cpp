@@ -9,6 +9,7 @@
 #include "flow/hub/SharedGameplayData.h"
 #include "flow/hub/UI.h"
 #include "flow/modes/StateGameRaces.h"
+#include "flow/races/ScreenFinishRacesLeaderboard.h"
 #include "flow/run/ButtonRestartRace.h"
 #include "flow/run/GameStartCountdown.h"
 #include "flow/run/ScreenPause.h"
@@ -18,6 +19,7 @@
 #include "gameplay/ball/Gameplay.h"
 #include "gameplay/opponents/learned/MLEnvironmentModel.h"
 #include "progress/economy/Economy.h"
+#include "ui/framework/UIItemContainer.h"
 
 namespace Vessa {
 namespace {
@@ -199,9 +201,14 @@ TEST_F(StateGameRacesTest, FinishedOpponentsStayAheadAndThePlaceAtTheFinishGoesI
     EXPECT_EQ(race->FinishPlace(), 6);
     EXPECT_EQ(race->Record().racePlace, 6);
     EXPECT_FLOAT_EQ(UserPrefs::GetFloat(StateGameRaces::movingAverageKey, 0.0f), 5.5f);
-    // The finish leads home, which this test's machine does not hold.
-    RunFrames(30);
-    EXPECT_TRUE(TookError("State not found"));
+    // The finish holds the race on the board after it, until the player leaves.
+    EXPECT_TRUE(RunUntil(
+        [&] {
+            const auto board =
+                shared.ui->screenFinishRacesLeaderboardContainer->GetScreen<ScreenFinishRacesLeaderboard>();
+            return board && board->isVisible;
+        },
+        5.0f));
 }
 
 TEST_F(StateGameRacesTest, AQuitThatAsksForAReplayEntersTheRaceAfreshWithNewOpponents) {

@@ -44,6 +44,12 @@ void CanvasScreensItems::DescribeItems(Engine::Fields& fields) {
     fields("genericEmptyContainerOnTop", genericEmptyContainerOnTop);
     fields("screenHomeTabs", screenHomeTabs)("homeTabBar", homeTabBar)("screenShopContainer", screenShopContainer);
     fields("screenPickGameContainer", screenPickGameContainer);
+    fields("screenStartRacesLeaderboardContainer", screenStartRacesLeaderboardContainer);
+    fields("screenRacesLeaderboardContainer", screenRacesLeaderboardContainer);
+    fields("screenFinishRacesStarsWinnerContainer", screenFinishRacesStarsWinnerContainer);
+    fields("screenNoTicketsContainer", screenNoTicketsContainer);
+    fields("screenFinishRacesLeaderboardContainer", screenFinishRacesLeaderboardContainer);
+    fields("screenRacesFinishContainer", screenRacesFinishContainer);
     fields("buttonMissions", buttonMissions)("screenMissionsContainer", screenMissionsContainer);
     fields("screenWorldsCollectionContainer", screenWorldsCollectionContainer);
     fields("screenWorldsCollectionInfoContainer", screenWorldsCollectionInfoContainer);

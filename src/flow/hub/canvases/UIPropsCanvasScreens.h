@@ -59,6 +59,13 @@ struct CanvasScreensItems {
     Engine::Ref<UIItemContainer> screenShopContainer;
     /// The cards' tab: two game modes dealt on a rig of its own (`ScreenPickGame`).
     Engine::Ref<UIItemContainer> screenPickGameContainer;
+    // The races tab's board, what opens over it, and the board after a tournament race.
+    Engine::Ref<UIItemContainer> screenStartRacesLeaderboardContainer;
+    Engine::Ref<UIItemContainer> screenRacesLeaderboardContainer;
+    Engine::Ref<UIItemContainer> screenFinishRacesStarsWinnerContainer;
+    Engine::Ref<UIItemContainer> screenNoTicketsContainer;
+    Engine::Ref<UIItemContainer> screenFinishRacesLeaderboardContainer;
+    Engine::Ref<UIItemContainer> screenRacesFinishContainer;
     Engine::Ref<ButtonMissions> buttonMissions;
     Engine::Ref<UIItemContainer> screenMissionsContainer;
     // The worlds collection, and the screens that open over it.

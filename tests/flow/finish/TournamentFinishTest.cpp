@@ -1,0 +1,97 @@
+#include "engine/canvas/controls/Button.h"
+#include "flow/finish/MediatorGameFinishRaces.h"
+#include "flow/home/StateMenu.h"
+#include "flow/hub/SharedData.h"
+#include "flow/hub/UI.h"
+#include "flow/races/ScreenFinishRacesLeaderboard.h"
+#include "flow/run/StateGame.h"
+#include "flow/support/LoadedGameTest.h"
+#include "progress/economy/Economy.h"
+#include "ui/buttons/UIButton.h"
+#include "ui/framework/UIItemContainer.h"
+
+namespace Vessa {
+namespace {
+
+/// A run that ends as a tournament race does, on the board after the race.
+class TournamentFinishTest : public LoadedGameTest {
+protected:
+    struct Wallet {
+        int coins, tickets, stars, position, races;
+    };
+    [[nodiscard]] Wallet Now() const {
+        const Economy& economy = *shared.economy;
+        return {economy.GetCoins(), economy.GetTickets(), economy.GetTournamentStars(), economy.GetTournamentPosition(),
+                economy.GetTotalRacesPlayed()};
+    }
+
+    /// Finishes the race in `place` and waits until the board's buttons come.
+    ScreenFinishRacesLeaderboard& Finish(int place) {
+        Play(3);
+        finish = MediatorGameFinishRaces::Create(shared, place, {0.0f, 1.0f}, {*this, [this] { ++continued; }});
+        EXPECT_TRUE(RunUntil([this] { return Board() && Board()->buttonContinue->isVisible; }, 12.0f));
+        return *Board();
+    }
+    [[nodiscard]] Engine::Ref<ScreenFinishRacesLeaderboard> Board() const {
+        return shared.ui->screenFinishRacesLeaderboardContainer->GetScreen<ScreenFinishRacesLeaderboard>();
+    }
+    static void Press(const UIButton& button) { button.Object().GetComponent<Engine::Button>()->onClick(); }
+
+    Engine::Ref<MediatorGameFinishRaces> finish;
+    int continued = 0;
+};
+
+TEST_F(TournamentFinishTest, TheNinthPaysOnLeavingAndTheDoublingClimbsOnceMore) {
+    StateMenu::autoOpenTournaments = false;
+    const Wallet before = Now();
+    ScreenFinishRacesLeaderboard& board = Finish(9);
+    EXPECT_EQ(board.PlaceText(), "9th");
+    EXPECT_FALSE(board.CrownShown());
+    EXPECT_EQ(board.StarsShown(), 5);
+    EXPECT_EQ(Now().races, before.races + 1);
+    EXPECT_FLOAT_EQ(shared.economy->GetRacesScore(1), 0.0f);
+    const int climbed = Now().position;
+    EXPECT_LT(climbed, 1000);
+    EXPECT_EQ(board.PlayerPositionCurrent(), climbed);
+    // Nothing is paid before the board is left.
+    EXPECT_EQ(Now().coins, before.coins);
+
+    ASSERT_TRUE(board.buttonClaim->isVisible);
+    Press(*board.buttonClaim);
+    Press(*board.buttonClaim);
+    RunSeconds(6.0f);
+    EXPECT_LT(Now().position, climbed);
+    EXPECT_FALSE(board.buttonClaim->isVisible);
+    EXPECT_EQ(finish->EarnedCoins(), 200);
+
+    Press(*board.buttonExit);
+    Press(*board.buttonContinue);
+    RunFrames(2);
+    const Wallet after = Now();
+    EXPECT_EQ(after.coins, before.coins + 200);
+    EXPECT_EQ(after.tickets, before.tickets + 6);
+    EXPECT_EQ(after.stars, before.stars + 10);
+    EXPECT_EQ(continued, 1);
+    EXPECT_FALSE(StateMenu::autoOpenTournaments) << "exit goes plainly home";
+}
+
+TEST_F(TournamentFinishTest, TheWinnerIsCrownedAndContinueOpensTheRacesTabAgain) {
+    StateMenu::autoOpenTournaments = false;
+    const Wallet before = Now();
+    ScreenFinishRacesLeaderboard& board = Finish(1);
+    EXPECT_EQ(board.PlaceText(), "1st");
+    EXPECT_TRUE(board.CrownShown());
+    EXPECT_EQ(board.StarsShown(), 40);
+    EXPECT_FLOAT_EQ(shared.economy->GetRacesScore(1), 1.0f);
+    Press(*board.buttonContinue);
+    RunFrames(2);
+    EXPECT_EQ(Now().coins, before.coins + 500);
+    EXPECT_EQ(Now().tickets, before.tickets + 10);
+    EXPECT_EQ(Now().stars, before.stars + 40);
+    EXPECT_TRUE(StateMenu::autoOpenTournaments);
+    EXPECT_EQ(continued, 1);
+    StateMenu::autoOpenTournaments = false;
+}
+
+}  // namespace
+}  // namespace Vessa
