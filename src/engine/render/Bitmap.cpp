@@ -30,7 +30,7 @@ void RefuseDashes(std::string_view text, std::string_view name) {
 }
 
 /// A root tag that another tag opens inside is read one way here and another way by the rasteriser, which may then
-/// draw it at any size whatever it is asked.
+/// draw it at any size whatever it is asked. So is a second svg element: the rasteriser takes the size of the last.
 void RefuseBrokenRoot(std::string_view text, std::string_view name) {
     const std::size_t open = text.find("<svg");
     if (open == std::string_view::npos) return;
@@ -38,6 +38,9 @@ void RefuseBrokenRoot(std::string_view text, std::string_view name) {
     if (text.substr(open + 1, close == std::string_view::npos ? std::string_view::npos : close - open - 1).find('<') !=
         std::string_view::npos) {
         throw std::runtime_error(fmt::format("{}: the picture's root tag is not closed before another opens", name));
+    }
+    if (text.find("<svg", open + 1) != std::string_view::npos) {
+        throw std::runtime_error(fmt::format("{}: the picture's root tag holds another svg element", name));
     }
 }
 

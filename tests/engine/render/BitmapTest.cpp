@@ -87,13 +87,21 @@ TEST_F(BitmapTest, RefusesDashedStrokes) {
     EXPECT_EQ(solid.At(4, 4).r, 255);
 }
 
-// The rasteriser reads a root tag that another opens inside otherwise than we do, and could draw it at any size.
-TEST_F(BitmapTest, AnSvgWhoseRootTagIsNotClosedIsRefused) {
-    WriteDataFile("broken.svg", R"(<svg vs<svg xmlns="http://www.w3.org/2000/svg" width="16" height="16"/>)");
-    const std::string file = DataPath() + "/broken.svg";
-    for (const auto& read : std::initializer_list<std::function<void()>>{[&] { Bitmap::SizeOf(file); },
-                                                                         [&] { Bitmap::Load(file, 16, 16); }}) {
-        EXPECT_THAT(read, testing::ThrowsMessage<std::runtime_error>(HasSubstr("broken.svg: the picture's root tag")));
+// The rasteriser reads a root tag that another opens inside otherwise than we do, and takes the size of the last of
+// two svg elements, so that either could be drawn at any size.
+TEST_F(BitmapTest, AnSvgWhoseRootTagIsNotClosedOrHoldsAnotherIsRefused) {
+    for (
+        const char* const picture :
+        {R"(<svg vs<svg xmlns="http://www.w3.org/2000/svg" width="16" height="16"/>)",
+         R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 16 16"><svg width="251260" height="11111116"/></svg>)"}) {
+        WriteDataFile("broken.svg", picture);
+        const std::string file = DataPath() + "/broken.svg";
+        for (const auto& read : std::initializer_list<std::function<void()>>{[&] { Bitmap::SizeOf(file); },
+                                                                             [&] { Bitmap::Load(file, 16, 16); }}) {
+            EXPECT_THAT(read,
+                        testing::ThrowsMessage<std::runtime_error>(HasSubstr("broken.svg: the picture's root tag")))
+                << picture;
+        }
     }
 }
 
