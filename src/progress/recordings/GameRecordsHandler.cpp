@@ -180,7 +180,14 @@ std::string GetResourcePath(int levelID, int levelVersion, std::string_view leve
 
 std::optional<GameRecord> LoadGameRecordFromResources(int levelID, int levelVersion, std::string_view levelPrefix,
                                                       std::string_view fileName) {
-    return Valid(Engine::Assets::FindText(GetResourcePath(levelID, levelVersion, levelPrefix, fileName)));
+    const std::string path = GetResourcePath(levelID, levelVersion, levelPrefix, fileName);
+    // A built-in run that cannot be read is one opponent fewer, as a stored run that cannot be read is none.
+    try {
+        return Valid(Engine::Assets::FindText(path));
+    } catch (const std::exception& failure) {
+        Engine::Log::Warning("The built-in run {} cannot be read: {}", path, failure.what());
+        return std::nullopt;
+    }
 }
 
 bool SaveGameRecordToResources(const GameRecord& /*gameRecord*/, int /*customVersion*/) {
