@@ -6,6 +6,7 @@
 #include "flow/hub/DebugFlags.h"
 #include "flow/hub/SharedData.h"
 #include "flow/hub/SharedGameplayData.h"
+#include "progress/recordings/BackendRaceRecords.h"
 #include "progress/recordings/GameRecord.h"
 
 namespace Vessa {
@@ -60,10 +61,12 @@ bool MediatorUploadGameRecord::CanUpload(BackendRaceStatus raceStatus, int runTi
     return true;
 }
 
-void MediatorUploadGameRecord::UploadRecordingOnServer(GameRecord& /*gameRecord*/, int /*runTimeInMilliseconds*/,
-                                                       int /*deathCount*/, BackendRaceStatus /*raceStatus*/) {
-    // TODO(feature): the race built from the run and its recording (BackendUtils::CreateBackendRace); until it comes
-    // the prepared race stays empty, and nothing is sent either way
+void MediatorUploadGameRecord::UploadRecordingOnServer(GameRecord& gameRecord, int runTimeInMilliseconds,
+                                                       int deathCount, BackendRaceStatus raceStatus) {
+    // Prepared, not sent: the game has no backend to race against.
+    if (shared.economy)
+        uploadedRace =
+            BackendUtils::CreateBackendRace(*shared.economy, gameRecord, runTimeInMilliseconds, deathCount, raceStatus);
 }
 
 void MediatorUploadGameRecord::Backend_OnSaveRaceResponse(const ResponseContentSaveRaceData* response) {
