@@ -1,9 +1,11 @@
 #include "PreparedSave.h"
 
+#include "Driver.h"
 #include "engine/core/Format.h"
 #include "flow/hub/DebugFlags.h"
 #include "flow/hub/StoredMarks.h"
 #include "progress/economy/LeaderboardData.h"
+#include "progress/economy/LeaderboardStoredData.h"
 #include "progress/economy/UserInventory.h"
 #include "progress/seasons/SeasonDetails.h"
 #include "progress/worlds/WorldsCollectionSettings.h"
@@ -117,7 +119,18 @@ void PreparedSave::Apply() const {
         worlds.Save();
     }
     if (boardPlace) {
-        Vessa::LeaderboardData::GetUserPosition(Vessa::LeaderboardData::UserStars(), *boardPlace);
+        // The board's own placing moves a row off the edge of its top and races a top that it holds already, so the
+        // row is placed on a board laid afresh around it, with the stars that the save gave the player. The board is
+        // read from the store at its first use in the run, which is this one.
+        Vessa::LeaderboardStoredData board;
+        board.Load();
+        const int stars = board.userStars;
+        board.Clear();
+        board.userStars = stars;
+        board.Save();
+        const int placed = Vessa::LeaderboardData::GetUserPosition(stars, *boardPlace);
+        if (placed != *boardPlace)
+            throw Failure(fmt::format("--board-place {} put the player's row at {}", *boardPlace, placed));
         Vessa::LeaderboardData::Save();
     }
     if (!level && !coins && !keys && !roadTrips && !ball && !pvpDifficulty && !raceLevel && !bananaLevel &&
