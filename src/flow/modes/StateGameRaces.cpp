@@ -139,9 +139,9 @@ void StateGameRaces::Enter() {
     showingProgress = false;
     currentLevelProgress01 = 0.0f;
     StateGameMode::Enter();
-    if (gameState == GameState::preparing) return;
-    // The in-race HUD brings the pause button with it.
+    // The in-race HUD brings the pause button with it; a race that cannot be built shows none while it is left.
     shared.ui->buttonGamePause->Hide(true);
+    if (gameState == GameState::preparing) return;
     if (ball && ball->Target()) ball->Target()->inRace = true;
     playerRaceParticipant = {ball ? ball->Target() : nullptr, shared.currentSphereView,
                              shared.gameplay ? shared.gameplay->GetVisualSphereGameController() : nullptr};
