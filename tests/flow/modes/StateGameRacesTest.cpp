@@ -92,12 +92,12 @@ TEST_F(StateGameRacesEntryTest, ARaceWithoutItsModelSaysSoAndIsLeftAsOnAQuit) {
     const auto race = std::make_shared<StateGameRaces>(machine, shared);
     machine.AddState(race);
     machine.ChangeState<StateGameRaces>();
-    RunUntil(
+    ASSERT_TRUE(RunUntil(
         [&] {
             machine.Update();
             return TookError("has nothing to race against");
         },
-        5.0f);
+        5.0f));
     EXPECT_EQ(race->Phase(), StateGameBase::GameState::preparing);
     EXPECT_FALSE(shared.gameplay->IsActivated());
     RunUntil(
