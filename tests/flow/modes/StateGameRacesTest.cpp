@@ -95,10 +95,10 @@ TEST_F(StateGameRacesEntryTest, ARaceWithoutItsModelSaysSoAndIsLeftAsOnAQuit) {
     ASSERT_TRUE(RunUntil(
         [&] {
             machine.Update();
-            return TookError("has nothing to race against");
+            return race->Phase() == StateGameBase::GameState::preparing;
         },
         5.0f));
-    EXPECT_EQ(race->Phase(), StateGameBase::GameState::preparing);
+    EXPECT_TRUE(TookError("has nothing to race against"));
     EXPECT_FALSE(shared.gameplay->IsActivated());
     RunUntil(
         [&] {
