@@ -1,10 +1,12 @@
 #include "PreparedSave.h"
 
+#include "Driver.h"
 #include "engine/core/Format.h"
 #include "flow/hub/DebugFlags.h"
 #include "flow/hub/StoredMarks.h"
 #include "progress/economy/EconomySettings.h"
 #include "progress/economy/LeaderboardData.h"
+#include "progress/economy/LeaderboardStoredData.h"
 #include "progress/economy/TournamentRules.h"
 #include "progress/economy/UserInventory.h"
 #include "progress/seasons/SeasonDetails.h"
@@ -145,8 +147,18 @@ void PreparedSave::Apply() const {
                                                             : Vessa::EconomySettings::tournamentDuration);
         inventory.tournamentStars = Vessa::TournamentRules::newTournamentStars;
         inventory.tournamentNumber = std::max(inventory.tournamentNumber, 1);
-        // The simulated board places its rivals around the player.
-        Vessa::LeaderboardData::GetUserPosition(Vessa::LeaderboardData::UserStars(), *boardPlace);
+        // The board's own placing moves a row off the edge of its top and races a top that it holds already, so the
+        // row is placed on a board laid afresh around it, with the stars that the save gave the player. The board is
+        // read from the store at its first use in the run, which is this one.
+        Vessa::LeaderboardStoredData board;
+        board.Load();
+        const int stars = board.userStars;
+        board.Clear();
+        board.userStars = stars;
+        board.Save();
+        const int placed = Vessa::LeaderboardData::GetUserPosition(stars, *boardPlace);
+        if (placed != *boardPlace)
+            throw Failure(fmt::format("--board-place {} put the player's row at {}", *boardPlace, placed));
         Vessa::LeaderboardData::Save();
     }
     if (roadTrips) {

@@ -52,8 +52,7 @@ void ScreenRacesStart::SetActions(Engine::Action<> finished, Engine::Action<int>
 
 void ScreenRacesStart::Show(bool instant) {
     UIWindow::Show(instant);
-    opponentsStatusLabel->text = "LOADING OPPONENTS";
-    opponentsStatusDots->Object().SetActive(true);
+    SetStatus("LOADING OPPONENTS", true);
     for (const auto& picture : oppsBalls) picture->Object().SetActive(false);
     oppsReady.assign(oppsBalls.size(), false);
     RebuildLayouts();
@@ -63,8 +62,7 @@ void ScreenRacesStart::Show(bool instant) {
         .Wait(Engine::Random::Range(leadInMin, leadInMax))
         .Progress(screenLoadingDuration, Engine::Ease::InSine, [this](float value) { ShowUpTo(value); })
         .Call([this] {
-            opponentsStatusLabel->text = "OPPONENTS READY";
-            opponentsStatusDots->Object().SetActive(false);
+            SetStatus("OPPONENTS READY", false);
             RebuildLayouts();
         })
         .Wait(readyHold)
@@ -92,6 +90,11 @@ void ScreenRacesStart::OnDisable() {
     UIWindow::OnDisable();
     // A screen that has gone calls nothing more.
     showSequence.Kill();
+}
+
+void ScreenRacesStart::SetStatus(std::string_view status, bool loading) {
+    if (opponentsStatusLabel) opponentsStatusLabel->text = std::string(status);
+    if (opponentsStatusDots) opponentsStatusDots->Object().SetActive(loading);
 }
 
 void ScreenRacesStart::RebuildLayouts() {

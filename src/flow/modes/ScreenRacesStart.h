@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/animation/Tween.h"
@@ -45,6 +46,8 @@ public:
 
 private:
     void OnDisable() override;
+    /// The status line, and its dots while the opponents are loading.
+    void SetStatus(std::string_view status, bool loading);
     void RebuildLayouts();
 
     Engine::Action<> onFinished;

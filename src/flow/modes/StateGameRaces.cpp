@@ -139,9 +139,9 @@ void StateGameRaces::Enter() {
     showingProgress = false;
     currentLevelProgress01 = 0.0f;
     StateGameMode::Enter();
-    if (gameState == GameState::preparing) return;
-    // The in-race HUD brings the pause button with it.
+    // The in-race HUD brings the pause button with it; a race that cannot be built shows none while it is left.
     shared.ui->buttonGamePause->Hide(true);
+    if (gameState == GameState::preparing) return;
     if (ball && ball->Target()) ball->Target()->inRace = true;
     playerRaceParticipant = {ball ? ball->Target() : nullptr, shared.currentSphereView,
                              shared.gameplay ? shared.gameplay->GetVisualSphereGameController() : nullptr};
@@ -593,6 +593,8 @@ void StateGameRaces::OnRestartRaceButton() {
     if (gameState != GameState::runInProgress && gameState != GameState::runNotStarted) return;
     if (!Wallet().ConsumeTickets(ticketsPerRace)) return;
     RestartRun();
+    // A new start that cannot be laid leaves the race, and gives back what it cost.
+    if (gameState == GameState::preparing) Wallet().AddTickets(ticketsPerRace, 0);
 }
 
 void StateGameRaces::RestartRun() {
@@ -613,7 +615,14 @@ void StateGameRaces::RestartRun() {
     shared.currGameplayData = fresh;
     Reset();
     if (gameState == GameState::preparing) return;
-    if (!StoredMarks::newRaces.Get()) StartCountdown(true);
+    if (StoredMarks::newRaces.Get()) {
+        // The start screen comes again, and the in-race HUD, the pause button with it, only with its countdown.
+        ShowModeHud(false);
+        return;
+    }
+    StartCountdown(true);
+    // The progress display shows the new opponents' balls.
+    ShowIngameUI();
 }
 
 void StateGameRaces::Pause(bool state) {
@@ -690,9 +699,13 @@ void StateGameRaces::ScreenRacesStart_OnFinished() {
 
 void StateGameRaces::Abandon(std::string_view why) {
     Engine::Log::Error("The tournament race {}: it is left", why);
+    // Nothing of it goes on under the fade: no countdown, no start screen, no opponent and no rolling ball.
     StopCountdown();
+    if (screenRacesStart) screenRacesStart->StopShowSequence();
     UnloadOpponents();
-    ReturnToSavedRun();
+    if (ball) ball->Deactivate();
+    // Left as on a quit, but never into a replay, which would meet the same fault again.
+    StateGameMode::Quit();
 }
 
 void StateGameRaces::Quit() {

@@ -48,6 +48,15 @@ TEST_F(RaceScreensTest, TheRaceStartLoadsEachOpponentOnceAndThenCuesTheCountdown
     start.Object().SetActive(false);
     RunSeconds(ScreenRacesStart::leadInMax + ScreenRacesStart::loadingMax + 1.0f);
     EXPECT_TRUE(heard.empty());
+
+    // One made without its status line or its pictures still cues the countdown.
+    ScreenRacesStart& bare = *Build(R"({"Canvas": {}, "children": [{"name": "Bare", "ScreenRacesStart": {}}]})")
+                                  .GetComponentInChildren<ScreenRacesStart>(true);
+    RunFrames();
+    bare.SetActions(Hear("bare finished"), {});
+    bare.Show(true);
+    RunSeconds(ScreenRacesStart::leadInMax + ScreenRacesStart::loadingMax + ScreenRacesStart::readyHold + 0.1f);
+    EXPECT_EQ(heard, std::vector<std::string>{"bare finished"});
 }
 
 TEST_F(RaceScreensTest, TheRaceResultShowsThePlaceAndItsStarsTakingTurnsWithTwiceAsMany) {

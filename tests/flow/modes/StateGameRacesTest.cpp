@@ -2,16 +2,22 @@
 #include <cmath>
 #include <set>
 
+#include "engine/assets/Assets.h"
+#include "engine/canvas/Image.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "flow/hub/SharedData.h"
 #include "flow/hub/SharedGameplayData.h"
+#include "flow/hub/StoredMarks.h"
 #include "flow/hub/UI.h"
+#include "flow/modes/ScreenRacesStart.h"
 #include "flow/modes/StateGameRaces.h"
 #include "flow/races/ScreenFinishRacesLeaderboard.h"
 #include "flow/run/ButtonRestartRace.h"
 #include "flow/run/GameStartCountdown.h"
+#include "flow/run/LevelProgressDisplayRaces.h"
 #include "flow/run/ScreenPause.h"
 #include "flow/support/LoadedGameTest.h"
 #include "foundation/ball/VessaTarget.h"
@@ -19,12 +25,29 @@
 #include "gameplay/ball/Gameplay.h"
 #include "gameplay/opponents/learned/MLEnvironmentModel.h"
 #include "progress/economy/Economy.h"
+#include "ui/buttons/UIButton.h"
+#include "ui/displays/SphereSprites.h"
 #include "ui/framework/UIItemContainer.h"
 
 namespace Vessa {
 namespace {
 
 using Phase = StateGameBase::GameState;
+
+constexpr std::string_view modelPath = "Prefabs/_ML/MLEnvironmentModel";
+/// While it is set, the race's model is made from a template that holds none, as a broken one would.
+bool breakTheModel = false;
+const bool addedBrokenModel =
+    Engine::Assets::AddProvider<Engine::Template>(modelPath, [](std::string_view) -> Engine::Asset<Engine::Template> {
+        return breakTheModel ? Engine::Template::FromJson(Engine::Json::Parse(R"({"name": "Nothing"})", "broken.json"))
+                             : nullptr;
+    });
+
+void BreakTheModel() {
+    breakTheModel = true;
+    // The race has made one already; the next is made afresh.
+    Engine::Assets::UnloadIfUnused(modelPath);
+}
 
 TEST(StateGameRacesCourseTest, EachCountLaysTheNextFiveSectionsInAnOrderOfItsOwn) {
     struct Case {
@@ -60,17 +83,51 @@ TEST(StateGameRacesCourseTest, TheAverageOfPlacesAndThePodiumFollowThePlace) {
     EXPECT_EQ(StateGameRaces::PodiumOffset(0), StateGameRaces::PodiumOffset(1));
 }
 
+class StateGameRacesEntryTest : public LoadedGameTest {
+protected:
+    ~StateGameRacesEntryTest() override { breakTheModel = false; }
+};
+
+TEST_F(StateGameRacesEntryTest, ARaceWithoutItsModelSaysSoAndIsLeftAsOnAQuit) {
+    BreakTheModel();
+    LoadLevel(15);
+    const auto race = std::make_shared<StateGameRaces>(machine, shared);
+    machine.AddState(race);
+    machine.ChangeState<StateGameRaces>();
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            machine.Update();
+            return race->Phase() == StateGameBase::GameState::preparing;
+        },
+        5.0f));
+    EXPECT_TRUE(TookError("has nothing to race against"));
+    EXPECT_FALSE(shared.gameplay->IsActivated());
+    RunUntil(
+        [&] {
+            machine.Update();
+            return false;
+        },
+        1.0f);
+    EXPECT_EQ(race->Phase(), StateGameBase::GameState::preparing);
+    // Home, where the quit leads, is not in this test's machine.
+    EXPECT_TRUE(TookError("State not found"));
+}
+
 /// The game with the tournament race entered and its course loading.
 class StateGameRacesTest : public LoadedGameTest {
 protected:
-    StateGameRacesTest() {
+    StateGameRacesTest() : StateGameRacesTest(false) {}
+    /// With the start screen, the countdown waits for its opponents to load.
+    explicit StateGameRacesTest(bool startScreen) {
+        StoredMarks::newRaces.Set(startScreen);
         LoadLevel(15);
         race = std::make_shared<StateGameRaces>(machine, shared);
         machine.AddState(race);
         machine.ChangeState<StateGameRaces>();
-        EXPECT_TRUE(PlayUntil([&] { return race->Phase() == Phase::countdown; }, 5.0f));
+        EXPECT_TRUE(PlayUntil([&] { return race->Phase() == Phase::countdown; }, startScreen ? 8.0f : 5.0f));
         countdownStart = Engine::Time::Now();
     }
+    ~StateGameRacesTest() override { breakTheModel = false; }
 
     bool PlayUntil(const std::function<bool()>& done, float seconds) {
         return RunUntil(
@@ -97,8 +154,36 @@ protected:
         return away;
     }
 
+    /// The balls that the progress display shows for the opponents, and those it should show.
+    [[nodiscard]] std::vector<Engine::Asset<Engine::Sprite>> ShownOpponentBalls() const {
+        std::vector<Engine::Asset<Engine::Sprite>> shown;
+        const Engine::Transform& display = shared.ui->levelProgressDisplayRaces->GetTransform();
+        for (int i = 0; i < std::ssize(shared.opponentsSpheres); ++i)
+            shown.push_back(
+                display.Find(fmt::format("Opponents/O{}", i))->Child(1).Object().GetComponent<Engine::Image>()->sprite);
+        return shown;
+    }
+    [[nodiscard]] std::vector<Engine::Asset<Engine::Sprite>> OpponentBalls() const {
+        std::vector<Engine::Asset<Engine::Sprite>> balls;
+        for (const VessaSphereModels sphere : shared.opponentsSpheres)
+            balls.push_back(SphereSprites::GetSprite(sphere));
+        return balls;
+    }
+    /// Falls in the race, with the tickets for a new start.
+    void FallWithTickets() {
+        ASSERT_TRUE(PlayUntil([&] { return race->Phase() == Phase::runInProgress; }, 4.0f));
+        shared.economy->AddTickets(10);
+        shared.gameplay->SphereIsFallingForQuiteSomeTime();
+        ASSERT_TRUE(shared.ui->buttonRestartRace->isVisible);
+    }
+
     std::shared_ptr<StateGameRaces> race;
     float countdownStart = 0.0f;
+};
+
+class StateGameRacesStartScreenTest : public StateGameRacesTest {
+protected:
+    StateGameRacesStartScreenTest() : StateGameRacesTest(true) {}
 };
 
 TEST_F(StateGameRacesTest, NineBallsStandOnTheGridAndNoOpponentLeavesItBeforeGo) {
@@ -177,6 +262,40 @@ TEST_F(StateGameRacesTest, AFallDuringTheCountdownOnlyStopsTheBallAndAPaidRestar
     EXPECT_EQ(race->Sections(), sections);
     EXPECT_EQ(race->PlayerStartPos(), slot);
     EXPECT_EQ(race->Participants().size(), 9u);
+    EXPECT_EQ(ShownOpponentBalls(), OpponentBalls());
+}
+
+TEST_F(StateGameRacesTest, ANewStartThatCannotBeMadeIsLeftAsOnAQuitAndGivesItsTicketsBack) {
+    FallWithTickets();
+    const int tickets = shared.economy->GetTickets();
+    BreakTheModel();
+    race->OnRestartRaceButton();
+    EXPECT_TRUE(TookError("has nothing to race against"));
+    EXPECT_EQ(race->Phase(), Phase::preparing);
+    EXPECT_EQ(shared.economy->GetTickets(), tickets);
+    // Nothing rolls on, nor can be paused, under the fade.
+    EXPECT_FALSE(shared.gameplay->IsActivated());
+    EXPECT_FALSE(race->Model());
+    EXPECT_FALSE(shared.ui->buttonGamePause->isVisible);
+    Play(2.0f);
+    EXPECT_EQ(race->Phase(), Phase::preparing);
+    // Home, where the quit leads, is not in this test's machine.
+    EXPECT_TRUE(TookError("State not found"));
+}
+
+TEST_F(StateGameRacesStartScreenTest, ANewStartShowsTheStartScreenWithoutThePauseButtonUntilItsCountdown) {
+    FallWithTickets();
+    race->OnRestartRaceButton();
+    ASSERT_EQ(race->Phase(), Phase::runNotStarted);
+    const auto screen = Engine::Scene::FindComponent<ScreenRacesStart>();
+    ASSERT_TRUE(screen && screen->isVisible);
+    EXPECT_FALSE(shared.ui->buttonGamePause->isVisible);
+    EXPECT_FALSE(shared.ui->levelProgressDisplayRaces->isVisible);
+
+    ASSERT_TRUE(PlayUntil([&] { return race->Phase() == Phase::countdown; }, 8.0f));
+    EXPECT_FALSE(screen->isVisible);
+    EXPECT_TRUE(shared.ui->buttonGamePause->isVisible);
+    EXPECT_EQ(ShownOpponentBalls(), OpponentBalls());
 }
 
 TEST_F(StateGameRacesTest, FinishedOpponentsStayAheadAndThePlaceAtTheFinishGoesIntoTheAverage) {
