@@ -11,9 +11,11 @@
 #include "progress/recordings/GameRecord.h"
 
 namespace Engine {
+class Camera;
 class Collider;
 struct Collision;
 class Rigidbody;
+class Transform;
 }  // namespace Engine
 
 namespace Vessa {
@@ -115,6 +117,8 @@ protected:
     void Level_OnLoaded();
     void Level_OnSoundEmitterCreated(Engine::Ref<SoundEmitter> emitter);
     void ShowOptionalItems(Level& level);
+    [[nodiscard]] Engine::Ref<Engine::Camera> GameCamera();
+    [[nodiscard]] Engine::Ref<Engine::Transform> GameCameraTransform();
     void RespawnAtSpawnPointNumber();
 
     void Gameplay_OnSphereStart();

@@ -4,6 +4,7 @@
 
 #include "devtools/playtest/DebugController.h"
 #include "devtools/playtest/DebugRacesUI.h"
+#include "devtools/training/MLEnvironmentController.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/physics/Collider.h"
@@ -18,6 +19,7 @@
 #include "foundation/time/GameTimer.h"
 #include "gameplay/authoring/LevelEditorPublicEvents.h"
 #include "gameplay/ball/Gameplay.h"
+#include "gameplay/ball/PhysicalSphere.h"
 #include "gameplay/ball/views/SphereManager.h"
 #include "gameplay/ball/views/VisualSphereGameController.h"
 #include "gameplay/ball/views/VisualSphereView.h"
@@ -136,7 +138,8 @@ void StateDebugRacesGame::OnLevelLoaded() {
     if (SoundController* sound = shared.soundController.Get()) {
         sound->PrepareForEnvironment(debugController.environment);
         sound->PrepareForSphere(debugController.debugModel);
-        sound->SetTopSpeed(GameConfig::TOPSPEED_MAX);
+        const auto sphere = gameplay().GetPhysicalSphere();
+        sound->SetTopSpeed(sphere ? sphere->TopSpeed() : GameConfig::TOPSPEED_MAX);
         sound->EnterLevel();
     }
     runInProgress = false;
@@ -255,6 +258,10 @@ void StateDebugRacesGame::LoadOpponents() {
     model->SetLervelZLength(furthest);
     model->returnPlayerSpawnPoint = true;
     model->AddRealPlayer(gameplay().GetVessaTarget());
+    if (debugController.useCameraPathTester) {
+        cameraPathTester = Engine::SceneObject::Create("CAMERA PATH TESTER").AddComponent<AI::CameraPathsTester>();
+        cameraPathTester->model = model;
+    }
     const auto camera = gameplay().GetCameraOperator()->theCamera;
     for (int i = 0; i < debugController.learnedAgentsCount; ++i) {
         const auto ballModel = static_cast<VessaSphereModels>(Engine::Random::Range(firstModel, lastModel + 1));
@@ -266,6 +273,7 @@ void StateDebugRacesGame::LoadOpponents() {
             participant.Agent->SetCurrentSpawnPoint(place, false);
             if (auto* follow = dynamic_cast<AI::MLSphereAgentFollowRaceV1*>(participant.Agent)) {
                 follow->showDebug = debugController.showAgentsDebug;
+                follow->debugRespawnPositions = debugController.showAgentsDebug;
                 follow->ignorePlayerCameraOnRespawn = !debugController.respawnOnlyOnCheckpoints;
             }
         }
@@ -290,8 +298,10 @@ void StateDebugRacesGame::LoadOpponents() {
 void StateDebugRacesGame::UnloadOpponents() {
     if (model) {
         for (const auto& participant : model->allRaceParticipants) {
-            if (participant.PhysicalOpponent && participant.PhysicalOpponent->visualSphere)
-                Engine::Destroy(participant.PhysicalOpponent->visualSphere->Object());
+            if (!participant.PhysicalOpponent || !participant.PhysicalOpponent->visualSphere) continue;
+            VisualSphereGameController& game = *participant.PhysicalOpponent->visualSphere;
+            if (const auto view = game.Object().GetComponent<VisualSphereView>()) view->ReleaseVisual();
+            Engine::Destroy(game.Object());
         }
         model->ReleaseReferences();
         model->OnAgentFinished.RemoveAll(*this);
@@ -299,6 +309,8 @@ void StateDebugRacesGame::UnloadOpponents() {
         model = nullptr;
     }
     learnedAgentsStartLocations.clear();
+    if (cameraPathTester) Engine::Destroy(cameraPathTester->Object());
+    cameraPathTester = nullptr;
 }
 
 void StateDebugRacesGame::SetActiveListeners(bool state) {
