@@ -154,6 +154,11 @@ const bool addedFields = AddStatusFields({
          if (!Engine::ReadRecord(UserPrefs::GetString(Vessa::PlayTestController::storeKey), stored)) return Json(-1);
          return Json(static_cast<int>(stored.spheresProps.size()));
      }},
+    {"playtestBallInPlay",
+     [] {
+         const auto gameplay = Vessa::Gameplay::Instance();
+         return gameplay ? Json(gameplay->IsActivated()) : Json();
+     }},
     {"playtestExtras",
      [] {
          return FromGame([](const auto& game) {

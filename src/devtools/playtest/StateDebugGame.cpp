@@ -124,6 +124,16 @@ void StateDebugGame::FindLevel() {
     }
 }
 
+void StateDebugGame::SetReplayLevelLoaded(bool loaded) {
+    levelLoaded = loaded;
+    if (!loaded) {
+        pendingRestart.Kill();
+        return;
+    }
+    runInProgress = false;
+    runGameRecord = nullptr;
+}
+
 void StateDebugGame::PrepareLevel(Level& level) {
     levelLoaded = false;
     level.OnSoundEmitterCreated.Add(*this, &StateDebugGame::Level_OnSoundEmitterCreated);
