@@ -120,6 +120,7 @@ const bool addedFields = AddStatusFields({
          return host ? Json(host->currentState) : Json();
      }},
     {"racesStarts", [] { return FromRaces([](const auto& race) { return Json(race.Starts()); }); }},
+    {"racesCustomVersion", [] { return Json(Vessa::StateDebugRacesGame::recodingCustomVersion); }},
     {"racesPending", [] { return FromRaces([](const auto& race) { return Json(race.IsStartPending()); }); }},
     {"racesRun", [] { return FromRaces([](const auto& race) { return Json(race.RunInProgress()); }); }},
     {"racesOpponents", [] { return FromRaces([](const auto& race) { return Json(race.Opponents()); }); }},

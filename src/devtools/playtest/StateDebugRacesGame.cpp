@@ -29,6 +29,7 @@
 #include "gameplay/level/Level.h"
 #include "gameplay/level/LevelLoading.h"
 #include "gameplay/level/ends/FinishPlatformRaces.h"
+#include "gameplay/level/spawnpoints/Spawnpoint.h"
 #include "gameplay/obstacles/hazards/Blast.h"
 #include "gameplay/opponents/GameRecordPlayer.h"
 #include "gameplay/opponents/GameRecorder.h"
@@ -385,7 +386,12 @@ void StateDebugRacesGame::SetActiveListeners(bool state) {
 
 void StateDebugRacesGame::OnStartPointReached(DebugRacesStartPoint& point) {
     recodingCustomVersion = point.index;
-    if (currentLevel) currentLevel->SetSpawnpointActivated(1, true);
+    if (currentLevel) {
+        currentLevel->SetSpawnpointActivated(1, true);
+        // The run goes on from here: the course's first spawnpoint, now behind the ball, is out of the way.
+        for (const auto& spawnpoint : currentLevel->spawnpoints)
+            if (spawnpoint && spawnpoint->spawnpointNumber == 1) spawnpoint->Object().SetActive(false);
+    }
     gameplay().SetSpawnPoint(OrientedPoint(point.GetTransform()));
     gameplay().Respawn(0.0f);
 }
