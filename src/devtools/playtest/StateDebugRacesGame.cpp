@@ -146,6 +146,8 @@ void StateDebugRacesGame::OnLevelLoaded() {
     runInProgress = false;
     runDeaths = 0;
     if (shared.gameRecordPlayer) shared.gameRecordPlayer->UnloadGameRecords();
+    // The composite has already written each section's spawnpoints in its own frame as it took them over, the
+    // authored level's too, so the opponents' data read them as they stand.
     currentLevelProvider = std::make_shared<AI::MLLevelDataProvider>(currentLevel);
     levelLoaded = true;
     LoadOpponents();
