@@ -20,6 +20,7 @@
 #include "gameplay/machines/SlotMachine.h"
 #include "gameplay/opponents/GameRecordPlayer.h"
 #include "gameplay/opponents/PhysicalOpponent.h"
+#include "gameplay/pickups/WorldsCardsPack.h"
 #include "gameplay/pickups/season/SeasonCollectItem.h"
 
 namespace Drive {
@@ -167,14 +168,15 @@ const bool addedFields = AddStatusFields({
              const auto level = game.CurrentLevel();
              if (!level) return Json::Array();
              const auto on = [](const auto& part) { return part && part->Object().IsActiveInHierarchy(); };
-             const std::pair<const char*, bool> extras[] = {{"portal", level->HasBonusLevelPortal()},
-                                                            {"cards", level->HaveActivePickGameCards()},
-                                                            {"coinPot", level->HaveActiveCoinPot()},
-                                                            {"ticket", level->HaveActiveRVTicket()},
-                                                            {"worldsPack", level->HaveActiveWorldsCardsPack()},
-                                                            {"slotMachine", on(level->GetActiveSlotMachine())},
-                                                            {"seasonItem", on(level->seasonCollectItem)},
-                                                            {"seasonPack", on(level->seasonCollectPack)}};
+             const std::pair<const char*, bool> extras[] = {
+                 {"portal", level->HasBonusLevelPortal()},
+                 {"cards", level->HaveActivePickGameCards()},
+                 {"coinPot", level->HaveActiveCoinPot()},
+                 {"ticket", level->HaveActiveRVTicket()},
+                 {"worldsPack", level->HaveActiveWorldsCardsPack() && !level->worldsCardsPack->isCollected},
+                 {"slotMachine", on(level->GetActiveSlotMachine())},
+                 {"seasonItem", on(level->seasonCollectItem)},
+                 {"seasonPack", on(level->seasonCollectPack)}};
              for (const auto& [name, active] : extras)
                  if (active) shown.emplace_back(name);
              return Json::Array(shown);
