@@ -1,5 +1,6 @@
 # A race of vessa-backend's seed replayed in the playtest: its id stepped to in the panel, LOAD lays its level and runs
-# its recording with the camera behind it, and PLAY starts the replay and the clock again.
+# its recording with the camera behind it, and PLAY starts the replay and the clock again. K then restarts the tester's
+# ball on the race's level, as on any other.
 server=
 trap '[[ -n $server ]] && kill "$server" 2>/dev/null || true' EXIT
 vessa-backend --port 0 --seed world-records >server.port &
@@ -22,6 +23,10 @@ tap "PLAY"
 wait 0.2
 expect playtestRunTime < 500
 expect playtestRecordingsShown == 1
+key K
+wait 0.3
+expect playtestBallInPlay == true
+expect playtestLevel == "002_v01"
 expect errors == 0
 EOF_
 echo "The race was replayed"

@@ -1,5 +1,6 @@
 // The playtest scenes in the status: the host's state, the level it plays and the spawnpoint reached, the run, the
-// ghosts, the playtest screen's level grid and stored ball slots, the versions of a sections playtest and the crawl.
+// ghosts, the optional things the level shows, the playtest screen's level grid and stored ball slots, the versions of
+// a sections playtest and the crawl.
 #include "Status.h"
 #include "devtools/playtest/DebugController.h"
 #include "devtools/playtest/DebugLevelSectionsHelper.h"
@@ -16,8 +17,11 @@
 #include "foundation/time/GameTimer.h"
 #include "gameplay/ball/Gameplay.h"
 #include "gameplay/level/Level.h"
+#include "gameplay/machines/SlotMachine.h"
 #include "gameplay/opponents/GameRecordPlayer.h"
 #include "gameplay/opponents/PhysicalOpponent.h"
+#include "gameplay/pickups/WorldsCardsPack.h"
+#include "gameplay/pickups/season/SeasonCollectItem.h"
 
 namespace Drive {
 namespace {
@@ -117,6 +121,7 @@ const bool addedFields = AddStatusFields({
          return host ? Json(host->currentState) : Json();
      }},
     {"racesStarts", [] { return FromRaces([](const auto& race) { return Json(race.Starts()); }); }},
+    {"racesCustomVersion", [] { return Json(Vessa::StateDebugRacesGame::recodingCustomVersion); }},
     {"racesPending", [] { return FromRaces([](const auto& race) { return Json(race.IsStartPending()); }); }},
     {"racesRun", [] { return FromRaces([](const auto& race) { return Json(race.RunInProgress()); }); }},
     {"racesOpponents", [] { return FromRaces([](const auto& race) { return Json(race.Opponents()); }); }},
@@ -150,6 +155,32 @@ const bool addedFields = AddStatusFields({
          Vessa::PlaytestData stored;
          if (!Engine::ReadRecord(UserPrefs::GetString(Vessa::PlayTestController::storeKey), stored)) return Json(-1);
          return Json(static_cast<int>(stored.spheresProps.size()));
+     }},
+    {"playtestBallInPlay",
+     [] {
+         const auto gameplay = Vessa::Gameplay::Instance();
+         return gameplay ? Json(gameplay->IsActivated()) : Json();
+     }},
+    {"playtestExtras",
+     [] {
+         return FromGame([](const auto& game) {
+             std::vector<Json> shown;
+             const auto level = game.CurrentLevel();
+             if (!level) return Json::Array();
+             const auto on = [](const auto& part) { return part && part->Object().IsActiveInHierarchy(); };
+             const std::pair<const char*, bool> extras[] = {
+                 {"portal", level->HasBonusLevelPortal()},
+                 {"cards", level->HaveActivePickGameCards()},
+                 {"coinPot", level->HaveActiveCoinPot()},
+                 {"ticket", level->HaveActiveRVTicket()},
+                 {"worldsPack", level->HaveActiveWorldsCardsPack() && !level->worldsCardsPack->isCollected},
+                 {"slotMachine", on(level->GetActiveSlotMachine())},
+                 {"seasonItem", on(level->seasonCollectItem)},
+                 {"seasonPack", on(level->seasonCollectPack)}};
+             for (const auto& [name, active] : extras)
+                 if (active) shown.emplace_back(name);
+             return Json::Array(shown);
+         });
      }},
     {"playtestSections",
      [] {

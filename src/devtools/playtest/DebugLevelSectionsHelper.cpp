@@ -1,7 +1,9 @@
 #include "devtools/playtest/DebugLevelSectionsHelper.h"
 
+#include "devtools/playtest/PlaytestExtras.h"
 #include "engine/device/Screen.h"
 #include "engine/gui/Gui.h"
+#include "engine/render/Camera.h"
 #include "engine/runtime/PerRun.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
@@ -25,6 +27,12 @@ struct Single {
 const Vector3 sectionsPlace{150.0f, 0.0f, 6.0f};
 const Vector3 randomPlace{300.0f, 0.0f, 6.0f};
 constexpr float platformSetBack = 3.0f;  // m beyond each end
+
+/// What the cards and the slot machine face: the game camera.
+Engine::Ref<Engine::Transform> GameCameraTransform(const SharedData* shared) {
+    const auto camera = shared && shared->gameplay ? shared->gameplay->GetCameraOperator() : nullptr;
+    return camera && camera->theCamera ? &camera->theCamera->GetTransform() : nullptr;
+}
 
 }  // namespace
 
@@ -95,10 +103,8 @@ void DebugLevelSectionsHelper::SetUpVersion(CompositeLevel& composite) {
         copyEnd(originalLevel->platformFinish, composite.GetPointFinish(Space::Self), platformSetBack);
     }
     composite.TryRestoreDummyPlatforms(false);
-    composite.SetActiveHardcoreSectionEntry(true);
-    composite.SetActiveCoinPot(true);
-    composite.SetActiveRVTicket(true);
-    composite.SetActiveSlotMachines(true);
+    // All but the worlds card pack, which only the level as loaded offers.
+    PlaytestExtras::Show(composite, GameCameraTransform(shared.Get()), false);
     composite.SetEnablePhysics(true);
     composite.ResetLevel();
 }

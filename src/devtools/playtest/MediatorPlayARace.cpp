@@ -36,6 +36,7 @@ void MediatorPlayARace::Init(Engine::Ref<PlayTestController> ui, PlaytestHost& h
 }
 
 void MediatorPlayARace::OnDestroyMediator() {
+    if (shared.currentLevel) shared.currentLevel->OnLoaded.RemoveAll(*this);
     if (!testUI) return;
     testUI->playRecordPanel.OnLoadGameRecord = {};
     testUI->playRecordPanel.OnPlayGameRecord = {};
@@ -55,7 +56,11 @@ void MediatorPlayARace::PlaytestUI_OnGetRaceResponse(const ResponseContentGetRac
     loadedBackendRace = data->Race;
     loadedGameRecord = std::make_shared<GameRecord>(data->Race.RaceData);
     if (!loadedGameRecord->isValid) return;
-    if (shared.currentLevel) shared.currentLevel->Destroy();
+    if (stateDebugGame) stateDebugGame->SetReplayLevelLoaded(false);
+    if (shared.currentLevel) {
+        shared.currentLevel->OnLoaded.RemoveAll(*this);
+        shared.currentLevel->Destroy();
+    }
     shared.currentLevel = ResourceHandler::LoadLevel(data->Race.Track, data->Race.TrackVersion, "");
     if (!shared.currentLevel) return;
     Level& level = *shared.currentLevel;
@@ -72,7 +77,8 @@ void MediatorPlayARace::SetupLevelForMission(Level& level, MissionTypes_old miss
 
 void MediatorPlayARace::RecordingLevel_OnLoaded() {
     if (!shared.currentLevel || !loadedGameRecord || !loadedBackendRace) return;
-    if (stateDebugGame) stateDebugGame->ForgetRun();
+    shared.currentLevel->OnLoaded.RemoveAll(*this);
+    if (stateDebugGame) stateDebugGame->SetReplayLevelLoaded(true);
     GameRecordPlayer* const player = shared.gameRecordPlayer.Get();
     if (!player) return;
     player->SetFinishPoint(shared.currentLevel->GetFinishPoint());

@@ -1,8 +1,11 @@
 #include "devtools/playtest/SceneCourse.h"
 
+#include <vector>
+
 #include "engine/core/Log.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
 #include "foundation/resources/LevelNames.h"
 #include "gameplay/authoring/LevelEditorPublicEvents.h"
 #include "gameplay/level/Level.h"
@@ -38,7 +41,12 @@ void SceneCourse::Lay() {
             ? LevelManager::Debug_LoadLevel(metadata.levelID, EconomySettings::GetActualLevelID(metadata.levelID), {})
             : ResourceHandler::LoadLevel(metadata);
     if (!level) return;
+    // What the scene sets under its course, such as a races playtest's start points, stands in the course's frame,
+    // and goes with the level wherever a race lays it.
+    std::vector<Engine::Transform*> placed;
+    for (int i = 0; i < GetTransform().ChildCount(); ++i) placed.push_back(&GetTransform().Child(i));
     level->GetTransform().SetParent(&GetTransform(), false);
+    for (Engine::Transform* child : placed) child->SetParent(&level->GetTransform(), false);
 }
 
 }  // namespace Vessa

@@ -6,10 +6,13 @@
 #include "devtools/playtest/DebugLevelSectionsHelper.h"
 #include "devtools/playtest/MediatorPlayARace.h"
 #include "devtools/playtest/PlayTestController.h"
+#include "devtools/playtest/PlaytestExtras.h"
+#include "devtools/playtest/PlaytestSounds.h"
 #include "engine/core/Log.h"
 #include "engine/device/Application.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Collision.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "flow/hub/SharedData.h"
@@ -38,10 +41,12 @@
 #include "gameplay/opponents/PhysicalOpponent.h"
 #include "gameplay/opponents/learned/MLEnvironmentModel.h"
 #include "gameplay/pickups/CoinChestTarget.h"
+#include "gameplay/pickups/WorldsCardsPack.h"
 #include "gameplay/portals/BonusLevelPortal.h"
 #include "gameplay/portals/EnvironmentPortal.h"
 #include "gameplay/sound/SoundController.h"
 #include "progress/economy/EconomySettings.h"
+#include "ui/UIPublicEvents.h"
 
 namespace Vessa {
 namespace {
@@ -117,6 +122,16 @@ void StateDebugGame::FindLevel() {
         helper.originalLevel = shared.currentLevel;
         helper.TryCreateSectionsLevels();
     }
+}
+
+void StateDebugGame::SetReplayLevelLoaded(bool loaded) {
+    levelLoaded = loaded;
+    if (!loaded) {
+        pendingRestart.Kill();
+        return;
+    }
+    runInProgress = false;
+    runGameRecord = nullptr;
 }
 
 void StateDebugGame::PrepareLevel(Level& level) {
@@ -225,10 +240,7 @@ void StateDebugGame::Level_OnLoaded() {
     }
     if (SoundController* sound = shared.soundController.Get()) {
         if (video) sound->SetVessaTarget(FollowedTarget());
-        sound->PrepareForEnvironment(0);
-        sound->PrepareForSphere(debugController.debugModel);
-        sound->SetTopSpeed(GameConfig::TOPSPEED_MAX);
-        sound->EnterLevel();
+        PrepareSoundsForLevel(*sound, gameplay(), debugController.debugModel);
     }
     runInProgress = false;
     runGameRecord = nullptr;
@@ -247,11 +259,17 @@ void StateDebugGame::Level_OnLoaded() {
 }
 
 void StateDebugGame::ShowOptionalItems(Level& level) {
-    level.SetActiveHardcoreSectionEntry(true);
-    level.ShowBonusLevelPortal(true, nullptr, nullptr);
-    level.SetActiveCoinPot(true);
-    level.SetActiveRVTicket(true);
-    level.SetActiveSlotMachines(true);
+    PlaytestExtras::Show(level, GameCameraTransform(), true);
+}
+
+Engine::Ref<Engine::Camera> StateDebugGame::GameCamera() {
+    const auto camera = gameplay().GetCameraOperator();
+    return camera ? camera->theCamera : nullptr;
+}
+
+Engine::Ref<Engine::Transform> StateDebugGame::GameCameraTransform() {
+    const auto camera = GameCamera();
+    return camera ? &camera->GetTransform() : nullptr;
 }
 
 void StateDebugGame::Level_OnSoundEmitterCreated(Engine::Ref<SoundEmitter> emitter) {
@@ -481,8 +499,13 @@ void StateDebugGame::PhysicalGhost_OnCollectableReached(Shared::VessaTarget& gho
     shared.currentLevel->CollectCollectable(&collider, gameplay().GetCameraOperator()->theCamera, flyTo);
 }
 
-void StateDebugGame::Gameplay_OnWorldsCardPackReached(Engine::Collider& /*collider*/) {
-    // A playtest has no worlds collection, so the pack stays where it is.
+void StateDebugGame::Gameplay_OnWorldsCardPackReached(Engine::Collider& collider) {
+    if (!shared.currentLevel) return;
+    const auto pack = shared.currentLevel->GetWorldsCardsPack(&collider);
+    if (!pack) return;
+    UIPublicEvents::FireOnWorldsPackPickup();
+    // A playtest has no collection to count it in: the pack only flies to the camera.
+    pack->Collect(GameCamera(), nullptr);
 }
 
 void StateDebugGame::Gameplay_OnRVTicketReached(Engine::Collider& collider) {

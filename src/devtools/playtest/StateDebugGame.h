@@ -11,9 +11,11 @@
 #include "progress/recordings/GameRecord.h"
 
 namespace Engine {
+class Camera;
 class Collider;
 struct Collision;
 class Rigidbody;
+class Transform;
 }  // namespace Engine
 
 namespace Vessa {
@@ -76,10 +78,9 @@ public:
     void Recording_SaveGameRecord();
 
     /// Forgets the run under way and its recording, as a level load does.
-    void ForgetRun() {
-        runInProgress = false;
-        runGameRecord = nullptr;
-    }
+    /// A replayed race lays a level of its own: while it loads there is none to play, and once it has loaded the run
+    /// starts afresh on it, K restarting there as on any other level.
+    void SetReplayLevelLoaded(bool loaded);
 
     /// The switch between the level as loaded and its sections and random versions.
     void DebugLevelSectionsHelper_OnLevelToggle();
@@ -115,6 +116,8 @@ protected:
     void Level_OnLoaded();
     void Level_OnSoundEmitterCreated(Engine::Ref<SoundEmitter> emitter);
     void ShowOptionalItems(Level& level);
+    [[nodiscard]] Engine::Ref<Engine::Camera> GameCamera();
+    [[nodiscard]] Engine::Ref<Engine::Transform> GameCameraTransform();
     void RespawnAtSpawnPointNumber();
 
     void Gameplay_OnSphereStart();

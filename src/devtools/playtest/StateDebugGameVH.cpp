@@ -210,10 +210,17 @@ void StateDebugGameVH::HandleCollision(const Engine::Collision& collision, Engin
     PlaceImpactParticles(collision, intensity);
 }
 
+Engine::Ref<Engine::Transform> StateDebugGameVH::GhostBall(const Shared::VessaTarget& ghost) const {
+    if (!shared.gameRecordPlayer) return nullptr;
+    for (const auto& record : shared.gameRecordPlayer->Records())
+        if (record.vessaTarget.Get() == &ghost && record.visualSphere) return &record.visualSphere->GetTransform();
+    return nullptr;
+}
+
 void StateDebugGameVH::PhysicalGhost_OnCollectableReached(Shared::VessaTarget& ghost, Engine::Collider& collider) {
     if (!shared.currentLevel) return;
     const CollectableTypes type =
-        shared.currentLevel->CollectCollectable(&collider, gameplay().GetCameraOperator()->theCamera, nullptr);
+        shared.currentLevel->CollectCollectable(&collider, gameplay().GetCameraOperator()->theCamera, GhostBall(ghost));
     if (&ghost == playerRecordVessaTaget.Get() && shared.soundController) shared.soundController->OnCollectable(type);
 }
 

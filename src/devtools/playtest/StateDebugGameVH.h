@@ -40,6 +40,8 @@ private:
     void AfterVideoGameStart() override;
     [[nodiscard]] Engine::Ref<Shared::VessaTarget> FollowedTarget() const override;
     void Gameplay_OnSphereCollision(const Engine::Collision& collision, Engine::Rigidbody& body) override;
+    /// Where a recorded run's pickups fly: its ball on show.
+    [[nodiscard]] Engine::Ref<Engine::Transform> GhostBall(const Shared::VessaTarget& ghost) const;
     void PhysicalGhost_OnCollectableReached(Shared::VessaTarget& ghost, Engine::Collider& collider) override;
     void HandleCollision(const Engine::Collision& collision, Engine::Rigidbody& body, bool isGhost);
     void PhysicalGhost_OnExplosiveTriggerEnter(Engine::Collider& collider);

@@ -4,6 +4,7 @@
 
 #include "devtools/playtest/DebugController.h"
 #include "devtools/playtest/DebugRacesUI.h"
+#include "devtools/training/MLEnvironmentController.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/physics/Collider.h"
@@ -18,6 +19,7 @@
 #include "foundation/time/GameTimer.h"
 #include "gameplay/authoring/LevelEditorPublicEvents.h"
 #include "gameplay/ball/Gameplay.h"
+#include "gameplay/ball/PhysicalSphere.h"
 #include "gameplay/ball/views/SphereManager.h"
 #include "gameplay/ball/views/VisualSphereGameController.h"
 #include "gameplay/ball/views/VisualSphereView.h"
@@ -27,6 +29,7 @@
 #include "gameplay/level/Level.h"
 #include "gameplay/level/LevelLoading.h"
 #include "gameplay/level/ends/FinishPlatformRaces.h"
+#include "gameplay/level/spawnpoints/Spawnpoint.h"
 #include "gameplay/obstacles/hazards/Blast.h"
 #include "gameplay/opponents/GameRecordPlayer.h"
 #include "gameplay/opponents/GameRecorder.h"
@@ -136,12 +139,15 @@ void StateDebugRacesGame::OnLevelLoaded() {
     if (SoundController* sound = shared.soundController.Get()) {
         sound->PrepareForEnvironment(debugController.environment);
         sound->PrepareForSphere(debugController.debugModel);
-        sound->SetTopSpeed(GameConfig::TOPSPEED_MAX);
+        const auto sphere = gameplay().GetPhysicalSphere();
+        sound->SetTopSpeed(sphere ? sphere->TopSpeed() : GameConfig::TOPSPEED_MAX);
         sound->EnterLevel();
     }
     runInProgress = false;
     runDeaths = 0;
     if (shared.gameRecordPlayer) shared.gameRecordPlayer->UnloadGameRecords();
+    // The composite has already written each section's spawnpoints in its own frame as it took them over, the
+    // authored level's too, so the opponents' data read them as they stand.
     currentLevelProvider = std::make_shared<AI::MLLevelDataProvider>(currentLevel);
     levelLoaded = true;
     LoadOpponents();
@@ -255,6 +261,10 @@ void StateDebugRacesGame::LoadOpponents() {
     model->SetLervelZLength(furthest);
     model->returnPlayerSpawnPoint = true;
     model->AddRealPlayer(gameplay().GetVessaTarget());
+    if (debugController.useCameraPathTester) {
+        cameraPathTester = Engine::SceneObject::Create("CAMERA PATH TESTER").AddComponent<AI::CameraPathsTester>();
+        cameraPathTester->model = model;
+    }
     const auto camera = gameplay().GetCameraOperator()->theCamera;
     for (int i = 0; i < debugController.learnedAgentsCount; ++i) {
         const auto ballModel = static_cast<VessaSphereModels>(Engine::Random::Range(firstModel, lastModel + 1));
@@ -266,6 +276,7 @@ void StateDebugRacesGame::LoadOpponents() {
             participant.Agent->SetCurrentSpawnPoint(place, false);
             if (auto* follow = dynamic_cast<AI::MLSphereAgentFollowRaceV1*>(participant.Agent)) {
                 follow->showDebug = debugController.showAgentsDebug;
+                follow->debugRespawnPositions = debugController.showAgentsDebug;
                 follow->ignorePlayerCameraOnRespawn = !debugController.respawnOnlyOnCheckpoints;
             }
         }
@@ -290,8 +301,10 @@ void StateDebugRacesGame::LoadOpponents() {
 void StateDebugRacesGame::UnloadOpponents() {
     if (model) {
         for (const auto& participant : model->allRaceParticipants) {
-            if (participant.PhysicalOpponent && participant.PhysicalOpponent->visualSphere)
-                Engine::Destroy(participant.PhysicalOpponent->visualSphere->Object());
+            if (!participant.PhysicalOpponent || !participant.PhysicalOpponent->visualSphere) continue;
+            VisualSphereGameController& game = *participant.PhysicalOpponent->visualSphere;
+            if (const auto view = game.Object().GetComponent<VisualSphereView>()) view->ReleaseVisual();
+            Engine::Destroy(game.Object());
         }
         model->ReleaseReferences();
         model->OnAgentFinished.RemoveAll(*this);
@@ -299,6 +312,8 @@ void StateDebugRacesGame::UnloadOpponents() {
         model = nullptr;
     }
     learnedAgentsStartLocations.clear();
+    if (cameraPathTester) Engine::Destroy(cameraPathTester->Object());
+    cameraPathTester = nullptr;
 }
 
 void StateDebugRacesGame::SetActiveListeners(bool state) {
@@ -373,7 +388,12 @@ void StateDebugRacesGame::SetActiveListeners(bool state) {
 
 void StateDebugRacesGame::OnStartPointReached(DebugRacesStartPoint& point) {
     recodingCustomVersion = point.index;
-    if (currentLevel) currentLevel->SetSpawnpointActivated(1, true);
+    if (currentLevel) {
+        currentLevel->SetSpawnpointActivated(1, true);
+        // The run goes on from here: the course's first spawnpoint, now behind the ball, is out of the way.
+        for (const auto& spawnpoint : currentLevel->spawnpoints)
+            if (spawnpoint && spawnpoint->spawnpointNumber == 1) spawnpoint->Object().SetActive(false);
+    }
     gameplay().SetSpawnPoint(OrientedPoint(point.GetTransform()));
     gameplay().Respawn(0.0f);
 }

@@ -28,6 +28,7 @@ namespace Shared {
 class VessaTarget;
 }
 namespace AI {
+class CameraPathsTester;
 class MLEnvironmentModel;
 class MLLevelDataProvider;
 struct MLRaceParticipant;
@@ -114,6 +115,8 @@ private:
     int playerStartPos = 0;
     std::vector<std::pair<Engine::Ref<Shared::VessaTarget>, OrientedPoint>> learnedAgentsStartLocations;
     Engine::Ref<AI::MLEnvironmentModel> model;
+    /// Made with the opponents when the host asks for it, and gone with them.
+    Engine::Ref<AI::CameraPathsTester> cameraPathTester;
     Engine::Tween pendingStart;
     bool levelLoaded = false;
     int starts = 0;

@@ -22,6 +22,7 @@
 #include "gameplay/environment/themes/LevelTheme.h"
 #include "gameplay/level/Level.h"
 #include "gameplay/level/LevelLoading.h"
+#include "gameplay/level/LevelPart.h"
 #include "gameplay/level/gates/FinishGate.h"
 #include "gameplay/level/spawnpoints/Spawnpoint.h"
 #include "gameplay/obstacles/hazards/ExplosiveMine.h"
@@ -112,10 +113,15 @@ void VideoHelper::RefreshScene() {
         if (theme) level.SetTheme(theme);
         previous = &level;
     }
+    // Every part in the scene wears the theme, the gate's and the loose ones' too, not only the chained levels'.
+    if (theme) {
+        for (const auto& part : Engine::Scene::FindComponents<LevelPart>()) part->OnLevelThemeChanged(*theme);
+    }
     if (levelPrefabsInstances.empty() || !levelPrefabsInstances.front()) {
         gateStart->Object().SetActive(false);
     } else {
         gateStart->Object().SetActive(true);
+        gateStart->ShowPortalFrameOnly();
         const OrientedPoint place = CalculateStartGateLocation(*levelPrefabsInstances.front());
         gateStart->GetTransform().SetPositionAndRotation(place.position, place.rotation);
     }
@@ -361,7 +367,7 @@ void VideoHelper::Start() {
     RefreshScene();
     ExplosiveMine::debug_ResetAfterExplode = true;
     DebugControllerVH& host = *debugController;
-    host.hideUIOnPlay = false;
+    host.hideUIOnPlay = true;
     host.debugModel = ballType;
     host.customLevelSegments = levelPrefabsInstances;
     host.levelSetup = levelSetup;

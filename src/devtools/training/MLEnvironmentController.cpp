@@ -396,10 +396,11 @@ void CameraPathsTester::Describe(Engine::Fields& fields) {
 }
 
 void CameraPathsTester::Update() {
-    if (!environmentController || !environmentController->Model() || !environmentController->CurrentLevel()) return;
-    environmentController->Model()->GetNextPointPositionAndDirection(GetTransform().Position(), nextGuidePosition,
-                                                                     nextGuideDirection, nextGuideIsOnGround, pathIndex,
-                                                                     guideIndex, isFollowingPlayer);
+    Engine::Ref<MLEnvironmentModel> race = model;
+    if (environmentController) race = environmentController->CurrentLevel() ? environmentController->Model() : nullptr;
+    if (!race) return;
+    race->GetNextPointPositionAndDirection(GetTransform().Position(), nextGuidePosition, nextGuideDirection,
+                                           nextGuideIsOnGround, pathIndex, guideIndex, isFollowingPlayer);
     Engine::DebugLines::DrawRay(nextGuidePosition, guideRayLength * Math::Normalized(nextGuideDirection),
                                 guideRayColor);
 }

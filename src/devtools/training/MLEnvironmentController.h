@@ -112,6 +112,8 @@ public:
     void Describe(Engine::Fields& fields) override;
 
     Engine::Ref<MLEnvironmentController> environmentController;
+    /// Asked directly where no training controller stands, as in the races playtest.
+    Engine::Ref<MLEnvironmentModel> model;
     Vector3 nextGuidePosition;
     Vector3 nextGuideDirection;
     bool nextGuideIsOnGround = false;

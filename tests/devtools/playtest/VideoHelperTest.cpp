@@ -1,11 +1,21 @@
 #include "devtools/playtest/VideoHelper.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Transform.h"
+#include "gameplay/level/LevelPart.h"
+#include "gameplay/level/gates/FinishGate.h"
 #include "progress/recordings/GameRecordsHandler.h"
 #include "support/EngineTest.h"
 
 namespace {
 
 using Vessa::VideoHelper;
+
+/// A part standing loose in the scene, under no level, that counts the themes it is handed.
+class ThemeWatcher final : public Vessa::LevelPart {
+public:
+    void OnLevelThemeChanged(const Vessa::LevelTheme& /*theme*/) override { ++themesHanded; }
+    int themesHanded = 0;
+};
 
 struct VideoHelperTest : EngineTest {
     VideoHelper& helper = Engine::SceneObject::Create("VideoHelper").AddComponent<VideoHelper>();
@@ -68,6 +78,26 @@ TEST_F(VideoHelperTest, TheChainsRunsAreListedOnceAnIDAndItsChoicesGoWithAnother
     helper.RefreshRecordingsList();
     EXPECT_TRUE(helper.Recordings().empty());
     EXPECT_TRUE(helper.opponentsFileID.empty());
+}
+
+TEST_F(VideoHelperTest, TheChainOpensUnderThePortalsBareFrameAndItsThemeReachesEveryPart) {
+    ThemeWatcher& loose = Engine::SceneObject::Create("Loose part").AddComponent<ThemeWatcher>();
+    helper.levelPrefabs = {"race_002_v01", "race_003_v01"};
+    helper.levelTheme = "01";
+    helper.RefreshScene();
+    EXPECT_EQ(loose.themesHanded, 1);
+
+    ASSERT_TRUE(helper.gateStart);
+    const Engine::Transform& gate = helper.gateStart->GetTransform();
+    EXPECT_TRUE(helper.gateStart->Object().IsActiveInHierarchy());
+    const auto shown = [&](std::string_view path) {
+        const auto part = gate.Find(path);
+        return part && part->Object().IsActiveInHierarchy();
+    };
+    EXPECT_TRUE(shown("WorldsPortal"));
+    for (const char* hidden : {"Arch", "PortalArch", "FinishLine"}) EXPECT_FALSE(shown(hidden)) << hidden;
+    ASSERT_GT(gate.Find("WorldsPortal")->ChildCount(), 0);
+    EXPECT_FALSE(gate.Find("WorldsPortal")->Child(0).Object().IsActiveInHierarchy());
 }
 
 }  // namespace

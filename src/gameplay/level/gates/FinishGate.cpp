@@ -213,6 +213,16 @@ void FinishGate::SetActiveWorldsPortal(bool state, Color portalColor) {
     normalGate->SetActive(!state && !isActivePortal);
 }
 
+void FinishGate::ShowPortalFrameOnly() {
+    if (containerWorldPortal) {
+        containerWorldPortal->SetActive(true);
+        Engine::Transform& container = containerWorldPortal->GetTransform();
+        if (container.ChildCount() > 0) container.Child(0).Object().SetActive(false);
+    }
+    for (const auto& part : {normalGate, portalGate, gateFloor})
+        if (part) part->SetActive(false);
+}
+
 }  // namespace Vessa
 
 namespace ResourceHandler {

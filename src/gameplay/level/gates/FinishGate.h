@@ -69,6 +69,9 @@ public:
     bool IsActivePortal() const { return isActivePortal; }
     /// Shows a veil in a world's colour in place of the arch.
     void SetActiveWorldsPortal(bool state, Color portalColor);
+    /// Leaves only the worlds portal's frame standing, without its veil, the arch, the portal or the floor: a chain
+    /// of levels filmed as one opens under it.
+    void ShowPortalFrameOnly();
 
     /// The player's ball entered the volume.
     static inline Engine::Event<FinishGate&> OnGateEnter;

@@ -50,11 +50,11 @@ void MLSphereAgentFollowRaceV1::Describe(Engine::Fields& fields) {
     Agent::Describe(fields);
     fields("trainingMode", trainingMode)("isFollowingPlayer", isFollowingPlayer)(
         "endEpisodeOnFinish", endEpisodeOnFinish)("showDebug", showDebug)(
-        "adjustSpeedOnPlayerDistance", adjustSpeedOnPlayerDistance)("agentDifficulty01", agentDifficulty01)(
-        "playerDistanceSpeedCurve", playerDistanceSpeedCurve)("humanlikeBehaviour", humanlikeBehaviour)(
-        "ignorePlayerCameraOnRespawn", ignorePlayerCameraOnRespawn)("isMockAgent", isMockAgent)(
-        "mockPlayerMaxSpeedFactor", mockPlayerMaxSpeedFactor)("mockAgentFallChance", mockAgentFallChance)(
-        "timesToFallMin", timesToFallMin)("timesToFallMax", timesToFallMax)(
+        "debugRespawnPositions", debugRespawnPositions)("adjustSpeedOnPlayerDistance", adjustSpeedOnPlayerDistance)(
+        "agentDifficulty01", agentDifficulty01)("playerDistanceSpeedCurve", playerDistanceSpeedCurve)(
+        "humanlikeBehaviour", humanlikeBehaviour)("ignorePlayerCameraOnRespawn", ignorePlayerCameraOnRespawn)(
+        "isMockAgent", isMockAgent)("mockPlayerMaxSpeedFactor", mockPlayerMaxSpeedFactor)(
+        "mockAgentFallChance", mockAgentFallChance)("timesToFallMin", timesToFallMin)("timesToFallMax", timesToFallMax)(
         "maximumTimeBetweenGestures", maximumTimeBetweenGestures)("dogleashDuration", dogleashDuration)(
         "allowedNumberOfTraversals", allowedNumberOfTraversals)("network", network);
 }
@@ -407,6 +407,9 @@ void MLSphereAgentFollowRaceV1::FinishRespawnSequence() {
     if (physicalOpponent) physicalOpponent->Respawn();
     hasFallen = false;
     const OrientedPoint spawn = vessaTarget ? vessaTarget->spawnPoint : OrientedPoint::zero;
+    if (debugRespawnPositions)
+        Engine::Log::Info("{} respawns at ({:.2f}, {:.2f}, {:.2f})", Object().Name(), spawn.position.x,
+                          spawn.position.y, spawn.position.z);
     lastFramePosition = positionLastFrameUsedForInput = spawn.position;
     currentForwardDirection = spawn.Forward();
     ++timesFallen;

@@ -60,6 +60,8 @@ public:
     bool isFollowingPlayer = false;
     bool endEpisodeOnFinish = true;
     bool showDebug = false;
+    /// Logs where the agent comes back after each fall.
+    bool debugRespawnPositions = false;
     bool adjustSpeedOnPlayerDistance = false;
     float agentDifficulty01 = 1.0f;
     Engine::AnimationCurve playerDistanceSpeedCurve;
