@@ -25,7 +25,7 @@ bool OnMap(const GuideScoreMap& map, int pathIndex, int guideIndex) {
 
 float ScoreForGuideIndex01(const GuideScoreMap& map, int allowedNumberOfTraversals, int pathIndex, int guideIndex) {
     if (!OnMap(map, pathIndex, guideIndex)) {
-        Engine::Log::Error("Wrong index size");
+        Engine::Log::Error("{}", wrongIndexSize);
         return 0.0f;
     }
     const auto count = map[static_cast<std::size_t>(pathIndex)][static_cast<std::size_t>(guideIndex)];

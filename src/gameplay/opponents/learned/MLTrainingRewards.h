@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -16,6 +17,9 @@ using GuideScoreMap = std::vector<std::vector<std::int32_t>>;
 
 /// What training pays a follow agent, shared by the earlier and the current agent. None of it runs in the game's races.
 namespace MLTrainingRewards {
+
+/// Logged for a path point off the map: at a path's end it tells of the course, not of a fault of the run.
+inline constexpr std::string_view wrongIndexSize = "Wrong index size";
 
 /// The share of a step's reward that a path point still pays: all at its first visit, two thirds at its second and so
 /// on, nothing once it has been paid `allowedNumberOfTraversals` times. A point off the map (the environment gives the
