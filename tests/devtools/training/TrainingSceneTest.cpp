@@ -113,6 +113,19 @@ TEST_F(TrainingSceneTest, ThePlayersBallIsSeenOnTheGridAndAFallReturnsItToTheSpa
     gameplay->OnSphereDeath();
     RunFrames(2);
     EXPECT_THAT(gameplay->GetVessaTarget()->position, IsNear(reached.position, 0.5f));
+
+    // A new race gives the ball its own speed again, whatever the last one did to it, and holds it on the grid.
+    gameplay->SetMaxTopSpeed(30.0f);
+    gameplay->SetTopSpeed(5.0f);
+    gameplay->SetHandling(3.0f);
+    scene.ResetEnvironment();
+    ASSERT_TRUE(RunUntil([&] { return scene.CurrentLevel() && scene.CurrentLevel() != race; }, 5.0f));
+    ASSERT_TRUE(RunUntil([&] { return scene.IsRacing(); }, 20.0f));
+    EXPECT_FLOAT_EQ(ball.MaxTopSpeed(), 11.0f);
+    EXPECT_FLOAT_EQ(ball.TopSpeed(), 11.0f);
+    EXPECT_FLOAT_EQ(ball.Handling(), 0.75f);
+    EXPECT_NEAR(gameplay->GetVessaTarget()->position.z,
+                scene.CurrentLevel()->GetStartSpawnPoint(Space::World).position.z, 0.5f);
 }
 
 }  // namespace
