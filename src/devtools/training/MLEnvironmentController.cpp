@@ -141,7 +141,8 @@ void MLEnvironmentController::OnGameplayLoaded() {
         gameplay->OnCollectableReached.Add(*this, [this](Engine::Collider& collider) {
             if (!soundController || !currentLevel) return;
             Engine::Log::Info("COLLECTED COLLECTABLE :) {}", collider.Object().Name());
-            const auto view = gameplay->GetVisualSphereGameController();
+            // Towards the ball the player sees; the hub's own view is hidden.
+            const auto view = playerView ? playerView : gameplay->GetVisualSphereGameController();
             soundController->OnCollectable(currentLevel->CollectCollectable(
                 &collider, gameplay->GetCameraOperator()->theCamera,
                 view ? Engine::Ref<Engine::Transform>(&view->GetTransform()) : nullptr));
