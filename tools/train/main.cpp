@@ -17,6 +17,7 @@
 #include <numeric>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "devtools/training/MLEnvironmentController.h"
@@ -33,6 +34,7 @@
 #include "gameplay/opponents/learned/LearnedRaceTrial.h"
 #include "gameplay/opponents/learned/MLEnvironmentModel.h"
 #include "gameplay/opponents/learned/MLSphereAgentFollowRaceV1.h"
+#include "gameplay/opponents/learned/MLTrainingRewards.h"
 
 namespace {
 
@@ -143,7 +145,27 @@ struct Outcome {
     float seconds = 0.0f;   // to the first finish, or the time the race had
     int falls = 0;          // of every opponent together
     float progress = 0.0f;  // alone: 0 at the start to 1 at the finish, the furthest it came
+    int pathEnds = 0;       // steps an opponent's guide point lay past its path's last point
 };
+
+// A worker's log: a guide point past a path's end is counted, as a warning of the course; every other error fails the
+// worker, which prints it as the terminal would.
+int pathEndsLogged = 0;
+int errorsLogged = 0;
+
+void CountLogInWorker() {
+    Engine::Log::SetSink([](Engine::Log::Level level, std::string_view message) {
+        if (level == Engine::Log::Level::Error && message == Vessa::AI::MLTrainingRewards::wrongIndexSize) {
+            ++pathEndsLogged;
+            return;
+        }
+        if (level == Engine::Log::Level::Error) ++errorsLogged;
+        if (level != Engine::Log::Level::Info) {
+            std::fprintf(stderr, "%s: %.*s\n", level == Engine::Log::Level::Error ? "error" : "warning",
+                         static_cast<int>(message.size()), message.data());
+        }
+    });
+}
 
 void Trace(const Course& course, int frame, const Vessa::AI::MLSphereAgentFollowRaceV1& agent, float lowest) {
     const auto target = agent.GetVessaTarget();
@@ -288,13 +310,17 @@ std::vector<Outcome> RaceAll(const std::vector<Race>& races, const Settings& set
         if (pid < 0) throw std::runtime_error("Cannot start a worker");
         if (pid == 0) {
             ::close(ends[0]);
+            CountLogInWorker();
             std::string answer;
             for (std::size_t i = job; i < races.size(); i += jobs) {
                 const Race& race = races[i];
-                const Outcome o = race.kind == Kind::alone
-                                      ? AloneRace(*race.weights, *race.course, settings)
-                                      : TrainingRace(*race.weights, *race.standIn, *race.course, settings);
-                answer += fmt::format("{} {} {} {} {} {}\n", i, o.reward, o.finished, o.seconds, o.falls, o.progress);
+                const int pathEndsBefore = pathEndsLogged;
+                Outcome o = race.kind == Kind::alone
+                                ? AloneRace(*race.weights, *race.course, settings)
+                                : TrainingRace(*race.weights, *race.standIn, *race.course, settings);
+                o.pathEnds = pathEndsLogged - pathEndsBefore;
+                answer += fmt::format("{} {} {} {} {} {} {}\n", i, o.reward, o.finished, o.seconds, o.falls, o.progress,
+                                      o.pathEnds);
             }
             std::size_t written = 0;
             while (written < answer.size()) {
@@ -303,7 +329,7 @@ std::vector<Outcome> RaceAll(const std::vector<Race>& races, const Settings& set
                 written += static_cast<std::size_t>(n);
             }
             ::close(ends[1]);
-            std::_Exit(Engine::Log::ErrorCount() == 0 ? 0 : 3);
+            std::_Exit(errorsLogged == 0 ? 0 : 3);
         }
         ::close(ends[1]);
         workers.push_back({pid, ends[0]});
@@ -322,7 +348,7 @@ std::vector<Outcome> RaceAll(const std::vector<Race>& races, const Settings& set
         std::istringstream lines(text);
         for (std::size_t i; lines >> i;) {
             Outcome& o = outcomes.at(i);
-            lines >> o.reward >> o.finished >> o.seconds >> o.falls >> o.progress;
+            lines >> o.reward >> o.finished >> o.seconds >> o.falls >> o.progress >> o.pathEnds;
         }
     }
     return outcomes;
@@ -386,7 +412,9 @@ std::string Describe(const std::vector<Course>& courses, const std::vector<Outco
         text += fmt::format("  {}: beside the stand-in {:.0f} earned, {} of {} finished", courses[i].name, b.reward,
                             b.finished, settings.opponents);
         text += b.finished > 0 ? fmt::format(", the first in {:.1f} s", b.seconds) : std::string();
-        text += fmt::format(", {} falls; alone ", b.falls);
+        text += fmt::format(", {} falls", b.falls);
+        text += b.pathEnds > 0 ? fmt::format(", {} steps with the guide past a path's end", b.pathEnds) : std::string();
+        text += "; alone ";
         text += a.finished ? fmt::format("finished in {:.1f} s, {} respawns\n", a.seconds, a.falls)
                            : fmt::format("{:.0f} % of the way in {:.0f} s, {} respawns\n", 100.0f * a.progress,
                                          settings.seconds, a.falls);

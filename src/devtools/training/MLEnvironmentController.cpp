@@ -19,6 +19,7 @@
 #include "foundation/text/NameGenerator.h"
 #include "gameplay/authoring/LevelEditorPublicEvents.h"
 #include "gameplay/ball/Gameplay.h"
+#include "gameplay/ball/PhysicalSphere.h"
 #include "gameplay/ball/views/SphereManager.h"
 #include "gameplay/ball/views/VisualSphereGameController.h"
 #include "gameplay/ball/views/VisualSphereView.h"
@@ -37,7 +38,7 @@ namespace Vessa::AI {
 namespace {
 
 constexpr float cameraStartOffset = 5.0f;     // m
-constexpr float behindStart = 6.0f;           // m behind the start, where the player waits
+constexpr float behindStart = 6.0f;           // m behind the start, where the camera waits
 constexpr float behindLastSpawnpoint = 5.0f;  // m, where the player waits to try the end of a race
 constexpr int randomSections = 34;            // the sections a random race draws from
 constexpr int sectionsInARace = 5;
@@ -45,6 +46,7 @@ constexpr int middleGridPlace = 4;      // straight behind the start
 constexpr float guideRayLength = 3.0f;  // m
 constexpr Color guideRayColor{1.0f, 0.92156863f, 0.015686275f, 1.0f};
 constexpr int playerModel = 2;
+constexpr VessaSphereModels hubModel = VessaSphereModels::Tarvik;
 constexpr int skullModel = 7;
 constexpr int lastModel = 38;
 
@@ -77,6 +79,15 @@ void MLEnvironmentController::Start() {
     if (!UseGameCamera && !FollowUseGameCamera && !useRealPlayer) return OnGameplayLoaded();
     gameplay = Gameplay::Instance();
     if (!gameplay) return Engine::Log::Error("The training scene needs \"Prefabs/Game\"");
+    gameplay->SetStandaloneMode(false);
+    // The hub's own view becomes a plain ball of model 1; it stays hidden, each ball of the race gets a view below.
+    if (const auto existing = gameplay->GetVisualSphereGameController()) {
+        Engine::DestroyImmediate(existing->Object());
+    }
+    if (const auto view = SphereManager::CreateVisualSphere(hubModel, {})) {
+        view->LoadVisuals();
+        gameplay->SetVisualSphereGameController(SphereManager::PrepareForGame(*view));
+    }
     gameplay->OnLoaded.Add(*this, &MLEnvironmentController::OnGameplayLoaded);
     gameplay->Init();
 }
@@ -88,6 +99,13 @@ void MLEnvironmentController::FindLevelInScene() {
 }
 
 void MLEnvironmentController::OnGameplayLoaded() {
+    if (gameplay) {
+        if (!useRealPlayer) {
+            gameplay->Deactivate();
+            gameplay->GetPhysicalSphere()->Object().SetActive(false);
+        }
+        if (const auto view = gameplay->GetVisualSphereGameController()) view->Hide();
+    }
     const Engine::Ref<Engine::Camera> camera =
         gameplay && UseGameCamera ? gameplay->GetCameraOperator()->theCamera : nullptr;
     for (int i = 0; i < numLearnedAgents; ++i) {
@@ -103,8 +121,7 @@ void MLEnvironmentController::OnGameplayLoaded() {
     }
     if (useRealPlayer) {
         playerTarget = gameplay->GetVessaTarget();
-        gameplay->SetTopSpeed(realPlayerSpeedMultiplyer * GameConfig::TOPSPEED_MAX);
-        gameplay->SetHandling(realPlayerSpeedMultiplyer * GameConfig::HANDLING_MAX);
+        ApplyPlayerSpeed();
         // A fall brings the ball back to the spawnpoint it reached last, not to the start.
         gameplay->OnSphereDeath.Add(*this, [this] {
             gameplay->Respawn(cameraStartOffset);
@@ -124,14 +141,15 @@ void MLEnvironmentController::OnGameplayLoaded() {
         gameplay->OnCollectableReached.Add(*this, [this](Engine::Collider& collider) {
             if (!soundController || !currentLevel) return;
             Engine::Log::Info("COLLECTED COLLECTABLE :) {}", collider.Object().Name());
-            const auto view = gameplay->GetVisualSphereGameController();
+            // Towards the ball the player sees; the hub's own view is hidden.
+            const auto view = playerView ? playerView : gameplay->GetVisualSphereGameController();
             soundController->OnCollectable(currentLevel->CollectCollectable(
                 &collider, gameplay->GetCameraOperator()->theCamera,
                 view ? Engine::Ref<Engine::Transform>(&view->GetTransform()) : nullptr));
         });
         model->AddRealPlayer(playerTarget);
+        playerView = AddBallView(playerTarget, playerModel);
     } else {
-        if (gameplay) gameplay->Deactivate();
         playerTarget = model->AddMockPlayerAgent(camera);
         AddBallView(playerTarget, playerModel);
         // The stand-in's spawnpoints and finish only sound: its finish is not the end of the race.
@@ -154,17 +172,52 @@ void MLEnvironmentController::StartRollingSound() {
     if (soundController) soundController->OnSphereStartMoving();
 }
 
-void MLEnvironmentController::AddBallView(Engine::Ref<Shared::VessaTarget> target, int ballModel) {
-    if (!target) return Engine::Log::Error("VessaTarget should not be null!");
+Engine::Ref<VisualSphereGameController> MLEnvironmentController::AddBallView(Engine::Ref<Shared::VessaTarget> target,
+                                                                             int ballModel) {
+    if (!target) {
+        Engine::Log::Error("VessaTarget should not be null!");
+        return nullptr;
+    }
     target->playerName = TelvaneX::NameGenerator::GetRandomName();
     const auto view = SphereManager::CreateVisualSphere(static_cast<VessaSphereModels>(ballModel), target->playerName);
-    if (!view) return;
+    if (!view) return nullptr;
     view->LoadVisuals();
     const auto game = SphereManager::PrepareForGame(*view);
-    if (!game) return;
+    if (!game) return nullptr;
     game->SetVessaTarget(target);
     game->Show();
     view->GetTransform().SetParent(&GetTransform(), true);
+    return game;
+}
+
+void MLEnvironmentController::ApplyPlayerSpeed() {
+    const float topSpeed = realPlayerSpeedMultiplyer * GameConfig::TOPSPEED_MAX;
+    gameplay->SetMaxTopSpeed(topSpeed);
+    gameplay->SetTopSpeed(topSpeed);
+    gameplay->SetHandling(realPlayerSpeedMultiplyer * GameConfig::HANDLING_MAX);
+}
+
+void MLEnvironmentController::ResetGame() {
+    if (!currentLevel) return gameplay->Deactivate();
+    currentLevel->SetEnablePhysics(true);
+    currentLevel->ResetLevel();
+    gameplay->Activate();
+    // A ball caught in a finish or rewind animation of the last race would not follow its ball any more.
+    if (const auto hubView = gameplay->GetVisualSphereGameController()) hubView->StopAnimations();
+    if (playerView) playerView->StopAnimations();
+    RespawnPlayer();
+    gameplay->GetCameraOperator()->SetCameraPaths(cameraPaths);
+    gameplay->SetInteractable(false);
+}
+
+void MLEnvironmentController::StartGame() {
+    if (!currentLevel) return gameplay->Deactivate();
+    ApplyPlayerSpeed();
+    currentLevel->StartLevel();
+    gameplay->SetCameraMode(CameraMode::game);
+    gameplay->ActivateCamera(true);
+    // The player waits with the opponents for the race's start.
+    gameplay->SetInteractable(racing);
 }
 
 void MLEnvironmentController::ResetEnvironmentWithMovingAverageAndWonTournaments(int movingAverage, int wonTouraments) {
@@ -253,29 +306,37 @@ void MLEnvironmentController::OnLevelLoaded() {
     currentLevel->StartLevel();
     currentLevelProvider = std::make_shared<MLLevelDataProvider>(currentLevel);
     // The balls stand side by side about the middle of the grid's first row: its outer places lie beside the start's
-    // road, where a ball would fall and be put back there for ever.
+    // road, where a ball would fall and be put back there for ever. The player's own ball takes the place after the
+    // opponents'; the road ends a little behind the grid.
     const auto driven = std::count_if(model->allRaceParticipants.begin(), model->allRaceParticipants.end(),
                                       [](const MLRaceParticipant& participant) { return participant.Agent; });
-    int index = std::max(0, middleGridPlace - static_cast<int>(driven - 1) / 2);
+    const int balls = static_cast<int>(driven) + (useRealPlayer ? 1 : 0);
+    int index = std::max(0, middleGridPlace - (balls - 1) / 2);
     for (auto& participant : model->allRaceParticipants) {
         if (!participant.Agent) continue;
         const OrientedPoint place = currentLevelProvider->GetStartLocationForCompositeLevel(index++);
         participant.Agent->SetStartSpawnPoint(place);
         participant.Agent->SetCurrentSpawnPoint(place, false);
     }
+    playerGridPlace = index;
     model->returnPlayerSpawnPoint = returnPlayerSpawnPoint;
     model->OnLevelLoaded(currentLevelProvider);
     WaitAndStartRace(2.0f);
     if (UseGameCamera && gameplay) {
         gameplay->EnableCamera(true,
                                useRealPlayer ? playerTarget : model->GetVessaTargetForCamera(FollowUseGameCamera));
-        gameplay->GetCameraOperator()->SetCameraPaths(cameraPaths);
-        gameplay->SetCameraMode(CameraMode::game);
-        // From behind the grid, as at a race's start.
-        const OrientedPoint start = currentLevel->GetStartSpawnPoint(Space::World);
-        gameplay->GetCameraOperator()->Reset(
-            OrientedPoint(start.TransformPoint({0.0f, 0.0f, -behindStart}), start.rotation), cameraStartOffset);
-        gameplay->ActivateCamera(true);
+        if (useRealPlayer) {
+            ResetGame();
+            StartGame();
+        } else {
+            gameplay->GetCameraOperator()->SetCameraPaths(cameraPaths);
+            gameplay->SetCameraMode(CameraMode::game);
+            // From behind the grid, as at a race's start.
+            const OrientedPoint start = currentLevel->GetStartSpawnPoint(Space::World);
+            gameplay->GetCameraOperator()->Reset(
+                OrientedPoint(start.TransformPoint({0.0f, 0.0f, -behindStart}), start.rotation), cameraStartOffset);
+            gameplay->ActivateCamera(true);
+        }
     }
     if (soundController) {
         soundController->PrepareForEnvironment(0);
@@ -308,8 +369,10 @@ OrientedPoint MLEnvironmentController::PlayerStartPlace() const {
             currentLevel->GetSpawnpointByNumber(currentLevel->GetLastSpawnPointNumber(), Space::World);
         if (!last.IsNone()) return {last.TransformPoint({0.0f, 0.0f, -behindLastSpawnpoint}), last.rotation};
     }
-    const OrientedPoint start = currentLevel->GetStartSpawnPoint(Space::World);
-    return {start.TransformPoint({0.0f, 0.0f, -behindStart}), start.rotation};
+    const OrientedPoint place = currentLevelProvider
+                                    ? currentLevelProvider->GetStartLocationForCompositeLevel(playerGridPlace)
+                                    : OrientedPoint::none;
+    return place.IsNone() ? currentLevel->GetStartSpawnPoint(Space::World) : place;
 }
 
 void MLEnvironmentController::RespawnPlayer() {

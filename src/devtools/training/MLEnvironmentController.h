@@ -13,6 +13,7 @@ class FinishPlatformRaces;
 class Gameplay;
 class Level;
 class SoundController;
+class VisualSphereGameController;
 namespace Shared {
 class VessaTarget;
 }
@@ -68,7 +69,12 @@ private:
     void Start() override;
     void Update() override;
     void OnGameplayLoaded();
-    void AddBallView(Engine::Ref<Shared::VessaTarget> target, int model);
+    Engine::Ref<VisualSphereGameController> AddBallView(Engine::Ref<Shared::VessaTarget> target, int model);
+    void ApplyPlayerSpeed();
+    /// The player's ball back behind the start, held, with the camera on the new race's paths.
+    void ResetGame();
+    /// The player's speed, the level and the game camera on; the ball is let go with the opponents.
+    void StartGame();
     void OnLevelLoaded();
     void WaitAndStartRace(float seconds);
     void StartRace();
@@ -87,9 +93,11 @@ private:
     std::shared_ptr<MLLevelDataProvider> currentLevelProvider;
     PointsPaths cameraPaths;
     Engine::Ref<Shared::VessaTarget> playerTarget;
+    Engine::Ref<VisualSphereGameController> playerView;
     Engine::Ref<SoundController> soundController;
     bool isPaused = false;
     bool racing = false;
+    int playerGridPlace = 0;
     float startRaceAt = -1.0f;
 };
 

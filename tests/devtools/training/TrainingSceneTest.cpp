@@ -2,7 +2,12 @@
 #include "engine/assets/Template.h"
 #include "engine/core/Time.h"
 #include "engine/scene/SceneObject.h"
+#include "foundation/ball/VessaTarget.h"
+#include "foundation/game/VessaSphereModels.h"
 #include "gameplay/ball/Gameplay.h"
+#include "gameplay/ball/PhysicalSphere.h"
+#include "gameplay/ball/views/VisualSphereGameController.h"
+#include "gameplay/ball/views/VisualSphereView.h"
 #include "gameplay/level/Level.h"
 #include "gameplay/level/spawnpoints/Spawnpoint.h"
 #include "gameplay/opponents/learned/MLEnvironmentModel.h"
@@ -65,16 +70,41 @@ TEST_F(TrainingSceneTest, AnOpponentHoldsBackByItsDifficultyAndTheStandInsFinish
     }
 }
 
-/// With the player's own ball: a fall brings it back to the spawnpoint it reached last, not to the start.
-TEST_F(TrainingSceneTest, ThePlayersFallReturnsItToTheSpawnpointItReached) {
+/// With the player's own ball: it is seen, as model 2, on the grid beside the opponents at its factor's speed, the
+/// hub's own view of model 1 hidden; it stays on the road once the race is on, and a fall brings it back to the
+/// spawnpoint it reached last, not to the start.
+TEST_F(TrainingSceneTest, ThePlayersBallIsSeenOnTheGridAndAFallReturnsItToTheSpawnpointItReached) {
     Engine::Instantiate("Prefabs/Game");
     MLEnvironmentController& scene = Scene();
     scene.useRealPlayer = true;
     scene.UseGameCamera = true;
+    scene.realPlayerSpeedMultiplyer = 0.5f;
     ASSERT_TRUE(RunUntil([&] { return scene.IsRacing(); }, 20.0f));
     const auto gameplay = Gameplay::Instance();
     ASSERT_TRUE(gameplay);
+    const auto hubView = gameplay->GetVisualSphereGameController();
+    ASSERT_TRUE(hubView && hubView->view);
+    EXPECT_EQ(hubView->view->GetSphereModel(), VessaSphereModels::Tarvik);
+    EXPECT_FALSE(hubView->view->Object().IsActiveSelf());
+    int playerViews = 0;
+    for (Engine::Transform* child : scene.GetTransform().Children()) {
+        const auto view = child->Object().GetComponent<VisualSphereGameController>();
+        if (!view || view->GetVessaTarget() != gameplay->GetVessaTarget()) continue;
+        ++playerViews;
+        EXPECT_EQ(view->view->GetSphereModel(), VessaSphereModels::OldBall);
+        EXPECT_TRUE(view->view->Object().IsActiveInHierarchy());
+    }
+    EXPECT_EQ(playerViews, 1);
+    const PhysicalSphere& ball = *gameplay->GetPhysicalSphere();
+    EXPECT_FLOAT_EQ(ball.MaxTopSpeed(), 11.0f);
+    EXPECT_FLOAT_EQ(ball.TopSpeed(), 11.0f);
+    EXPECT_FLOAT_EQ(ball.Handling(), 0.75f);
     const Engine::Ref<Level> race = scene.CurrentLevel();
+    const float grid = race->GetStartSpawnPoint(Space::World).position.z;
+    EXPECT_NEAR(gameplay->GetVessaTarget()->position.z, grid, 0.5f);
+    RunSeconds(1.0f);
+    EXPECT_GT(gameplay->GetVessaTarget()->position.y, 0.0f);
+
     ASSERT_GE(race->spawnpoints.size(), 2u);
     const Spawnpoint& second = *race->spawnpoints[1];
     gameplay->OnSpawnpointReached(*second.triggerCollider);
@@ -83,6 +113,19 @@ TEST_F(TrainingSceneTest, ThePlayersFallReturnsItToTheSpawnpointItReached) {
     gameplay->OnSphereDeath();
     RunFrames(2);
     EXPECT_THAT(gameplay->GetVessaTarget()->position, IsNear(reached.position, 0.5f));
+
+    // A new race gives the ball its own speed again, whatever the last one did to it, and holds it on the grid.
+    gameplay->SetMaxTopSpeed(30.0f);
+    gameplay->SetTopSpeed(5.0f);
+    gameplay->SetHandling(3.0f);
+    scene.ResetEnvironment();
+    ASSERT_TRUE(RunUntil([&] { return scene.CurrentLevel() && scene.CurrentLevel() != race; }, 5.0f));
+    ASSERT_TRUE(RunUntil([&] { return scene.IsRacing(); }, 20.0f));
+    EXPECT_FLOAT_EQ(ball.MaxTopSpeed(), 11.0f);
+    EXPECT_FLOAT_EQ(ball.TopSpeed(), 11.0f);
+    EXPECT_FLOAT_EQ(ball.Handling(), 0.75f);
+    EXPECT_NEAR(gameplay->GetVessaTarget()->position.z,
+                scene.CurrentLevel()->GetStartSpawnPoint(Space::World).position.z, 0.5f);
 }
 
 }  // namespace

@@ -1,4 +1,7 @@
+#include <algorithm>
+#include <climits>
 #include <cmath>
+#include <numeric>
 
 #include "engine/agents/Agent.h"
 #include "engine/scene/SceneObject.h"
@@ -12,6 +15,7 @@
 #include "gameplay/opponents/learned/MLLevelDataProvider.h"
 #include "gameplay/opponents/learned/MLSphereAgentFollowRace.h"
 #include "gameplay/opponents/learned/MLSphereAgentFollowRaceV1.h"
+#include "gameplay/opponents/learned/MLTrainingRewards.h"
 #include "support/CourseTest.h"
 
 namespace Vessa::AI {
@@ -299,6 +303,91 @@ TEST_F(LearnedOpponentsTest, TheMockPlayersResetLeavesItsPlannedFallToCome) {
     mock->mockAgentFallChance = 0.0f;
     mock->Reset();
     EXPECT_EQ(mock->zToFall, FLT_MAX);
+}
+
+/// What training pays: a path point's share falls by a third at each counted visit, staying on a point counts once, a
+/// point past a path's end pays nothing and says so, and a fall costs by the lead over the player while following it.
+TEST_F(LearnedOpponentsTest, TrainingPaysByTheGuidesVisitsAndTheFallsLead) {
+    GuideScoreMap map{{0, 0}};
+    int lastPath = 0;
+    int lastPoint = -1;
+    const float shares[] = {1.0f, 2.0f / 3.0f, 1.0f / 3.0f, 0.0f, 0.0f};
+    for (const float share : shares) {
+        EXPECT_NEAR(MLTrainingRewards::ScoreForGuideIndex01(map, 3, 0, 0), share, 1e-6f);
+        for (int step = 0; step < 4; ++step) MLTrainingRewards::IncreaseGuideScore(map, lastPath, lastPoint, 0, 0);
+        MLTrainingRewards::IncreaseGuideScore(map, lastPath, lastPoint, 0, 1);
+    }
+    EXPECT_EQ(map[0][0], 5);
+    EXPECT_EQ(map[0][1], 5);
+    for (const int point : {INT_MAX, -1, 2}) {
+        EXPECT_EQ(MLTrainingRewards::ScoreForGuideIndex01(map, 3, 0, point), 0.0f) << point;
+        EXPECT_TRUE(TookError("Wrong index size")) << point;
+        MLTrainingRewards::IncreaseGuideScore(map, lastPath, lastPoint, 0, point);
+    }
+    EXPECT_EQ(map, (GuideScoreMap{{5, 5}}));
+
+    // Rolling straight at a guide point 2 m away by 0.5 m pays 0.25 x 0.6 of the point's share; away from it, as much
+    // off.
+    EXPECT_NEAR(MLTrainingRewards::GuideReward({0.0f, 0.0f, 0.5f}, {0.0f, 0.0f, 2.0f}, 0.5f), 0.075f, 1e-6f);
+    EXPECT_NEAR(MLTrainingRewards::GuideReward({0.0f, 0.0f, -0.5f}, {0.0f, 0.0f, 2.0f}, 1.0f), -0.15f, 1e-6f);
+
+    ModelWith(1);
+    Engine::Agents::Agent& agent = *agents.front();
+    const struct {
+        bool following;
+        float ahead, penalty, aheadCount;
+    } falls[] = {{true, 0.0f, -3.0f, 0.0f}, {true, -10.0f, -3.0f, 0.0f}, {true, 12.5f, -1.5f, 1.0f},
+                 {true, 30.0f, 0.0f, 1.0f}, {false, 30.0f, -2.0f, 0.0f}, {false, -10.0f, -2.0f, 0.0f}};
+    for (const auto& fall : falls) {
+        Engine::Agents::Statistics::Clear();
+        const float before = agent.CumulativeReward();
+        EXPECT_FLOAT_EQ(MLTrainingRewards::PayFall(agent, fall.following, fall.ahead, false), fall.penalty);
+        EXPECT_NEAR(agent.CumulativeReward() - before, fall.penalty, 1e-5f);
+        EXPECT_FLOAT_EQ(Engine::Agents::Statistics::Sum("Death Penalty sum"), fall.penalty);
+        EXPECT_FLOAT_EQ(Engine::Agents::Statistics::Sum("Ahead Of Player on fall"), fall.aheadCount);
+        EXPECT_FLOAT_EQ(Engine::Agents::Statistics::Sum("Deaths"), fall.following ? 0.0f : 1.0f);
+        if (fall.following) {
+            EXPECT_FLOAT_EQ(Engine::Agents::Statistics::Sum("Behind Player On fall"), 1.0f - fall.aheadCount);
+            EXPECT_FLOAT_EQ(Engine::Agents::Statistics::Sum("Death position relative to player 0-1"),
+                            std::clamp(fall.ahead / 25.0f, -1.0f, 1.0f));
+        }
+    }
+}
+
+/// The earlier opponent in training counts its visits of the guide points, records what it is paid for following
+/// the player, and pays a fall far ahead of the player nothing.
+TEST_F(LearnedOpponentsTest, TheEarlierOpponentInTrainingCountsItsGuidesAndPaysItsFallByItsLead) {
+    auto model = ResourceHandler::LoadMLEnvironmentModel();
+    model->Init(MLEnvironmentModel::AgentVersion::old);
+    MLSphereAgentInterface* agent = nullptr;
+    model->AddFollowAgent(0.5f, agent, 0.0f, {});
+    auto* earlier = dynamic_cast<MLSphereAgentFollowRace*>(agent);
+    ASSERT_TRUE(earlier);
+    earlier->trainingMode = true;
+    auto path = std::make_shared<PointsPath>();
+    for (int i = 0; i <= 20; ++i) {
+        path->points.emplace_back(0.0f, 0.5f, 20.0f + 2.0f * static_cast<float>(i));
+        path->isOnGround.push_back(true);
+    }
+    model->SetCameraPaths({path});
+    model->SetLowestYInLevel(0.0f);
+    // It stands 30 m ahead of the player, who is at the origin, then drops below the course.
+    const OrientedPoint place({0.0f, 0.5f, 30.0f}, Math::identity);
+    earlier->SetStartSpawnPoint(place);
+    model->ActivateAgents(true);
+    // A training episode begins by asking for a new race; here the race stays as it is, ready at once.
+    RunFrames(1);
+    earlier->OnEnvironmentReady();
+    Engine::Agents::Statistics::Clear();
+    RunFrames(5);
+    earlier->GetPhysicalOpponent()->SetToPositionAndOrientation({{0.0f, -5.0f, 30.0f}, Math::identity});
+    RunFrames(3);
+    ASSERT_TRUE(Engine::Agents::Statistics::All().contains("Death Penalty sum"));
+    EXPECT_EQ(Engine::Agents::Statistics::Sum("Death Penalty sum"), 0.0f);
+    EXPECT_EQ(Engine::Agents::Statistics::Sum("Ahead Of Player on fall"), 1.0f);
+    EXPECT_TRUE(Engine::Agents::Statistics::All().contains("Follow Reward"));
+    ASSERT_EQ(earlier->guideScoreMap.size(), 1u);
+    EXPECT_EQ(std::accumulate(earlier->guideScoreMap[0].begin(), earlier->guideScoreMap[0].end(), 0), 1);
 }
 
 /// One opponent at difficulty 1, with the player parked behind the start, finishes the race of each group of race

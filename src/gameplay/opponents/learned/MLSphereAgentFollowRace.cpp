@@ -13,14 +13,17 @@
 #include "foundation/game/GameConfig.h"
 #include "gameplay/opponents/AIInputProcessorML.h"
 #include "gameplay/opponents/PhysicalOpponent.h"
+#include "gameplay/opponents/learned/MLAgentLook.h"
 #include "gameplay/opponents/learned/MLEnvironmentControllerAbstract.h"
+#include "gameplay/opponents/learned/MLTrainingRewards.h"
 
 namespace Vessa::AI {
 namespace {
 
 constexpr int observationCount = 22;
-constexpr float fallMargin = 1.0f;  // m below the level's lowest point
-constexpr int handicapEvery = 6;    // physics steps
+constexpr float fallMargin = 1.0f;   // m below the level's lowest point
+constexpr int handicapEvery = 6;     // physics steps
+constexpr float aheadRange = 25.0f;  // m for aheadOfPlayer01
 
 }  // namespace
 
@@ -150,9 +153,29 @@ bool MLSphereAgentFollowRace::DidFall() {
     if (hasFallen) return false;
     if (vessaTarget->position.y >= environmentController->GetLowestYInLevel() - fallMargin) return false;
     ++timesFallen;
-    if (trainingMode) AddReward(isFollowingPlayer ? -3.0f : -2.0f);
+    if (trainingMode) {
+        MLTrainingRewards::PayFall(*this, isFollowingPlayer, lastGroundedPosition.z - playerPositionWhenLastGrounded.z,
+                                   showDebug);
+    }
     hasFallen = true;
     // Its own respawn: without it a fallen earlier agent would fall for ever.
+    environmentController->OnSphereAgentFall(*this);
+    return true;
+}
+
+bool MLSphereAgentFollowRace::MockPlayerPlannedFall() {
+    if (vessaTarget->position.z <= zToFall || timesFallen >= timesToFall) return false;
+    const float v = Engine::Random::Value();
+    const OrientedPoint p = environmentController->GetSpawnPointByIndex(currentSpawnPointIndex);
+    const float length = environmentController->GetLervelZLength();
+    zToFall = p.position.z + 5.0f + (length - p.position.z) * v;
+    if (showDebug) {
+        Engine::Log::Info("MockFall!, zToFall:{}", zToFall);
+        Engine::Log::Info("fallZPercentage:{} currentSpawnPoint.position.z:{} environmentController.LervelZLength:{}",
+                          v, p.position.z, length);
+    }
+    hasFallen = true;
+    ++timesFallen;
     environmentController->OnSphereAgentFall(*this);
     return true;
 }
@@ -160,21 +183,15 @@ bool MLSphereAgentFollowRace::DidFall() {
 void MLSphereAgentFollowRace::AgentFixedUpdate() {
     if (isResetting || !vessaTarget || !environmentController) return;
     if (DidFall()) return;
+    TurnToRollingDirection(GetTransform(), *vessaTarget, lookDirection);
+    if (isMockAgent && MockPlayerPlannedFall()) return;
     const Shared::VessaTarget& ball = *vessaTarget;
-    if (isMockAgent && ball.position.z > zToFall && timesFallen < timesToFall) {
-        const OrientedPoint p = environmentController->GetSpawnPointByIndex(currentSpawnPointIndex);
-        const float length = environmentController->GetLervelZLength();
-        zToFall = p.position.z + 5.0f + (length - p.position.z) * Engine::Random::Value();
-        hasFallen = true;
-        ++timesFallen;
-        environmentController->OnSphereAgentFall(*this);
-        return;
-    }
     Vector3 guide;
     int pathIndex = 0;
     int pointIndex = 0;
     environmentController->GetNextPointPositionAndDirection(
         ball.position, guide, nextGuideDirection, nextGuideIsOnGround, pathIndex, pointIndex, isFollowingPlayer);
+    // A fixed offset across the road, drawn with the fuzz.
     if (fuzzyInput > 0.0f) {
         guide += perpendicularOffsetMultiplier * Math::Normalized(Math::cross(nextGuideDirection, Math::up));
     }
@@ -184,11 +201,20 @@ void MLSphereAgentFollowRace::AgentFixedUpdate() {
     lastFramePosition = ball.position;
     distanceToPlayer = environmentController->GetNextPlayerPosition() - ball.position;
     closeToPlayerScore01 = 1.0f - std::min(1.0f, Math::SqrLength(distanceToPlayer) * 0.25f / 10.0f);
+    // The grounded positions of the step before: they are updated last.
     const float ahead = lastGroundedPosition.z - playerPositionWhenLastGrounded.z;
     EvaluateHandicap(ahead, false);
-    aheadOfPlayer01 = Math::Clamp01(ahead / 25.0f);
-    if (trainingMode && isFollowingPlayer) AddReward(0.5f * closeToPlayerScore01);
-    (void)movement;
+    aheadOfPlayer01 = Math::Clamp01(ahead / aheadRange);
+    // Outside training a reward pays nobody, and a point past a path's end would only log at every step.
+    if (trainingMode) {
+        float reward = MLTrainingRewards::GuideReward(
+            movement, directionToNextGuide,
+            MLTrainingRewards::ScoreForGuideIndex01(guideScoreMap, allowedNumberOfTraversals, pathIndex, pointIndex));
+        if (isFollowingPlayer) reward *= closeToPlayerScore01;
+        AddReward(reward);
+    }
+    MLTrainingRewards::IncreaseGuideScore(guideScoreMap, currentPathIndex, currentGuideIndex, pathIndex, pointIndex);
+    if (trainingMode && isFollowingPlayer) MLTrainingRewards::PayFollow(*this, closeToPlayerScore01);
     if (!ball.isJumping) {
         lastGroundedPosition = ball.position;
         playerPositionWhenLastGrounded = environmentController->GetNextPlayerPosition();

@@ -6,6 +6,7 @@
 
 #include "engine/agents/Agent.h"
 #include "gameplay/opponents/learned/MLSphereAgentInterface.h"
+#include "gameplay/opponents/learned/MLTrainingRewards.h"
 
 namespace Vessa::AI {
 
@@ -98,7 +99,7 @@ public:
     Vector3 currentForwardDirection = Math::forward;
     Vector3 lastFramePosition;
     Vector3 lookDirection = Math::forward;
-    std::vector<std::vector<std::int32_t>> guideScoreMap;
+    GuideScoreMap guideScoreMap;
     int currentGuideIndex = 0;
     int currentPathIndex = 0;
     float zToFall = FLT_MAX;
@@ -119,6 +120,8 @@ protected:
 
 private:
     bool DidFall();
+    /// The stand-in's fall at its planned z; true when it fell.
+    bool MockPlayerPlannedFall();
     void Subscribe();
     void Unsubscribe();
 

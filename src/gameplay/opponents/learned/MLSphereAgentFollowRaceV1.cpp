@@ -15,14 +15,15 @@
 #include "foundation/game/GameConfig.h"
 #include "gameplay/opponents/AIInputProcessorML.h"
 #include "gameplay/opponents/PhysicalOpponent.h"
+#include "gameplay/opponents/learned/MLAgentLook.h"
 #include "gameplay/opponents/learned/MLEnvironmentControllerAbstract.h"
+#include "gameplay/opponents/learned/MLTrainingRewards.h"
 
 namespace Vessa::AI {
 namespace {
 
 using Engine::Agents::ActionBuffer;
 using Engine::Agents::ObservationSensor;
-using Engine::Agents::Statistics;
 
 constexpr float fallMargin = 2.0f;           // m below the level's lowest point
 constexpr float aheadRange = 25.0f;          // m for aheadOfPlayer01
@@ -213,18 +214,7 @@ void MLSphereAgentFollowRaceV1::AgentFixedUpdate() {
 }
 
 void MLSphereAgentFollowRaceV1::UpdateLookRotation() {
-    const Shared::VessaTarget& ball = *vessaTarget;
-    if (Math::SqrLength(ball.angularVelocity) > 0.0f) lookDirection = Math::cross(ball.angularVelocity, Math::up);
-    if (ball.relativeVelocityMagnitude < 0.001f) lookDirection = ball.heading;
-    lookDirection.y = 0.0f;
-    lookDirection *= static_cast<float>(ball.headingDirection);
-    if (Math::SqrLength(lookDirection) <= 0.0f) return;
-    const float v = ball.relativeVelocityMagnitude;
-    float weight = std::min(v * v, 0.25f);
-    if (std::abs(Math::Angle(Math::up, ball.heading) - 90.0f) <= 1.0f) weight = 0.25f;
-    Engine::Transform& transform = GetTransform();
-    transform.SetRotation(
-        Math::Lerp(transform.Rotation(), Math::LookRotation(Math::Normalized(lookDirection)), weight));
+    TurnToRollingDirection(GetTransform(), *vessaTarget, lookDirection);
 }
 
 void MLSphereAgentFollowRaceV1::LateUpdate() {
@@ -436,59 +426,25 @@ void MLSphereAgentFollowRaceV1::OnFinish() {
 // Training.
 
 float MLSphereAgentFollowRaceV1::ScoreForGuideIndex01(int pathIndex, int guideIndex) {
-    if (pathIndex < 0 || pathIndex >= static_cast<int>(guideScoreMap.size()) || guideIndex < 0 ||
-        guideIndex >= static_cast<int>(guideScoreMap[static_cast<std::size_t>(pathIndex)].size())) {
-        Engine::Log::Error("Wrong index size");
-        return 0.0f;
-    }
-    const auto count = guideScoreMap[static_cast<std::size_t>(pathIndex)][static_cast<std::size_t>(guideIndex)];
-    const auto allowed = static_cast<float>(allowedNumberOfTraversals);
-    return Math::Clamp01((allowed - static_cast<float>(count)) / allowed);
+    return MLTrainingRewards::ScoreForGuideIndex01(guideScoreMap, allowedNumberOfTraversals, pathIndex, guideIndex);
 }
 
 void MLSphereAgentFollowRaceV1::IncreaseGuideScore(int pathIndex, int guideIndex) {
-    if (pathIndex < 0 || pathIndex >= static_cast<int>(guideScoreMap.size()) || guideIndex < 0 ||
-        guideIndex >= static_cast<int>(guideScoreMap[static_cast<std::size_t>(pathIndex)].size())) {
-        return;
-    }
-    if (pathIndex == currentPathIndex && guideIndex == currentGuideIndex) return;
-    ++guideScoreMap[static_cast<std::size_t>(pathIndex)][static_cast<std::size_t>(guideIndex)];
-    currentPathIndex = pathIndex;
-    currentGuideIndex = guideIndex;
+    MLTrainingRewards::IncreaseGuideScore(guideScoreMap, currentPathIndex, currentGuideIndex, pathIndex, guideIndex);
 }
 
 void MLSphereAgentFollowRaceV1::StepRewards(int pathIndex, int pointIndex, const Vector3& movement) {
-    const float share = ScoreForGuideIndex01(pathIndex, pointIndex);
-    float reward = std::min(Math::SqrLength(movement), 1.0f) *
-                   Math::Clamp01(1.0f - Math::SqrLength(directionToNextGuide) / 10.0f) *
-                   Math::dot(UnitOrZero(directionToNextGuide), UnitOrZero(movement)) * share;
+    float reward =
+        MLTrainingRewards::GuideReward(movement, directionToNextGuide, ScoreForGuideIndex01(pathIndex, pointIndex));
     if (isFollowingPlayer) reward *= closeToPlayerScore01;
     AddReward(reward);
     IncreaseGuideScore(pathIndex, pointIndex);
-    if (isFollowingPlayer) {
-        AddReward(0.5f * closeToPlayerScore01);
-        Statistics::Add("Follow Reward", 0.5f * closeToPlayerScore01);
-    }
+    if (isFollowingPlayer) MLTrainingRewards::PayFollow(*this, closeToPlayerScore01);
 }
 
 void MLSphereAgentFollowRaceV1::FallPenalty() {
-    if (!isFollowingPlayer) {
-        AddReward(-2.0f);
-        Statistics::Add("Death Penalty sum", -2.0f);
-        Statistics::Add("Deaths", 1.0f);
-        return;
-    }
-    const float b = (lastGroundedPosition.z - playerPositionWhenLastGrounded.z) / aheadRange;
-    const float c = Math::Clamp01(b);
-    const float penalty = (c - 1.0f) * 3.0f;
-    AddReward(penalty);
-    Statistics::Add("Death Penalty sum", penalty);
-    Statistics::Add("Death position relative to player 0-1", Math::Clamp(b, -1.0f, 1.0f));
-    Statistics::Add("Ahead Of Player on fall", c > 0.0f ? 1.0f : 0.0f);
-    Statistics::Add("Behind Player On fall", c > 0.0f ? 0.0f : 1.0f);
-    if (showDebug) {
-        Engine::Log::Info("aheadOfPlayerOnFall01:{} Penalty:{}", Math::Clamp(b, -1.0f, 1.0f), penalty);
-    }
+    MLTrainingRewards::PayFall(*this, isFollowingPlayer, lastGroundedPosition.z - playerPositionWhenLastGrounded.z,
+                               showDebug);
 }
 
 // The mock player.

@@ -7,6 +7,7 @@
 #include "engine/agents/Agent.h"
 #include "engine/animation/AnimationCurve.h"
 #include "gameplay/opponents/learned/MLSphereAgentInterface.h"
+#include "gameplay/opponents/learned/MLTrainingRewards.h"
 
 namespace Vessa::AI {
 
@@ -121,7 +122,7 @@ public:
     Vector3 lastForwardPosition;
     bool isWaitingToRespawn = false;
     float lastRespawntime = -FLT_MAX;
-    std::vector<std::vector<std::int32_t>> guideScoreMap;
+    GuideScoreMap guideScoreMap;
     int currentGuideIndex = 0;
     int currentPathIndex = 0;
     float zToFall = FLT_MAX;
