@@ -7,7 +7,7 @@
 #include "engine/gui/Gui.h"
 #include "engine/render/Camera.h"
 #include "foundation/resources/ResourceHandler.h"
-#include "gameplay/pickups/season/SeasonCollectItem.h"
+#include "gameplay/pickups/season/SeasonThemesHolidays.h"
 #include "progress/seasons/SeasonDetails.h"
 #include "ui/season/UISeasonIngameContainer.h"
 
@@ -37,11 +37,46 @@ void Ready(Part& part, Engine::Transform& parent, const Vector3& at, const Engin
 void SeasonThemesShowcase::Describe(Engine::Fields& fields) {
     fields("themes", themes)("eye", eye)("overlay", overlay)("uiCamera", uiCamera)("bar", bar);
     fields("columns", columns)("spacing", spacing)("firstTakenAfter", firstTakenAfter)("takenEvery", takenEvery);
+    fields("doubles", doubles);
 }
 
 void SeasonThemesShowcase::Start() {
+    PlaceAll();
+}
+
+void SeasonThemesShowcase::PlaceAll() {
     for (int index = 0; index < static_cast<int>(themes.size()); ++index)
         Place(themes[static_cast<std::size_t>(index)], index);
+}
+
+void SeasonThemesShowcase::ShowDoubles(bool state) {
+    for (Pair& pair : pairs) Discard(pair);
+    pairs.clear();
+    // A flight cut short leaves the overlay on and the bar up.
+    if (overlay) overlay->SetEnabled(false);
+    if (bar) bar->Hide(true);
+    clock = 0.0f;
+    steps = taken = itemsOnBar = 0;
+    doubles = state;
+    PlaceAll();
+}
+
+void SeasonThemesShowcase::Discard(Pair& pair) {
+    // What flies is moved under the overlay camera and outlives its collectable there; rockets go back to their pool.
+    if (pair.item) {
+        if (pair.item->item) Engine::Destroy(*pair.item->item);
+        if (const auto hearts = Engine::ComponentCast<SeasonCollectItemValentines>(*pair.item)) {
+            if (hearts->activeBalloon1) Engine::Destroy(*hearts->activeBalloon1);
+            if (hearts->activeBalloon2) Engine::Destroy(*hearts->activeBalloon2);
+        }
+        Engine::Destroy(pair.item->Object());
+    }
+    if (pair.pack) {
+        if (const auto pieces = Engine::ComponentCast<SeasonPiecesPack>(*pair.pack))
+            for (const auto& piece : pieces->collectItems)
+                if (piece) Engine::Destroy(*piece);
+        Engine::Destroy(pair.pack->Object());
+    }
 }
 
 void SeasonThemesShowcase::Place(const std::string& path, int index) {
@@ -59,6 +94,7 @@ void SeasonThemesShowcase::Place(const std::string& path, int index) {
     if (!pair.item) Engine::Log::Error("{}: its item {} cannot be loaded", path, details->collectItem);
     if (!pair.pack) Engine::Log::Error("{}: its pack {} cannot be loaded", path, details->collectPack);
     if (pair.item) Ready(*pair.item, GetTransform(), middle + itemOffset, overlay, uiCamera, bar);
+    if (pair.item && doubles) pair.item->SetDouble();
     if (pair.pack) Ready(*pair.pack, GetTransform(), middle + packOffset, overlay, uiCamera, bar);
     pairs.push_back(std::move(pair));
 }
@@ -76,8 +112,9 @@ void SeasonThemesShowcase::Update() {
 
 void SeasonThemesShowcase::Take(Pair& pair, bool thePack) {
     if (!thePack && pair.item) {
-        pair.item->StartCollectAnimation(itemsOnBar, 0, 1);
-        itemsOnBar += 1;
+        const int counted = doubles ? 2 : 1;
+        pair.item->StartCollectAnimation(itemsOnBar, 0, counted);
+        itemsOnBar += counted;
     } else if (thePack && pair.pack) {
         pair.pack->StartCollectAnimation(itemsOnBar, 0, SeasonDetails::itemsCountPack);
         itemsOnBar += SeasonDetails::itemsCountPack;
@@ -102,9 +139,13 @@ void SeasonThemesShowcase::OnGui() {
                            fmt::format("{}\n{}", pair.name, pair.prize),
                            {.align = Vector2{0.5f, 0.5f}, .background = Color::black.WithAlpha(0.35f)});
     }
-    Engine::Gui::Label({0, screen.y * 0.95f, screen.x, screen.y * 0.05f},
-                       fmt::format("TAKEN: {} / {}", taken, pairs.size()),
-                       {.align = Vector2{0.5f, 0.5f}, .background = Color::black.WithAlpha(0.5f)});
+    Engine::Gui::Label(
+        {0, screen.y * 0.95f, screen.x * 0.64f, screen.y * 0.05f},
+        fmt::format("{}\nTAKEN: {} / {}", doubles ? "DOUBLED ITEMS" : "SINGLE ITEMS", taken, pairs.size()),
+        {.align = Vector2{0.5f, 0.5f}, .background = Color::black.WithAlpha(0.5f)});
+    if (Engine::Gui::Button({screen.x * 0.66f, screen.y * 0.955f, screen.x * 0.32f, screen.y * 0.04f},
+                            doubles ? "SHOW SINGLES" : "SHOW DOUBLES"))
+        ShowDoubles(!doubles);
 }
 
 }  // namespace Vessa

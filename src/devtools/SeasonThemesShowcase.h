@@ -16,13 +16,16 @@ class SeasonCollectPack;
 class UISeasonIngameContainer;
 
 /// Every season's item and pack side by side, under its theme's name and prize ball, taken one theme after another
-/// so that each flight into the season's bar can be looked at. The seasons are the details assets it lists.
+/// so that each flight into the season's bar can be looked at. The seasons are the details assets it lists. A button
+/// lays them out again with the items doubled, as they stand while the season's doubler runs, and back.
 class SeasonThemesShowcase final : public Engine::Component {
 public:
     void Describe(Engine::Fields& fields) override;
 
     /// The themes whose item and pack have both been taken.
     [[nodiscard]] int Taken() const { return taken; }
+    /// Takes the pairs away and lays them out afresh, their items single or doubled; the takes start over.
+    void ShowDoubles(bool state);
 
 private:
     struct Pair {
@@ -36,8 +39,11 @@ private:
     void Start() override;
     void Update() override;
     void OnGui() override;
+    void PlaceAll();
     void Place(const std::string& path, int index);
     void Take(Pair& pair, bool thePack);
+    /// Removes a pair with whatever of it has gone up to the overlay camera.
+    static void Discard(Pair& pair);
 
     std::vector<std::string> themes;
     Engine::Ref<Engine::Camera> eye;
@@ -48,6 +54,7 @@ private:
     Vector2 spacing{4.0f, 4.6f};   // m between the pairs, across and away
     float firstTakenAfter = 2.5f;  // s
     float takenEvery = 1.6f;       // s from one theme to the next; its pack goes half way
+    bool doubles = false;
 
     std::vector<Pair> pairs;
     float clock = 0.0f;

@@ -152,7 +152,8 @@ void MediatorWorldsCollection::ShowSeasonPanel() {
         return panel->Hide(true);
     panel->Show(false);
     panel->HideButtons();
-    panel->SetSeasonsBadge(details->dateEnd.DateTime(), false);
+    // The badge makes way for the season's ball once the player owns it, as in the garage.
+    panel->SetSeasonsBadge(details->dateEnd.DateTime(), shared.economy->HasSphere(details->prizeSphereModel));
 }
 
 void MediatorWorldsCollection::GoIdle(bool keepShownBall) {

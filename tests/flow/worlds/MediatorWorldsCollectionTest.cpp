@@ -6,6 +6,7 @@
 #include "engine/scene/SceneObject.h"
 #include "flow/hub/SharedData.h"
 #include "flow/hub/UI.h"
+#include "flow/season/SeasonScreens.h"
 #include "flow/support/LoadedGameTest.h"
 #include "flow/worlds/MediatorWorldsCollection.h"
 #include "flow/worlds/ScreenWorldsCollection.h"
@@ -15,8 +16,10 @@
 #include "gameplay/ball/views/VisualSphereView.h"
 #include "gameplay/level/LevelManager.h"
 #include "progress/economy/Economy.h"
+#include "progress/seasons/SeasonDetails.h"
 #include "progress/worlds/WorldsCollectionManager.h"
 #include "ui/framework/UIItemContainer.h"
+#include "ui/season/UISeasonWidgets.h"
 
 namespace Vessa {
 namespace {
@@ -137,6 +140,36 @@ TEST_F(MediatorWorldsCollectionTest, TheBallWonFliesIn3DFromTheCollectionsSlotOn
     // The cards also completed a world, whose screen now covers the collection, and no ball over it.
     ASSERT_TRUE(shared.ui->screenWorldsUnlockWorldContainer->isVisible);
     EXPECT_FALSE(ShownBall());
+    EXPECT_FALSE(TookError(""));
+}
+
+// While the season runs, its days left stand on the worlds screen beside the season's ball once the player owns it,
+// as in the garage, and alone before.
+TEST_F(MediatorWorldsCollectionTest, TheSeasonsBadgeMakesWayForTheSeasonsBallOnceThePlayerOwnsIt) {
+    const SeasonDetails* shipped = SeasonDetails::CurrentSeasonDetails();
+    ASSERT_TRUE(shipped);
+    SeasonDetails::DebugOverride(*shipped, SeasonStatus::Open);
+    Economy& economy = *shared.economy;
+    economy.Debug_GetUserInvetory().lastUnlockedLevel = 20;
+    ASSERT_TRUE(economy.Season_JoinUser());
+    Worlds().OnFTUEComplete();
+    Worlds().MarkSeasonPresented();
+    const VessaSphereModels prize = SeasonDetails::CurrentSeasonDetails()->prizeSphereModel;
+    for (const auto& [owned, place] : {std::pair{false, Vector2{0.0f, 130.0f}}, {true, Vector2{-91.0f, -41.0f}}}) {
+        if (owned) {
+            ASSERT_TRUE(economy.AquireSphere(prize, 0));
+        }
+        Exit exit;
+        Open(exit);
+        RunSeconds(1.0f);
+        const auto screen = shared.ui->Object().GetComponentInChildren<ScreenWorldsCollection>();
+        ASSERT_TRUE(screen && screen->uiSeasonShopDetailsContainer);
+        const auto body = screen->uiSeasonShopDetailsContainer->Body();
+        ASSERT_TRUE(body && body->seasonBadge);
+        EXPECT_EQ(body->seasonBadge->Rect().AnchoredPosition(), place) << owned;
+        PlayThrough(exit);
+        EXPECT_EQ(exit.calls, 1);
+    }
     EXPECT_FALSE(TookError(""));
 }
 

@@ -1,20 +1,60 @@
 #include <algorithm>
 #include <set>
 
+#include "engine/core/Fields.h"
 #include "engine/core/Random.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
+#include "gameplay/pickups/season/RoadTripCollectables.h"
 #include "gameplay/pickups/season/SeasonThemesHolidays.h"
 #include "support/EngineTest.h"
+#include "ui/season/UISeasonIngameContainer.h"
+#include "ui/season/UISeasonWidgets.h"
 
 namespace Vessa {
 namespace {
 
 using namespace Engine;
 
-class SeasonThemesTest : public EngineTest {};
+/// The overlay camera over a level's camera, and a season's bar on an interface of its own.
+struct Stage {
+    Ref<Camera> overlay;
+    Ref<Camera> ui;
+    Ref<UISeasonIngameContainer> bar;
+
+    [[nodiscard]] int Count() const { return bar->Body()->seasonProgressBar->Amount(); }
+
+    template <class Collectable>
+    void Ready(Collectable& collectable) const {
+        collectable.transitionCamera = overlay;
+        collectable.targetUICamera = ui;
+        collectable.uiSeasonIngameContainer = bar;
+    }
+};
+
+class SeasonThemesTest : public EngineTest {
+protected:
+    static Stage BuildStage() {
+        SceneObject& root = Build(R"({"children": [
+          {"name": "Eye", "Camera": {}, "children": [
+            {"name": "Overlay", "layer": "VessaSphereUITransition", "Camera": {"enabled": false}}]},
+          {"name": "UICamera", "layer": "UI", "Camera": {"orthographic": true}},
+          {"name": "Page", "layer": "UI", "Canvas": {"mode": "Camera", "camera": "UICamera"}, "children": [
+            {"name": "Bar", "RectTransform": {"anchor": "Top", "size": [640, 150]}, "UISeasonIngameContainer": {},
+             "UISHTAlpha": {"showDuration": 0.2, "hideDuration": 0.2},
+             "children": [{"name": "Body", "UISeasonIngameProgress": {"seasonProgressBar": "Count"}, "children": [
+               {"name": "Count", "UISeasonProgressBar": {"progressLabel": "Label", "progressSlider": "Track",
+                                                         "progressHandle": "Track/Handle"},
+                "children": [{"name": "Label", "Text": {}},
+                             {"name": "Track", "Slider": {"enabled": false}, "children": [{"name": "Handle", "RectTransform": {}}]}]}]}]}]}]})");
+        const Transform& at = root.GetTransform();
+        return {.overlay = at.Find("Eye/Overlay")->Object().GetComponent<Camera>(),
+                .ui = at.Find("UICamera")->Object().GetComponent<Camera>(),
+                .bar = at.Find("Page/Bar")->Object().GetComponent<UISeasonIngameContainer>()};
+    }
+};
 
 std::vector<int> ActiveChildren(const Transform& parent) {
     std::vector<int> active;
@@ -186,6 +226,126 @@ TEST_F(SeasonThemesTest, AValentinesPackLetsItsBalloonsFloatOffOneAfterAnother) 
     RunSeconds(0.3f);
     EXPECT_FALSE(balloons[3]);
     EXPECT_FALSE(pack.transitionCamera->IsEnabled());
+}
+
+// The shipped arctic pack flies as every pack of five does: a piece 0.12 s after another, each for 0.8 s, the bar
+// counting five once the last has landed and going 1.4 s later. The doubled rocket goes up 0.2 s after the first and
+// the bar counts two once both are away.
+TEST_F(SeasonThemesTest, APackOfFiveAndADoubledRocketKeepTheirTimes) {
+    const Stage stage = BuildStage();
+    struct Moment {
+        float at;
+        int showing;  // pieces of the pack, or rockets of the pair
+        int fewest;   // on the bar
+        int most;
+        bool overlayOn;
+    };
+
+    SceneObject& packRoot = Build(R"({"use": "Prefabs/_Season/Arctic/CollectPack"})");
+    auto& pack = *packRoot.GetComponent<SeasonCollectPackArctic>();
+    stage.Ready(pack);
+    ASSERT_GE(pack.collectItems.size(), 5u);
+    const std::vector<Ref<SceneObject>> pieces(pack.collectItems.begin(), pack.collectItems.begin() + 5);
+    pack.StartCollectAnimation(38, 0, 5);
+    EXPECT_FALSE(packRoot.IsActiveSelf());
+    for (const auto& piece : pieces) EXPECT_EQ(piece->GetTransform().Parent(), &stage.overlay->GetTransform());
+    float now = 0.0f;
+    for (const Moment& moment : {Moment{0.05f, 5, 38, 38, true},
+                                 {0.7f, 5, 38, 38, true},
+                                 {1.2f, 1, 38, 38, true},
+                                 {1.33f, 0, 38, 38, true},
+                                 {1.53f, 0, 39, 42, true},
+                                 {1.72f, 0, 43, 43, true},
+                                 {2.62f, 0, 43, 43, true},
+                                 {2.74f, 0, 43, 43, false}}) {
+        RunSeconds(moment.at - now);
+        now = moment.at;
+        const auto flying = std::ranges::count_if(pieces, [](const auto& piece) { return piece->IsActiveSelf(); });
+        EXPECT_EQ(flying, moment.showing) << moment.at;
+        EXPECT_GE(stage.Count(), moment.fewest) << moment.at;
+        EXPECT_LE(stage.Count(), moment.most) << moment.at;
+        EXPECT_EQ(stage.overlay->IsEnabled(), moment.overlayOn) << moment.at;
+        EXPECT_EQ(stage.bar->isVisible, moment.overlayOn) << moment.at;
+    }
+
+    auto& rocket = *Build(R"({"use": "Prefabs/_Season/July4/CollectItem"})").GetComponent<SeasonCollectItemJuly4>();
+    stage.Ready(rocket);
+    rocket.SetDouble();
+    ASSERT_TRUE(rocket.rocket2);
+    rocket.StartCollectAnimation(10, 0, 2);
+    const Ref<SceneObject> pair = rocket.item;
+    now = 0.0f;
+    for (const Moment& moment : {Moment{0.1f, 1, 10, 10, true},
+                                 {0.3f, 0, 10, 10, true},
+                                 {0.83f, 0, 10, 10, true},
+                                 {0.9f, 0, 10, 10, true},
+                                 {1.07f, 0, 10, 11, true},
+                                 {1.13f, 0, 11, 11, true},
+                                 {1.2f, 0, 12, 12, false}}) {
+        RunSeconds(moment.at - now);
+        now = moment.at;
+        const int up = !rocket.rocket->Object().IsActiveSelf() + !rocket.rocket2->Object().IsActiveSelf();
+        EXPECT_EQ(2 - up, moment.showing) << moment.at;
+        EXPECT_EQ(pair->IsActiveSelf(), moment.at < 0.866f) << moment.at;
+        EXPECT_GE(stage.Count(), moment.fewest) << moment.at;
+        EXPECT_LE(stage.Count(), moment.most) << moment.at;
+        EXPECT_EQ(stage.overlay->IsEnabled(), moment.overlayOn) << moment.at;
+        EXPECT_EQ(stage.bar->isVisible, moment.overlayOn) << moment.at;
+    }
+}
+
+// A pair of eggs never starts on the last shell, and its copy wears one one to three further on, round the end of
+// the list: over four shells the first on shell 2 and a step of 3 give the copy shell 1. A template sets where each
+// piece of a pack starts by that piece's own name, and the road trip's pack has four of them.
+TEST_F(SeasonThemesTest, AnEggPairStepsThroughItsShellsAndATemplateNamesEachPiecesStart) {
+    std::set<std::pair<int, int>> expected;
+    for (int first = 0; first < 3; ++first)
+        for (int step = 1; step <= 3; ++step) expected.emplace(first, (first + step) % 4);
+    std::set<std::pair<int, int>> seen;
+    for (int draw = 0; draw < 150; ++draw) {
+        auto& egg = *Build(R"({
+          "SeasonCollectItemEgg": {"item": "Item", "egg": "Item/Egg", "materials": ["FF0000", "00FF00", "0000FF", "FFFF00"]},
+          "children": [{"name": "Item", "children": [{"name": "Egg", "MeshRenderer": {}}]}]
+        })")
+                         .GetComponent<SeasonCollectItemEgg>();
+        egg.SetDouble();
+        ASSERT_TRUE(egg.doubleItem);
+        const auto shell = [&](const Renderer& renderer) {
+            const auto found = std::ranges::find(egg.materials, renderer.SharedMaterial());
+            return static_cast<int>(found - egg.materials.begin());
+        };
+        const auto copy = egg.doubleItem->GetTransform().Child(0).Object().GetComponent<Renderer>();
+        seen.emplace(shell(*egg.egg), shell(*copy));
+    }
+    EXPECT_EQ(seen, expected);
+    EXPECT_TRUE(seen.contains({2, 1}));
+
+    const struct {
+        const char* json;
+        const char* position;
+        const char* scale;
+    } packs[] = {
+        {R"({"SeasonCollectPackArctic": {"aniStartPositionCollectItem4": [1, 2, 3], "aniStartScaleCollectItem0": [2, 2, 2]}})",
+         "aniStartPositionCollectItem4", "aniStartScaleCollectItem0"},
+        {R"({"SeasonCollectPackEgg": {"aniStartPositionEgg4": [1, 2, 3], "aniStartScaleEgg0": [2, 2, 2]}})",
+         "aniStartPositionEgg4", "aniStartScaleEgg0"},
+        {R"({"SeasonCollectPackBeachToy": {"aniStartPositionBeachToy4": [1, 2, 3], "aniStartScaleBeachToy0": [2, 2, 2]}})",
+         "aniStartPositionBeachToy4", "aniStartScaleBeachToy0"},
+        {R"({"RoadTripCollectPack": {"aniStartPositionEgg3": [1, 2, 3], "aniStartScaleEgg0": [2, 2, 2]}})",
+         "aniStartPositionEgg3", "aniStartScaleEgg0"},
+    };
+    for (const auto& pack : packs) {
+        SceneObject& root = Build(pack.json);
+        const Json fields = Fields::Of(*root.GetComponent<SeasonCollectPack>()).Write();
+        EXPECT_EQ(fields[pack.position], WriteValue(Vector3{1.0f, 2.0f, 3.0f})) << pack.position;
+        EXPECT_EQ(fields[pack.scale], WriteValue(Vector3{2.0f})) << pack.scale;
+    }
+    try {
+        Build(R"({"RoadTripCollectPack": {"aniStartPositionEgg4": [1, 2, 3]}})");
+        ADD_FAILURE() << "the road trip's pack has no fifth piece";
+    } catch (const std::exception& error) {
+        EXPECT_THAT(error.what(), testing::HasSubstr("aniStartPositionEgg4: unknown field"));
+    }
 }
 
 }  // namespace
