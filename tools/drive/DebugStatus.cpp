@@ -3,6 +3,9 @@
 #include "Status.h"
 #include "devtools/debug/DebugControls.h"
 #include "engine/core/Enum.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/SceneObject.h"
+#include "gameplay/ball/Gameplay.h"
 
 namespace Drive {
 namespace {
@@ -17,6 +20,13 @@ const bool addedFields = AddStatusFields({
          return menu ? std::string(EnumName(menu->OpenPage())) : "None";
      }},
     {"cheater", []() -> Json { return Vessa::DebugControls::isCheater; }},
+    // Whether the camera that draws the ball of the finish screen is on; the menu's "SHOW/HIDE UI" turns it off.
+    {"finishBallCamera",
+     []() -> Json {
+         const Ref<Vessa::Gameplay> gameplay = Vessa::Gameplay::Instance();
+         const Ref<Camera> camera = gameplay ? gameplay->GetFinalCamera() : nullptr;
+         return camera && camera->Object().IsActiveInHierarchy();
+     }},
 });
 
 }  // namespace

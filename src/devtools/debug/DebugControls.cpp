@@ -11,6 +11,7 @@
 #include "engine/device/Screen.h"
 #include "engine/gui/Gui.h"
 #include "engine/input/Input.h"
+#include "engine/render/Camera.h"
 #include "engine/runtime/PerRun.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
@@ -114,7 +115,12 @@ void DebugControls::ApplyUIHiding() {
     for (const Ref<PlayerNameSphereDisplay>& label : Scene::FindComponents<PlayerNameSphereDisplay>(true)) {
         label->Object().SetActive(!hide_All_UI);
     }
-    // TODO(feature): the gameplay hub's camera of the ball on the finish screen, which hides with the interface
+    // The ball that the finish screen shows is drawn by a camera of its own, over the interface.
+    if (shared->gameplay) {
+        if (const Ref<Camera> finalCamera = shared->gameplay->GetFinalCamera()) {
+            finalCamera->Object().SetActive(!hide_All_UI);
+        }
+    }
 }
 
 void DebugControls::CheckSectretGesture() {

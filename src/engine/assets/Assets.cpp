@@ -75,6 +75,10 @@ std::optional<std::string> ReadFile(std::string_view file) {
     return bytes;
 }
 
+std::optional<std::string> FindText(std::string_view path) {
+    return ReadFile(fmt::format("{}.txt", path));
+}
+
 std::vector<std::string> ListFiles(std::string_view folder) {
     std::vector<std::string> files;
     std::error_code error;

@@ -30,6 +30,8 @@ void SetRoot(std::string folder);
 std::string FullPath(std::string_view file);
 bool FileExists(std::string_view file);
 std::optional<std::string> ReadFile(std::string_view file);
+/// A text asset by its name: the file of that path with the ending ".txt". Nothing when it is missing.
+std::optional<std::string> FindText(std::string_view path);
 /// The sorted names, with their endings, of all the files in a folder and below it.
 std::vector<std::string> ListFiles(std::string_view folder);
 /// The sorted paths of the JSON assets in a folder and below it.

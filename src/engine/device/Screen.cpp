@@ -2,12 +2,26 @@
 
 #include <cmath>
 
+#include "engine/runtime/PerRun.h"
+
 namespace Engine::Screen {
 namespace {
 
 Vector2Int currentSize = defaultSize;
 
+struct Density {
+    float dpi = 0.0f;
+};
+
 }  // namespace
+
+float Dpi() {
+    return PerRun<Density>().dpi;
+}
+
+void SetDpi(float dpi) {
+    PerRun<Density>().dpi = std::isfinite(dpi) && dpi > 0.0f ? dpi : 0.0f;
+}
 
 Vector2Int Size() {
     return currentSize;

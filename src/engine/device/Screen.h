@@ -14,10 +14,11 @@ inline int Width() {
 inline int Height() {
     return Size().y;
 }
-/// Dots per inch; 0, for unknown, so that what is measured in inches scales with the window.
-inline float Dpi() {
-    return 0.0f;
-}
+/// Dots per inch; 0, for unknown, so that what is measured in inches scales with the window. A desktop window does
+/// not say, so it stays 0 unless set.
+float Dpi();
+/// For a test or a script that plays a phone's screen; 0 or below is unknown again. It lasts for the engine's run.
+void SetDpi(float dpi);
 
 /// The most pixels the game draws: a larger window gets a picture of its shape, stretched.
 inline constexpr int largestArea = 3840 * 2160;

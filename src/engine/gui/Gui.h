@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Color.h"
+#include "engine/core/Fields.h"
 #include "engine/core/Rect.h"
 
 /// Immediate-mode controls for developers' tools, drawn over everything. Call them from `Component::OnGui`, which runs
@@ -19,6 +20,11 @@ struct Style {
     /// Of the text in its rectangle, from (0, 0) at the upper left to (1, 1). Labels start there; the rest are centred.
     std::optional<Vector2> align;
     std::optional<Color> background;
+
+    /// So that a scene can give a tool's texts their look.
+    void Describe(Fields& fields) {
+        fields("fontSize", fontSize)("color", color)("align", align)("background", background);
+    }
 };
 
 /// Holds until the end of the frame. It begins as 2 % of the screen's height.

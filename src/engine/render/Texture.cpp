@@ -6,6 +6,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/core/Format.h"
 #include "engine/render/Portrait.h"
+#include "engine/render/Resampling.h"
 #include "engine/render/pattern/Pattern.h"
 
 namespace Engine {
@@ -38,6 +39,26 @@ std::shared_ptr<Texture> FromDrawing(const Json& json) {
     return Texture::FromSvg(Recolored(*svg, drawing.recolor), drawing.size.x, drawing.size.y);
 }
 
+/// Another texture's picture at another size, and with fewer levels a channel.
+struct Resampling {
+    void Describe(Fields& fields) { fields("resample", source)("size", size)("kernel", kernel)("bits", bits); }
+
+    Asset<Texture> source;
+    Vector2Int size{0};
+    ResampleKernel kernel = ResampleKernel::Mitchell;
+    int bits = 8;
+};
+
+std::shared_ptr<Texture> FromResampling(const Json& json) {
+    const Resampling resampling = ValueOf<Resampling>(json);
+    if (!resampling.source) json.Fail("expected a texture to resample as \"resample\"");
+    if (resampling.size.x < 1 || resampling.size.y < 1) json.Fail("expected a \"size\" of at least one pixel each way");
+    if (resampling.bits < 1 || resampling.bits > 8) json.Fail("expected \"bits\" from 1 to 8");
+    return std::make_shared<Texture>([resampling] {
+        return Quantised(Resampled(resampling.source->Pixels(), resampling.size, resampling.kernel), resampling.bits);
+    });
+}
+
 MemoryTally& PixelsTally() {
     static MemoryTally tally("pictures' pixels");
     return tally;
@@ -68,9 +89,10 @@ std::shared_ptr<Texture> Texture::FromJson(const Json& json) {
     for (const char* key : {"wrap", "filter"}) {
         if (json.Has(key)) recipe.Remove(key);
     }
-    auto texture = json.Has("pattern") ? PatternTexture(recipe)
-                   : json.Has("model") ? Portrait::FromJson(recipe)
-                                       : FromDrawing(recipe);
+    auto texture = json.Has("pattern")    ? PatternTexture(recipe)
+                   : json.Has("model")    ? Portrait::FromJson(recipe)
+                   : json.Has("resample") ? FromResampling(recipe)
+                                          : FromDrawing(recipe);
     texture->name = json.Place();
     texture->wrap = ValueOf(json["wrap"], texture->wrap);
     texture->filter = ValueOf(json["filter"], texture->filter);

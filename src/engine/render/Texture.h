@@ -21,7 +21,8 @@ class TextureStorage;
 class Texture {
 public:
     enum class Wrap { Repeat, Clamp };
-    enum class Filter { Point, Bilinear, Mipmapped };
+    /// How a pixel is read between texels: the nearest one; the four about it; those and the next smaller level's.
+    enum class Filter { Point, Bilinear, Trilinear };
 
     explicit Texture(Bitmap bitmap);
     explicit Texture(std::function<Bitmap()> makeBitmap);
@@ -46,10 +47,17 @@ public:
     /// The same for a change within some rows, which spares uploading the others.
     Bitmap& EditRows(int firstRow, int rowCount);
 
+    /// How its pixels lie on the graphics card, which keeps every picture at eight bits a channel.
+    static constexpr std::string_view formatName = "RGBA8";
+
     std::string name;
-    // Set these before the texture is first drawn.
+    /// Set this before the texture is first drawn.
     Wrap wrap = Wrap::Repeat;
-    Filter filter = Filter::Mipmapped;
+    /// May change at any time: the next draw reads by the new one. A change to trilinear makes and uploads the smaller
+    /// levels, and with them all the pixels again.
+    Filter filter = Filter::Trilinear;
+    /// The most samples that a trilinear texture takes along a slanted view, where the driver can; 1 takes one.
+    int anisoLevel = 8;
 
 private:
     friend class gl::TextureStorage;

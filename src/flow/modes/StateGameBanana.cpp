@@ -10,6 +10,7 @@
 #include "flow/run/InGameBanana.h"
 #include "flow/run/InGameNotificationLabel.h"
 #include "flow/run/RunBall.h"
+#include "flow/run/ScreenPause.h"
 #include "foundation/ball/VessaTarget.h"
 #include "foundation/text/NameGenerator.h"
 #include "gameplay/ball/Gameplay.h"
@@ -218,8 +219,22 @@ void StateGameBanana::PauseContinue(bool state) {
     if (shared.gameRecorder) state ? shared.gameRecorder->PauseRecording() : shared.gameRecorder->ContinueRecording();
 }
 
+void StateGameBanana::ScreenPause_OnQuit() {
+    if (shared.eventAnalytics) {
+        shared.eventAnalytics->LogGameModeEnd(Record(), EventVocabulary::GameResult::exit);
+        shared.eventAnalytics->LogGameplayEnd(Record(), EventVocabulary::GETrigger::level_exit);
+    }
+    shared.ui->screenPause->Hide(false);
+    Quit();
+}
+
 void StateGameBanana::SetActiveListeners(bool active) {
     StateGameMode::SetActiveListeners(active);
+    if (active) {
+        shared.ui->screenPause->SetActions(
+            {*this, [this] { ScreenPause_OnResume(); }}, {*this, [this] { ScreenPause_OnQuit(); }},
+            {*this, [this] { ScreenPause_OnMusic(); }}, {*this, [this] { ScreenPause_OnSound(); }}, {});
+    }
     PhysicalGhost::OnCollectableTriggerEnter.Remove(*this, &StateGameBanana::PhysicalGhost_OnCollectableReached);
     if (active)
         PhysicalGhost::OnCollectableTriggerEnter.Add(*this, &StateGameBanana::PhysicalGhost_OnCollectableReached);

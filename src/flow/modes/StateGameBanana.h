@@ -51,6 +51,8 @@ private:
     void FallRule() override;
     void StartRunContinue() override;
     void SetActiveListeners(bool active) override;
+    /// Reports the run as left, then quits.
+    void ScreenPause_OnQuit();
 
     void LoadOpponents();
     void UnloadOpponents();

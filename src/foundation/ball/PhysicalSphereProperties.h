@@ -22,6 +22,8 @@ struct PhysicalSphereProperties {
     float gripSlippery = 0.1f;
     float jumpPower = 5.0f;
     float forceLimitAir = 68.0f;  // N
+    /// The forward push fades by the speed over the moving body underneath, not by the speed in the world.
+    bool attenuateByRelativeSpeed = false;
 
     bool allowInput = true;
     bool autoBraking = false;

@@ -22,7 +22,6 @@ namespace {
 
 using Listener = Shared::IPhysicalSphereEventListener;
 using StatesAir = Shared::VessaTarget::StatesAir;
-using GroundType = Shared::VessaTarget::GroundType;
 
 constexpr float maxAngularVelocity = 53.0f;  // rad/s
 /// The ground test reaches a little beyond the ball.
@@ -83,7 +82,8 @@ const TriggerRoute* FindRoute(const std::array<TriggerRoute, count>& routes, con
 REGISTER_COMPONENT(PhysicalSphere);
 
 void PhysicalSphere::Describe(Engine::Fields& fields) {
-    fields("InputProcessor", inputProcessor)("vessaTarget", vessaTarget)("inAirFrameThreshold", inAirFrameThreshold);
+    fields("InputProcessor", inputProcessor)("vessaTarget", vessaTarget)("inAirFrameThreshold",
+                                                                         airborne.inAirFrameThreshold);
 }
 
 void PhysicalSphere::Awake() {
@@ -97,10 +97,8 @@ void PhysicalSphere::Awake() {
     physicalProperties.theCollider = GetComponent<Engine::SphereCollider>();
     physicalProperties.rigidBody = GetComponent<Engine::Rigidbody>();
 
-    // The ground tests refill these in place, so that a physics step allocates nothing.
+    // A notification walks a copy of the listeners in place, so that a physics step allocates nothing.
     constexpr std::size_t usualContacts = 16;
-    cachedCollisions.reserve(usualContacts);
-    movingObjectsCollisions.reserve(usualContacts);
     eventListeners.reserve(usualContacts);
     notifiedListeners.reserve(usualContacts);
 
@@ -198,31 +196,8 @@ void PhysicalSphere::UpdateStates() {
     const Vector3 position = GetTransform().Position();
     properties.isOnGround =
         Engine::Physics::CheckSphere(position, properties.theCollider->Radius() * groundCheckScale, Layers::Ground);
-    properties.isOnSlippery = activeCollisions.HasCollisionWithTag(Tags::SLIPPERY);
-
-    if (properties.isOnGround) {
-        vessaTarget->stateAir = StatesAir::GROUND;
-        inAirFrameCount = 0;
-        properties.isInAir = false;
-    } else {
-        ++inAirFrameCount;
-    }
-
-    if (inAirFrameCount > inAirFrameThreshold) {
-        if (!properties.isInAir) {
-            inAirDirection = 1;
-            vessaTarget->stateAir = StatesAir::AIR_ASCENDING;
-        }
-        properties.isInAir = true;
-    } else if (!properties.isInAir) {
-        inAirPreviousPosition = position;
-        return;
-    }
-
-    const int direction = position.y - inAirPreviousPosition.y >= 0.0f ? 1 : -1;
-    if (inAirDirection >= 0 && direction == -1) vessaTarget->stateAir = StatesAir::AIR_DESCENDING;
-    inAirDirection = direction;
-    inAirPreviousPosition = position;
+    properties.isOnSlippery = contacts.IsOnSlippery();
+    airborne.Step(properties.isOnGround, position, properties.isInAir, vessaTarget->stateAir);
 }
 
 void PhysicalSphere::UpdateProperties() {
@@ -237,13 +212,8 @@ void PhysicalSphere::UpdateProperties() {
             properties.headingDirection = -properties.headingDirection;
         }
     }
-    properties.velocity = body.Velocity();
-    properties.velocityMagnitude = Math::length(properties.velocity);
-    properties.angularVelocity = body.AngularVelocity();
-    relativeMovingBody = FindMovingBody();
-    properties.relativeVelocity =
-        relativeMovingBody ? properties.velocity - relativeMovingBody->Velocity() : properties.velocity;
-    properties.relativeVelocityMagnitude = Math::length(properties.relativeVelocity);
+    relativeMovingBody = contacts.FindMovingBody();
+    ReadSphereMotion(properties, body, relativeMovingBody.Get());
     // A ball that only settles onto the ground keeps its heading: the drop of a millimetre or two after a respawn
     // would otherwise point it, and the camera behind it, straight down.
     const float horizontalSpeed = Math::length(Vector2(properties.velocity.x, properties.velocity.z));
@@ -253,31 +223,8 @@ void PhysicalSphere::UpdateProperties() {
     }
 }
 
-Engine::Ref<Engine::Rigidbody> PhysicalSphere::FindMovingBody() {
-    if (activeCollisions.GetCollisionsCount() == 0) return {};
-    movingObjectsCollisions.clear();
-    activeCollisions.GetCollisionsWithLayerMask(Layers::MovingObjects, movingObjectsCollisions);
-    return movingObjectsCollisions.empty() ? Engine::Ref<Engine::Rigidbody>()
-                                           : movingObjectsCollisions.front().rigidbody;
-}
-
 void PhysicalSphere::PublishToTarget() {
-    const Properties& properties = physicalProperties;
-    Shared::VessaTarget& target = *vessaTarget;
-    const Engine::Rigidbody& body = Body();
-    target.position = body.Position();
-    target.rotation = body.Rotation();
-    target.velocity = body.Velocity();
-    target.angularVelocity = properties.angularVelocity;
-    target.relativeVelocity = properties.relativeVelocity;
-    target.relativeVelocityMagnitude = properties.relativeVelocityMagnitude;
-    target.heading = properties.heading;
-    target.headingDirection = properties.headingDirection;
-    target.velocityMagnitude = Math::length(target.velocity);
-    target.velocityHorizontalSqrMagnitude =
-        target.velocity.x * target.velocity.x + target.velocity.z * target.velocity.z;
-    target.isOnMovingObject = static_cast<bool>(relativeMovingBody);
-    target.isOnSlippery = properties.isOnSlippery;
+    PublishSphereState(physicalProperties, Body(), static_cast<bool>(relativeMovingBody), *vessaTarget);
 }
 
 void PhysicalSphere::CapSpeed() const {
@@ -363,7 +310,7 @@ void PhysicalSphere::Reset() {
     UpdateProperties();
     vessaTarget->position = GetTransform().Position();
     vessaTarget->rotation = GetTransform().Rotation();
-    activeCollisions.RemoveAllCollisions();
+    contacts.Clear();
     UpdateGroundNormal();
     PublishToTarget();
     physicalProperties.autoBraking = false;
@@ -429,34 +376,8 @@ void PhysicalSphere::Notify(Call call) {
     if (outermost) isNotifying = false;
 }
 
-void PhysicalSphere::UpdateGroundNormal() {
-    Shared::VessaTarget& target = *vessaTarget;
-    if (activeCollisions.GetCollisionsCount() == 0) {
-        target.groundNormal = Math::up;
-        target.groundType = GroundType::TERRAIN;
-        return;
-    }
-    cachedCollisions.clear();
-    activeCollisions.GetCollisionsWithLayerMask(Layers::Ground, cachedCollisions);
-    if (cachedCollisions.empty()) return;
-    target.groundNormal = Math::up;
-    target.groundType = GroundType::TERRAIN;
-    float best = -1.0f;
-    for (const Engine::Collision& collision : cachedCollisions) {
-        const bool isPipe = collision.collider && collision.collider->CompareTag(Tags::PIPE);
-        for (const Engine::ContactPoint& point : collision.Contacts()) {
-            const float upward = Math::dot(Math::up, point.normal);
-            if (upward <= best) continue;
-            target.groundNormal = isPipe ? Math::up : point.normal;
-            target.groundType = isPipe ? GroundType::PIPE : GroundType::TERRAIN;
-            best = upward;
-        }
-    }
-    physicalProperties.groundNormal = target.groundNormal;
-}
-
 void PhysicalSphere::OnCollisionEnter(const Engine::Collision& collision) {
-    activeCollisions.TryToAddCollision(collision, false);
+    contacts.Begin(collision);
     UpdateGroundNormal();
     Notify([&](Listener& listener) { listener.PhysicalSphere_OnSphereCollision(collision, Body()); });
     if (collision.collider && collision.collider->CompareTag(Tags::TUTORIAL)) {
@@ -468,17 +389,17 @@ void PhysicalSphere::OnCollisionEnter(const Engine::Collision& collision) {
 }
 
 void PhysicalSphere::OnCollisionStay(const Engine::Collision& collision) {
-    activeCollisions.TryToAddCollision(collision, true);
+    contacts.Continue(collision);
     UpdateGroundNormal();
 }
 
 void PhysicalSphere::OnCollisionExit(const Engine::Collision& collision) {
-    activeCollisions.TryToRemoveCollision(collision);
+    contacts.End(collision);
     UpdateGroundNormal();
 }
 
 void PhysicalSphere::OnTemporaryTerrainDisappeared(Engine::Collider& collider) {
-    activeCollisions.TryToRemoveCollisionCollider(&collider);
+    contacts.Forget(collider);
     UpdateGroundNormal();
 }
 

@@ -4,11 +4,11 @@
 #include <vector>
 
 #include "engine/physics/Collision.h"
-#include "foundation/ball/ActiveCollisions.h"
 #include "foundation/ball/IPhysicalSphere.h"
 #include "foundation/ball/PhysicalSphereProperties.h"
 #include "foundation/ball/VessaTarget.h"
 #include "foundation/scene/CachedComponent.h"
+#include "gameplay/ball/SphereBody.h"
 #include "gameplay/ball/actuators/IPhysicalSphereActuator.h"
 
 namespace Vessa {
@@ -65,7 +65,7 @@ public:
 
     [[nodiscard]] const Properties& PhysicalProperties() const { return physicalProperties; }
     /// What it touches now, one record a collider.
-    [[nodiscard]] const TelvaneX::ActiveCollisions& Contacts() const { return activeCollisions; }
+    [[nodiscard]] const TelvaneX::ActiveCollisions& Contacts() const { return contacts.Collisions(); }
     [[nodiscard]] Shared::VessaTarget& Target() const { return *vessaTarget; }
     [[nodiscard]] Engine::Rigidbody& Body() const { return *physicalProperties.rigidBody; }
     [[nodiscard]] const IPhysicalSphereActuator* CurrentActuator() const { return currentActuator.get(); }
@@ -111,8 +111,7 @@ private:
     void CapSpeed() const;
     void RunAutoBrake();
     void RunAutoPilot();
-    void UpdateGroundNormal();
-    [[nodiscard]] Engine::Ref<Engine::Rigidbody> FindMovingBody();
+    void UpdateGroundNormal() { contacts.UpdateGroundNormal(*vessaTarget, physicalProperties); }
 
     /// Calls every listener, on a copy of the list, so that a listener may add or remove listeners.
     template <class Call>
@@ -125,18 +124,11 @@ private:
     /// The one replaced last, kept until the next switch since a switch can come from inside it.
     std::unique_ptr<IPhysicalSphereActuator> retiredActuator;
     PhysicsMode currentPhysicsMode = PhysicsMode::normal;
-    TelvaneX::ActiveCollisions activeCollisions;
-
-    int inAirDirection = 0;
-    /// Physics steps off the ground before the ball counts as in the air.
-    int inAirFrameThreshold = 5;
-    int inAirFrameCount = 0;
-    Vector3 inAirPreviousPosition;
+    SphereContacts contacts;
+    SphereAirborne airborne;
     Engine::Ref<Engine::Rigidbody> relativeMovingBody;
     bool isActive = false;
     bool isInteractable = false;
-    std::vector<Engine::Collision> cachedCollisions;
-    std::vector<Engine::Collision> movingObjectsCollisions;
 
     float autoBrakeLerp = 0.0f;
     float autoBrakeSpeedTarget = 0.0f;  // m/s

@@ -55,7 +55,9 @@ float PhysicalSphere::GetHandlingValue(const Properties& properties) {
 }
 
 float PhysicalSphere::GetForceAttenuator(const Properties& properties) {
-    const float speed = Math::Clamp(properties.velocityMagnitude, 0.0f, properties.topSpeed);
+    const float measured =
+        properties.attenuateByRelativeSpeed ? properties.relativeVelocityMagnitude : properties.velocityMagnitude;
+    const float speed = Math::Clamp(measured, 0.0f, properties.topSpeed);
     return 1.0f - std::tan(attenuatorScale / properties.topSpeed * speed / attenuatorSteepness) / attenuatorRange;
 }
 

@@ -14,8 +14,6 @@ namespace Vessa {
 
 REGISTER_COMPONENT(PhysicalGhost);
 
-using StatesAir = Shared::VessaTarget::StatesAir;
-
 PhysicalGhost& PhysicalGhost::Create(Shared::VessaTarget& target, const std::string& name) {
     Engine::SceneObject& object = Engine::SceneObject::Create("[Ghost][PhysicalSphere] " + name);
     object.SetLayer(Layers::VessaSphereGhost);
@@ -29,7 +27,7 @@ PhysicalGhost& PhysicalGhost::Create(Shared::VessaTarget& target, const std::str
     ghost.rigidBody->SetKinematic(false);
     ghost.rigidBody->SetMass(GameConfig::BALL_MASS);
     ghost.GetTransform().SetPosition(target.position);
-    ghost.inAirPreviousPosition = target.position;
+    ghost.airborne.inAirPreviousPosition = target.position;
     return ghost;
 }
 
@@ -56,27 +54,7 @@ void PhysicalGhost::FixedUpdate() {
 void PhysicalGhost::UpdateAirState() {
     const Vector3 position = GetTransform().Position();
     isOnGround = Engine::Physics::CheckSphere(position, theCollider->Radius() * 1.05f, Layers::Ground);
-    if (isOnGround) {
-        vessaTarget->stateAir = StatesAir::GROUND;
-        inAirFrameCount = 0;
-        isInAir = false;
-    } else {
-        ++inAirFrameCount;
-    }
-    if (inAirFrameCount > inAirFrameThreshold) {
-        if (!isInAir) {
-            inAirDirection = 1;
-            vessaTarget->stateAir = StatesAir::AIR_ASCENDING;
-        }
-        isInAir = true;
-    } else if (!isInAir) {
-        inAirPreviousPosition = position;
-        return;
-    }
-    const int direction = position.y - inAirPreviousPosition.y >= 0.0f ? 1 : -1;
-    if (inAirDirection >= 0 && direction == -1) vessaTarget->stateAir = StatesAir::AIR_DESCENDING;
-    inAirDirection = direction;
-    inAirPreviousPosition = position;
+    airborne.Step(isOnGround, position, isInAir, vessaTarget->stateAir);
 }
 
 void PhysicalGhost::OnCollisionEnter(const Engine::Collision& collision) {

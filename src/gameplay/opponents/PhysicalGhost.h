@@ -2,6 +2,7 @@
 
 #include "engine/core/Event.h"
 #include "engine/scene/Component.h"
+#include "gameplay/ball/SphereBody.h"
 
 namespace Engine {
 class Collider;
@@ -36,8 +37,6 @@ public:
     [[nodiscard]] Engine::Ref<Shared::VessaTarget> Target() const { return vessaTarget; }
 
 private:
-    static constexpr int inAirFrameThreshold = 5;
-
     void FixedUpdate() override;
     void OnCollisionEnter(const Engine::Collision& collision) override;
     void OnCollisionStay(const Engine::Collision& collision) override;
@@ -49,9 +48,7 @@ private:
     Engine::Ref<Engine::Rigidbody> rigidBody;
     bool isOnGround = false;
     bool isInAir = false;
-    int inAirDirection = 0;
-    int inAirFrameCount = 0;
-    Vector3 inAirPreviousPosition;
+    SphereAirborne airborne;
     bool ignoreNextCollision = false;
 };
 

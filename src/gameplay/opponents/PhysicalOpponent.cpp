@@ -1,5 +1,7 @@
 #include "gameplay/opponents/PhysicalOpponent.h"
 
+#include <utility>
+
 #include "engine/assets/Assets.h"
 #include "engine/core/Format.h"
 #include "engine/physics/Physics.h"
@@ -13,6 +15,7 @@
 #include "foundation/game/Tags.h"
 #include "gameplay/ball/PhysicalSphere.h"
 #include "gameplay/opponents/AIInputProcessor.h"
+#include "gameplay/terrain/TemporaryTerrain.h"
 
 namespace Vessa {
 namespace {
@@ -26,6 +29,8 @@ constexpr float groundPullPerSpeed = 2.0f;  // m/s² for each m/s, up to `fullPu
 constexpr float fullPullSpeed = 10.0f;      // m/s
 constexpr float movingSpeed = 0.001f;       // m/s
 constexpr float nothing = 1e-10f;
+/// The push through the finish, in N for each m/s.
+constexpr float finishPush = 500.0f;
 
 }  // namespace
 
@@ -54,10 +59,24 @@ void PhysicalOpponent::Awake() {
     properties.theCollider = GetComponent<Engine::SphereCollider>();
     isActive = false;
     properties.sphereNotTouched = true;
+    // A platform's own speed neither fades nor strengthens the push of a ball that rides it.
+    properties.attenuateByRelativeSpeed = true;
     ApplyBodySettings();
     properties.rigidBody->linearDamping = GameConfig::BALL_DRAG;
     properties.rigidBody->angularDamping = GameConfig::BALL_DRAG * 3.0f;
     UpdateProperties();
+    UpdateGroundNormal();
+    TemporaryTerrain::OnTemporaryTerrainDisappeared.Add(*this, [this](Engine::Ref<Engine::Collider> collider) {
+        if (!collider) return;
+        contacts.Forget(*collider);
+        UpdateGroundNormal();
+    });
+    linkedOnTemporaryTerrainDisappeared = true;
+}
+
+void PhysicalOpponent::OnDestroy() {
+    if (linkedOnTemporaryTerrainDisappeared) TemporaryTerrain::OnTemporaryTerrainDisappeared.RemoveAll(*this);
+    linkedOnTemporaryTerrainDisappeared = false;
 }
 
 void PhysicalOpponent::ApplyBodySettings() const {
@@ -89,8 +108,8 @@ void PhysicalOpponent::Reset() {
     UpdateProperties();
     vessaTarget->position = GetTransform().Position();
     vessaTarget->rotation = GetTransform().Rotation();
-    vessaTarget->groundNormal = Math::up;
-    vessaTarget->groundType = Shared::VessaTarget::GroundType::TERRAIN;
+    contacts.Clear();
+    UpdateGroundNormal();
     PublishToTarget();
     properties.sphereNotTouched = true;
     vessaTarget->stateAir = StatesAir::GROUND;
@@ -143,12 +162,12 @@ void PhysicalOpponent::FixedUpdate() {
     ApplyBodySettings();
     UpdateStates();
     UpdateProperties();
-    if (isInteractable && properties.allowInput && !properties.autoBraking && inputProcessor) {
+    if (isInteractable && inputProcessor) {
         const Vector3 input = inputProcessor->ConsumeVessaInput();
         if (Math::SqrLength(input) >= nothing) {
             PhysicalSphere::ApplyGroundForce(properties, input);
             PhysicalSphere::ApplyAirForce(properties, input);
-            properties.sphereNotTouched = false;
+            if (std::exchange(properties.sphereNotTouched, false)) OnSphereFirstTouch();
         }
     }
     Engine::Rigidbody& body = *properties.rigidBody;
@@ -160,12 +179,35 @@ void PhysicalOpponent::FixedUpdate() {
     if (!body.IsKinematic()) body.SetVelocity(Math::ClampMagnitude(body.Velocity(), GameConfig::VELOCITY_LIMIT));
 }
 
+void PhysicalOpponent::OnCollisionEnter(const Engine::Collision& collision) {
+    contacts.Begin(collision);
+    UpdateGroundNormal();
+    OnSphereCollision(*this, collision, *properties.rigidBody);
+}
+
+void PhysicalOpponent::OnCollisionStay(const Engine::Collision& collision) {
+    contacts.Continue(collision);
+    UpdateGroundNormal();
+}
+
+void PhysicalOpponent::OnCollisionExit(const Engine::Collision& collision) {
+    contacts.End(collision);
+    UpdateGroundNormal();
+}
+
 void PhysicalOpponent::OnTriggerEnter(Engine::Collider& other) {
     if (!isActive) return;
-    if (other.CompareTag(Tags::FINISH)) {
-        OnFinishTriggerEnter(other);
-    } else if (other.CompareTag(Tags::SPAWNPOINT)) {
+    if (other.CompareTag(Tags::SPAWNPOINT)) {
         OnSpawnpointTriggerEnter(other);
+    } else if (other.CompareTag(Tags::FINISH)) {
+        properties.rigidBody->AddForce(properties.rigidBody->Velocity() * finishPush);
+        OnFinishTriggerEnter(other);
+    } else if (other.CompareTag(Tags::COLLECTABLE)) {
+        OnCollectableTriggerEnter(other);
+    } else if (other.CompareTag(Tags::LEVEL_KEY)) {
+        OnKeyTriggerEnter(other);
+    } else if (other.CompareTag(Tags::POWER_BOMB)) {
+        OnPowerBombReached(*this, other);
     }
 }
 
@@ -173,55 +215,20 @@ void PhysicalOpponent::UpdateStates() {
     const Vector3 position = GetTransform().Position();
     properties.isOnGround =
         Engine::Physics::CheckSphere(position, properties.theCollider->Radius() * groundCheckScale, Layers::Ground);
-    if (properties.isOnGround) {
-        vessaTarget->stateAir = StatesAir::GROUND;
-        inAirFrameCount = 0;
-        properties.isInAir = false;
-    } else {
-        ++inAirFrameCount;
-    }
-    if (inAirFrameCount > inAirFrameThreshold) {
-        if (!properties.isInAir) {
-            inAirDirection = 1;
-            vessaTarget->stateAir = StatesAir::AIR_ASCENDING;
-        }
-        properties.isInAir = true;
-        const int direction = position.y - inAirPreviousPosition.y >= 0.0f ? 1 : -1;
-        if (inAirDirection >= 0 && direction == -1) vessaTarget->stateAir = StatesAir::AIR_DESCENDING;
-        inAirDirection = direction;
-    }
-    inAirPreviousPosition = position;
+    properties.isOnSlippery = contacts.IsOnSlippery();
+    airborne.Step(properties.isOnGround, position, properties.isInAir, vessaTarget->stateAir);
 }
 
 void PhysicalOpponent::UpdateProperties() {
-    const Engine::Rigidbody& body = *properties.rigidBody;
-    properties.velocity = body.Velocity();
-    properties.velocityMagnitude = Math::length(properties.velocity);
-    properties.angularVelocity = body.AngularVelocity();
-    // The arena has nothing that moves beneath a ball.
-    properties.relativeVelocity = properties.velocity;
-    properties.relativeVelocityMagnitude = properties.velocityMagnitude;
+    relativeMovingBody = contacts.FindMovingBody();
+    ReadSphereMotion(properties, *properties.rigidBody, relativeMovingBody.Get());
     if (properties.velocityMagnitude > movingSpeed) {
         properties.heading = Math::Normalized(properties.velocity) * static_cast<float>(properties.headingDirection);
     }
 }
 
 void PhysicalOpponent::PublishToTarget() {
-    Shared::VessaTarget& target = *vessaTarget;
-    const Engine::Rigidbody& body = *properties.rigidBody;
-    target.position = body.Position();
-    target.rotation = body.Rotation();
-    target.velocity = body.Velocity();
-    target.angularVelocity = properties.angularVelocity;
-    target.relativeVelocity = properties.relativeVelocity;
-    target.relativeVelocityMagnitude = properties.relativeVelocityMagnitude;
-    target.heading = properties.heading;
-    target.headingDirection = properties.headingDirection;
-    target.velocityMagnitude = Math::length(target.velocity);
-    target.velocityHorizontalSqrMagnitude =
-        target.velocity.x * target.velocity.x + target.velocity.z * target.velocity.z;
-    target.isOnMovingObject = false;
-    target.isOnSlippery = properties.isOnSlippery;
+    PublishSphereState(properties, *properties.rigidBody, static_cast<bool>(relativeMovingBody), *vessaTarget);
 }
 
 }  // namespace Vessa

@@ -6,6 +6,7 @@
 #include "foundation/ball/PhysicalSphereProperties.h"
 #include "foundation/math/OrientedPoint.h"
 #include "foundation/scene/CachedComponent.h"
+#include "gameplay/ball/SphereBody.h"
 
 namespace Vessa {
 
@@ -28,6 +29,10 @@ public:
 
     /// Any opponent fell.
     static inline Engine::Event<PhysicalOpponent&> OnSphereDeath;
+    /// Any opponent began to touch something; the body is its own.
+    static inline Engine::Event<PhysicalOpponent&, const Engine::Collision&, Engine::Rigidbody&> OnSphereCollision;
+    /// Any opponent reached a power bomb.
+    static inline Engine::Event<PhysicalOpponent&, Engine::Collider&> OnPowerBombReached;
 
     /// A new ball named "[PhysicalOpponent] NAME", with its target, collider and body, out of play.
     static PhysicalOpponent& Create(std::string_view name);
@@ -48,31 +53,43 @@ public:
     /// Its pace and handling, which its steering may change.
     [[nodiscard]] Shared::PhysicalSphereProperties& Properties() { return properties; }
 
-    /// This ball entered a finish or a spawnpoint trigger.
+    /// What it touches now, one record a collider.
+    [[nodiscard]] const TelvaneX::ActiveCollisions& Contacts() const { return contacts.Collisions(); }
+
+    /// This ball entered a trigger of that kind. It enters the finish with a push along its motion.
     Engine::Event<Engine::Collider&> OnFinishTriggerEnter;
     Engine::Event<Engine::Collider&> OnSpawnpointTriggerEnter;
+    Engine::Event<Engine::Collider&> OnCollectableTriggerEnter;
+    Engine::Event<Engine::Collider&> OnKeyTriggerEnter;
+    /// Its first steering since it was made or reset has been applied.
+    Engine::Event<> OnSphereFirstTouch;
 
     Engine::Ref<VisualSphereGameController> visualSphere;
     Engine::Ref<AI::AIInputProcessor> inputProcessor;
 
 private:
     void Awake() override;
+    void OnDestroy() override;
     void Update() override;
     void FixedUpdate() override;
+    void OnCollisionEnter(const Engine::Collision& collision) override;
+    void OnCollisionStay(const Engine::Collision& collision) override;
+    void OnCollisionExit(const Engine::Collision& collision) override;
     void OnTriggerEnter(Engine::Collider& other) override;
 
     void ApplyBodySettings() const;
     void UpdateStates();
     void UpdateProperties();
+    void UpdateGroundNormal() { contacts.UpdateGroundNormal(*vessaTarget, properties); }
     void PublishToTarget();
     void FallRule();
 
     Engine::Ref<Shared::VessaTarget> vessaTarget;
     Shared::PhysicalSphereProperties properties;
-    int inAirFrameThreshold = 5;
-    int inAirFrameCount = 0;
-    int inAirDirection = 0;
-    Vector3 inAirPreviousPosition;
+    SphereContacts contacts;
+    SphereAirborne airborne;
+    Engine::Ref<Engine::Rigidbody> relativeMovingBody;
+    bool linkedOnTemporaryTerrainDisappeared = false;
     bool isActive = false;
     bool isInteractable = false;
     float startFallY = 0.0f;

@@ -174,13 +174,13 @@ bool SaveGameRecordToFile(std::string_view levelName, std::string_view fileName,
 }
 
 std::string GetResourcePath(int levelID, int levelVersion, std::string_view levelPrefix, std::string_view fileName) {
-    return fmt::format("GameRecordings/{}/{}.txt",
+    return fmt::format("GameRecordings/{}/{}",
                        ResourceHandler::GetLevelResourceName(levelID, levelVersion, levelPrefix), fileName);
 }
 
 std::optional<GameRecord> LoadGameRecordFromResources(int levelID, int levelVersion, std::string_view levelPrefix,
                                                       std::string_view fileName) {
-    return Valid(Engine::Assets::ReadFile(GetResourcePath(levelID, levelVersion, levelPrefix, fileName)));
+    return Valid(Engine::Assets::FindText(GetResourcePath(levelID, levelVersion, levelPrefix, fileName)));
 }
 
 bool SaveGameRecordToResources(const GameRecord& /*gameRecord*/, int /*customVersion*/) {

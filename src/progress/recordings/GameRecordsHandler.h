@@ -64,7 +64,7 @@ std::optional<GameRecord> LoadGameRecordFromFile(std::string_view filePath, std:
 bool SaveGameRecordToFile(std::string_view fileName, const GameRecord& gameRecord);
 bool SaveGameRecordToFile(std::string_view levelName, std::string_view fileName, const GameRecord& gameRecord);
 
-/// The asset path of a built-in run, "GameRecordings/<level>/<file>.txt".
+/// The asset of a built-in run, "GameRecordings/<level>/<file>": a text asset, whose file ends in ".txt".
 std::string GetResourcePath(int levelID, int levelVersion, std::string_view levelPrefix, std::string_view fileName);
 std::optional<GameRecord> LoadGameRecordFromResources(int levelID, int levelVersion, std::string_view levelPrefix,
                                                       std::string_view fileName);

@@ -16,7 +16,7 @@ float GetLeaderboardPercent(int position, int raceCount);
 Engine::Http::Request PostJson(std::string url, std::string json);
 std::string GenerateUniqueID();
 
-// TODO(feature): CreateBackendRace and CreateBackendProgress, which turn a finished run with its recording into a race,
-// wait for the run recordings and their upload.
+// CreateBackendRace and CreateBackendProgress, which need the inventory and the run's recording, are a floor above, in
+// progress/recordings/BackendRaceRecords.h.
 
 }  // namespace Vessa::BackendUtils

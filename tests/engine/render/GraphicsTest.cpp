@@ -476,5 +476,29 @@ TEST_F(GraphicsTest, StoppingTheRehearsalsGivesUpWhatWaitsAndWaitsForNothing) {
     EXPECT_EQ(Graphics::RehearsedDrawsDone(), Graphics::RehearsedDraws());
 }
 
+TEST_F(GraphicsTest, ATexturesFilterChangedAfterItsUploadReadsByTheNewOneAtTheNextDraw) {
+    // Red beside green, two pixels; 0.2 m left of the sheet's middle lies a fifth of the way from the seam.
+    Bitmap pair(2, 1, Color32{255, 0, 0, 255});
+    pair.At(1, 0) = {0, 255, 0, 255};
+    const auto texture = std::make_shared<Texture>(std::move(pair));
+    texture->wrap = Texture::Wrap::Clamp;
+    texture->filter = Texture::Filter::Point;
+    MeshRenderer& sheet = Sheet({0, 0, 3}, R"("color": "FFFFFF")");
+    sheet.OwnMaterial()->SetMainTexture(texture);
+    const auto isMixed = [](Vector3 color) { return color.r > 0.15f && color.g > 0.15f; };
+
+    const Vector3 point = ColorAt({-0.2f, 0, 3});
+    EXPECT_FALSE(isMixed(point)) << point.r << " " << point.g;
+    EXPECT_NEAR(point.r + point.g, 1.0f, tolerance);
+    for (const Texture::Filter smooth : {Texture::Filter::Bilinear, Texture::Filter::Trilinear}) {
+        texture->filter = smooth;
+        const Vector3 read = ColorAt({-0.2f, 0, 3});
+        EXPECT_TRUE(isMixed(read)) << static_cast<int>(smooth) << ": " << read.r << " " << read.g;
+        EXPECT_NEAR(std::max(read.r, read.g), 0.7f, 0.08f) << static_cast<int>(smooth);
+    }
+    texture->filter = Texture::Filter::Point;
+    EXPECT_THAT(ColorAt({-0.2f, 0, 3}), IsNear(point, tolerance));
+}
+
 }  // namespace
 }  // namespace Engine

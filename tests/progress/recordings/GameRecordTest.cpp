@@ -140,6 +140,10 @@ TEST_F(GameRecordsHandlerTest, LoadingALevelDropsTheDamagedRuns) {
     EXPECT_FALSE(Handler::LoadGameRecordFromFile(folder, "missing"));
     EXPECT_TRUE(Handler::GetFilePath("../outside").empty());
     EXPECT_FALSE(Handler::SaveGameRecordToResources(later, 1));
+    // A built-in run is a text asset, named without the ending of its file.
+    EXPECT_EQ(Handler::GetResourcePath(3, 1, "race", "7"), "GameRecordings/race_003_v01/7");
+    EXPECT_TRUE(Handler::LoadGameRecordFromResources(3, 1, "race", "7"));
+    EXPECT_FALSE(Handler::LoadGameRecordFromResources(3, 1, "race", "7.txt"));
 }
 
 TEST_F(GameRecordsHandlerTest, ABackendRaceIsStoredEncipheredAndReadBack) {

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <string_view>
 #include <vector>
 
 #include "engine/render/RenderTexture.h"
@@ -12,8 +13,6 @@
 
 namespace Engine::gl {
 namespace {
-
-constexpr float anisotropy = 8.0f;
 
 std::vector<std::weak_ptr<const RenderTexture>> wanted;
 
@@ -74,11 +73,31 @@ MemoryTally& TextureStorage::Tally() {
     return tally;
 }
 
+float MaxAnisotropy() {
+    static const float most = [] {
+        // The software driver has the extension but reads a slanted picture many times slower with it.
+        if (IsSoftware()) return 1.0f;
+        GLint count = 0;
+        glGetIntegerv(GL_NUM_EXTENSIONS, &count);
+        for (GLint i = 0; i < count; ++i) {
+            const std::string_view name(reinterpret_cast<const char*>(glGetStringi(GL_EXTENSIONS, i)));
+            if (name != "GL_EXT_texture_filter_anisotropic") continue;
+            GLfloat value = 1.0f;
+            glGetFloatv(GL_MAX_TEXTURE_MAX_ANISOTROPY_EXT, &value);
+            return std::max(value, 1.0f);
+        }
+        return 1.0f;
+    }();
+    return most;
+}
+
 GLuint TextureStorage::UpToDate(const Texture& texture) {
     if (!texture.gpu.object) texture.gpu.object = std::make_shared<TextureStorage>();
     TextureStorage& storage = *texture.gpu.object;
     const Vector2Int size = texture.PixelSize();
-    const bool resized = storage.size != size;
+    const bool trilinear = texture.filter == Texture::Filter::Trilinear;
+    // Smaller levels that the card lacks come only with all the pixels.
+    const bool resized = storage.size != size || (trilinear && !storage.hasLevels);
     const int first = resized ? 0 : std::max(texture.firstChangedRow, 0);
     const int end = resized ? size.y : std::min(texture.endOfChangedRows, size.y);
     if (first < end) {
@@ -87,11 +106,17 @@ GLuint TextureStorage::UpToDate(const Texture& texture) {
         const Bitmap& bitmap = texture.Pixels();
         const std::vector<Color32> rows = Premultiplied(bitmap, first, end);
         glTexSubImage2D(GL_TEXTURE_2D, 0, 0, first, bitmap.width, end - first, GL_RGBA, GL_UNSIGNED_BYTE, rows.data());
-        if (texture.filter == Texture::Filter::Mipmapped) {
+        if (storage.hasLevels) {
             const bool whole = first == 0 && end == bitmap.height;
             UploadSmallerLevels(whole ? rows : Premultiplied(bitmap, 0, bitmap.height), bitmap.width, bitmap.height);
         }
         texture.firstChangedRow = texture.endOfChangedRows = 0;
+    }
+    if (storage.filter != texture.filter || storage.anisoLevel != texture.anisoLevel) {
+        glBindTexture(GL_TEXTURE_2D, storage.object.Name());
+        Sample(texture);
+        storage.filter = texture.filter;
+        storage.anisoLevel = texture.anisoLevel;
     }
     texture.TallyPixels();
     texture.LetPixelsGo();
@@ -101,17 +126,27 @@ GLuint TextureStorage::UpToDate(const Texture& texture) {
 void TextureStorage::Allocate(const Texture& texture) {
     size = {texture.Width(), texture.Height()};
     Shape(texture);
-    held.Set(CardBytes(size, texture.filter == Texture::Filter::Mipmapped));
+    filter = texture.filter;
+    anisoLevel = texture.anisoLevel;
+    hasLevels = texture.filter == Texture::Filter::Trilinear;
+    held.Set(CardBytes(size, hasLevels));
 }
 
 void TextureStorage::Shape(const Texture& texture) {
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.Width(), texture.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-    const bool mipmapped = texture.filter == Texture::Filter::Mipmapped;
+    Sample(texture);
+}
+
+void TextureStorage::Sample(const Texture& texture) {
+    const bool trilinear = texture.filter == Texture::Filter::Trilinear;
     const GLint smoothing = texture.filter == Texture::Filter::Point ? GL_NEAREST : GL_LINEAR;
-    SetSampling(mipmapped ? GL_LINEAR_MIPMAP_LINEAR : smoothing, smoothing,
+    SetSampling(trilinear ? GL_LINEAR_MIPMAP_LINEAR : smoothing, smoothing,
                 texture.wrap == Texture::Wrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
-    // A driver without the extension ignores this.
-    if (mipmapped && !IsSoftware()) glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MAX_ANISOTROPY_EXT, anisotropy);
+    if (MaxAnisotropy() > 1.0f) {
+        const float samples =
+            trilinear ? std::clamp(static_cast<float>(texture.anisoLevel), 1.0f, MaxAnisotropy()) : 1.0f;
+        glTexParameterf(GL_TEXTURE_2D, GL_TEXTURE_MAX_ANISOTROPY_EXT, samples);
+    }
 }
 
 GLuint TextureOf(const Texture& texture) {

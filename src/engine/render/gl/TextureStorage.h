@@ -16,13 +16,22 @@ public:
 
 private:
     void Allocate(const Texture& texture);
+    /// The filter and the anisotropy, as they are now on the bound texture.
+    static void Sample(const Texture& texture);
 
     Object object{Kind::Texture};
     Vector2Int size{-1};
+    /// As the card has the texture: whether with its smaller levels, and read how.
+    bool hasLevels = false;
+    Texture::Filter filter = Texture::Filter::Trilinear;
+    int anisoLevel = 0;
     MemoryTally::Share held{Tally()};
 
     static MemoryTally& Tally();
 };
+
+/// The most samples along a slanted view that this driver takes; 1 where it has no such filtering.
+float MaxAnisotropy();
 
 /// The bytes of a picture of that size on the graphics card, with its smaller levels if it has them.
 double CardBytes(Vector2Int size, bool mipmapped);

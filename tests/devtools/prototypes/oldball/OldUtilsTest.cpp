@@ -1,8 +1,10 @@
 #include "devtools/prototypes/oldball/BallTouchHandler.h"
 #include "devtools/prototypes/oldball/OldUtils.h"
 #include "engine/core/Format.h"
+#include "engine/device/Screen.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Scene.h"
+#include "foundation/device/UtilsOld.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -173,4 +175,37 @@ TEST_F(OldUtilsEngineTest, TheFirstFingerKeepsSteeringWhenASecondComesDown) {
     RunFrames();
     EXPECT_THAT(events, testing::ElementsAre("begin 60")) << "a finger on an empty screen steers again";
 }
+
+class ScreenDensityTest : public EngineTest {};
+
+TEST_F(ScreenDensityTest, ADensityThatTestsSetCorrectsSwipesAsTheReferencePhonesUntilTheEngineStartsAgain) {
+    Engine::Screen::SetSize({375, 750});
+    EXPECT_EQ(Engine::Screen::Dpi(), 0.0f) << "a desktop window does not say";
+    EXPECT_FALSE(isDPIAvailable());
+    EXPECT_FLOAT_EQ(GetDPI(), 160.0f);
+    EXPECT_FLOAT_EQ(GetScreenTouchMultiplier(), 1.0f) << "by the height alone";
+
+    struct Case {
+        float dpi;
+        bool believed;
+        float multiplier, touchLimit;
+    };
+    // The reference phone itself; a tablet of the same pixels at half the density, whose screen is twice as tall;
+    // densities no screen has.
+    for (const Case& c : {Case{326, true, 1.0f, 150.0f},
+                          {163, true, 2.0f, 150.0f / 1.66f},
+                          {50, false, 1.0f, 1000.0f},
+                          {-3, false, 1.0f, 1000.0f}}) {
+        Engine::Screen::SetDpi(c.dpi);
+        EXPECT_EQ(isDPIAvailable(), c.believed) << c.dpi;
+        EXPECT_FLOAT_EQ(GetScreenTouchMultiplier(), c.multiplier) << c.dpi;
+        EXPECT_NEAR(GetScreenTouchLimit(true, 60.0f), c.touchLimit, 0.01f) << c.dpi;
+    }
+    EXPECT_EQ(Engine::Screen::Dpi(), 0.0f) << "below zero is unknown";
+
+    Engine::Screen::SetDpi(326);
+    Restart();
+    EXPECT_EQ(Engine::Screen::Dpi(), 0.0f);
+}
+
 }  // namespace

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/physics/Collision.h"
+#include "foundation/ball/ActiveCollisions.h"
+#include "foundation/ball/PhysicalSphereProperties.h"
+#include "foundation/ball/VessaTarget.h"
+
+// The rules that every rolling ball follows, whoever steers it: what it touches, when it is in the air, and what it
+// writes to its target.
+namespace Vessa {
+
+/// What a ball touches, one record a collider, and what follows from that: the ground normal under it, slippery
+/// ground, and the moving body it rides. The lists that the queries fill are its own and reused, so that a physics
+/// step allocates nothing for them.
+class SphereContacts {
+public:
+    SphereContacts();
+
+    /// A beginning contact; a collider already known keeps its record.
+    void Begin(const Engine::Collision& collision) { activeCollisions.TryToAddCollision(collision, false); }
+    /// A continuing contact replaces its collider's record.
+    void Continue(const Engine::Collision& collision) { activeCollisions.TryToAddCollision(collision, true); }
+    void End(const Engine::Collision& collision) { activeCollisions.TryToRemoveCollision(collision); }
+    void Forget(const Engine::Collider& collider) { activeCollisions.TryToRemoveCollisionCollider(&collider); }
+    void Clear() { activeCollisions.RemoveAllCollisions(); }
+
+    /// Touching nothing, the ground is level terrain; touching no ground, the last normal stays. Otherwise the most
+    /// upward contact wins, and a pipe counts as level ground of its own type. The properties keep the last normal of
+    /// ground touched, which the air steering turns about.
+    void UpdateGroundNormal(Shared::VessaTarget& target, Shared::PhysicalSphereProperties& properties);
+    /// The body of the first contact among the moving objects, if any.
+    [[nodiscard]] Engine::Ref<Engine::Rigidbody> FindMovingBody();
+    [[nodiscard]] bool IsOnSlippery() const;
+
+    [[nodiscard]] const TelvaneX::ActiveCollisions& Collisions() const { return activeCollisions; }
+
+private:
+    TelvaneX::ActiveCollisions activeCollisions;
+    std::vector<Engine::Collision> cachedCollisions;
+    std::vector<Engine::Collision> movingObjectsCollisions;
+};
+
+/// The count of physics steps off the ground by which a ball tells a bump from a flight, and whether the flight
+/// still rises.
+class SphereAirborne {
+public:
+    /// One physics step: updates `isInAir` and the target's air state from the ground test and the ball's place.
+    void Step(bool isOnGround, const Vector3& position, bool& isInAir, Shared::VessaTarget::StatesAir& stateAir);
+
+    /// Steps off the ground that are still a bump.
+    int inAirFrameThreshold = 5;
+    int inAirFrameCount = 0;
+    int inAirDirection = 0;
+    Vector3 inAirPreviousPosition;
+};
+
+/// Velocity, speed and spin from the body, and the velocity over the moving body underneath when there is one.
+void ReadSphereMotion(Shared::PhysicalSphereProperties& properties, const Engine::Rigidbody& body,
+                      const Engine::Rigidbody* movingBody);
+
+/// Writes the ball's pose, motion and ground to its target, as its view, camera and steering read them.
+void PublishSphereState(const Shared::PhysicalSphereProperties& properties, const Engine::Rigidbody& body,
+                        bool isOnMovingObject, Shared::VessaTarget& target);
+
+}  // namespace Vessa
