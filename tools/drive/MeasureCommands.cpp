@@ -132,6 +132,8 @@ void Report(Driver& driver, Arguments& arguments) {
     line.Set("memory", Memory());
     line.Set("peakMemory", PeakMemory());
     line.Set("held", Held());
+    line.Set("shaderVariants", Graphics::ShaderVariantsCompiled());
+    line.Set("drawStates", Graphics::DrawStatesSeen());
     line.Set("atlasTaken", std::round(Atlas::UsedShare() * 100.0) / 100.0);
     line.Set("objects", Scene::ObjectCount());
     line.Set("owners", Owners());

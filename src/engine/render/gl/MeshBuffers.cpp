@@ -1,36 +1,59 @@
 #include "engine/render/gl/MeshBuffers.h"
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <cstddef>
+#include <cstdint>
 
 #include "engine/render/gl/Rehearsal.h"
 
 namespace Engine::gl {
 namespace {
 
+/// A vertex as the card holds it, in 32 bytes: the direction and the colours at the precision that the screen shows.
 struct Vertex {
     Vector3 position{0};
-    Vector3 normal{0, 1, 0};
+    /// Ten bits for each of x, y and z, signed, of the unit normal.
+    uint32_t normal = PackedNormal({0, 1, 0});
     Vector2 uv{0};
-    Color color{1, 1, 1, 1};
-    Finish finish;
+    std::array<uint8_t, 4> color{255, 255, 255, 255};
+    /// Gloss, metal and glow, and a byte unused.
+    std::array<uint8_t, 4> finish{};
+
+    static uint32_t PackedNormal(Vector3 normal) {
+        const float length = glm::length(normal);
+        if (length > 0.0f) normal /= length;
+        constexpr float most = 511.0f;
+        const auto part = [](float value, int shift) {
+            return (static_cast<uint32_t>(static_cast<int32_t>(std::round(value * most))) & 0x3FFU) << shift;
+        };
+        return part(normal.x, 0) | part(normal.y, 10) | part(normal.z, 20);
+    }
+    static uint8_t Byte(float value) {
+        return static_cast<uint8_t>(std::round(std::clamp(value, 0.0f, 1.0f) * 255.0f));
+    }
 };
+static_assert(sizeof(Vertex) == 32);
 
 struct Attribute {
-    GLint floats;
+    GLint size;
+    GLenum type;
+    bool normalized;
     size_t offset;
 };
 
 // In the order of the locations in Shaders/Core/Vertex.glsl; the instance's matrix follows them.
-constexpr Attribute attributes[]{{3, offsetof(Vertex, position)},
-                                 {3, offsetof(Vertex, normal)},
-                                 {2, offsetof(Vertex, uv)},
-                                 {4, offsetof(Vertex, color)},
-                                 {3, offsetof(Vertex, finish)}};
+constexpr Attribute attributes[]{{3, GL_FLOAT, false, offsetof(Vertex, position)},
+                                 {4, GL_INT_2_10_10_10_REV, true, offsetof(Vertex, normal)},
+                                 {2, GL_FLOAT, false, offsetof(Vertex, uv)},
+                                 {4, GL_UNSIGNED_BYTE, true, offsetof(Vertex, color)},
+                                 {4, GL_UNSIGNED_BYTE, true, offsetof(Vertex, finish)}};
 
-template <class T>
-void Interleave(std::vector<Vertex>& vertices, T Vertex::*member, const std::vector<T>& values) {
-    for (size_t i = 0; i < std::min(vertices.size(), values.size()); ++i) vertices[i].*member = values[i];
+/// Sets a member of each vertex that has a value, as the value makes it.
+template <class T, class Make>
+void Interleave(std::vector<Vertex>& vertices, const std::vector<T>& values, Make make) {
+    for (size_t i = 0; i < std::min(vertices.size(), values.size()); ++i) make(vertices[i], values[i]);
 }
 
 template <class T>
@@ -43,7 +66,8 @@ void Point(GLuint location, Attribute attribute, GLsizei stride) {
     glEnableVertexAttribArray(location);
     // GL takes the attribute's offset in the buffer as a pointer.
     const auto* offset = reinterpret_cast<const void*>(attribute.offset);  // NOLINT(performance-no-int-to-ptr)
-    glVertexAttribPointer(location, attribute.floats, GL_FLOAT, GL_FALSE, stride, offset);
+    glVertexAttribPointer(location, attribute.size, attribute.type, attribute.normalized ? GL_TRUE : GL_FALSE, stride,
+                          offset);
 }
 
 /// The software driver sets pixels on other threads only once it is handed what has been drawn, so a frame handed over
@@ -66,7 +90,7 @@ void PointAttributes(GLuint vertexBuffer, GLuint matrixBuffer) {
     for (const Attribute attribute : attributes) Point(location++, attribute, sizeof(Vertex));
     glBindBuffer(GL_ARRAY_BUFFER, matrixBuffer);
     for (size_t column = 0; column < 4; ++column, ++location) {
-        Point(location, {4, column * sizeof(Vector4)}, sizeof(Matrix4));
+        Point(location, {4, GL_FLOAT, false, column * sizeof(Vector4)}, sizeof(Matrix4));
         glVertexAttribDivisor(location, 1);
     }
 }
@@ -91,11 +115,16 @@ void MeshBuffers::Upload(const Mesh& mesh) {
     glBindVertexArray(vertexArray.Name());
 
     std::vector<Vertex> interleaved(mesh.positions.size());
-    Interleave(interleaved, &Vertex::position, mesh.positions);
-    Interleave(interleaved, &Vertex::normal, mesh.normals);
-    Interleave(interleaved, &Vertex::uv, mesh.uvs);
-    Interleave(interleaved, &Vertex::color, mesh.colors);
-    Interleave(interleaved, &Vertex::finish, mesh.finishes);
+    Interleave(interleaved, mesh.positions, [](Vertex& vertex, Vector3 position) { vertex.position = position; });
+    Interleave(interleaved, mesh.normals,
+               [](Vertex& vertex, Vector3 normal) { vertex.normal = Vertex::PackedNormal(normal); });
+    Interleave(interleaved, mesh.uvs, [](Vertex& vertex, Vector2 uv) { vertex.uv = uv; });
+    Interleave(interleaved, mesh.colors, [](Vertex& vertex, const Color& color) {
+        vertex.color = {Vertex::Byte(color.r), Vertex::Byte(color.g), Vertex::Byte(color.b), Vertex::Byte(color.a)};
+    });
+    Interleave(interleaved, mesh.finishes, [](Vertex& vertex, Finish finish) {
+        vertex.finish = {Vertex::Byte(finish.gloss), Vertex::Byte(finish.metal), Vertex::Byte(finish.glow), 0};
+    });
     Fill<Vertex>(GL_ARRAY_BUFFER, vertices, interleaved);
     PointAttributes(vertices.Name(), matrices.Name());
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -16,21 +17,26 @@ namespace {
 
 std::vector<std::weak_ptr<const RenderTexture>> wanted;
 
-std::vector<Color32> Premultiplied(const Bitmap& bitmap, int first, int end) {
-    std::vector<Color32> rows(bitmap.pixels.begin() + static_cast<ptrdiff_t>(first) * bitmap.width,
-                              bitmap.pixels.begin() + static_cast<ptrdiff_t>(end) * bitmap.width);
-    for (Color32& pixel : rows) {
+/// The rows of the bitmap from first to end, premultiplied by their alpha. Opaque rows stand as they are, and then the
+/// bitmap's own pixels are handed out instead of a copy: a sky panorama is 8 MB.
+std::span<const Color32> Premultiplied(const Bitmap& bitmap, int first, int end, std::vector<Color32>& scratch) {
+    const std::span<const Color32> rows(bitmap.pixels.data() + static_cast<ptrdiff_t>(first) * bitmap.width,
+                                        static_cast<std::size_t>(end - first) * bitmap.width);
+    if (std::ranges::all_of(rows, [](Color32 pixel) { return pixel.a == 255; })) return rows;
+    scratch.assign(rows.begin(), rows.end());
+    for (Color32& pixel : scratch) {
         for (uint8_t* channel : {&pixel.r, &pixel.g, &pixel.b}) {
             *channel = static_cast<uint8_t>((*channel * pixel.a + 127) / 255);
         }
     }
-    return rows;
+    return scratch;
 }
 
 /// The smaller levels of a picture, each pixel the mean of two by two of the level before, down to a single pixel. The
 /// software driver would make them with code that it prepares at the first picture of each kind, a tenth of a second
 /// in every start of the game, and keeps nowhere.
-void UploadSmallerLevels(std::vector<Color32> pixels, int width, int height) {
+void UploadSmallerLevels(std::span<const Color32> pixels, int width, int height) {
+    std::vector<Color32> kept;
     for (int level = 1; width > 1 || height > 1; ++level) {
         const int smallerWidth = std::max(width / 2, 1);
         const int smallerHeight = std::max(height / 2, 1);
@@ -52,7 +58,8 @@ void UploadSmallerLevels(std::vector<Color32> pixels, int width, int height) {
         }
         glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, smallerWidth, smallerHeight, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                      smaller.data());
-        pixels = std::move(smaller);
+        kept = std::move(smaller);
+        pixels = kept;
         width = smallerWidth;
         height = smallerHeight;
     }
@@ -104,11 +111,14 @@ GLuint TextureStorage::UpToDate(const Texture& texture) {
         glBindTexture(GL_TEXTURE_2D, storage.object.Name());
         if (resized) storage.Allocate(texture);
         const Bitmap& bitmap = texture.Pixels();
-        const std::vector<Color32> rows = Premultiplied(bitmap, first, end);
+        std::vector<Color32> scratch;
+        const std::span<const Color32> rows = Premultiplied(bitmap, first, end, scratch);
         glTexSubImage2D(GL_TEXTURE_2D, 0, 0, first, bitmap.width, end - first, GL_RGBA, GL_UNSIGNED_BYTE, rows.data());
         if (storage.hasLevels) {
             const bool whole = first == 0 && end == bitmap.height;
-            UploadSmallerLevels(whole ? rows : Premultiplied(bitmap, 0, bitmap.height), bitmap.width, bitmap.height);
+            std::vector<Color32> wholeScratch;
+            UploadSmallerLevels(whole ? rows : Premultiplied(bitmap, 0, bitmap.height, wholeScratch), bitmap.width,
+                                bitmap.height);
         }
         texture.firstChangedRow = texture.endOfChangedRows = 0;
     }

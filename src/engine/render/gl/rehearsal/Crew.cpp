@@ -15,8 +15,10 @@
 namespace Engine::gl::Rehearsal {
 namespace {
 
-/// Each thread prepares one draw at a time, and the driver's preparing of one cannot be shared out.
-constexpr int threadCount = 3;
+/// Each thread prepares one draw at a time, and the driver's preparing of one cannot be shared out. Each also holds,
+/// on its context until it ends, the code that it had prepared and the compiler's working memory: with three, the peak
+/// of a run was 9 MB higher and a first start, its shader cache empty, 0.3 s quicker.
+constexpr int threadCount = 2;
 /// A thread with nothing to draw for this long ends, and a new one starts when there is more.
 constexpr auto idleTime = std::chrono::seconds(2);
 
