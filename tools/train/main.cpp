@@ -152,6 +152,8 @@ struct Outcome {
 // worker, which prints it as the terminal would.
 int pathEndsLogged = 0;
 int errorsLogged = 0;
+// The same over every race of the run, in the parent.
+int pathEndsInRun = 0;
 
 void CountLogInWorker() {
     Engine::Log::SetSink([](Engine::Log::Level level, std::string_view message) {
@@ -349,6 +351,7 @@ std::vector<Outcome> RaceAll(const std::vector<Race>& races, const Settings& set
         for (std::size_t i; lines >> i;) {
             Outcome& o = outcomes.at(i);
             lines >> o.reward >> o.finished >> o.seconds >> o.falls >> o.progress >> o.pathEnds;
+            pathEndsInRun += o.pathEnds;
         }
     }
     return outcomes;
@@ -583,6 +586,10 @@ int main(int argc, char** argv) {
             const auto middle = outcomes.begin() + static_cast<std::ptrdiff_t>(courses->size());
             report += fmt::format("{}: ", name) +
                       Describe(*courses, {outcomes.begin(), middle}, {middle, outcomes.end()}, settings);
+        }
+        if (pathEndsInRun > 0) {
+            report += fmt::format("{} steps of the whole run had an opponent's guide point past its path's end\n",
+                                  pathEndsInRun);
         }
         std::ofstream(settings.report) << report;
         std::fputs(report.c_str(), stdout);
