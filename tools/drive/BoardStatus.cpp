@@ -46,6 +46,12 @@ const Vessa::ScreenFinishRacesLeaderboard* FinishBoard() {
         &Vessa::CanvasScreensItems::screenFinishRacesLeaderboardContainer);
 }
 
+/// The board after a race while it is up, else the races tab's.
+const Vessa::RacesBoard* ShownBoard() {
+    if (const auto* const finish = FinishBoard()) return finish;
+    return Board();
+}
+
 const bool addedFields = AddStatusFields({
     // The stored place: 1 is the top, 1000 the bottom.
     {"boardPlace", []() -> Json { return Wallet() ? Wallet()->GetTournamentPosition() : 0; }},
@@ -63,10 +69,10 @@ const bool addedFields = AddStatusFields({
     // and the podium's names.
     {"boardShown", []() -> Json { return Board() ? Board()->PlayerPositionCurrent() : 0; }},
     {"boardOpponents", []() -> Json { return Board() ? Board()->OpponentsShown() : 0; }},
-    // The podium's place that the player holds on the races tab's board, 0 for none.
+    // The podium's place that the player holds on the board on show, before or after a race, 0 for none.
     {"boardPodiumPlace",
      []() -> Json {
-         const auto* const board = Board();
+         const auto* const board = ShownBoard();
          for (int place = 1; board && Wallet() && place <= 3; ++place)
              if (board->PodiumName(place) == Wallet()->GetPlayerName()) return place;
          return 0;
@@ -74,7 +80,7 @@ const bool addedFields = AddStatusFields({
     {"boardPodium",
      []() -> Json {
          Json names = Json::Array();
-         if (const auto* const board = Board())
+         if (const auto* const board = ShownBoard())
              for (int place = 1; place <= 3; ++place) names.Append(board->PodiumName(place));
          return names;
      }},
@@ -87,8 +93,7 @@ const bool addedFields = AddStatusFields({
     // Whether the board on show, before or after a race, has its player's row on the stored place.
     {"boardOnPlace",
      []() -> Json {
-         const Vessa::RacesBoard* const board = FinishBoard() ? static_cast<const Vessa::RacesBoard*>(FinishBoard())
-                                                              : static_cast<const Vessa::RacesBoard*>(Board());
+         const Vessa::RacesBoard* const board = ShownBoard();
          return board && Wallet() && board->PlayerPositionCurrent() == Wallet()->GetTournamentPosition();
      }},
     // The star board: the place and the stars its player's row shows, 0 while it is not up.

@@ -93,6 +93,12 @@ void ScreenFinishRacesLeaderboard::BeforeFill() {
     LeaderboardData::ScramblePlayers();
 }
 
+void ScreenFinishRacesLeaderboard::DressRow(UILeaderboardItem& row, int number, bool isPlayer) {
+    RacesBoard::DressRow(row, number, isPlayer);
+    // The race's stars fly into the player's row.
+    if (row.starIcon) row.starIcon->Object().SetActive(isPlayer);
+}
+
 void ScreenFinishRacesLeaderboard::PlayAdvance() {
     mainAnimation.Start(*this)
         .Call([this] {

@@ -39,6 +39,7 @@ public:
 
 private:
     void BeforeFill() override;
+    void DressRow(UILeaderboardItem& row, int number, bool isPlayer) override;
     void PlayAdvance() override;
     void OnButtonClaim();
     void OnButtonContinue();

@@ -93,5 +93,25 @@ TEST_F(TournamentFinishTest, TheWinnerIsCrownedAndContinueOpensTheRacesTabAgain)
     StateMenu::autoOpenTournaments = false;
 }
 
+TEST_F(TournamentFinishTest, ThePlayerStepsOntoThePodiumAsTheRowClimbsPastThird) {
+    // From fourth the climb starts a few rows lower and always ends on the podium.
+    shared.economy->SetTournamentPosition(4);
+    Play(3);
+    finish = MediatorGameFinishRaces::Create(shared, 2, {0.0f, 1.0f}, {*this, [this] { ++continued; }});
+    ASSERT_TRUE(RunUntil([this] { return Board() && Board()->IsAdvancing(); }, 12.0f));
+    ScreenFinishRacesLeaderboard& board = *Board();
+    const std::string me = shared.economy->GetPlayerName();
+    EXPECT_GT(board.PlayerPositionCurrent(), 3);
+    for (int place = 1; place <= 3; ++place) {
+        EXPECT_NE(board.PodiumName(place), "") << "the podium's names are on the board";
+        EXPECT_NE(board.PodiumName(place), me);
+    }
+
+    ASSERT_TRUE(RunUntil([&] { return board.buttonContinue->isVisible; }, 12.0f));
+    const int reached = Now().position;
+    ASSERT_LE(reached, 3);
+    for (int place = 1; place <= 3; ++place) EXPECT_EQ(board.PodiumName(place) == me, place == reached) << place;
+}
+
 }  // namespace
 }  // namespace Vessa
