@@ -44,7 +44,6 @@ void MainController::Init() {
     AddStates<StateGameAirtime, StateGameBombs, StateGameCL, StateGameCountdown, StateGameGoalBall, StateGameOneTry>();
     AddStates<StateGamePractice, StateGamePortals, StateGameSBL, StateGameRL, StateGameBanana>();
     AddStates<StateGameRaces, StateGameRacesReplay>();
-    // TODO(feature): the two other runs of the game modes
     StateLoading::OnLoadingFinished.Add(
         *this, [this] { DebugControls::Create(*shared, stateMachine, DebugRespawner::Create()); });
     stateMachine.ChangeState<StateLoading>();
