@@ -260,30 +260,8 @@ void StateGameGoalBall::StartCountdown(bool longCountdown) {
     GameStartCountdown& widget = *shared.ui->gameStartCountdown;
     widget.Object().SetActive(true);
     widget.SetTransition(0.0f);
-    const auto word = [this](const char* text) {
-        return [this, text] {
-            shared.ui->gameStartCountdown->SetText(text);
-            UIPublicEvents::FireUIStarCountNo();
-        };
-    };
-    const auto transition = [this](float value) { shared.ui->gameStartCountdown->SetTransition(value); };
     Engine::Tween& steps = countdownSequence.Start(*this).Wait(countdownLeadIn);
-    if (longCountdown) {
-        steps.Call(word("3")).Progress(countdownWord, Engine::Ease::InSine, transition);
-        steps.Call(word("2")).Progress(countdownWord, Engine::Ease::InSine, transition);
-    }
-    steps.Call(word("1")).Progress(countdownWord, Engine::Ease::InSine, transition);
-    steps
-        .Call([this] {
-            Start();
-            shared.ui->gameStartCountdown->SetText(Localization::Get(&Localization::txtGo, "GO!"));
-            UIPublicEvents::FireUIStarCountGo();
-        })
-        .Progress(countdownWord, Engine::Ease::InSine, transition)
-        .OnComplete([this] {
-            shared.ui->gameStartCountdown->SetTransition(0.0f);
-            shared.ui->gameStartCountdown->Object().SetActive(false);
-        });
+    LayCountdownWords(steps, longCountdown, countdownWord, [this] { Start(); });
 }
 
 void StateGameGoalBall::StopCountdown() {

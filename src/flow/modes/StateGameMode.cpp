@@ -1,5 +1,6 @@
 #include "flow/modes/StateGameMode.h"
 
+#include "engine/animation/Ease.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/physics/Collider.h"
@@ -8,6 +9,7 @@
 #include "flow/hub/SharedData.h"
 #include "flow/hub/SharedGameplayData.h"
 #include "flow/hub/UI.h"
+#include "flow/run/GameStartCountdown.h"
 #include "flow/run/LevelProgressDisplay.h"
 #include "flow/run/LevelProgressDisplayTabs.h"
 #include "flow/run/NoNetManager.h"
@@ -30,8 +32,10 @@
 #include "progress/economy/Economy.h"
 #include "progress/economy/EconomySettings.h"
 #include "progress/missions/MissionsManager.h"
+#include "ui/UIPublicEvents.h"
 #include "ui/buttons/UIButton.h"
 #include "ui/displays/CoinsDisplay.h"
+#include "ui/text/Localization.h"
 
 namespace Vessa {
 
@@ -409,6 +413,33 @@ void StateGameMode::AddPlaytime() {
     if (std::exchange(playtimeAdded, true)) return;
     Record().playtimeNet += Math::RoundToInt(PlaytimeTimer().GetTime(0));
     PlaytimeTimer().StopTimer();
+}
+
+void StateGameMode::LayCountdownWords(Engine::Tween& steps, bool longCountdown, float wordSeconds,
+                                      std::function<void()> go) {
+    const auto word = [this](const char* text) {
+        return [this, text] {
+            shared.ui->gameStartCountdown->SetText(text);
+            UIPublicEvents::FireUIStarCountNo();
+        };
+    };
+    const auto transition = [this](float value) { shared.ui->gameStartCountdown->SetTransition(value); };
+    if (longCountdown) {
+        steps.Call(word("3")).Progress(wordSeconds, Engine::Ease::InSine, transition);
+        steps.Call(word("2")).Progress(wordSeconds, Engine::Ease::InSine, transition);
+    }
+    steps.Call(word("1")).Progress(wordSeconds, Engine::Ease::InSine, transition);
+    steps
+        .Call([this, go = std::move(go)] {
+            go();
+            shared.ui->gameStartCountdown->SetText(Localization::Get(&Localization::txtGo, "GO!"));
+            UIPublicEvents::FireUIStarCountGo();
+        })
+        .Progress(wordSeconds, Engine::Ease::InSine, transition)
+        .OnComplete([this] {
+            shared.ui->gameStartCountdown->SetTransition(0.0f);
+            shared.ui->gameStartCountdown->Object().SetActive(false);
+        });
 }
 
 int StateGameMode::ProgressPercent() const {

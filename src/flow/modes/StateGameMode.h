@@ -1,5 +1,8 @@
 #pragma once
 
+#include <functional>
+
+#include "engine/animation/Tween.h"
 #include "flow/modes/ModeRules.h"
 #include "flow/run/RunHud.h"
 #include "flow/run/StateGameBase.h"
@@ -55,6 +58,9 @@ public:
     float currentLevelProgress01 = 0.0f;
 
 protected:
+    /// Lays the big countdown's words onto `steps`: "3" and "2" for a long one, then "1" and "GO!", each for
+    /// `wordSeconds`; `go` starts the run as "GO!" shows, and the countdown hides once it has faded.
+    void LayCountdownWords(Engine::Tween& steps, bool longCountdown, float wordSeconds, std::function<void()> go);
     StateGameMode(TelvaneX::StateMachine& stateMachine, SharedData& shared, GameType gameType);
 
     [[nodiscard]] GameType RunGameType() const override { return rules.gameType; }
