@@ -9,6 +9,7 @@
 #include "flow/home/ScreenNoTickets.h"
 #include "flow/hub/SharedData.h"
 #include "flow/hub/UI.h"
+#include "flow/races/RacesSteps.h"
 #include "flow/races/ScreenFinishRacesStarsWinner.h"
 #include "flow/races/ScreenStartRacesLeaderboard.h"
 #include "flow/settings/MediatorPlayerNameChange.h"
@@ -21,7 +22,6 @@
 #include "progress/economy/LeaderboardData.h"
 #include "progress/economy/TournamentRules.h"
 #include "ui/displays/CoinsDisplay.h"
-#include "ui/displays/SphereSprites.h"
 #include "ui/displays/TicketsDisplay.h"
 #include "ui/framework/UIItemContainer.h"
 #include "ui/rewards/HomingParticles.h"
@@ -158,31 +158,16 @@ bool MediatorRaces::BoardVisible() const {
 }
 
 void MediatorRaces::SetUpNewTournament() {
-    Economy& economy = *shared.economy;
-    economy.SetTournamentStars(Rules::newTournamentStars);
-    economy.SetTournamentPosition(Engine::Random::Range(Rules::newTournamentMin, Rules::newTournamentMax + 1));
-    economy.SetTournamentEndTime(Engine::Clock::UtcNow() + EconomySettings::tournamentDuration);
-    economy.AddTournamentNumber();
+    RacesSteps::StartNewTournament(*shared.economy);
 }
 
 void MediatorRaces::ScreenFinishRacesStarsWinner_OnShown() {
     UI& ui = *shared.ui;
     screenFinishRacesStarsWinner = ui.screenFinishRacesStarsWinnerContainer->GetScreen<ScreenFinishRacesStarsWinner>();
     if (!screenFinishRacesStarsWinner) return;
-    Economy& economy = *shared.economy;
-    const int place = economy.GetTournamentPosition();
-    std::vector<std::string> names;
-    std::vector<Engine::Asset<Engine::Sprite>> balls;
-    for (int p = 1; p <= Rules::podiumPlaces; ++p) {
-        names.push_back(p == place ? economy.GetPlayerName() : LeaderboardData::GetPlayerNameForPosition(p));
-        balls.push_back(SphereSprites::GetSprite(p == place ? economy.GetSelectedSphere()
-                                                            : LeaderboardData::GetPlayerSphereForPosition(p)));
-    }
-    const Rules::PodiumReward reward = Rules::PodiumRewardFor(place);
     ScreenFinishRacesStarsWinner& screen = *screenFinishRacesStarsWinner;
-    screen.Show(false);
-    screen.SetActions({*this, &MediatorRaces::ScreenFinishRacesStarsWinner_OnContinue});
-    screen.SetDetails(names, balls, reward.coins, reward.tickets, reward.rvTickets, reward.ring);
+    const Rules::PodiumReward reward =
+        RacesSteps::ShowPodium(shared, screen, {*this, &MediatorRaces::ScreenFinishRacesStarsWinner_OnContinue});
     ReturnPodiumSpheres();
     EnableBallCamera();
     if (reward.ring)
@@ -197,19 +182,7 @@ void MediatorRaces::ScreenFinishRacesStarsWinner_OnContinue() {
     Economy& economy = *shared.economy;
     LeaderboardData::ResetLeaderboardPlayers();
     ReturnPodiumSpheres();
-    const Rules::PodiumReward reward = Rules::PodiumRewardFor(economy.GetTournamentPosition());
-    economy.AddCoins(reward.coins);
-    economy.AddTickets(reward.tickets, 0);
-    economy.AddRVTickets(reward.rvTickets);
-    Received received{.coins = reward.coins, .rvTickets = reward.rvTickets, .tickets = reward.tickets};
-    if (reward.ring) {
-        economy.AddRingsMasterRing();
-        received.items.emplace_back(EV::OfferItems::tournamentRing, economy.GetRingsMasterRings());
-    }
-    if (shared.eventAnalytics) {
-        shared.eventAnalytics->LogCollect(EV::Source::tournaments, EV::Trigger::directWidget, EV::UserAction::collect,
-                                          EV::OfferNames::winTournament, received);
-    }
+    const Rules::PodiumReward reward = RacesSteps::PayPodium(shared);
     SetUpNewTournament();
     ui.screenFinishRacesStarsWinnerContainer->Hide(false);
     ui.displayCoins->SetValueAnimated(economy.GetCoins(), displaysDelay);
@@ -222,17 +195,7 @@ void MediatorRaces::ScreenFinishRacesStarsWinner_OnContinue() {
         screenStartRacesLeaderboard->Show(false);
         FillBoard();
     }
-    if (shared.analyticsFacade) {
-        const int level = economy.GetLastUnlockedLevel();
-        const auto log = [&](EV::ResCurrency currency, int amount) {
-            if (amount > 0)
-                shared.analyticsFacade->LogResources(currency, EV::ResAction::Earn, "TournamentFinishPodium", amount,
-                                                     level);
-        };
-        log(EV::ResCurrency::Coin, reward.coins);
-        log(EV::ResCurrency::Ticket, reward.tickets);
-        log(EV::ResCurrency::RVTicket, reward.rvTickets);
-    }
+    RacesSteps::LogPodiumResources(shared, reward);
 }
 
 void MediatorRaces::StartRaces_OnRace() {
@@ -246,16 +209,7 @@ void MediatorRaces::StartRaces_OnRace() {
     }
     // Without a race to enter, the fee is not taken.
     if (!OnPlay || !economy.ConsumeTickets(Rules::racePrice)) return;
-    if (shared.eventAnalytics) {
-        shared.eventAnalytics->LogPurchase(EV::Source::tournaments, EV::Trigger::directWidget, EV::UserAction::race,
-                                           EV::OfferNames::levelTournamentPlay, EV::PurchaseCurrency::soft_B,
-                                           static_cast<float>(Rules::racePrice), EV::OfferType::single,
-                                           {{EV::OfferItems::tournamentPlay, 1}});
-    }
-    if (shared.analyticsFacade) {
-        shared.analyticsFacade->LogResources(EV::ResCurrency::Ticket, EV::ResAction::Spend, "TournamentStartRace",
-                                             Rules::racePrice, economy.GetLastUnlockedLevel());
-    }
+    RacesSteps::LogRacePurchase(shared);
     if (screenStartRacesLeaderboard) screenStartRacesLeaderboard->SetActions({}, {}, {});
     ui.ShowTransitionScreen(transitionSeconds,
                             {*this,
@@ -270,11 +224,8 @@ void MediatorRaces::StartRaces_OnRace() {
 void MediatorRaces::ScreenNoTickets_OnShown() {
     screenNoTickets = shared.ui->screenNoTicketsContainer->GetScreen<ScreenNoTickets>();
     if (!screenNoTickets) return;
-    ScreenNoTickets& dialog = *screenNoTickets;
-    dialog.Show(false);
-    dialog.SetActions({*this, &MediatorRaces::NoTickets_OnClaim}, {*this, &MediatorRaces::NoTickets_OnBack});
-    if (dialog.ticketsDisplay) dialog.ticketsDisplay->SetValue(shared.economy->GetTickets(), Rules::racePrice);
-    if (dialog.buttonClaimTickets) dialog.buttonClaimTickets->SetValue(Rules::freeTickets, 0);
+    RacesSteps::ShowNoTickets(shared, *screenNoTickets, {*this, &MediatorRaces::NoTickets_OnClaim},
+                              {*this, &MediatorRaces::NoTickets_OnBack});
 }
 
 void MediatorRaces::NoTickets_OnBack() {
@@ -286,23 +237,13 @@ void MediatorRaces::NoTickets_OnBack() {
 void MediatorRaces::NoTickets_OnClaim() {
     if (screenNoTickets) screenNoTickets->SetActions({}, {});
     currentAdPlacement = Telvane::AdPlacement::RacesNoTickets;
-    shared.ConsumeRVTicket(Telvane::AdPlacement::RacesNoTickets);
-    if (shared.eventAnalytics) {
-        shared.eventAnalytics->BeginRVSkipped(EV::Source::tournaments, EV::Trigger::directWidget, EV::UserAction::claim,
-                                              Telvane::AdPlacement::RacesNoTickets);
-    }
-    shared.ui->ConsumeRVTicket(shared.economy->GetRVTickets(),
-                               {*this, &MediatorRaces::OnRewardedSuccess_NoTicketsClaim});
+    RacesSteps::ClaimNoTickets(shared, {*this, &MediatorRaces::OnRewardedSuccess_NoTicketsClaim});
 }
 
 void MediatorRaces::OnRewardedSuccess_NoTicketsClaim() {
     UI& ui = *shared.ui;
     Economy& economy = *shared.economy;
-    economy.AddTickets(Rules::freeTickets, 0);
-    if (shared.eventAnalytics) {
-        shared.eventAnalytics->EndRV(Telvane::AdPlacement::RacesNoTickets, EV::OfferNames::tournamentsNotEnoughTickets,
-                                     {.tickets = Rules::freeTickets});
-    }
+    RacesSteps::GrantNoTickets(shared);
     CoinParticles* particles = ui.ticketParticlesBig.Get();
     if (BoardVisible() && screenStartRacesLeaderboard->ticketsDisplayTitle) {
         TicketsDisplay& title = *screenStartRacesLeaderboard->ticketsDisplayTitle;
@@ -316,10 +257,7 @@ void MediatorRaces::OnRewardedSuccess_NoTicketsClaim() {
     }
     ui.screenNoTicketsContainer->Hide(false);
     currentAdPlacement = Telvane::AdPlacement::None;
-    if (shared.analyticsFacade) {
-        shared.analyticsFacade->LogResources(EV::ResCurrency::Ticket, EV::ResAction::Earn, "NoTicketsClaim",
-                                             Rules::freeTickets, economy.GetLastUnlockedLevel());
-    }
+    RacesSteps::LogNoTicketsResources(shared);
 }
 
 void MediatorRaces::StartRaces_OnChangePlayerName(Engine::Ref<Engine::Text> label) {

@@ -13,6 +13,7 @@
 #include "flow/hub/SharedData.h"
 #include "flow/hub/UI.h"
 #include "flow/races/MediatorRaces.h"
+#include "flow/races/RacesSteps.h"
 #include "flow/races/ScreenFinishRacesStarsWinner.h"
 #include "flow/races/ScreenRacesLeaderboard.h"
 #include "flow/settings/MediatorPlayerNameChange.h"
@@ -25,7 +26,6 @@
 #include "progress/economy/LeaderboardData.h"
 #include "progress/economy/TournamentRules.h"
 #include "ui/displays/CoinsDisplay.h"
-#include "ui/displays/SphereSprites.h"
 #include "ui/displays/StarsDisplay.h"
 #include "ui/displays/TicketsDisplay.h"
 #include "ui/framework/UIItemContainer.h"
@@ -137,10 +137,7 @@ void MediatorRacesLeaderboard::UpdateLeaderboard() {
 void MediatorRacesLeaderboard::NewTournament() {
     Engine::Log::Info("New Tournament");
     Economy& economy = *shared.economy;
-    economy.SetTournamentStars(Rules::newTournamentStars);
-    economy.SetTournamentPosition(Engine::Random::Range(Rules::newTournamentMin, Rules::newTournamentMax + 1));
-    economy.SetTournamentEndTime(Engine::Clock::UtcNow() + EconomySettings::tournamentDuration);
-    economy.AddTournamentNumber();
+    RacesSteps::StartNewTournament(economy);
     LeaderboardData::ResetLeaderboardPlayers();
     LeaderboardData::GetUserPosition(Rules::newTournamentStars, economy.GetTournamentPosition());
     Previous() = {.stars = Rules::newTournamentStars, .place = economy.GetTournamentPosition()};
@@ -211,20 +208,9 @@ void MediatorRacesLeaderboard::ScreenFinishRacesStarsWinner_OnShown() {
     UI& ui = *shared.ui;
     screenFinishRacesStarsWinner = ui.screenFinishRacesStarsWinnerContainer->GetScreen<ScreenFinishRacesStarsWinner>();
     if (!screenFinishRacesStarsWinner) return;
-    Economy& economy = *shared.economy;
-    const int place = economy.GetTournamentPosition();
-    std::vector<std::string> names;
-    std::vector<Engine::Asset<Engine::Sprite>> balls;
-    for (int p = 1; p <= Rules::podiumPlaces; ++p) {
-        names.push_back(p == place ? economy.GetPlayerName() : LeaderboardData::GetPlayerNameForPosition(p));
-        balls.push_back(SphereSprites::GetSprite(p == place ? economy.GetSelectedSphere()
-                                                            : LeaderboardData::GetPlayerSphereForPosition(p)));
-    }
-    const Rules::PodiumReward reward = Rules::PodiumRewardFor(place);
     ScreenFinishRacesStarsWinner& screen = *screenFinishRacesStarsWinner;
-    screen.Show(false);
-    screen.SetActions({*this, &MediatorRacesLeaderboard::ScreenFinishRacesStarsWinner_OnContinue});
-    screen.SetDetails(names, balls, reward.coins, reward.tickets, reward.rvTickets, reward.ring);
+    const Rules::PodiumReward reward = RacesSteps::ShowPodium(
+        shared, screen, {*this, &MediatorRacesLeaderboard::ScreenFinishRacesStarsWinner_OnContinue});
     ReturnPodiumSpheres();
     EnableBallCamera();
     PlaceBalls({reward.ring ? screen.rewardSphereCollect : nullptr, screen.rewardSphere},
@@ -235,19 +221,7 @@ void MediatorRacesLeaderboard::ScreenFinishRacesStarsWinner_OnContinue() {
     UI& ui = *shared.ui;
     Economy& economy = *shared.economy;
     ReturnPodiumSpheres();
-    const Rules::PodiumReward reward = Rules::PodiumRewardFor(economy.GetTournamentPosition());
-    economy.AddCoins(reward.coins);
-    economy.AddTickets(reward.tickets, 0);
-    economy.AddRVTickets(reward.rvTickets);
-    Received received{.coins = reward.coins, .rvTickets = reward.rvTickets, .tickets = reward.tickets};
-    if (reward.ring) {
-        economy.AddRingsMasterRing();
-        received.items.emplace_back(EV::OfferItems::tournamentRing, economy.GetRingsMasterRings());
-    }
-    if (shared.eventAnalytics) {
-        shared.eventAnalytics->LogCollect(EV::Source::tournaments, EV::Trigger::directWidget, EV::UserAction::collect,
-                                          EV::OfferNames::winTournament, received);
-    }
+    const Rules::PodiumReward reward = RacesSteps::PayPodium(shared);
     NewTournament();
     ui.screenFinishRacesStarsWinnerContainer->Hide(false);
     ui.displayCoins->SetValueAnimated(economy.GetCoins(), displaysDelay);
@@ -258,17 +232,7 @@ void MediatorRacesLeaderboard::ScreenFinishRacesStarsWinner_OnContinue() {
         screenRacesLeaderboard->Show(false);
         FillBoardDetails();
     }
-    if (shared.analyticsFacade) {
-        const int level = economy.GetLastUnlockedLevel();
-        const auto log = [&](EV::ResCurrency currency, int amount) {
-            if (amount > 0)
-                shared.analyticsFacade->LogResources(currency, EV::ResAction::Earn, "TournamentFinishPodium", amount,
-                                                     level);
-        };
-        log(EV::ResCurrency::Coin, reward.coins);
-        log(EV::ResCurrency::Ticket, reward.tickets);
-        log(EV::ResCurrency::RVTicket, reward.rvTickets);
-    }
+    RacesSteps::LogPodiumResources(shared, reward);
 }
 
 void MediatorRacesLeaderboard::FillBoardDetails() {
@@ -294,16 +258,7 @@ void MediatorRacesLeaderboard::StartRaces_OnRace() {
         return;
     }
     if (!economy.ConsumeTickets(Rules::racePrice)) return;
-    if (shared.eventAnalytics) {
-        shared.eventAnalytics->LogPurchase(EV::Source::tournaments, EV::Trigger::directWidget, EV::UserAction::race,
-                                           EV::OfferNames::levelTournamentPlay, EV::PurchaseCurrency::soft_B,
-                                           static_cast<float>(Rules::racePrice), EV::OfferType::single,
-                                           {{EV::OfferItems::tournamentPlay, 1}});
-    }
-    if (shared.analyticsFacade) {
-        shared.analyticsFacade->LogResources(EV::ResCurrency::Ticket, EV::ResAction::Spend, "TournamentStartRace",
-                                             Rules::racePrice, economy.GetLastUnlockedLevel());
-    }
+    RacesSteps::LogRacePurchase(shared);
     ui.displayTicketsTopLeft->SetValue(economy.GetTickets());
     Engine::Action<> onPlay = OnPlay;
     DestroyMediator();
@@ -314,12 +269,8 @@ void MediatorRacesLeaderboard::StartRaces_OnRace() {
 void MediatorRacesLeaderboard::ScreenNoTickets_OnShown() {
     screenNoTickets = shared.ui->screenNoTicketsContainer->GetScreen<ScreenNoTickets>();
     if (!screenNoTickets) return;
-    ScreenNoTickets& dialog = *screenNoTickets;
-    dialog.Show(false);
-    dialog.SetActions({*this, &MediatorRacesLeaderboard::NoTickets_OnClaim},
-                      {*this, &MediatorRacesLeaderboard::NoTickets_OnBack});
-    if (dialog.ticketsDisplay) dialog.ticketsDisplay->SetValue(shared.economy->GetTickets(), Rules::racePrice);
-    if (dialog.buttonClaimTickets) dialog.buttonClaimTickets->SetValue(Rules::freeTickets, 0);
+    RacesSteps::ShowNoTickets(shared, *screenNoTickets, {*this, &MediatorRacesLeaderboard::NoTickets_OnClaim},
+                              {*this, &MediatorRacesLeaderboard::NoTickets_OnBack});
 }
 
 void MediatorRacesLeaderboard::NoTickets_OnBack() {
@@ -330,23 +281,13 @@ void MediatorRacesLeaderboard::NoTickets_OnBack() {
 
 void MediatorRacesLeaderboard::NoTickets_OnClaim() {
     if (screenNoTickets) screenNoTickets->SetActions({}, {});
-    shared.ConsumeRVTicket(Telvane::AdPlacement::RacesNoTickets);
-    if (shared.eventAnalytics) {
-        shared.eventAnalytics->BeginRVSkipped(EV::Source::tournaments, EV::Trigger::directWidget, EV::UserAction::claim,
-                                              Telvane::AdPlacement::RacesNoTickets);
-    }
-    shared.ui->ConsumeRVTicket(shared.economy->GetRVTickets(),
-                               {*this, &MediatorRacesLeaderboard::OnRewardedSuccess_NoTicketsClaim});
+    RacesSteps::ClaimNoTickets(shared, {*this, &MediatorRacesLeaderboard::OnRewardedSuccess_NoTicketsClaim});
 }
 
 void MediatorRacesLeaderboard::OnRewardedSuccess_NoTicketsClaim() {
     UI& ui = *shared.ui;
     Economy& economy = *shared.economy;
-    economy.AddTickets(Rules::freeTickets, 0);
-    if (shared.eventAnalytics) {
-        shared.eventAnalytics->EndRV(Telvane::AdPlacement::RacesNoTickets, EV::OfferNames::tournamentsNotEnoughTickets,
-                                     {.tickets = Rules::freeTickets});
-    }
+    RacesSteps::GrantNoTickets(shared);
     ui.displayTicketsTopLeft->SetValueAnimated(economy.GetTickets(), ticketsCountUpDelay);
     if (screenRacesLeaderboard && screenRacesLeaderboard->ticketsDisplayTitle)
         screenRacesLeaderboard->ticketsDisplayTitle->SetValueAnimated(economy.GetTickets(), 0, ticketsCountUpDelay);
@@ -358,10 +299,7 @@ void MediatorRacesLeaderboard::OnRewardedSuccess_NoTicketsClaim() {
     }
     EnableBallCamera();
     ui.screenNoTicketsContainer->Hide(false);
-    if (shared.analyticsFacade) {
-        shared.analyticsFacade->LogResources(EV::ResCurrency::Ticket, EV::ResAction::Earn, "NoTicketsClaim",
-                                             Rules::freeTickets, economy.GetLastUnlockedLevel());
-    }
+    RacesSteps::LogNoTicketsResources(shared);
 }
 
 void MediatorRacesLeaderboard::StartRaces_OnChangePlayerName(Engine::Ref<Engine::Text> label) {
