@@ -248,25 +248,9 @@ void MLSphereAgentFollowRace::LateUpdate() {
 }
 
 void MLSphereAgentFollowRace::CollectObservations(Engine::Agents::ObservationSensor& sensor) {
-    if (isResetting || didReachFinish || !vessaTarget || Math::SqrLength(nextGuidePosition) < 1e-10f) {
-        static constexpr std::array<float, observationCount> zeros{};
-        sensor.AddList(zeros);
-        return;
-    }
-    const Shared::VessaTarget& ball = *vessaTarget;
-    sensor.AddFloat(closeToPlayerScore01);
-    sensor.AddFloat(ball.velocityMagnitude / GameConfig::VELOCITY_LIMIT);
-    sensor.AddVector3(ball.velocity);
-    sensor.AddVector3(ball.angularVelocity);
-    sensor.AddBool(ball.isJumping);
-    sensor.AddFloat(aheadOfPlayer01);
-    const float rotationLength = glm::length(ball.rotation);
-    sensor.AddRotation(rotationLength < FLT_MIN ? Math::identity : ball.rotation / rotationLength);
-    sensor.AddBool(nextGuideIsOnGround);
-    const Vector3 toGuide = Math::Normalized(directionToNextGuide);
-    sensor.AddVector3(toGuide);
-    sensor.AddFloat(Math::dot(Math::Normalized(ball.heading), toGuide));
-    sensor.AddVector3(nextGuideDirection);
+    AddRaceObservations(
+        sensor, vessaTarget.Get(), isResetting || didReachFinish || Math::SqrLength(nextGuidePosition) < 1e-10f,
+        {closeToPlayerScore01, aheadOfPlayer01, nextGuideIsOnGround, directionToNextGuide, nextGuideDirection});
 }
 
 void MLSphereAgentFollowRace::OnActionReceived(const Engine::Agents::ActionBuffer& actions) {
@@ -294,20 +278,12 @@ void MLSphereAgentFollowRace::OnActionReceived(const Engine::Agents::ActionBuffe
 
 void MLSphereAgentFollowRace::Heuristic(Engine::Agents::ActionBuffer& actions) {
     if (isResetting || !vessaTarget) return;
-    const Vector3 position = vessaTarget->position;
-    if (Math::SqrLength(position - positionLastFrameUsedForInput) > 0.01f) {
-        currentForwardDirection = Math::Normalized(position - positionLastFrameUsedForInput);
-    }
-    positionLastFrameUsedForInput = position;
-    if (Math::SqrLength(currentForwardDirection) <= 0.0f) currentForwardDirection = Math::forward;
     using Engine::Key;
     namespace Input = Engine::Input;
     const float v = (Input::GetKey(Key::UpArrow) ? 1.0f : 0.0f) - (Input::GetKey(Key::DownArrow) ? 1.0f : 0.0f);
     const float h = (Input::GetKey(Key::RightArrow) ? 1.0f : 0.0f) - (Input::GetKey(Key::LeftArrow) ? 1.0f : 0.0f);
-    const Vector3 world = Math::LookRotation(currentForwardDirection) * Vector3(0.3f * h, 0.0f, v);
-    actions.continuous.resize(2);
-    actions.continuous[0] = world.z * slowFactor;
-    actions.continuous[1] = world.x * slowFactor;
+    SteerAlongRollingDirection(vessaTarget->position, positionLastFrameUsedForInput, currentForwardDirection, v, h,
+                               slowFactor, actions);
 }
 
 void MLSphereAgentFollowRace::OnFinish() {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/agents/Agent.h"
-#include "gameplay/opponents/learned/MLSphereAgentInterface.h"
+#include "gameplay/opponents/learned/MLSphereAgentLinks.h"
 #include "gameplay/opponents/learned/MLTrainingRewards.h"
 
 namespace Vessa::AI {
@@ -13,7 +13,7 @@ namespace Vessa::AI {
 /// The earlier learned opponent: the same 22 observations and two actions, but paced by a handicap that takes speed
 /// and handling from its ball the further it leads the player, and by a fuzz that scales its actions and shifts its
 /// guide point at random.
-class MLSphereAgentFollowRace final : public Engine::Agents::Agent, public MLSphereAgentInterface {
+class MLSphereAgentFollowRace final : public Engine::Agents::Agent, public MLSphereAgentLinks {
 public:
     void Describe(Engine::Fields& fields) override;
     void SetNetwork(Engine::Asset<Engine::Agents::Perceptron> weights);
@@ -27,20 +27,7 @@ public:
     }
     void SetStartSpawnPoint(const OrientedPoint& spawnPoint) override { startSpawnPoint = spawnPoint; }
     void DestroyAgent() override;
-    [[nodiscard]] Engine::Ref<Shared::VessaTarget> GetVessaTarget() const override { return vessaTarget; }
-    void SetVessaTarget(Engine::Ref<Shared::VessaTarget> target) override { vessaTarget = std::move(target); }
-    [[nodiscard]] Engine::Ref<AIInputProcessorML> GetInputProcessor() const override { return InputProcessorML; }
-    void SetInputProcessor(Engine::Ref<AIInputProcessorML> processor) override {
-        InputProcessorML = std::move(processor);
-    }
-    [[nodiscard]] Engine::Ref<PhysicalOpponent> GetPhysicalOpponent() const override { return physicalOpponent; }
     void SetPhysicalOpponent(Engine::Ref<PhysicalOpponent> opponent) override;
-    [[nodiscard]] Engine::Ref<MLEnvironmentControllerAbstract> GetEnvironmentController() const override {
-        return environmentController;
-    }
-    void SetEnvironmentController(Engine::Ref<MLEnvironmentControllerAbstract> environment) override {
-        environmentController = std::move(environment);
-    }
     [[nodiscard]] bool IsMockAgent() const override { return isMockAgent; }
 
     void OnFinish();
@@ -67,12 +54,6 @@ public:
     float minimumHandling01 = 0.4f;
     float minimumMaxTopSpeed01 = 0.6f;
     Engine::Asset<Engine::Agents::Perceptron> network;
-
-    // Links.
-    Engine::Ref<MLEnvironmentControllerAbstract> environmentController;
-    Engine::Ref<AIInputProcessorML> InputProcessorML;
-    Engine::Ref<Shared::VessaTarget> vessaTarget;
-    Engine::Ref<PhysicalOpponent> physicalOpponent;
 
     // State.
     bool isResetting = true;

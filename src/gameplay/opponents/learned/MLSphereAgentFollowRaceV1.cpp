@@ -224,25 +224,9 @@ void MLSphereAgentFollowRaceV1::LateUpdate() {
 // Observations and decisions.
 
 void MLSphereAgentFollowRaceV1::CollectObservations(ObservationSensor& sensor) {
-    if (isResetting || didReachFinish || !vessaTarget || Math::SqrLength(nextGuidePosition) < 1e-10f) {
-        static constexpr std::array<float, observationCount> zeros{};
-        sensor.AddList(zeros);
-        return;
-    }
-    const Shared::VessaTarget& ball = *vessaTarget;
-    sensor.AddFloat(closeToPlayerScore01);
-    sensor.AddFloat(ball.velocityMagnitude / GameConfig::VELOCITY_LIMIT);
-    sensor.AddVector3(ball.velocity);
-    sensor.AddVector3(ball.angularVelocity);
-    sensor.AddBool(ball.isJumping);
-    sensor.AddFloat(aheadOfPlayer01);
-    const float rotationLength = glm::length(ball.rotation);
-    sensor.AddRotation(rotationLength < FLT_MIN ? Math::identity : ball.rotation / rotationLength);
-    sensor.AddBool(nextGuideIsOnGround);
-    const Vector3 toGuide = UnitOrZero(directionToNextGuide);
-    sensor.AddVector3(toGuide);
-    sensor.AddFloat(Math::dot(UnitOrZero(ball.heading), toGuide));
-    sensor.AddVector3(nextGuideDirection);
+    AddRaceObservations(
+        sensor, vessaTarget.Get(), isResetting || didReachFinish || Math::SqrLength(nextGuidePosition) < 1e-10f,
+        {closeToPlayerScore01, aheadOfPlayer01, nextGuideIsOnGround, directionToNextGuide, nextGuideDirection});
 }
 
 void MLSphereAgentFollowRaceV1::OnActionReceived(const ActionBuffer& actions) {
@@ -263,22 +247,14 @@ void MLSphereAgentFollowRaceV1::OnActionReceived(const ActionBuffer& actions) {
 
 void MLSphereAgentFollowRaceV1::Heuristic(ActionBuffer& actions) {
     if (isResetting || !vessaTarget) return;
-    const Vector3 position = vessaTarget->position;
-    if (Math::SqrLength(position - positionLastFrameUsedForInput) > 0.01f) {
-        currentForwardDirection = Math::Normalized(position - positionLastFrameUsedForInput);
-    }
-    positionLastFrameUsedForInput = position;
-    if (Math::SqrLength(currentForwardDirection) <= 0.0f) currentForwardDirection = Math::forward;
     using Engine::Key;
     namespace Input = Engine::Input;
     const float v = (Input::GetKey(Key::UpArrow) || Input::GetKey(Key::W) ? 1.0f : 0.0f) -
                     (Input::GetKey(Key::DownArrow) || Input::GetKey(Key::S) ? 1.0f : 0.0f);
     const float h = (Input::GetKey(Key::RightArrow) || Input::GetKey(Key::D) ? 1.0f : 0.0f) -
                     (Input::GetKey(Key::LeftArrow) || Input::GetKey(Key::A) ? 1.0f : 0.0f);
-    const Vector3 world = Math::LookRotation(currentForwardDirection) * Vector3(0.3f * h, 0.0f, v);
-    actions.continuous.resize(2);
-    actions.continuous[0] = world.z;
-    actions.continuous[1] = world.x;
+    SteerAlongRollingDirection(vessaTarget->position, positionLastFrameUsedForInput, currentForwardDirection, v, h,
+                               1.0f, actions);
 }
 
 // Pacing.

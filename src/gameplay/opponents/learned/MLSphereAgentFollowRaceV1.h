@@ -6,7 +6,7 @@
 
 #include "engine/agents/Agent.h"
 #include "engine/animation/AnimationCurve.h"
-#include "gameplay/opponents/learned/MLSphereAgentInterface.h"
+#include "gameplay/opponents/learned/MLSphereAgentLinks.h"
 #include "gameplay/opponents/learned/MLTrainingRewards.h"
 
 namespace Vessa::AI {
@@ -15,7 +15,7 @@ namespace Vessa::AI {
 /// player, and answers the world z and x of where to push; the agent slows that push to pace itself like a person and
 /// to keep near the player, and drops decisions that come too soon after a slowed one. It finds its way back after a
 /// fall, or when it is left far behind, at a place the player's camera does not see.
-class MLSphereAgentFollowRaceV1 final : public Engine::Agents::Agent, public MLSphereAgentInterface {
+class MLSphereAgentFollowRaceV1 final : public Engine::Agents::Agent, public MLSphereAgentLinks {
 public:
     static constexpr int observationCount = 22;
 
@@ -31,20 +31,7 @@ public:
     void SetCurrentSpawnPoint(const OrientedPoint& spawnPoint, bool IsPlayerSpawnPoint) override;
     void SetStartSpawnPoint(const OrientedPoint& spawnPoint) override { startSpawnPoint = spawnPoint; }
     void DestroyAgent() override;
-    [[nodiscard]] Engine::Ref<Shared::VessaTarget> GetVessaTarget() const override { return vessaTarget; }
-    void SetVessaTarget(Engine::Ref<Shared::VessaTarget> target) override { vessaTarget = std::move(target); }
-    [[nodiscard]] Engine::Ref<AIInputProcessorML> GetInputProcessor() const override { return InputProcessorML; }
-    void SetInputProcessor(Engine::Ref<AIInputProcessorML> processor) override {
-        InputProcessorML = std::move(processor);
-    }
-    [[nodiscard]] Engine::Ref<PhysicalOpponent> GetPhysicalOpponent() const override { return physicalOpponent; }
     void SetPhysicalOpponent(Engine::Ref<PhysicalOpponent> opponent) override;
-    [[nodiscard]] Engine::Ref<MLEnvironmentControllerAbstract> GetEnvironmentController() const override {
-        return environmentController;
-    }
-    void SetEnvironmentController(Engine::Ref<MLEnvironmentControllerAbstract> environment) override {
-        environmentController = std::move(environment);
-    }
     [[nodiscard]] bool IsMockAgent() const override { return isMockAgent; }
 
     /// Back on the course ahead, unseen, when it is far behind the player; after a fall, its own respawn otherwise.
@@ -78,12 +65,6 @@ public:
     int allowedNumberOfTraversals = 3;
     /// The trained network; without one the keys steer.
     Engine::Asset<Engine::Agents::Perceptron> network;
-
-    // Links.
-    Engine::Ref<MLEnvironmentControllerAbstract> environmentController;
-    Engine::Ref<AIInputProcessorML> InputProcessorML;
-    Engine::Ref<Shared::VessaTarget> vessaTarget;
-    Engine::Ref<PhysicalOpponent> physicalOpponent;
 
     // State.
     bool shouldFall = false;
