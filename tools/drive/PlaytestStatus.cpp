@@ -4,6 +4,7 @@
 #include "Status.h"
 #include "devtools/playtest/DebugController.h"
 #include "devtools/playtest/DebugLevelSectionsHelper.h"
+#include "devtools/playtest/DebugRacesUI.h"
 #include "devtools/playtest/PlayTestController.h"
 #include "devtools/playtest/StateDebugGame.h"
 #include "devtools/playtest/StateDebugRacesGame.h"
@@ -125,6 +126,17 @@ const bool addedFields = AddStatusFields({
     {"racesPending", [] { return FromRaces([](const auto& race) { return Json(race.IsStartPending()); }); }},
     {"racesRun", [] { return FromRaces([](const auto& race) { return Json(race.RunInProgress()); }); }},
     {"racesOpponents", [] { return FromRaces([](const auto& race) { return Json(race.Opponents()); }); }},
+    {"racesRecords",
+     [] {
+         const auto panel = Vessa::DebugRacesUI::Instance();
+         return panel ? Json(static_cast<int>(panel->ExistingRecords().size())) : Json();
+     }},
+    {"racesMarker",
+     [] {
+         const auto panel = Vessa::DebugRacesUI::Instance();
+         return panel && panel->TimeMarker() ? Json(*panel->TimeMarker()) : Json();
+     }},
+    {"racesPlayback", [] { return Json(Vessa::GameRecordPlayer::Debug_GetPosition()); }},
     {"racesFromPlayerSlot",
      [] {
          return FromRaces([](const auto& race) {

@@ -1,8 +1,7 @@
 #include "devtools/playtest/PlayTestController.h"
 
-#include <cmath>
-
 #include "devtools/EditPlayBar.h"
+#include "devtools/playtest/PlaytestTime.h"
 #include "engine/core/Enum.h"
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
@@ -30,25 +29,6 @@ constexpr int levelColumns = 11;
 constexpr Color panelColor = Color::Hex(0x10142E, 0.92f);
 constexpr Color buttonTint = Color::Hex(0x3FD28A);
 constexpr Color chosenColor = Color::Hex(0xFFB21E);
-
-/// The game's time texts carry size tags for its labels; the developers' GUI shows plain text.
-std::string WithoutTags(const std::string& text) {
-    std::string plain;
-    bool inTag = false;
-    for (const char c : text) {
-        if (c == '<')
-            inTag = true;
-        else if (c == '>')
-            inTag = false;
-        else if (!inTag)
-            plain += c;
-    }
-    return plain;
-}
-
-int Thousandths(float fontSize) {
-    return static_cast<int>(std::nearbyint(fontSize * 0.75f));
-}
 
 }  // namespace
 
@@ -293,8 +273,7 @@ void PlayTestController::OnButtonSkipForward() {
 }
 
 void PlayTestController::Update() {
-    gameTimeLabel = WithoutTags(
-        GameCommon::FormatGameTime(runTimer->GetTime(), false, Thousandths(Engine::Screen::Size().y * 0.03f)));
+    gameTimeLabel = PlaytestTimeText(runTimer->GetTime(), false);
 }
 
 void PlayTestController::OnGui() {

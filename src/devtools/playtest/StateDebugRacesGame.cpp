@@ -1,6 +1,7 @@
 #include "devtools/playtest/StateDebugRacesGame.h"
 
 #include <cfloat>
+#include <utility>
 
 #include "devtools/playtest/DebugController.h"
 #include "devtools/playtest/DebugRacesUI.h"
@@ -9,12 +10,14 @@
 #include "engine/core/Random.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "flow/hub/SharedData.h"
 #include "foundation/ball/VessaTarget.h"
 #include "foundation/game/GameCommon.h"
 #include "foundation/game/GameConfig.h"
 #include "foundation/game/Layers.h"
+#include "foundation/resources/LevelNames.h"
 #include "foundation/text/NameGenerator.h"
 #include "foundation/time/GameTimer.h"
 #include "gameplay/authoring/LevelEditorPublicEvents.h"
@@ -76,8 +79,10 @@ void DebugRacesStartPoint::Describe(Engine::Fields& fields) {
 }
 
 void DebugRacesStartPoint::OnTriggerEnter(Engine::Collider& other) {
-    if (other.Object().Layer() == Layers::VessaSphere && OnDebugRacesStartPointReached)
-        OnDebugRacesStartPointReached(*this);
+    // The opponents' balls share the player's layer, to knock into it; only the player's own ball starts from here.
+    if (other.Object().Layer() != Layers::VessaSphere || other.Object().GetComponentInParent<PhysicalOpponent>())
+        return;
+    if (OnDebugRacesStartPointReached) OnDebugRacesStartPointReached(*this);
 }
 
 // The race.
@@ -91,10 +96,14 @@ Gameplay& StateDebugRacesGame::gameplay() const {
 }
 
 void StateDebugRacesGame::Enter() {
-    // The recording panel restarts the race and replays the run it holds.
+    // The recording panel restarts the race, replays the run it holds or a stored one, and stores runs as the scene's
+    // level's.
     DebugRacesUI& panel = DebugRacesUI::Init(shared);
     panel.OnRestart = {*this, [this] { WaitAndStartRace(DebugRacesController::restartMilliseconds); }};
     panel.OnPlayRecordingButton = {*this, [this] { PlayRecordedRun(); }};
+    panel.OnLoadExistingRecord = {
+        *this, [this](std::shared_ptr<const GameRecord> record, std::string name) { PlayRecord(record, name); }};
+    ResourceHandler::TryParseLevelSceneName(Engine::Scene::ActiveName(), panel.raceLevel);
     gameplay().EnableCamera(true);
     gameplay().ActivateCamera(true);
     playerStartPos = debugController.learnedAgentsCount / 2;
@@ -232,15 +241,20 @@ void StateDebugRacesGame::GameStart() {
         shared.gameRecorder->StartRecording();
     }
     if (const auto panel = DebugRacesUI::Instance()) panel->RunTimer().ResetTimer();
+    clockWaitsForSteer = true;
     ++starts;
 }
 
 void StateDebugRacesGame::PlayRecordedRun() {
-    if (!shared.gameRecorder || !shared.gameRecordPlayer || !shared.gameRecorder->HasRecording()) return;
+    if (!shared.gameRecorder || !shared.gameRecorder->HasRecording()) return;
+    PlayRecord(std::make_shared<GameRecord>(shared.gameRecorder->GetGameRecord()), "recorded run");
+}
+
+void StateDebugRacesGame::PlayRecord(std::shared_ptr<const GameRecord> record, const std::string& name) {
+    if (!shared.gameRecordPlayer) return;
     GameRecordPlayer& player = *shared.gameRecordPlayer;
     player.UnloadGameRecords();
-    player.LoadGameRecord(std::make_shared<GameRecord>(shared.gameRecorder->GetGameRecord()), true,
-                          VessaSphereModels::Tarvik, true, "recorded run", false);
+    player.LoadGameRecord(std::move(record), true, VessaSphereModels::Tarvik, true, name, false);
     player.StartPlaying();
 }
 
@@ -330,8 +344,10 @@ void StateDebugRacesGame::SetActiveListeners(bool state) {
         if (!runInProgress) {
             runInProgress = true;
             runDeaths = 0;
-            if (const auto panel = DebugRacesUI::Instance()) panel->RunTimer().StartTimer();
         }
+        // The run goes on over a restart, but each start's recording has a clock of its own, from its first steer.
+        if (std::exchange(clockWaitsForSteer, false))
+            if (const auto panel = DebugRacesUI::Instance()) panel->RunTimer().StartTimer();
     });
     ball.OnSphereDeath.Add(*this, [this] {
         sphereStarted = false;

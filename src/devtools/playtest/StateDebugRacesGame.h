@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -19,6 +20,7 @@ class Rigidbody;
 namespace Vessa {
 
 class CompositeLevel;
+class GameRecord;
 class DebugRacesController;
 class FinishPlatformRaces;
 class Gameplay;
@@ -102,6 +104,8 @@ private:
     void OnAgentFinished(AI::MLRaceParticipant& participant);
     void OnStartPointReached(DebugRacesStartPoint& point);
     void PlayRecordedRun();
+    /// Replays one run alone, as a ghost under that name.
+    void PlayRecord(std::shared_ptr<const GameRecord> record, const std::string& name);
 
     DebugRacesController& debugController;
     int currentSpawnPointNumber = -1;
@@ -119,6 +123,7 @@ private:
     Engine::Ref<AI::CameraPathsTester> cameraPathTester;
     Engine::Tween pendingStart;
     bool levelLoaded = false;
+    bool clockWaitsForSteer = false;
     int starts = 0;
 };
 

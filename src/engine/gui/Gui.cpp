@@ -227,10 +227,27 @@ int DropDown(int index, const std::vector<std::string>& options, Vector2 size) {
     return index;
 }
 
-std::string TextField(std::string text, Vector2 size) {
+std::string TextField(std::string text, Vector2 size, const Style& style) {
     SizeNextField(size);
+    int colours = 0;
+    if (style.background) {
+        const Color& back = *style.background;
+        for (const ImGuiCol part : {ImGuiCol_FrameBg, ImGuiCol_FrameBgHovered, ImGuiCol_FrameBgActive})
+            ImGui::PushStyleColor(part, ImVec4(back.r, back.g, back.b, back.a));
+        ImGui::PushStyleColor(ImGuiCol_Text, ImVec4(style.color.r, style.color.g, style.color.b, style.color.a));
+        colours = 4;
+    }
     ImGui::InputText(session->NextId().c_str(), &text);
+    ImGui::PopStyleColor(colours);
     return text;
+}
+
+bool LastHeld() {
+    return session && ImGui::IsItemActive();
+}
+
+bool LastLetGo() {
+    return session && ImGui::IsItemDeactivated();
 }
 
 bool Covers(const Vector2& position) {

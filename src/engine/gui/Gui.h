@@ -49,7 +49,11 @@ void Label(std::string_view text, const Style& style = {});
 bool Button(std::string_view text, Vector2 size = {}, const Style& style = {});
 bool Toggle(bool value, std::string_view text, Vector2 size = {}, const Style& style = {});
 float Slider(float value, float min, float max, Vector2 size = {});
-std::string TextField(std::string text, Vector2 size = {});
+/// A style's background fills the field, behind its text in the style's colour.
+std::string TextField(std::string text, Vector2 size = {}, const Style& style = {});
+/// Whether a finger holds the control made last, and whether it let go of it in this frame.
+bool LastHeld();
+bool LastLetGo();
 /// A closed list that shows the chosen entry and opens on a tap. Returns the index chosen.
 int DropDown(int index, const std::vector<std::string>& options, Vector2 size = {});
 

@@ -204,7 +204,9 @@ void GameRecordPlayer::Debug_SetPosition(float t) {
 
 float GameRecordPlayer::Debug_GetPosition() {
     if (!instance || !instance->playing || instance->records.empty()) return 0.0f;
-    return static_cast<float>(instance->currentFrame) / static_cast<float>(instance->records.front().fixedFramesCount);
+    // The steps go on counting after the record's end, where its ghost stands still.
+    return std::min(1.0f, static_cast<float>(instance->currentFrame) /
+                              static_cast<float>(instance->records.front().fixedFramesCount));
 }
 
 }  // namespace Vessa
