@@ -9,6 +9,9 @@ namespace {
 
 namespace Gui = Engine::Gui;
 
+constexpr float fieldShare = 0.36f;  // of a row's width
+constexpr float gapShare = 0.03f;
+
 bool ReadsAsNumber(const std::string& text) {
     return Engine::ParseNumber<int>(text).has_value();
 }
@@ -41,22 +44,27 @@ void DebugRaceSegment::OnRecordingChanged() {
     recordingStyle = IsRecordingValid() ? inputNormal : inputError;
 }
 
+float DebugRaceSegment::FieldX(const Engine::Rect& area, int field) {
+    return area.x + static_cast<float>(field) * area.width * (fieldShare + gapShare);
+}
+
 void DebugRaceSegment::Draw(const Engine::Rect& area, const std::string& removeCaption) {
-    const float field = area.width * 0.36f;
-    const float gap = area.width * 0.03f;
-    Gui::Window({area.x, area.y, field, area.height}, {}, [&] {
-        if (std::string typed = Gui::TextField(inputLevel, {}, levelStyle); typed != inputLevel) {
+    const float field = area.width * fieldShare;
+    // The field fills its window but for the window's margins.
+    const Vector2 fieldSize{0, area.height * 0.6f};
+    Gui::Window({FieldX(area, 0), area.y, field, area.height}, {}, [&] {
+        if (std::string typed = Gui::TextField(inputLevel, fieldSize, levelStyle); typed != inputLevel) {
             inputLevel = std::move(typed);
             OnLevelChanged();
         }
     });
-    Gui::Window({area.x + field + gap, area.y, field, area.height}, {}, [&] {
-        if (std::string typed = Gui::TextField(inputRecording, {}, recordingStyle); typed != inputRecording) {
+    Gui::Window({FieldX(area, 1), area.y, field, area.height}, {}, [&] {
+        if (std::string typed = Gui::TextField(inputRecording, fieldSize, recordingStyle); typed != inputRecording) {
             inputRecording = std::move(typed);
             OnRecordingChanged();
         }
     });
-    const float buttonX = area.x + 2 * (field + gap);
+    const float buttonX = FieldX(area, 2);
     if (Gui::Button({buttonX, area.y, area.x + area.width - buttonX, area.height}, removeCaption)) OnButtonRemove();
 }
 

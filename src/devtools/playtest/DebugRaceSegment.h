@@ -19,6 +19,8 @@ public:
 
     /// The two fields and the remove button, with the button's caption.
     void Draw(const Engine::Rect& area, const std::string& removeCaption);
+    /// Where field 0 (the level) or 1 (the recording) of a row drawn in `area` begins, for the headings above.
+    [[nodiscard]] static float FieldX(const Engine::Rect& area, int field);
 
     [[nodiscard]] bool IsRemoved() const { return removed; }
     [[nodiscard]] bool IsLevelValid() const;

@@ -382,15 +382,18 @@ void DebugRacesUI::DrawExistingRecords(const Engine::Rect& place, float row) {
 void DebugRacesUI::DrawPlaybackList(float row, float margin, float width) {
     const std::vector<DebugRaceSegment*> segments = GetDebugRaceSegments();
     const float top = row * 1.5f;
-    const float height = row * (3.6f + 1.1f * static_cast<float>(segments.size()));
+    const float height = row * (2.45f + 1.1f * static_cast<float>(segments.size()));
+    const Engine::Rect rows{margin * 2, top + row * 1.1f, width - margin * 2, row};
     Gui::Box({margin, top, width, height}, {}, {.background = panelColor});
-    Gui::Label({margin * 2, top, width * 0.4f, row}, "LEVEL   RUN", {.align = Vector2(0, 0.5f)});
-    const bool remember = Gui::Toggle({margin + width * 0.5f, top, width * 0.48f, row}, pbRemember,
-                                      pbRemember ? "[x] REMEMBER" : "[ ] REMEMBER");
+    Gui::Label({rows.x, top, DebugRaceSegment::FieldX(rows, 1) - rows.x, row}, "LEVEL", {.align = Vector2(0, 0.5f)});
+    Gui::Label({DebugRaceSegment::FieldX(rows, 1), top, width * 0.3f, row}, "RECORDING", {.align = Vector2(0, 0.5f)});
+    const float toggleX = DebugRaceSegment::FieldX(rows, 2);
+    const bool remember = Gui::Toggle({toggleX, top + row * 0.1f, rows.x + rows.width - toggleX, row * 0.9f},
+                                      pbRemember, pbRemember ? "[x] REMEMBER" : "[ ] REMEMBER");
     if (remember != pbRemember) OnPBRemeberToggle(remember);
-    float y = top + row * 1.1f;
+    float y = rows.y;
     for (std::size_t i = 0; i < segments.size(); ++i) {
-        segments[i]->Draw({margin * 2, y, width - margin * 2, row}, fmt::format("REMOVE {}", i + 1));
+        segments[i]->Draw({rows.x, y, rows.width, row}, fmt::format("REMOVE {}", i + 1));
         y += row * 1.1f;
     }
     RebuidLayoutPB();
