@@ -96,8 +96,8 @@ Gameplay& StateDebugRacesGame::gameplay() const {
 }
 
 void StateDebugRacesGame::Enter() {
-    // The recording panel restarts the race, replays the run it holds or a stored one, and stores runs as the scene's
-    // level's.
+    // The recording panel restarts the race, replays the run it holds or a stored one, and stores runs under the
+    // level that the scene is named after.
     DebugRacesUI& panel = DebugRacesUI::Init(shared);
     panel.OnRestart = {*this, [this] { WaitAndStartRace(DebugRacesController::restartMilliseconds); }};
     panel.OnPlayRecordingButton = {*this, [this] { PlayRecordedRun(); }};

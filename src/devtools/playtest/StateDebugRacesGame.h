@@ -20,9 +20,9 @@ class Rigidbody;
 namespace Vessa {
 
 class CompositeLevel;
-class GameRecord;
 class DebugRacesController;
 class FinishPlatformRaces;
+class GameRecord;
 class Gameplay;
 class Level;
 class SoundEmitter;
