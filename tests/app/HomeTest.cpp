@@ -5,19 +5,36 @@
 #include "engine/assets/Template.h"
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/controls/Button.h"
+#include "engine/core/TypeName.h"
 #include "engine/device/Application.h"
 #include "engine/device/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
 #include "flow/garage/StateBallsProgression.h"
+#include "flow/home/HomePopupChain.h"
 #include "flow/home/HomeTabBar.h"
+#include "flow/home/ScreenRateUs.h"
 #include "flow/home/StateMenu.h"
 #include "flow/hub/MediatorManager.h"
 #include "flow/hub/SharedData.h"
 #include "flow/hub/UI.h"
 #include "flow/loading/StateLoading.h"
+#include "flow/modes/StateGameAirtime.h"
+#include "flow/modes/StateGameBanana.h"
+#include "flow/modes/StateGameBombs.h"
+#include "flow/modes/StateGameBonusPortal.h"
+#include "flow/modes/StateGameCL.h"
+#include "flow/modes/StateGameCountdown.h"
+#include "flow/modes/StateGameGoalBall.h"
+#include "flow/modes/StateGameOneTry.h"
+#include "flow/modes/StateGamePortals.h"
+#include "flow/modes/StateGamePractice.h"
+#include "flow/modes/StateGameRL.h"
+#include "flow/modes/StateGameRaces.h"
+#include "flow/modes/StateGameSBL.h"
 #include "flow/run/ScreenHelpBubble.h"
 #include "flow/run/StateGame.h"
+#include "flow/run/StateGameBase.h"
 #include "flow/settings/MediatorSettings.h"
 #include "flow/settings/ScreenSettings.h"
 #include "foundation/storage/UserPrefs.h"
@@ -262,6 +279,40 @@ TEST_F(HomeTest, EveryWayHomeWritesTheSettingsStoreToDisk) {
         EXPECT_THAT(ReadDataFile("settings.json"), testing::HasSubstr(fmt::format("\"tripsHome\": {}", trip)));
         RunSeconds(0.5f);
     }
+}
+
+TEST_F(HomeTest, TheRatingRequestWaitsForAReturnFromAnyLevelRunAndNeverComesFromElsewhere) {
+    ASSERT_TRUE(RunUntil(AtHome));
+    Economy& economy = *Shared().economy;
+    while (economy.GetLastUnlockedLevel() < HomePopupChain::rateUsLevel) economy.ProgressLevel();
+    TelvaneX::StateMachine& states = Controller()->States();
+    ScreenRateUs& request = *Shared().ui->screenRateUs;
+    const auto comeHomeFrom = [&]<class State>() {
+        UserPrefs::SetBool(HomePopupChain::ppKeyRateUs, false);
+        states.ChangeState<State>();
+        RunSeconds(1.0f);
+        // Unanswered, it stays at home.
+        if (request.isVisible) return false;
+        // The way home of a run puts the campaign's levels back first. The race's replay is a new race by now.
+        if (auto* const run = dynamic_cast<StateGameBase*>(states.CurrentState())) {
+            run->Quit();
+        } else {
+            states.ChangeState<StateMenu>();
+        }
+        if (!RunUntil(AtHome)) return false;
+        RunSeconds(0.5f);
+        return request.isVisible && UserPrefs::GetBool(HomePopupChain::ppKeyRateUs);
+    };
+    EXPECT_FALSE(request.isVisible) << "on the way in from loading";
+    EXPECT_FALSE(comeHomeFrom.operator()<StateBallsProgression>()) << "from the garage";
+    std::vector<std::string> withoutIt;
+    const auto fromEach = [&]<class... Run>() {
+        ((comeHomeFrom.template operator()<Run>() ? void() : withoutIt.push_back(FullTypeName(typeid(Run)))), ...);
+    };
+    fromEach.operator()<StateGame, StateGameAirtime, StateGameBanana, StateGameBombs, StateGameBonusPortal, StateGameCL,
+                        StateGameCountdown, StateGameGoalBall, StateGameOneTry, StateGamePortals, StateGamePractice,
+                        StateGameRL, StateGameRaces, StateGameRacesReplay, StateGameSBL>();
+    EXPECT_THAT(withoutIt, testing::IsEmpty());
 }
 
 TEST_F(HomeTest, ATabAskedForOnTheWayHomeTakesThePlaceOfEveryPopup) {

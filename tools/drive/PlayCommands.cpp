@@ -33,17 +33,25 @@ bool TapThroughMissions(Driver& driver) {
     return false;
 }
 
+/// The rating request that home makes on the way back from a run: a player who does not want to rate closes it.
+bool TapPastRatingRequest(Driver& driver) {
+    const auto close = Interface::FindTapPoint({"ScreenRateUs/Close", false});
+    if (close) driver.Tap(*close);
+    return close.has_value();
+}
+
 void Play(Driver& driver, Arguments& arguments) {
     constexpr std::string_view runState = "StateGame";
     const Interface::Query button{"Play", false};
     const float patience = arguments.NumberOr(Driver::usualPatience);
-    // Home may still be coming in, behind the splash, a transition, the missions' window or the worlds collection.
+    // Home may still be coming in, behind the splash, a transition, the missions' window, the rating request or the
+    // worlds collection.
     std::optional<Vector2> point;
     try {
         // Packs brought home open first, as a player would have them.
         driver.WaitUntil(
             [&] {
-                if (TapThroughMissions(driver) || TapPastSeason(driver)) return false;
+                if (TapThroughMissions(driver) || TapPastSeason(driver) || TapPastRatingRequest(driver)) return false;
                 // The cards' tab, which home reopens after a mode played from it, is left by the tab bar: its own
                 // Play starts a mode.
                 if (!Interface::FindVisible({"ScreenPickGame", false}).empty() ||

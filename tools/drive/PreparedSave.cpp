@@ -2,8 +2,10 @@
 
 #include "Driver.h"
 #include "engine/core/Format.h"
+#include "flow/home/HomePopupChain.h"
 #include "flow/hub/DebugFlags.h"
 #include "flow/hub/StoredMarks.h"
+#include "foundation/storage/UserPrefs.h"
 #include "progress/economy/EconomySettings.h"
 #include "progress/economy/LeaderboardData.h"
 #include "progress/economy/LeaderboardStoredData.h"
@@ -98,6 +100,10 @@ void PreparedSave::AddOptions(Engine::CommandLine& commandLine) {
                         "Starts as if a mode had just been played from a stand of game-mode cards, so that no level "
                         "shows one for an hour, for the scripts that are not about them",
                         noStands);
+    commandLine.AddFlag("--popups-seen",
+                        "Starts as a player who has been asked for a rating and shown the garage's help, so that no "
+                        "return home from a run offers either, for the scripts that are not about them",
+                        popupsSeen);
     commandLine.AddFlag("--new-races",
                         "Runs the races' star-board variant, with its start screen, as the stored \"nrcs\" does",
                         newRaces);
@@ -116,6 +122,11 @@ void PreparedSave::Apply() const {
     for (const auto& [key, value] : remoteValues) Vessa::HalcynController::DebugSetConfigValue(key, value);
     if (showPractice) Vessa::DebugFlags::showPractice = true;
     if (newRaces) Vessa::StoredMarks::newRaces.Set(true);
+    if (popupsSeen) {
+        UserPrefs::SetBool(Vessa::HomePopupChain::ppKeyRateUs, true);
+        Vessa::StoredMarks::hasSeenGarageHelp10.Set();
+        Vessa::StoredMarks::hasSeenGarageHelp20.Set();
+    }
     if (world) {
         Vessa::WorldsCollectionUserData worlds;
         worlds.initialized = true;

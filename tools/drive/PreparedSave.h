@@ -38,9 +38,10 @@ private:
     std::optional<double> boardHoursLeft;
     std::map<std::string, int> remoteValues;  // as the debug menu overrides them
     bool showPractice = false;
-    bool newRaces = false;  // the star board's variant of the races: their start and result screens
-    bool events = false;    // the season and the road trip as shipped
-    bool noStands = false;  // as just back from a mode played from a stand
+    bool newRaces = false;    // the star board's variant of the races: their start and result screens
+    bool events = false;      // the season and the road trip as shipped
+    bool noStands = false;    // as just back from a mode played from a stand
+    bool popupsSeen = false;  // the rating request and the garage's help are behind the player
 };
 
 }  // namespace Drive

@@ -14,6 +14,7 @@
 #include "flow/home/HomeTabBar.h"
 #include "flow/home/HomeTabBarButton.h"
 #include "flow/home/ScreenHomeTabs.h"
+#include "flow/home/ScreenRateUs.h"
 #include "flow/hub/BaseMediator.h"
 #include "flow/hub/DebugFlags.h"
 #include "flow/hub/SharedData.h"
@@ -32,6 +33,7 @@
 #include "flow/roadtrip/MediatorRoadTrip.h"
 #include "flow/roadtrip/RoadTripScreens.h"
 #include "flow/run/ScreenHelpBubble.h"
+#include "flow/run/StateGameBase.h"
 #include "flow/season/MediatorSeasonScreenDetails.h"
 #include "flow/season/SeasonScreens.h"
 #include "flow/settings/MediatorSettings.h"
@@ -210,6 +212,8 @@ void StateMenu::Exit() {
     ui.SetActiveDisplayRVTickets(false, -1, false);
     ui.levelsGroupDisplay->Hide(false);
     ui.screenHelpBubble->Hide(false);
+    // Home's request stays behind with home, whatever leaves it unanswered.
+    ui.screenRateUs->Hide(false);
     ui.buttonMissions->Hide(false);
     BaseMediator::Close(mediatorMissions);
     BaseMediator::Close(mediatorRaces);
@@ -520,8 +524,9 @@ void StateMenu::OpenGarageTab() {
 }
 
 bool StateMenu::PreviousStateWasGame() const {
-    // TODO(feature): the other thirteen runs
-    return stateMachine.PreviousStateIs<StateGame>();
+    // A run of any kind counts: every state that runs a level, the campaign's, each mode's, practice's and the
+    // tournament race's, is a StateGameBase. The playtests' states are not, and never lead home.
+    return dynamic_cast<const StateGameBase*>(stateMachine.PreviousState()) != nullptr;
 }
 
 void StateMenu::DontShowCrossPromo() {

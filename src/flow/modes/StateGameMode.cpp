@@ -448,7 +448,9 @@ int StateGameMode::ProgressPercent() const {
 }
 
 void StateGameMode::ShowFinish(bool /*completed*/) {
-    // TODO(feature): the finish screens of the modes that have none yet; until then a finished mode goes back at once
+    // No mode of the game comes here: each shows a finish of its own, or ends its run on a way of its own (the goal
+    // match, the ghost race's gate, the roulette, the tournament's platform, practice's gate). A mode without a
+    // finish screen would go back at once.
     OnFinishContinue();
 }
 
