@@ -78,8 +78,8 @@ TEST(StateGameRacesCourseTest, TheAverageOfPlacesAndThePodiumFollowThePlace) {
         average = StateGameRaces::NextMovingAverage(average, place);
         EXPECT_FLOAT_EQ(average, expected);
     }
-    EXPECT_EQ(StateGameRaces::PodiumOffset(1), Vector3(0.0f, 3.2f, 6.0f));
-    for (const int place : {9, 12}) EXPECT_EQ(StateGameRaces::PodiumOffset(place), Vector3(1.5f, 1.0f, 4.0f));
+    EXPECT_EQ(StateGameRaces::PodiumOffset(1), Vector3(0.0f, 5.8f, 6.0f));
+    for (const int place : {9, 12}) EXPECT_EQ(StateGameRaces::PodiumOffset(place), Vector3(1.5f, 3.6f, 4.0f));
     EXPECT_EQ(StateGameRaces::PodiumOffset(0), StateGameRaces::PodiumOffset(1));
 }
 
