@@ -70,6 +70,11 @@ public:
     static float NextMovingAverage(float average, int place) { return (average + static_cast<float>(place)) * 0.5f; }
     /// The podium offset of an opponent that finishes in that place, clamped to the podium.
     static Vector3 PodiumOffset(int place);
+    /// The places on the podium that finished opponents stand on, the first at 0.
+    using PodiumPlaces = std::array<bool, podiumOffsets.size()>;
+    /// The podium place for an opponent ranked in `place` (clamped to the podium): that one when it is free, else the
+    /// first free one behind it, else the nearest free one ahead of it.
+    static int FreePodiumPlace(int place, const PodiumPlaces& taken);
 
     void Enter() override;
     void Exit() override;
@@ -164,6 +169,7 @@ private:
     int countRestarts = 0;
     int countFalls = 0;
     int finishPlace = 0;
+    PodiumPlaces podiumTaken{};
 };
 
 /// Enters the race afresh, with new opponents.
