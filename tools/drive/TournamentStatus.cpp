@@ -76,17 +76,22 @@ std::optional<float> ToPodium(const Vector3& from, const Vector3& direction) {
     return hit->distance;
 }
 
-/// The finished opponents whose balls, as drawn, rest on the podium: their lowest point not below its surface, nor
-/// higher above it than they bob.
-int OpponentsOnPads(const Vessa::StateGameRaces& race) {
+/// The pads of the podium that hold a finished opponent's ball, as drawn, at rest: its lowest point not below the pad,
+/// nor higher above it than the ball bobs. Two balls on one pad count once.
+int PadsHoldingOpponents(const Vessa::StateGameRaces& race) {
     constexpr float bobbing = 0.06f;  // m
-    return static_cast<int>(std::ranges::count_if(race.Participants(), [&](const auto& participant) {
-        if (!participant.VessaTarget || !participant.VessaTarget->inRaceFinished) return false;
-        if (!participant.VisualSphereGameController) return false;
+    std::vector<Vector3> resting;
+    for (const auto& participant : race.Participants()) {
+        if (!participant.VessaTarget || !participant.VessaTarget->inRaceFinished) continue;
+        if (!participant.VisualSphereGameController) continue;
         const Vector3 middle = participant.VisualSphereGameController->GetTransform().Position();
         const std::optional<float> down = ToPodium(middle, Math::down);
-        return down && *down >= ballRadius - 0.01f && *down <= ballRadius + bobbing;
-    }));
+        if (!down || *down < ballRadius - 0.01f || *down > ballRadius + bobbing) continue;
+        if (std::ranges::none_of(resting,
+                                 [&](const Vector3& other) { return Math::distance(other, middle) < ballRadius; }))
+            resting.push_back(middle);
+    }
+    return static_cast<int>(resting.size());
 }
 
 /// Metres from the top of the player's ball up to the podium over it, -1 when there is none over it.
@@ -116,7 +121,7 @@ const bool addedFields = AddStatusFields({
      }},
     {"raceOpponentsMoved", []() -> Json { return Race() ? OpponentsMoved(*Race()) : 0; }},
     {"raceOpponentsFinished", []() -> Json { return Race() ? Race()->OpponentsFinished() : 0; }},
-    {"raceOpponentsOnPads", []() -> Json { return Race() ? OpponentsOnPads(*Race()) : 0; }},
+    {"raceOpponentsOnPads", []() -> Json { return Race() ? PadsHoldingOpponents(*Race()) : 0; }},
     {"raceHeadroom", []() -> Json { return Race() ? HeadroomUnderPodium(*Race()) : -1.0f; }},
     {"racePhase", []() -> Json { return Race() ? std::string(Engine::EnumName(Race()->Phase())) : std::string(); }},
     {"raceFalls", []() -> Json { return Race() ? Race()->CountFalls() : 0; }},
