@@ -14,8 +14,10 @@
 #include "flow/races/MediatorRaces.h"
 #include "flow/races/ScreenFinishRacesLeaderboard.h"
 #include "flow/settings/MediatorPlayerNameChange.h"
+#include "foundation/ball/VessaTarget.h"
 #include "foundation/session/SessionManager.h"
 #include "gameplay/ball/Gameplay.h"
+#include "gameplay/ball/labels/PlayerNameSphereDisplay.h"
 #include "gameplay/ball/views/SphereManager.h"
 #include "gameplay/ball/views/VisualSphereTurntableController.h"
 #include "gameplay/ball/views/VisualSphereViewRingsMaster.h"
@@ -82,6 +84,7 @@ void MediatorGameFinishRaces::OnEconomyRunFinished() {
     earnedCoinsCollect += rewardCoins;
     earnedTicketsCollect += rewardTickets;
     Telvane::AdController::Instance().ShowBanner(false);
+    HideOpponentsNames();
     if (StoredMarks::newRaces.Get()) {
         MediatorRaces::ShowIn(*ui.screenRacesFinishContainer, resultPath,
                               {*this, &MediatorGameFinishRaces::ScreenRacesFinish_OnShown});
@@ -97,6 +100,15 @@ void MediatorGameFinishRaces::OnEconomyRunFinished() {
         const SharedGameplayData& record = *shared.currGameplayData;
         shared.eventAnalytics->LogLevelFinish(GameType::TournamentRace, record.levelID, record.runTime,
                                               record.cleanRun);
+    }
+}
+
+void MediatorGameFinishRaces::HideOpponentsNames() {
+    for (const auto& target : shared.opponentsVessaTargets) {
+        if (!target || !target->visualSphereTransform) continue;
+        for (const auto& name :
+             target->visualSphereTransform->Object().GetComponentsInChildren<PlayerNameSphereDisplay>())
+            name->Object().SetActive(false);
     }
 }
 

@@ -61,6 +61,8 @@ private:
     void ScreenFinishRacesLeaderboardOver(bool raceAgain);
     void Continue(bool raceAgain);
     void EarnRewards();
+    /// The board leaves the race dimmed behind it, where the opponents' names would still read.
+    void HideOpponentsNames();
     void AnimateCounters();
     void PrepareRewardSphere();
 
