@@ -7,6 +7,8 @@
 #include "RunningGame.h"
 #include "Status.h"
 #include "engine/canvas/Text.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
 #include "engine/scene/SceneObject.h"
 #include "flow/hub/SharedData.h"
 #include "flow/hub/SharedGameplayData.h"
@@ -14,7 +16,10 @@
 #include "flow/modes/StateGameRaces.h"
 #include "flow/run/GameStartCountdown.h"
 #include "foundation/ball/VessaTarget.h"
+#include "foundation/game/Layers.h"
 #include "foundation/states/StateMachine.h"
+#include "gameplay/ball/views/VisualSphereGameController.h"
+#include "gameplay/ball/views/VisualSphereView.h"
 #include "progress/economy/Economy.h"
 
 namespace Drive {
@@ -61,6 +66,42 @@ int OpponentsMoved(const Vessa::StateGameRaces& race) {
     return moved;
 }
 
+constexpr float ballRadius = 0.5f;  // m
+
+/// How far a ray from `from` along `direction` runs to the finish's podium, or nothing when it meets something else
+/// first.
+std::optional<float> ToPodium(const Vector3& from, const Vector3& direction) {
+    const auto hit = Engine::Physics::Raycast({from, direction}, 10.0f, Engine::LayerMask::Of(Vessa::Layers::Obstacle));
+    if (!hit || !hit->collider || hit->collider->Object().Name() != "Podium") return std::nullopt;
+    return hit->distance;
+}
+
+/// The pads of the podium that hold a finished opponent's ball, as drawn, at rest: its lowest point not below the pad,
+/// nor higher above it than the ball bobs. Two balls on one pad count once.
+int PadsHoldingOpponents(const Vessa::StateGameRaces& race) {
+    constexpr float bobbing = 0.06f;  // m
+    std::vector<Vector3> resting;
+    for (const auto& participant : race.Participants()) {
+        if (!participant.VessaTarget || !participant.VessaTarget->inRaceFinished) continue;
+        if (!participant.VisualSphereGameController) continue;
+        const Vector3 middle = participant.VisualSphereGameController->GetTransform().Position();
+        const std::optional<float> down = ToPodium(middle, Math::down);
+        if (!down || *down < ballRadius - 0.01f || *down > ballRadius + bobbing) continue;
+        if (std::ranges::none_of(resting,
+                                 [&](const Vector3& other) { return Math::distance(other, middle) < ballRadius; }))
+            resting.push_back(middle);
+    }
+    return static_cast<int>(resting.size());
+}
+
+/// Metres from the top of the player's ball up to the podium over it, -1 when there is none over it.
+float HeadroomUnderPodium(const Vessa::StateGameRaces& race) {
+    const Vessa::SharedData& shared = race.Shared();
+    if (!shared.currentSphereView) return -1.0f;
+    const std::optional<float> up = ToPodium(shared.currentSphereView->GetTransform().Position(), Math::up);
+    return up ? *up - ballRadius : -1.0f;
+}
+
 const bool addedFields = AddStatusFields({
     // 1 the leading ball of nine; 0 outside the tournament's race.
     {"racePlace", []() -> Json { return Race() ? Race()->PlayerPlace() : 0; }},
@@ -80,6 +121,8 @@ const bool addedFields = AddStatusFields({
      }},
     {"raceOpponentsMoved", []() -> Json { return Race() ? OpponentsMoved(*Race()) : 0; }},
     {"raceOpponentsFinished", []() -> Json { return Race() ? Race()->OpponentsFinished() : 0; }},
+    {"raceOpponentsOnPads", []() -> Json { return Race() ? PadsHoldingOpponents(*Race()) : 0; }},
+    {"raceHeadroom", []() -> Json { return Race() ? HeadroomUnderPodium(*Race()) : -1.0f; }},
     {"racePhase", []() -> Json { return Race() ? std::string(Engine::EnumName(Race()->Phase())) : std::string(); }},
     {"raceFalls", []() -> Json { return Race() ? Race()->CountFalls() : 0; }},
     {"raceAttempt",

@@ -1,5 +1,8 @@
 #include "flow/finish/MediatorGameFinishRaces.h"
 
+#include <algorithm>
+#include <numeric>
+
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/Text.h"
 #include "engine/core/Log.h"
@@ -14,8 +17,10 @@
 #include "flow/races/MediatorRaces.h"
 #include "flow/races/ScreenFinishRacesLeaderboard.h"
 #include "flow/settings/MediatorPlayerNameChange.h"
+#include "foundation/ball/VessaTarget.h"
 #include "foundation/session/SessionManager.h"
 #include "gameplay/ball/Gameplay.h"
+#include "gameplay/ball/labels/PlayerNameSphereDisplay.h"
 #include "gameplay/ball/views/SphereManager.h"
 #include "gameplay/ball/views/VisualSphereTurntableController.h"
 #include "gameplay/ball/views/VisualSphereViewRingsMaster.h"
@@ -82,6 +87,7 @@ void MediatorGameFinishRaces::OnEconomyRunFinished() {
     earnedCoinsCollect += rewardCoins;
     earnedTicketsCollect += rewardTickets;
     Telvane::AdController::Instance().ShowBanner(false);
+    HideOpponentsNames();
     if (StoredMarks::newRaces.Get()) {
         MediatorRaces::ShowIn(*ui.screenRacesFinishContainer, resultPath,
                               {*this, &MediatorGameFinishRaces::ScreenRacesFinish_OnShown});
@@ -97,6 +103,40 @@ void MediatorGameFinishRaces::OnEconomyRunFinished() {
         const SharedGameplayData& record = *shared.currGameplayData;
         shared.eventAnalytics->LogLevelFinish(GameType::TournamentRace, record.levelID, record.runTime,
                                               record.cleanRun);
+    }
+}
+
+MediatorGameFinishRaces::Racers MediatorGameFinishRaces::RacersByFinish(const SharedData& shared, int place) {
+    const std::size_t count =
+        std::min({shared.opponentsNames.size(), shared.opponentsSpheres.size(), shared.opponentsVessaTargets.size()});
+    std::vector<std::size_t> order(count);
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    std::ranges::stable_sort(order, [&](std::size_t first, std::size_t second) {
+        const Shared::VessaTarget* const x = shared.opponentsVessaTargets[first].Get();
+        const Shared::VessaTarget* const y = shared.opponentsVessaTargets[second].Get();
+        if (!x || !y) return x && !y;
+        if (x->inRaceFinished != y->inRaceFinished) return x->inRaceFinished;
+        if (x->inRaceFinished) return x->inRaceFinishTime < y->inRaceFinishTime;
+        return x->levelStartToFinishProgress > y->levelStartToFinishProgress;
+    });
+    Racers racers;
+    for (const std::size_t opponent : order) {
+        racers.names.push_back(shared.opponentsNames[opponent]);
+        racers.spheres.push_back(shared.opponentsSpheres[opponent]);
+    }
+    const auto at = static_cast<std::ptrdiff_t>(std::clamp(place - 1, 0, static_cast<int>(count)));
+    racers.names.insert(racers.names.begin() + at, shared.economy ? shared.economy->GetPlayerName() : std::string());
+    racers.spheres.insert(racers.spheres.begin() + at,
+                          shared.economy ? shared.economy->GetSelectedSphere() : VessaSphereModels{});
+    return racers;
+}
+
+void MediatorGameFinishRaces::HideOpponentsNames() {
+    for (const auto& target : shared.opponentsVessaTargets) {
+        if (!target || !target->visualSphereTransform) continue;
+        for (const auto& name :
+             target->visualSphereTransform->Object().GetComponentsInChildren<PlayerNameSphereDisplay>())
+            name->Object().SetActive(false);
     }
 }
 
@@ -122,8 +162,9 @@ void MediatorGameFinishRaces::ScreenFinishRacesLeaderboard_OnShown() {
                       {*this, &MediatorGameFinishRaces::ScreenFinishRacesLeaderboard_OnContinue},
                       {*this, &MediatorGameFinishRaces::ScreenFinishRacesLeaderboard_OnExit},
                       {*this, &MediatorGameFinishRaces::ScreenFinishRacesLeaderboard_OnChangePlayerName});
-    screen.SetDetails(shared.opponentsNames, shared.opponentsSpheres, raceFinishPlace - 1, rewardCoins, rewardTickets,
-                      2, {EconomySettings::racesRewardsCoins.begin(), EconomySettings::racesRewardsCoins.end()});
+    const Racers racers = RacersByFinish(shared, raceFinishPlace);
+    screen.SetDetails(racers.names, racers.spheres, raceFinishPlace - 1, rewardCoins, rewardTickets, 2,
+                      {EconomySettings::racesRewardsCoins.begin(), EconomySettings::racesRewardsCoins.end()});
     if (screen.ticketsDisplayTitle)
         screen.ticketsDisplayTitle->SetValue(economy.GetTickets(), EconomySettings::GetMaxTickets());
     if (screen.buttonRaceTickets) screen.buttonRaceTickets->SetValue(Rules::racePrice, 0);
@@ -162,8 +203,9 @@ void MediatorGameFinishRaces::ScreenRacesFinish_OnShown() {
     // The star board places the player by the stars, the next time it is shown; nothing climbs here.
     screen.SetActions({*this, &MediatorGameFinishRaces::ScreenRacesFinish_OnClaim},
                       {*this, &MediatorGameFinishRaces::ScreenFinishRacesLeaderboard_OnContinue});
-    screen.SetDetails(shared.opponentsNames, shared.opponentsSpheres, raceFinishPlace - 1, rewardCoins, rewardTickets,
-                      2, {EconomySettings::racesRewardsCoins.begin(), EconomySettings::racesRewardsCoins.end()});
+    const Racers racers = RacersByFinish(shared, raceFinishPlace);
+    screen.SetDetails(racers.names, racers.spheres, raceFinishPlace - 1, rewardCoins, rewardTickets, 2,
+                      {EconomySettings::racesRewardsCoins.begin(), EconomySettings::racesRewardsCoins.end()});
     shared.ui->displayCoins->SetValueAnimated(shared.economy->GetCoins() + earnedCoins, countUpDelay);
 }
 

@@ -2,9 +2,11 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "engine/core/Action.h"
 #include "flow/hub/BaseMediator.h"
+#include "foundation/game/VessaSphereModels.h"
 #include "foundation/scene/CameraUse.h"
 #include "services/ads/AdPlacement.h"
 
@@ -39,6 +41,14 @@ public:
                                                        Engine::Action<> onContinue);
     void Init(int place, std::array<float, 2> scoreMinMax, Engine::Action<> onContinue);
 
+    /// The racers' names and balls in the order they finished: the opponents that finished by their time, then the
+    /// others by how far they came, with the player in `place` among them.
+    struct Racers {
+        std::vector<std::string> names;
+        std::vector<VessaSphereModels> spheres;
+    };
+    static Racers RacersByFinish(const SharedData& shared, int place);
+
     // As the player taps them.
     void ScreenFinishRacesLeaderboard_OnClaim();
     void ScreenFinishRacesLeaderboard_OnContinue();
@@ -61,6 +71,8 @@ private:
     void ScreenFinishRacesLeaderboardOver(bool raceAgain);
     void Continue(bool raceAgain);
     void EarnRewards();
+    /// The board leaves the race dimmed behind it, where the opponents' names would still read.
+    void HideOpponentsNames();
     void AnimateCounters();
     void PrepareRewardSphere();
 

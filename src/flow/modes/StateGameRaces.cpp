@@ -126,6 +126,16 @@ Vector3 StateGameRaces::PodiumOffset(int place) {
     return podiumOffsets[static_cast<std::size_t>(std::clamp(place - 1, 0, gridSlots - 1))];
 }
 
+int StateGameRaces::FreePodiumPlace(int place, const PodiumPlaces& taken) {
+    const int ranked = std::clamp(place, 1, gridSlots);
+    const auto free = [&](int candidate) { return !taken[static_cast<std::size_t>(candidate - 1)]; };
+    for (int behind = ranked; behind <= gridSlots; ++behind)
+        if (free(behind)) return behind;
+    for (int ahead = ranked - 1; ahead >= 1; --ahead)
+        if (free(ahead)) return ahead;
+    return ranked;
+}
+
 void StateGameRaces::Enter() {
     if (shared.eventAnalytics) {
         shared.eventAnalytics->SetGameModeMetadata(EventVocabulary::GameTrigger::tournament,
@@ -347,6 +357,7 @@ void StateGameRaces::UnloadOpponents() {
 }
 
 void StateGameRaces::ShowOpponentsAtStart() {
+    podiumTaken = {};
     if (model) {
         model->ActivateAgents(false);
         model->ResetAgentPositions();
@@ -501,9 +512,12 @@ void StateGameRaces::Model_OnAgentFinished(AI::MLRaceParticipant& raceParticipan
     if (!target || target->inRaceFinished) return;
     target->inRaceFinished = true;
     target->inRaceFinishTime = Wallet().GetRunTimeInSeconds();
-    // Its place as the last ranking had it.
-    const OrientedPoint podium = currentLevel->GetPointFinish(Space::World)
-                                     .TransformOrientedPoint({PodiumOffset(target->inRacePosition), Math::identity});
+    // Its place as the last ranking had it, or the nearest free one: balls that finish close together may be ranked
+    // in the same place, and two never share a pad.
+    const int place = FreePodiumPlace(target->inRacePosition, podiumTaken);
+    podiumTaken[static_cast<std::size_t>(place - 1)] = true;
+    const OrientedPoint podium =
+        currentLevel->GetPointFinish(Space::World).TransformOrientedPoint({PodiumOffset(place), Math::identity});
     if (raceParticipant.PhysicalOpponent && raceParticipant.PhysicalOpponent->visualSphere)
         raceParticipant.PhysicalOpponent->visualSphere->StartFinishAnimation(podium);
 }

@@ -34,16 +34,18 @@ public:
     static constexpr float gridSpacing = 1.2f;  // m between slots
     static constexpr std::string_view movingAverageKey = "TOURNAMENTS_RANKING_MOVING_AVERAGE_KEY";
     static constexpr float movingAverageAbsent = 5.0f;
-    /// Where the opponents that finish stand, from the finish point: by their place, the winner highest.
-    static constexpr std::array<Vector3, 9> podiumOffsets{{{0.0f, 3.2f, 6.0f},
-                                                           {-1.5f, 3.1f, 6.0f},
-                                                           {1.5f, 3.0f, 6.0f},
-                                                           {0.0f, 2.2f, 5.0f},
-                                                           {-1.5f, 2.1f, 5.0f},
-                                                           {1.5f, 2.0f, 5.0f},
-                                                           {0.0f, 1.2f, 4.0f},
-                                                           {-1.5f, 1.1f, 4.0f},
-                                                           {1.5f, 1.0f, 4.0f}}};
+    /// Where the opponents that finish stand, from the finish point: by their place, the winner highest. Each is the
+    /// middle of a ball half a metre over its pad of the finish platform's podium (Models/Level/Fixtures#RacePodium),
+    /// whose lowest step stands high enough for the player's ball to stop under the top one, in sight of the camera.
+    static constexpr std::array<Vector3, 9> podiumOffsets{{{0.0f, 5.8f, 6.0f},
+                                                           {-1.5f, 5.7f, 6.0f},
+                                                           {1.5f, 5.6f, 6.0f},
+                                                           {0.0f, 4.8f, 5.0f},
+                                                           {-1.5f, 4.7f, 5.0f},
+                                                           {1.5f, 4.6f, 5.0f},
+                                                           {0.0f, 3.8f, 4.0f},
+                                                           {-1.5f, 3.7f, 4.0f},
+                                                           {1.5f, 3.6f, 4.0f}}};
 
     /// One ball of the race. Two are the same when all three are.
     struct RaceParticipant {
@@ -68,6 +70,11 @@ public:
     static float NextMovingAverage(float average, int place) { return (average + static_cast<float>(place)) * 0.5f; }
     /// The podium offset of an opponent that finishes in that place, clamped to the podium.
     static Vector3 PodiumOffset(int place);
+    /// The places on the podium that finished opponents stand on, the first at 0.
+    using PodiumPlaces = std::array<bool, podiumOffsets.size()>;
+    /// The podium place for an opponent ranked in `place` (clamped to the podium): that one when it is free, else the
+    /// first free one behind it, else the nearest free one ahead of it.
+    static int FreePodiumPlace(int place, const PodiumPlaces& taken);
 
     void Enter() override;
     void Exit() override;
@@ -162,6 +169,7 @@ private:
     int countRestarts = 0;
     int countFalls = 0;
     int finishPlace = 0;
+    PodiumPlaces podiumTaken{};
 };
 
 /// Enters the race afresh, with new opponents.

@@ -6,6 +6,7 @@
 #include "flow/races/ScreenFinishRacesLeaderboard.h"
 #include "flow/run/StateGame.h"
 #include "flow/support/LoadedGameTest.h"
+#include "foundation/ball/VessaTarget.h"
 #include "progress/economy/Economy.h"
 #include "ui/buttons/UIButton.h"
 #include "ui/framework/UIItemContainer.h"
@@ -111,6 +112,35 @@ TEST_F(TournamentFinishTest, ThePlayerStepsOntoThePodiumAsTheRowClimbsPastThird)
     const int reached = Now().position;
     ASSERT_LE(reached, 3);
     for (int place = 1; place <= 3; ++place) EXPECT_EQ(board.PodiumName(place) == me, place == reached) << place;
+}
+
+TEST_F(TournamentFinishTest, TheRacersAreListedAsTheyFinishedWithThePlayerInItsPlace) {
+    // Opponents 0 to 3 finished, at 30, 10, 20 and 40 s; 4 to 7 did not, 4 and 6 coming furthest.
+    constexpr std::array<float, 8> finishedAt{30.0f, 10.0f, 20.0f, 40.0f, -1.0f, -1.0f, -1.0f, -1.0f};
+    constexpr std::array<float, 8> came{1.0f, 1.0f, 1.0f, 1.0f, 0.9f, 0.5f, 0.9f, 0.2f};
+    shared.opponentsNames.clear();
+    shared.opponentsSpheres.clear();
+    shared.opponentsVessaTargets.clear();
+    for (std::size_t i = 0; i < finishedAt.size(); ++i) {
+        auto target = Build(R"({"VessaTarget": {}})").GetComponent<Shared::VessaTarget>();
+        target->inRaceFinished = finishedAt[i] >= 0.0f;
+        target->inRaceFinishTime = finishedAt[i];
+        target->levelStartToFinishProgress = came[i];
+        shared.opponentsNames.push_back("O" + std::to_string(i));
+        shared.opponentsSpheres.push_back(static_cast<VessaSphereModels>(10 + i));
+        shared.opponentsVessaTargets.push_back(target);
+    }
+    const std::string player = shared.economy->GetPlayerName();
+    for (const auto& [place, expected] :
+         {std::pair{5, std::vector<std::string>{"O1", "O2", "O0", "O3", player, "O4", "O6", "O5", "O7"}},
+          std::pair{1, std::vector<std::string>{player, "O1", "O2", "O0", "O3", "O4", "O6", "O5", "O7"}},
+          std::pair{9, std::vector<std::string>{"O1", "O2", "O0", "O3", "O4", "O6", "O5", "O7", player}}}) {
+        const MediatorGameFinishRaces::Racers racers = MediatorGameFinishRaces::RacersByFinish(shared, place);
+        EXPECT_EQ(racers.names, expected) << "in place " << place;
+        ASSERT_EQ(racers.spheres.size(), 9U);
+        EXPECT_EQ(racers.spheres[static_cast<std::size_t>(place - 1)], shared.economy->GetSelectedSphere());
+        EXPECT_EQ(racers.spheres[0], place == 1 ? shared.economy->GetSelectedSphere() : VessaSphereModels{11});
+    }
 }
 
 }  // namespace

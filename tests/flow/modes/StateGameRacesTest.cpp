@@ -23,6 +23,7 @@
 #include "foundation/ball/VessaTarget.h"
 #include "foundation/storage/UserPrefs.h"
 #include "gameplay/ball/Gameplay.h"
+#include "gameplay/ball/transitions/FinishAnimator.h"
 #include "gameplay/opponents/learned/MLEnvironmentModel.h"
 #include "progress/economy/Economy.h"
 #include "ui/buttons/UIButton.h"
@@ -78,9 +79,47 @@ TEST(StateGameRacesCourseTest, TheAverageOfPlacesAndThePodiumFollowThePlace) {
         average = StateGameRaces::NextMovingAverage(average, place);
         EXPECT_FLOAT_EQ(average, expected);
     }
-    EXPECT_EQ(StateGameRaces::PodiumOffset(1), Vector3(0.0f, 3.2f, 6.0f));
-    for (const int place : {9, 12}) EXPECT_EQ(StateGameRaces::PodiumOffset(place), Vector3(1.5f, 1.0f, 4.0f));
+    EXPECT_EQ(StateGameRaces::PodiumOffset(1), Vector3(0.0f, 5.8f, 6.0f));
+    for (const int place : {9, 12}) EXPECT_EQ(StateGameRaces::PodiumOffset(place), Vector3(1.5f, 3.6f, 4.0f));
     EXPECT_EQ(StateGameRaces::PodiumOffset(0), StateGameRaces::PodiumOffset(1));
+
+    // Two opponents ranked in the same place never share a pad: the later one stands behind, or ahead when the places
+    // behind are all taken.
+    StateGameRaces::PodiumPlaces taken{};
+    for (const auto& [ranked, expected] :
+         {std::pair{8, 8}, std::pair{8, 9}, std::pair{8, 7}, std::pair{12, 6}, std::pair{0, 1}, std::pair{1, 2}}) {
+        const int place = StateGameRaces::FreePodiumPlace(ranked, taken);
+        EXPECT_EQ(place, expected) << "ranked " << ranked;
+        taken[static_cast<std::size_t>(place - 1)] = true;
+    }
+}
+
+using StateGameRacesPodiumTest = EngineTest;
+
+TEST_F(StateGameRacesPodiumTest, AFinishedBallGlidesOverThoseSeatedInFrontOntoItsPlace) {
+    auto& ball = Build(R"({"VessaTarget": {}})");
+    auto& glide = Build("{}").AddComponent<FinishAnimator>();
+    glide.vessaTarget = ball.GetComponent<Shared::VessaTarget>();
+    constexpr float ballSize = 1.0f;  // m across
+    const auto& places = StateGameRaces::podiumOffsets;
+    // From wherever it crosses the line: the middle or either side of the race road.
+    for (const float across : {-5.0f, 0.0f, 5.0f}) {
+        for (const Vector3& place : places) {
+            glide.finishPoint = {place, Math::identity};
+            glide.vessaTarget->position = {across, 0.5f, 1.0f};
+            glide.Play();
+            float nearest = FLT_MAX;
+            for (int step = 0; step <= 100; ++step) {
+                glide.SetTransitionMove(static_cast<float>(step) / 100.0f);
+                for (const Vector3& seated : places)
+                    if (seated.z < place.z)
+                        nearest = std::min(nearest, Math::distance(glide.vessaTarget->position, seated));
+            }
+            EXPECT_THAT(glide.vessaTarget->position, IsNear(place, 1e-5f));
+            EXPECT_GE(nearest, ballSize) << "to " << place.x << " " << place.y << " " << place.z << " from " << across;
+            glide.Stop();
+        }
+    }
 }
 
 class StateGameRacesEntryTest : public LoadedGameTest {

@@ -8,6 +8,11 @@ namespace {
 constexpr float moveSeconds = 0.4f;
 constexpr float levitateSeconds = 2.0f;  // each way
 constexpr float levitateHeight = 0.05f;  // m
+/// A place more than a ball's height above the one where the ball finished, as on the race's podium, is reached over
+/// the top: the glide arcs up by this share of the climb at its middle, over the places in front of it, and comes down
+/// onto its own.
+constexpr float hopShareOfClimb = 0.5f;
+constexpr float hopFromClimb = 1.0f;  // m
 
 }  // namespace
 
@@ -36,7 +41,11 @@ void FinishAnimator::Stop() {
 }
 
 void FinishAnimator::SetTransitionMove(float value) {
-    vessaTarget->position = initialPosition + (finishPoint.position - initialPosition) * Math::Clamp01(value);
+    const float v = Math::Clamp01(value);
+    Vector3 position = initialPosition + (finishPoint.position - initialPosition) * v;
+    const float climb = finishPoint.position.y - initialPosition.y;
+    if (climb > hopFromClimb) position.y += hopShareOfClimb * climb * 4.0f * v * (1.0f - v);
+    vessaTarget->position = position;
 }
 
 void FinishAnimator::SetTransitionLevitate(float value) {
