@@ -1,6 +1,5 @@
 #include "engine/runtime/Runtime.h"
 
-#include <SDL.h>
 #include <malloc.h>
 
 #include <algorithm>
@@ -20,6 +19,7 @@
 #include "engine/core/Time.h"
 #include "engine/device/Application.h"
 #include "engine/device/DesktopEvents.h"
+#include "engine/device/Sdl.h"
 #include "engine/device/Window.h"
 #include "engine/gui/Gui.h"
 #include "engine/input/Input.h"
@@ -59,8 +59,9 @@ struct LoopMark {
 
 /// Takes over a path that SDL has allocated.
 std::string TakePath(char* path, std::string_view what) {
-    if (!path) throw std::runtime_error(fmt::format("Cannot find {}: {}", what, SDL_GetError()));
-    std::string text = std::unique_ptr<char, void (*)(void*)>(path, SDL_free).get();
+    const Sdl::Library& sdl = Sdl::Get();
+    if (!path) throw std::runtime_error(fmt::format("Cannot find {}: {}", what, sdl.getError()));
+    std::string text = std::unique_ptr<char, void (*)(void*)>(path, sdl.free).get();
     if (text.ends_with('/')) text.pop_back();
     return text;
 }
@@ -102,7 +103,7 @@ Runtime::Runtime(const RuntimeOptions& options) {
     std::string dataPath = options.dataPath;
     bool dataIsScratch = options.dataIsScratch;
     if (dataPath.empty()) {
-        dataPath = TakePath(SDL_GetPrefPath("", options.name.c_str()), "the user's data folder");
+        dataPath = TakePath(Sdl::Get().getPrefPath("", options.name.c_str()), "the user's data folder");
         if (!options.scratchFolder.empty()) {
             dataPath += "/" + options.scratchFolder;
             std::filesystem::create_directories(dataPath);
@@ -117,7 +118,7 @@ Runtime::Runtime(const RuntimeOptions& options) {
                         .hasDesktop = options.hasDesktop,
                         .isEditor = options.isEditor,
                         .dataIsScratch = dataIsScratch});
-    Assets::SetRoot(TakePath(SDL_GetBasePath(), "the program's folder") + "/assets");
+    Assets::SetRoot(Application::ProgramFolder() + "/assets");
     if (options.hasDesktop) Window::Open(options.name, options.screenSize.x, options.screenSize.y);
     Screen::SetSize(options.hasDesktop ? Window::Size() : options.screenSize);
     if (options.hasDesktop) Audio::OpenDevice();
