@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <random>
 #include <thread>
+#include <utility>
 
 #include "engine/animation/Timeline.h"
 #include "engine/assets/AssetRequest.h"
@@ -81,11 +82,22 @@ void StepPhysics() {
 /// after the window of levels has let a level go, it hands their pages back to the system. Otherwise it keeps them for
 /// later, and what the game holds never falls from its highest. That takes about a millisecond, and comes seldom: what
 /// it cannot give back, scattered between what is in use, does not call for it again.
+struct FreedPages {
+    std::size_t leastFree = 0;
+    bool giveBackNow = false;
+};
+
 void GiveBackFreedPages() {
     constexpr int framesApart = 60;
     constexpr std::size_t manyFreeBytes = 8U << 20U;
+    FreedPages& pages = PerRun<FreedPages>();
+    std::size_t& leastFree = pages.leastFree;
+    if (std::exchange(pages.giveBackNow, false)) {
+        malloc_trim(0);
+        leastFree = mallinfo2().fordblks;
+        return;
+    }
     if (Time::FrameCount() % framesApart != 0) return;
-    std::size_t& leastFree = PerRun<std::size_t>();
     const std::size_t free = mallinfo2().fordblks;
     leastFree = std::min(leastFree, free);
     if (free < leastFree + manyFreeBytes) return;
@@ -187,6 +199,10 @@ void Runtime::Step(double seconds, bool draw) {
 
 FrameCost Runtime::LastFrameCost() {
     return lastFrameCost;
+}
+
+void Runtime::GiveBackFreedPagesAfterFrame() {
+    PerRun<FreedPages>().giveBackNow = true;
 }
 
 int Runtime::Run() {
