@@ -10,12 +10,51 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <stdexcept>
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/synth/Signal.h"
+#include "engine/core/Log.h"
+#include "engine/device/SharedLibrary.h"
 
 namespace Engine {
 namespace {
+
+/// The sound library, with the drivers that it loads as it starts, is opened with the first output: a run without one
+/// never maps them.
+struct Library {
+    SharedLibrary library{"libopenal.so.1"};
+    decltype(&alBufferData) bufferData = library.Find(&alBufferData, "alBufferData");
+    decltype(&alDeleteBuffers) deleteBuffers = library.Find(&alDeleteBuffers, "alDeleteBuffers");
+    decltype(&alDeleteSources) deleteSources = library.Find(&alDeleteSources, "alDeleteSources");
+    decltype(&alDistanceModel) distanceModel = library.Find(&alDistanceModel, "alDistanceModel");
+    decltype(&alGenBuffers) genBuffers = library.Find(&alGenBuffers, "alGenBuffers");
+    decltype(&alGenSources) genSources = library.Find(&alGenSources, "alGenSources");
+    decltype(&alGetSourcei) getSourcei = library.Find(&alGetSourcei, "alGetSourcei");
+    decltype(&alListenerf) listenerf = library.Find(&alListenerf, "alListenerf");
+    decltype(&alSource3f) source3f = library.Find(&alSource3f, "alSource3f");
+    decltype(&alSourcePlay) sourcePlay = library.Find(&alSourcePlay, "alSourcePlay");
+    decltype(&alSourceQueueBuffers) sourceQueueBuffers = library.Find(&alSourceQueueBuffers, "alSourceQueueBuffers");
+    decltype(&alSourceRewind) sourceRewind = library.Find(&alSourceRewind, "alSourceRewind");
+    decltype(&alSourceStop) sourceStop = library.Find(&alSourceStop, "alSourceStop");
+    decltype(&alSourceUnqueueBuffers) sourceUnqueueBuffers =
+        library.Find(&alSourceUnqueueBuffers, "alSourceUnqueueBuffers");
+    decltype(&alSourcef) sourcef = library.Find(&alSourcef, "alSourcef");
+    decltype(&alSourcei) sourcei = library.Find(&alSourcei, "alSourcei");
+    decltype(&alcCreateContext) createContext = library.Find(&alcCreateContext, "alcCreateContext");
+    decltype(&alcLoopbackOpenDeviceSOFT) loopbackOpenDevice =
+        library.Find(&alcLoopbackOpenDeviceSOFT, "alcLoopbackOpenDeviceSOFT");
+    decltype(&alcMakeContextCurrent) makeContextCurrent = library.Find(&alcMakeContextCurrent, "alcMakeContextCurrent");
+    decltype(&alcOpenDevice) openDevice = library.Find(&alcOpenDevice, "alcOpenDevice");
+    decltype(&alcRenderSamplesSOFT) renderSamples = library.Find(&alcRenderSamplesSOFT, "alcRenderSamplesSOFT");
+    decltype(&alcCloseDevice) closeDevice = library.Find(&alcCloseDevice, "alcCloseDevice");
+    decltype(&alcDestroyContext) destroyContext = library.Find(&alcDestroyContext, "alcDestroyContext");
+};
+
+const Library& Al() {
+    static const Library library;
+    return library;
+}
 
 constexpr float masterGain = 0.8f;  // room for sounds that coincide; the limiter catches the rest
 constexpr float ceiling = 0.95f;    // of a recording's full scale
@@ -29,7 +68,7 @@ ALCdevice* OpenDeviceQuietly() {
     const int terminal = dup(STDERR_FILENO);
     const int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
     if (terminal >= 0) dup2(nowhere, STDERR_FILENO);
-    ALCdevice* const device = alcOpenDevice(nullptr);
+    ALCdevice* const device = Al().openDevice(nullptr);
     dup2(terminal, STDERR_FILENO);
     close(terminal);
     close(nowhere);
@@ -37,32 +76,32 @@ ALCdevice* OpenDeviceQuietly() {
 }
 
 void Adjust(ALuint source, const Voice& voice) {
-    alSourcef(source, AL_GAIN, voice.gain);
-    alSourcef(source, AL_PITCH, voice.pitch);
-    alSourcei(source, AL_LOOPING, voice.loop ? AL_TRUE : AL_FALSE);
+    Al().sourcef(source, AL_GAIN, voice.gain);
+    Al().sourcef(source, AL_PITCH, voice.pitch);
+    Al().sourcei(source, AL_LOOPING, voice.loop ? AL_TRUE : AL_FALSE);
     // The sources have worked out their own loudness; all that is left is a direction in front of the listener.
-    alSource3f(source, AL_POSITION, voice.pan, 0, -std::sqrt(std::max(0.0f, 1 - voice.pan * voice.pan)));
+    Al().source3f(source, AL_POSITION, voice.pan, 0, -std::sqrt(std::max(0.0f, 1 - voice.pan * voice.pan)));
 }
 
 int SourceValue(ALuint source, ALenum name) {
     ALint value = 0;
-    alGetSourcei(source, name, &value);
+    Al().getSourcei(source, name, &value);
     return value;
 }
 
 template <class Sample>
 ALuint MakeBuffer(ALenum format, std::span<const Sample> samples) {
     ALuint buffer = 0;
-    alGenBuffers(1, &buffer);
-    alBufferData(buffer, format, samples.data(), static_cast<ALsizei>(samples.size_bytes()), Synth::sampleRate);
+    Al().genBuffers(1, &buffer);
+    Al().bufferData(buffer, format, samples.data(), static_cast<ALsizei>(samples.size_bytes()), Synth::sampleRate);
     return buffer;
 }
 
 }  // namespace
 
 struct AudioOutput::Connection {
-    std::unique_ptr<ALCdevice, decltype(&alcCloseDevice)> device{nullptr, alcCloseDevice};
-    std::unique_ptr<ALCcontext, decltype(&alcDestroyContext)> context{nullptr, alcDestroyContext};
+    std::unique_ptr<ALCdevice, decltype(&alcCloseDevice)> device{nullptr, nullptr};
+    std::unique_ptr<ALCcontext, decltype(&alcDestroyContext)> context{nullptr, nullptr};
 };
 
 std::unique_ptr<AudioOutput> AudioOutput::Open(Kind kind) {
@@ -71,7 +110,14 @@ std::unique_ptr<AudioOutput> AudioOutput::Open(Kind kind) {
 }
 
 AudioOutput::AudioOutput(Kind kind) : kind(kind), connection(std::make_unique<Connection>()) {
-    connection->device.reset(kind == Kind::Device ? OpenDeviceQuietly() : alcLoopbackOpenDeviceSOFT(nullptr));
+    try {
+        Al();
+    } catch (const std::runtime_error& error) {
+        Log::Info("{}", error.what());
+        return;
+    }
+    connection->device = {kind == Kind::Device ? OpenDeviceQuietly() : Al().loopbackOpenDevice(nullptr),
+                          Al().closeDevice};
     if (!connection->device) return;
 
     std::vector<ALCint> attributes{ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, ALC_HRTF_SOFT, ALC_FALSE};
@@ -80,23 +126,23 @@ AudioOutput::AudioOutput(Kind kind) : kind(kind), connection(std::make_unique<Co
                                              ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT});
     }
     attributes.push_back(0);
-    connection->context.reset(alcCreateContext(connection->device.get(), attributes.data()));
+    connection->context = {Al().createContext(connection->device.get(), attributes.data()), Al().destroyContext};
     if (!connection->context) return;
 
-    alcMakeContextCurrent(connection->context.get());
-    alDistanceModel(AL_NONE);
-    alListenerf(AL_GAIN, masterGain);
-    alGenSources(1, &streamSource);
+    Al().makeContextCurrent(connection->context.get());
+    Al().distanceModel(AL_NONE);
+    Al().listenerf(AL_GAIN, masterGain);
+    Al().genSources(1, &streamSource);
 }
 
 AudioOutput::~AudioOutput() {
     if (!connection->context) return;
-    alSourceStop(streamSource);
+    Al().sourceStop(streamSource);
     DropStreamedBuffers();
-    alDeleteSources(1, &streamSource);
-    for (const auto& [id, channel] : channels) alDeleteSources(1, &channel.source);
-    for (const auto& [clip, buffer] : buffers) alDeleteBuffers(1, &buffer);
-    alcMakeContextCurrent(nullptr);
+    Al().deleteSources(1, &streamSource);
+    for (const auto& [id, channel] : channels) Al().deleteSources(1, &channel.source);
+    for (const auto& [clip, buffer] : buffers) Al().deleteBuffers(1, &buffer);
+    Al().makeContextCurrent(nullptr);
 }
 
 void AudioOutput::Play(std::span<const Voice> voices) {
@@ -111,9 +157,9 @@ void AudioOutput::Play(std::span<const Voice> voices) {
     }
     std::erase_if(channels, [](const auto& entry) {
         const Channel& channel = entry.second;
-        if (channel.framesUnlisted == 1) alSourcef(channel.source, AL_GAIN, 0);
+        if (channel.framesUnlisted == 1) Al().sourcef(channel.source, AL_GAIN, 0);
         if (channel.framesUnlisted <= fadeFrames) return false;
-        alDeleteSources(1, &channel.source);
+        Al().deleteSources(1, &channel.source);
         return true;
     });
 }
@@ -124,12 +170,12 @@ void AudioOutput::Start(const Voice& voice) {
         return;
     }
     ALuint& source = channels[voice.id].source;
-    alGenSources(1, &source);
-    alSourcei(source, AL_BUFFER, static_cast<ALint>(BufferOf(voice.clip)));
-    alSourcei(source, AL_DIRECT_CHANNELS_SOFT, AL_TRUE);
-    alSourcef(source, AL_SEC_OFFSET, static_cast<float>(voice.seconds));
+    Al().genSources(1, &source);
+    Al().sourcei(source, AL_BUFFER, static_cast<ALint>(BufferOf(voice.clip)));
+    Al().sourcei(source, AL_DIRECT_CHANNELS_SOFT, AL_TRUE);
+    Al().sourcef(source, AL_SEC_OFFSET, static_cast<float>(voice.seconds));
     Adjust(source, voice);
-    alSourcePlay(source);
+    Al().sourcePlay(source);
 }
 
 unsigned AudioOutput::BufferOf(const std::shared_ptr<AudioClip>& clip) {
@@ -141,28 +187,28 @@ unsigned AudioOutput::BufferOf(const std::shared_ptr<AudioClip>& clip) {
 void AudioOutput::Stream(std::span<const float> samples, float gain) {
     if (SourceValue(streamSource, AL_SOURCE_STATE) == AL_STOPPED) {
         DropStreamedBuffers();
-        alSourceRewind(streamSource);
+        Al().sourceRewind(streamSource);
     }
     DropStreamedBuffers();
     const ALuint buffer = MakeBuffer(AL_FORMAT_STEREO_FLOAT32, samples);
-    alSourceQueueBuffers(streamSource, 1, &buffer);
-    alSourcef(streamSource, AL_GAIN, gain);
+    Al().sourceQueueBuffers(streamSource, 1, &buffer);
+    Al().sourcef(streamSource, AL_GAIN, gain);
     const bool waiting = SourceValue(streamSource, AL_SOURCE_STATE) == AL_INITIAL;
-    if (waiting && SourceValue(streamSource, AL_BUFFERS_QUEUED) >= streamBlocksAhead) alSourcePlay(streamSource);
+    if (waiting && SourceValue(streamSource, AL_BUFFERS_QUEUED) >= streamBlocksAhead) Al().sourcePlay(streamSource);
 }
 
 void AudioOutput::DropStreamedBuffers() const {
     for (int played = SourceValue(streamSource, AL_BUFFERS_PROCESSED); played > 0; --played) {
         ALuint buffer = 0;
-        alSourceUnqueueBuffers(streamSource, 1, &buffer);
-        alDeleteBuffers(1, &buffer);
+        Al().sourceUnqueueBuffers(streamSource, 1, &buffer);
+        Al().deleteBuffers(1, &buffer);
     }
 }
 
 void AudioOutput::Render(std::size_t frames, std::vector<std::int16_t>& samples) {
     if (kind != Kind::Memory || frames == 0) return;
     std::vector<float> mix(frames * 2);
-    alcRenderSamplesSOFT(connection->device.get(), mix.data(), static_cast<ALCsizei>(frames));
+    Al().renderSamples(connection->device.get(), mix.data(), static_cast<ALCsizei>(frames));
     for (const float sample : mix) {
         const float level = std::clamp(sample * ceiling, -1.0f, 1.0f);
         samples.push_back(static_cast<std::int16_t>(level * std::numeric_limits<std::int16_t>::max()));

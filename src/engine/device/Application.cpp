@@ -1,8 +1,12 @@
 #include "engine/device/Application.h"
 
-#include <SDL.h>
 #include <sys/utsname.h>
 
+#include <filesystem>
+#include <stdexcept>
+#include <system_error>
+
+#include "engine/device/Sdl.h"
 #include "engine/scene/SceneGraph.h"
 #include "engine/storage/SettingsStore.h"
 
@@ -17,6 +21,13 @@ std::optional<int> requestedExit;
 
 Details& Current() {
     return current;
+}
+
+std::string ProgramFolder() {
+    std::error_code error;
+    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (error) throw std::runtime_error(fmt::format("Cannot find the program's folder: {}", error.message()));
+    return program.parent_path().string();
 }
 
 bool IsInBackground() {
@@ -50,15 +61,15 @@ int ExitCode() {
 bool OpenUrl(const std::string& url) {
     Log::Info("Open address: {}", url);
     const bool isSafe = url.starts_with("https://") || url.starts_with("http://") || url.starts_with("mailto:");
-    return isSafe && current.hasDesktop && SDL_OpenURL(url.c_str()) == 0;
+    return isSafe && current.hasDesktop && Sdl::Get().openUrl(url.c_str()) == 0;
 }
 
 void SetClipboard(const std::string& text) {
-    if (current.hasDesktop) SDL_SetClipboardText(text.c_str());
+    if (current.hasDesktop) Sdl::Get().setClipboardText(text.c_str());
 }
 
 void SetCursorLocked(bool locked) {
-    if (current.hasDesktop) SDL_SetRelativeMouseMode(locked ? SDL_TRUE : SDL_FALSE);
+    if (current.hasDesktop) Sdl::Get().setRelativeMouseMode(locked ? SDL_TRUE : SDL_FALSE);
 }
 
 void Vibrate(std::string_view pattern) {

@@ -33,6 +33,10 @@ struct Details {
 
 Details& Current();
 
+/// The folder that holds the running program, without a closing slash. Throws std::runtime_error when the system does
+/// not say.
+std::string ProgramFolder();
+
 /// Raised with true on going to the background and with false on returning, after the components' own hooks.
 inline Event<bool> OnPause;
 /// The window gained or lost the keyboard. Losing it is not going to the background.

@@ -1,11 +1,10 @@
 #include "engine/device/DesktopEvents.h"
 
-#include <SDL.h>
-
 #include <array>
 
 #include "engine/device/Application.h"
 #include "engine/device/Screen.h"
+#include "engine/device/Sdl.h"
 #include "engine/input/Input.h"
 
 namespace Engine::DesktopEvents {
@@ -46,21 +45,23 @@ Key KeyOf(SDL_Keycode code) {
 /// SDL counts window units from the top; the game counts pixels from the bottom.
 Vector2 ToScreen(Uint32 windowId, int x, int y) {
     Vector2Int size = Screen::Size();
-    if (SDL_Window* const window = SDL_GetWindowFromID(windowId)) SDL_GetWindowSize(window, &size.x, &size.y);
+    if (SDL_Window* const window = Sdl::Get().getWindowFromId(windowId))
+        Sdl::Get().getWindowSize(window, &size.x, &size.y);
     return Vector2(x, size.y - y) * Vector2(Screen::Size()) / Vector2(glm::max(size, 1));
 }
 
 void OnMouseMotion(const SDL_MouseMotionEvent& event) {
     // A locked pointer stops at the window's edge, but its motion goes on.
     static Vector2Int pointer;
-    pointer = SDL_GetRelativeMouseMode() ? pointer + Vector2Int(event.xrel, event.yrel) : Vector2Int(event.x, event.y);
+    pointer =
+        Sdl::Get().getRelativeMouseMode() ? pointer + Vector2Int(event.xrel, event.yrel) : Vector2Int(event.x, event.y);
     Input::Feed::MouseMove(ToScreen(event.windowID, pointer.x, pointer.y));
 }
 
 void OnMouseButton(const SDL_MouseButtonEvent& event) {
     if (event.button > SDL_BUTTON_RIGHT) return;
     constexpr std::array buttons{MouseButton::Left, MouseButton::Middle, MouseButton::Right};
-    if (!SDL_GetRelativeMouseMode()) Input::Feed::MouseMove(ToScreen(event.windowID, event.x, event.y));
+    if (!Sdl::Get().getRelativeMouseMode()) Input::Feed::MouseMove(ToScreen(event.windowID, event.x, event.y));
     Input::Feed::MouseButtonChange(buttons[event.button - SDL_BUTTON_LEFT], event.state == SDL_PRESSED);
 }
 
@@ -68,7 +69,7 @@ void OnWindow(const SDL_WindowEvent& event) {
     switch (event.event) {
         case SDL_WINDOWEVENT_SIZE_CHANGED: {
             Vector2Int size = Screen::Size();
-            SDL_GL_GetDrawableSize(SDL_GetWindowFromID(event.windowID), &size.x, &size.y);
+            Sdl::Get().glGetDrawableSize(Sdl::Get().getWindowFromId(event.windowID), &size.x, &size.y);
             Screen::SetSize(size);
             break;
         }
@@ -105,8 +106,9 @@ void Dispatch(const SDL_Event& event) {
 }  // namespace
 
 void Poll() {
-    if (!SDL_WasInit(SDL_INIT_VIDEO)) return;
-    for (SDL_Event event; SDL_PollEvent(&event);) Dispatch(event);
+    // Until something opens the library, no window or video is there to have events.
+    if (!Sdl::IsOpen() || !Sdl::Get().wasInit(SDL_INIT_VIDEO)) return;
+    for (SDL_Event event; Sdl::Get().pollEvent(&event);) Dispatch(event);
 }
 
 }  // namespace Engine::DesktopEvents

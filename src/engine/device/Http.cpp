@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "engine/device/Application.h"
+#include "engine/device/SharedLibrary.h"
 
 namespace Engine::Http {
 namespace {
@@ -14,8 +15,34 @@ namespace {
 Action<const Request&, Response&> standIn;
 int transfersUnderWay = 0;
 
+/// The transfer library, with the many it brings along, is opened at the first request that goes out: a run that
+/// never sends one never maps them.
+struct Library {
+    SharedLibrary library{"libcurl.so.4"};
+    decltype(&curl_easy_init) easyInit = library.Find(&curl_easy_init, "curl_easy_init");
+    decltype(&curl_easy_cleanup) easyCleanup = library.Find(&curl_easy_cleanup, "curl_easy_cleanup");
+    decltype(&curl_easy_setopt) easySetOption = library.Find(&curl_easy_setopt, "curl_easy_setopt");
+    decltype(&curl_easy_getinfo) easyGetInfo = library.Find(&curl_easy_getinfo, "curl_easy_getinfo");
+    decltype(&curl_easy_strerror) easyError = library.Find(&curl_easy_strerror, "curl_easy_strerror");
+    decltype(&curl_multi_init) multiInit = library.Find(&curl_multi_init, "curl_multi_init");
+    decltype(&curl_multi_cleanup) multiCleanup = library.Find(&curl_multi_cleanup, "curl_multi_cleanup");
+    decltype(&curl_multi_add_handle) multiAdd = library.Find(&curl_multi_add_handle, "curl_multi_add_handle");
+    decltype(&curl_multi_remove_handle) multiRemove =
+        library.Find(&curl_multi_remove_handle, "curl_multi_remove_handle");
+    decltype(&curl_multi_perform) multiPerform = library.Find(&curl_multi_perform, "curl_multi_perform");
+    decltype(&curl_multi_info_read) multiInfoRead = library.Find(&curl_multi_info_read, "curl_multi_info_read");
+    decltype(&curl_multi_strerror) multiError = library.Find(&curl_multi_strerror, "curl_multi_strerror");
+    decltype(&curl_slist_append) listAppend = library.Find(&curl_slist_append, "curl_slist_append");
+    decltype(&curl_slist_free_all) listFree = library.Find(&curl_slist_free_all, "curl_slist_free_all");
+};
+
+const Library& Curl() {
+    static const Library library;
+    return library;
+}
+
 template <class T, auto release>
-using CurlHandle = std::unique_ptr<T, decltype([](T* handle) { release(handle); })>;
+using CurlHandle = std::unique_ptr<T, decltype([](T* handle) { (Curl().*release)(handle); })>;
 
 /// One request in flight. The request must outlive it.
 class Transfer {
@@ -23,7 +50,7 @@ public:
     explicit Transfer(const Request& request) {
         if (!easy || !multi) throw std::runtime_error("HTTP is not available");
         for (const auto& [name, value] : request.headers) {
-            headers.reset(curl_slist_append(headers.release(), fmt::format("{}: {}", name, value).c_str()));
+            headers.reset(curl.listAppend(headers.release(), fmt::format("{}: {}", name, value).c_str()));
         }
         Set(CURLOPT_URL, request.url.c_str());
         Set(CURLOPT_PROTOCOLS_STR, "http,https");
@@ -38,28 +65,28 @@ public:
             Set(CURLOPT_POSTFIELDS, request.body.data());
             Set(CURLOPT_POSTFIELDSIZE, static_cast<long>(request.body.size()));
         }
-        curl_multi_add_handle(multi.get(), easy.get());
+        curl.multiAdd(multi.get(), easy.get());
         ++transfersUnderWay;
     }
     Transfer(const Transfer&) = delete;
     Transfer& operator=(const Transfer&) = delete;
     ~Transfer() {
-        curl_multi_remove_handle(multi.get(), easy.get());
+        curl.multiRemove(multi.get(), easy.get());
         --transfersUnderWay;
     }
 
     /// Does what can be done without waiting. Gives the response once it is whole.
     std::optional<Response> Advance() {
         int count = 0;
-        if (const CURLMcode code = curl_multi_perform(multi.get(), &count); code != CURLM_OK) {
-            return Response{.error = curl_multi_strerror(code)};
+        if (const CURLMcode code = curl.multiPerform(multi.get(), &count); code != CURLM_OK) {
+            return Response{.error = curl.multiError(code)};
         }
-        const CURLMsg* const done = curl_multi_info_read(multi.get(), &count);
+        const CURLMsg* const done = curl.multiInfoRead(multi.get(), &count);
         if (!done) return std::nullopt;
-        if (done->data.result != CURLE_OK) return Response{.error = curl_easy_strerror(done->data.result)};
+        if (done->data.result != CURLE_OK) return Response{.error = curl.easyError(done->data.result)};
 
         long status = 0;
-        curl_easy_getinfo(easy.get(), CURLINFO_RESPONSE_CODE, &status);
+        curl.easyGetInfo(easy.get(), CURLINFO_RESPONSE_CODE, &status);
         return Response{.status = static_cast<int>(status), .body = std::move(body)};
     }
 
@@ -71,13 +98,14 @@ private:
 
     template <class Value>
     void Set(CURLoption option, Value value) {
-        curl_easy_setopt(easy.get(), option, value);
+        curl.easySetOption(easy.get(), option, value);
     }
 
+    const Library& curl = Curl();
     std::string body;
-    CurlHandle<curl_slist, curl_slist_free_all> headers;
-    CurlHandle<CURLM, curl_multi_cleanup> multi{curl_multi_init()};
-    CurlHandle<CURL, curl_easy_cleanup> easy{curl_easy_init()};
+    CurlHandle<curl_slist, &Library::listFree> headers;
+    CurlHandle<CURLM, &Library::multiCleanup> multi{curl.multiInit()};
+    CurlHandle<CURL, &Library::easyCleanup> easy{curl.easyInit()};
 };
 
 bool CanReach(std::string_view url) {

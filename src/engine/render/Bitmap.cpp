@@ -1,11 +1,12 @@
 #include "engine/render/Bitmap.h"
 
-#include <SDL_image.h>
 #include <fmt/format.h>
 
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <regex>
@@ -14,11 +15,21 @@
 #include <vector>
 
 #include "engine/core/Format.h"
+#include "engine/device/Sdl.h"
 
 namespace Engine {
 namespace {
 
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+
+/// The file's bytes, or none when it cannot be read.
+std::optional<std::string> ReadWhole(const std::string& file) {
+    std::ifstream stream(file, std::ios::binary);
+    if (!stream) return std::nullopt;
+    std::string bytes((std::istreambuf_iterator<char>(stream)), std::istreambuf_iterator<char>());
+    if (stream.bad()) return std::nullopt;
+    return bytes;
+}
 
 /// The SVG rasteriser strokes the last dash of a dashed line from directions it never works out, which reads memory
 /// that was never written: a stray sliver that differs from one load to the next. Dashes are drawn as shapes instead.
@@ -112,19 +123,30 @@ char* Row(const Surface& surface, int y) {
     return static_cast<char*>(surface->pixels) + static_cast<ptrdiff_t>(surface->h - 1 - y) * surface->pitch;
 }
 
-Bitmap Decode(SDL_RWops* stream, bool isSvg, int width, int height, std::string_view name) {
-    Surface decoded(nullptr, SDL_FreeSurface);
-    if (stream != nullptr) {
-        decoded.reset(isSvg ? IMG_LoadSizedSVG_RW(stream, width, height) : IMG_LoadPNG_RW(stream));
-        SDL_RWclose(stream);
+/// Decodes what `open` streams, the library once opened.
+Bitmap Decode(const std::function<SDL_RWops*(const Sdl::Library&)>& open, bool isSvg, int width, int height,
+              std::string_view name) {
+    const Sdl::Codecs& codecs = Sdl::GetCodecs();
+    const Sdl::Library& sdl = Sdl::Get();
+    Surface decoded(nullptr, sdl.freeSurface);
+    if (SDL_RWops* const stream = open(sdl)) {
+        decoded.reset(isSvg ? codecs.loadSizedSvg(stream, width, height) : codecs.loadPng(stream));
+        sdl.rwClose(stream);
     }
-    if (!decoded) throw std::runtime_error(fmt::format("{}: cannot read the picture: {}", name, SDL_GetError()));
+    if (!decoded) throw std::runtime_error(fmt::format("{}: cannot read the picture: {}", name, sdl.getError()));
 
-    const Surface surface(SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface);
+    const Surface surface(sdl.convertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0), sdl.freeSurface);
     Bitmap bitmap(surface->w, surface->h);
     for (int y = 0; y < bitmap.height; ++y)
         std::memcpy(&bitmap.At(0, y), Row(surface, y), bitmap.width * sizeof(Color32));
     return bitmap;
+}
+
+/// An SVG's text, drawn at the given size or its own.
+Bitmap FromText(std::string_view text, int width, int height, std::string_view name) {
+    return Decode(
+        [&](const Sdl::Library& sdl) { return sdl.rwFromConstMem(text.data(), static_cast<int>(text.size())); }, true,
+        width, height, name);
 }
 
 }  // namespace
@@ -133,15 +155,16 @@ Bitmap::Bitmap(int width, int height, Color32 fill)
     : width(width), height(height), pixels(static_cast<size_t>(width) * height, fill) {}
 
 Bitmap Bitmap::Load(const std::string& file, int width, int height) {
-    if (!file.ends_with(".svg")) return Decode(SDL_RWFromFile(file.c_str(), "rb"), false, width, height, file);
-    size_t size = 0;
-    const std::unique_ptr<char, decltype(&SDL_free)> text(static_cast<char*>(SDL_LoadFile(file.c_str(), &size)),
-                                                          SDL_free);
-    if (!text) throw std::runtime_error(fmt::format("{}: cannot read the picture: {}", file, SDL_GetError()));
-    RefuseDashes({text.get(), size}, file);
-    RefuseBrokenRoot({text.get(), size}, file);
-    if (width <= 0 && height <= 0) RefuseUnsized({text.get(), size}, file);
-    return Decode(SDL_RWFromConstMem(text.get(), static_cast<int>(size)), true, width, height, file);
+    if (!file.ends_with(".svg")) {
+        return Decode([&](const Sdl::Library& sdl) { return sdl.rwFromFile(file.c_str(), "rb"); }, false, width, height,
+                      file);
+    }
+    const std::optional<std::string> text = ReadWhole(file);
+    if (!text) throw std::runtime_error(fmt::format("{}: cannot read the picture", file));
+    RefuseDashes(*text, file);
+    RefuseBrokenRoot(*text, file);
+    if (width <= 0 && height <= 0) RefuseUnsized(*text, file);
+    return FromText(*text, width, height, file);
 }
 
 Vector2Int Bitmap::SizeOf(const std::string& file) {
@@ -149,9 +172,8 @@ Vector2Int Bitmap::SizeOf(const std::string& file) {
     if (file.ends_with(".png")) {
         constexpr std::string_view start("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR", 16);
         std::array<unsigned char, 24> head{};
-        const std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)> stream(SDL_RWFromFile(file.c_str(), "rb"),
-                                                                        SDL_RWclose);
-        if (stream && SDL_RWread(stream.get(), head.data(), 1, head.size()) == head.size() &&
+        std::ifstream stream(file, std::ios::binary);
+        if (stream.read(reinterpret_cast<char*>(head.data()), head.size()) &&
             std::equal(start.begin(), start.end(), head.begin(),
                        [](char a, unsigned char b) { return static_cast<unsigned char>(a) == b; })) {
             const auto bigEndian = [&](std::size_t at) {
@@ -162,12 +184,9 @@ Vector2Int Bitmap::SizeOf(const std::string& file) {
         }
     }
     if (file.ends_with(".svg")) {
-        size_t size = 0;
-        const std::unique_ptr<char, decltype(&SDL_free)> text(static_cast<char*>(SDL_LoadFile(file.c_str(), &size)),
-                                                              SDL_free);
-        if (text) {
-            RefuseBrokenRoot({text.get(), size}, file);
-            if (const auto stated = StatedSize({text.get(), size})) return *stated;
+        if (const std::optional<std::string> text = ReadWhole(file)) {
+            RefuseBrokenRoot(*text, file);
+            if (const auto stated = StatedSize(*text)) return *stated;
         }
     }
     const Bitmap bitmap = Load(file);
@@ -178,7 +197,7 @@ Bitmap Bitmap::FromSvg(std::string_view text, int width, int height) {
     RefuseDashes(text, "inline SVG");
     RefuseBrokenRoot(text, "inline SVG");
     if (width <= 0 && height <= 0) RefuseUnsized(text, "inline SVG");
-    return Decode(SDL_RWFromConstMem(text.data(), static_cast<int>(text.size())), true, width, height, "inline SVG");
+    return FromText(text, width, height, "inline SVG");
 }
 
 Bitmap Bitmap::Painted(Vector2Int size, const std::function<Color(Vector2)>& colorAt) {
@@ -201,11 +220,13 @@ Bitmap Bitmap::Painted(Vector2Int size, const std::function<Color(Vector2)>& col
 }
 
 void Bitmap::SavePng(const std::string& file) const {
-    const Surface surface(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32),
-                          SDL_FreeSurface);
+    const Sdl::Codecs& codecs = Sdl::GetCodecs();
+    const Sdl::Library& sdl = Sdl::Get();
+    const Surface surface(sdl.createRgbSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32),
+                          sdl.freeSurface);
     for (int y = 0; y < height; ++y) std::memcpy(Row(surface, y), &At(0, y), width * sizeof(Color32));
-    if (IMG_SavePNG(surface.get(), file.c_str()) != 0) {
-        throw std::runtime_error(fmt::format("{}: cannot write the picture: {}", file, SDL_GetError()));
+    if (codecs.savePng(surface.get(), file.c_str()) != 0) {
+        throw std::runtime_error(fmt::format("{}: cannot write the picture: {}", file, sdl.getError()));
     }
 }
 

@@ -1,6 +1,5 @@
 #include "engine/runtime/Runtime.h"
 
-#include <SDL.h>
 #include <malloc.h>
 
 #include <algorithm>
@@ -10,6 +9,7 @@
 #include <filesystem>
 #include <random>
 #include <thread>
+#include <utility>
 
 #include "engine/animation/Timeline.h"
 #include "engine/assets/AssetRequest.h"
@@ -20,6 +20,7 @@
 #include "engine/core/Time.h"
 #include "engine/device/Application.h"
 #include "engine/device/DesktopEvents.h"
+#include "engine/device/Sdl.h"
 #include "engine/device/Window.h"
 #include "engine/gui/Gui.h"
 #include "engine/input/Input.h"
@@ -59,8 +60,9 @@ struct LoopMark {
 
 /// Takes over a path that SDL has allocated.
 std::string TakePath(char* path, std::string_view what) {
-    if (!path) throw std::runtime_error(fmt::format("Cannot find {}: {}", what, SDL_GetError()));
-    std::string text = std::unique_ptr<char, void (*)(void*)>(path, SDL_free).get();
+    const Sdl::Library& sdl = Sdl::Get();
+    if (!path) throw std::runtime_error(fmt::format("Cannot find {}: {}", what, sdl.getError()));
+    std::string text = std::unique_ptr<char, void (*)(void*)>(path, sdl.free).get();
     if (text.ends_with('/')) text.pop_back();
     return text;
 }
@@ -80,11 +82,22 @@ void StepPhysics() {
 /// after the window of levels has let a level go, it hands their pages back to the system. Otherwise it keeps them for
 /// later, and what the game holds never falls from its highest. That takes about a millisecond, and comes seldom: what
 /// it cannot give back, scattered between what is in use, does not call for it again.
+struct FreedPages {
+    std::size_t leastFree = 0;
+    bool giveBackNow = false;
+};
+
 void GiveBackFreedPages() {
     constexpr int framesApart = 60;
     constexpr std::size_t manyFreeBytes = 8U << 20U;
+    FreedPages& pages = PerRun<FreedPages>();
+    std::size_t& leastFree = pages.leastFree;
+    if (std::exchange(pages.giveBackNow, false)) {
+        malloc_trim(0);
+        leastFree = mallinfo2().fordblks;
+        return;
+    }
     if (Time::FrameCount() % framesApart != 0) return;
-    std::size_t& leastFree = PerRun<std::size_t>();
     const std::size_t free = mallinfo2().fordblks;
     leastFree = std::min(leastFree, free);
     if (free < leastFree + manyFreeBytes) return;
@@ -102,7 +115,7 @@ Runtime::Runtime(const RuntimeOptions& options) {
     std::string dataPath = options.dataPath;
     bool dataIsScratch = options.dataIsScratch;
     if (dataPath.empty()) {
-        dataPath = TakePath(SDL_GetPrefPath("", options.name.c_str()), "the user's data folder");
+        dataPath = TakePath(Sdl::Get().getPrefPath("", options.name.c_str()), "the user's data folder");
         if (!options.scratchFolder.empty()) {
             dataPath += "/" + options.scratchFolder;
             std::filesystem::create_directories(dataPath);
@@ -117,7 +130,7 @@ Runtime::Runtime(const RuntimeOptions& options) {
                         .hasDesktop = options.hasDesktop,
                         .isEditor = options.isEditor,
                         .dataIsScratch = dataIsScratch});
-    Assets::SetRoot(TakePath(SDL_GetBasePath(), "the program's folder") + "/assets");
+    Assets::SetRoot(Application::ProgramFolder() + "/assets");
     if (options.hasDesktop) Window::Open(options.name, options.screenSize.x, options.screenSize.y);
     Screen::SetSize(options.hasDesktop ? Window::Size() : options.screenSize);
     if (options.hasDesktop) Audio::OpenDevice();
@@ -186,6 +199,10 @@ void Runtime::Step(double seconds, bool draw) {
 
 FrameCost Runtime::LastFrameCost() {
     return lastFrameCost;
+}
+
+void Runtime::GiveBackFreedPagesAfterFrame() {
+    PerRun<FreedPages>().giveBackNow = true;
 }
 
 int Runtime::Run() {

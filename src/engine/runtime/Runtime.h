@@ -56,6 +56,10 @@ public:
 
     [[nodiscard]] static FrameCost LastFrameCost();
 
+    /// At the end of this frame, once what it destroys is gone, hands all the heap's freed pages back to the system:
+    /// for where the game has let go of much at once, as when it leaves one state for another. About a millisecond.
+    static void GiveBackFreedPagesAfterFrame();
+
     /// Runs and draws frames in real time until the application quits, and gives its exit code.
     int Run();
 };

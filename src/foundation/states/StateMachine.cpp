@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/core/TypeName.h"
+#include "engine/runtime/Runtime.h"
 
 namespace TelvaneX {
 namespace {
@@ -57,6 +58,9 @@ void StateMachine::InternalChangeState(std::shared_ptr<IState> state) {  // NOLI
     if (const auto leaving = currentState) leaving->Exit();
     previousState = std::exchange(currentState, state);
     state->Enter();
+    // What the state left behind, the loading's working copies or a level's screens, is given back to the system
+    // rather than held at the heap's highest until the next stage needs as much.
+    Engine::Runtime::GiveBackFreedPagesAfterFrame();
 }
 
 bool StateMachine::IsOfClass(const IState* state, const std::type_info& type) {

@@ -1,6 +1,5 @@
 #include "engine/canvas/text/Font.h"
 
-#include <SDL.h>
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
@@ -10,6 +9,7 @@
 #include <unordered_map>
 
 #include "engine/canvas/text/DistanceField.h"
+#include "engine/device/Application.h"
 
 namespace Engine::Font {
 namespace {
@@ -26,8 +26,7 @@ constexpr std::array suppliedGlyphs{
 };
 
 std::string FontFile(const char* name) {
-    const std::unique_ptr<char, void (*)(void*)> programFolder(SDL_GetBasePath(), SDL_free);
-    return std::string(programFolder ? programFolder.get() : "") + "fonts/" + name;
+    return Application::ProgramFolder() + "/fonts/" + name;
 }
 
 class Faces {
