@@ -1,7 +1,9 @@
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <thread>
 
+#include "engine/core/MemoryTally.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ColorGrading.h"
 #include "engine/render/Graphics.h"
@@ -256,15 +258,23 @@ TEST_F(GraphicsTest, FogAndGradingRecolourThePicture) {
 
 // Frame after frame the software renderer smooths and grades each picture from the one just drawn, handing textures
 // round instead of copying: no frame may show an earlier one, nor lose what was drawn beneath its filter.
+// The filter takes the picture so far into the screen's other picture once that is shown, so it holds none of its own.
 TEST_F(GraphicsTest, FramesInARowAreFilteredFromTheirOwnPicture) {
+    const auto targetsHold = [] {
+        const auto& all = MemoryTally::All();
+        return (*std::ranges::find(all, "render targets", &MemoryTally::Name))->Bytes();
+    };
     MeshRenderer& sheet = Sheet({0, 0, 10}, R"("color": "FF0000")");
-    auto& grading = camera->Object().AddComponent<ColorGrading>();
-    grading.lookupTexture = Texture::FromJson(Json::Parse(R"({"pattern": "lookup", "hue": 120})"));
     const auto drawn = [&] {
         RunFrames();
         return ColorAt({0, 0, 10});
     };
+    for (int frame = 0; frame < 3; ++frame) drawn();
+    const double unfiltered = targetsHold();
+    auto& grading = camera->Object().AddComponent<ColorGrading>();
+    grading.lookupTexture = Texture::FromJson(Json::Parse(R"({"pattern": "lookup", "hue": 120})"));
     for (int frame = 0; frame < 3; ++frame) EXPECT_THAT(drawn(), IsNear(green, tolerance)) << frame;
+    EXPECT_EQ(targetsHold(), unfiltered);
     sheet.GetTransform().SetPosition({0, 0, -10});
     for (int frame = 0; frame < 3; ++frame) EXPECT_THAT(drawn(), IsNear(red, tolerance)) << frame;
     grading.blendAmount = 1.0f;
