@@ -42,6 +42,9 @@ public:
     const Bitmap& Pixels() const;
     /// Whether the pixels are in memory now.
     bool HoldsPixels() const { return holdsPixels; }
+    /// The same picture made by its recipe at a fraction of the size, each side divided, for where it covers fewer
+    /// pixels; null if its recipe can't be made at another size.
+    std::shared_ptr<Texture> Smaller(int divisor) const;
     /// The pixels for changing; they are uploaded again before the next draw, and kept from then on.
     Bitmap& EditPixels();
     /// The same for a change within some rows, which spares uploading the others.
@@ -61,6 +64,7 @@ public:
 
 private:
     friend class gl::TextureStorage;
+    friend std::shared_ptr<Texture> PatternTexture(const Json& recipe);
 
     struct Counted {
         Counted() { ++live; }
@@ -81,6 +85,8 @@ private:
     mutable std::function<Bitmap()> makeBitmap;
     /// Tells the size of the pixels that the recipe makes without making them, where it can.
     std::function<Vector2Int()> sizeOfBitmap;
+    /// Makes the recipe's pixels at any size, where the recipe can.
+    std::function<Bitmap(Vector2Int)> makeBitmapAt;
     mutable Bitmap bitmap;
     mutable bool holdsPixels = false;
     /// The size of the pixels that were let go.
