@@ -146,6 +146,7 @@ std::shared_ptr<Texture> Texture::Smaller(int divisor) const {
     smaller->wrap = wrap;
     smaller->filter = filter;
     smaller->anisoLevel = anisoLevel;
+    smaller->cardFormat = cardFormat;
     return smaller;
 }
 

@@ -50,8 +50,10 @@ public:
     /// The same for a change within some rows, which spares uploading the others.
     Bitmap& EditRows(int firstRow, int rowCount);
 
-    /// How its pixels lie on the graphics card, which keeps every picture at eight bits a channel.
-    static constexpr std::string_view formatName = "RGBA8";
+    /// How its pixels lie on the graphics card: eight bits a channel; or, for an opaque picture whose colours change
+    /// slowly, such as a sky, in five, six and five bits for red, green and blue, which take half the memory. Read
+    /// between texels, such a picture stays smooth.
+    enum class CardFormat { RGBA8, RGB565 };
 
     std::string name;
     /// Set this before the texture is first drawn.
@@ -61,6 +63,8 @@ public:
     Filter filter = Filter::Trilinear;
     /// The most samples that a trilinear texture takes along a slanted view, where the driver can; 1 takes one.
     int anisoLevel = 8;
+    /// Set this before the texture is first drawn.
+    CardFormat cardFormat = CardFormat::RGBA8;
 
 private:
     friend class gl::TextureStorage;

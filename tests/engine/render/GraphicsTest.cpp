@@ -3,6 +3,7 @@
 #include <chrono>
 #include <thread>
 
+#include "engine/core/Enum.h"
 #include "engine/core/MemoryTally.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ColorGrading.h"
@@ -281,27 +282,42 @@ TEST_F(GraphicsTest, FramesInARowAreFilteredFromTheirOwnPicture) {
     EXPECT_THAT(drawn(), IsNear(blue, tolerance));
 }
 
-// A picture drawn small shows the mean of its pixels through its smaller levels, whatever its sides: here a red and
-// green check against a sheet of the colour halfway between them, drawn at the same place.
+// A picture drawn small shows the mean of its pixels through its smaller levels, whatever its sides and however the
+// card keeps them: here a red and green check against a sheet of the colour halfway between them, drawn at the same
+// place. A picture kept in fewer bits takes half the card.
 TEST_F(GraphicsTest, APictureDrawnSmallShowsTheMeanOfItsPixels) {
     const Color32 red{255, 0, 0, 255};
     const Color32 green{0, 255, 0, 255};
-    for (const Vector2Int& size : {Vector2Int{301, 157}, Vector2Int{256, 256}, Vector2Int{512, 3}}) {
-        Bitmap check(size.x, size.y);
-        for (int y = 0; y < size.y; ++y) {
-            for (int x = 0; x < size.x; ++x)
-                check.pixels[static_cast<std::size_t>(y) * size.x + x] = (x + y) % 2 ? red : green;
+    const auto cardHolds = [] {
+        const auto& all = MemoryTally::All();
+        const auto tally = std::ranges::find(all, "pictures on the card", &MemoryTally::Name);
+        return tally == all.end() ? 0.0 : (*tally)->Bytes();
+    };
+    for (const Texture::CardFormat format : {Texture::CardFormat::RGBA8, Texture::CardFormat::RGB565}) {
+        for (const Vector2Int& size : {Vector2Int{301, 157}, Vector2Int{256, 256}, Vector2Int{512, 3}}) {
+            Bitmap check(size.x, size.y);
+            for (int y = 0; y < size.y; ++y) {
+                for (int x = 0; x < size.x; ++x)
+                    check.pixels[static_cast<std::size_t>(y) * size.x + x] = (x + y) % 2 ? red : green;
+            }
+            MeshRenderer& sheet = Sheet({0, 0, 12}, R"("fog": false)");
+            auto picture = std::make_shared<Texture>(std::move(check));
+            picture->cardFormat = format;
+            sheet.OwnMaterial()->SetMainTexture(picture);
+            const double before = cardHolds();
+            const Vector3 drawn = ColorAt({0, 0, 12});
+            const double pixelBytes = (cardHolds() - before) / size.x / size.y;
+            DestroyImmediate(sheet.Object());
+            MeshRenderer& flat = Sheet({0, 0, 12}, R"("fog": false, "color": "808000")");
+            const Vector3 mean = ColorAt({0, 0, 12});
+            DestroyImmediate(flat.Object());
+            const std::string name = fmt::format("{}x{} {}", size.x, size.y, EnumName(format));
+            EXPECT_NEAR(drawn.x, mean.x, tolerance) << name;
+            EXPECT_NEAR(drawn.y, mean.y, tolerance) << name;
+            EXPECT_NEAR(drawn.z, mean.z, tolerance) << name;
+            // With its smaller levels, a third more.
+            EXPECT_NEAR(pixelBytes, format == Texture::CardFormat::RGB565 ? 2.0 * 4 / 3 : 4.0 * 4 / 3, 0.1) << name;
         }
-        MeshRenderer& sheet = Sheet({0, 0, 12}, R"("fog": false)");
-        sheet.OwnMaterial()->SetMainTexture(std::make_shared<Texture>(std::move(check)));
-        const Vector3 drawn = ColorAt({0, 0, 12});
-        DestroyImmediate(sheet.Object());
-        MeshRenderer& flat = Sheet({0, 0, 12}, R"("fog": false, "color": "808000")");
-        const Vector3 mean = ColorAt({0, 0, 12});
-        DestroyImmediate(flat.Object());
-        EXPECT_NEAR(drawn.x, mean.x, tolerance) << size.x << "x" << size.y;
-        EXPECT_NEAR(drawn.y, mean.y, tolerance) << size.x << "x" << size.y;
-        EXPECT_NEAR(drawn.z, mean.z, tolerance) << size.x << "x" << size.y;
     }
 }
 

@@ -24,6 +24,7 @@ TEST_F(TextureTest, ASkyPaintsItsSmallerCopyFromItsRecipeAlone) {
     EXPECT_EQ(smaller->Height(), 64);
     EXPECT_EQ(smaller->filter, Texture::Filter::Bilinear);
     EXPECT_EQ(smaller->wrap, sky->wrap);
+    EXPECT_EQ(smaller->cardFormat, sky->cardFormat);
     EXPECT_FALSE(smaller->HoldsPixels());
     const Color small = MeanOf(smaller->Pixels());
     EXPECT_FALSE(sky->HoldsPixels());

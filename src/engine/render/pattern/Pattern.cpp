@@ -132,6 +132,8 @@ std::shared_ptr<Texture> PatternTexture(const Json& recipe) {
     const std::string name = recipe["pattern"].AsString();
     if (name == "sky") {
         auto texture = Unmipped<SkyPattern>(recipe);
+        // A sky covers much of the screen, and its gradients are read between texels, so half the bits do.
+        texture->cardFormat = Texture::CardFormat::RGB565;
         // A sky is the same at any size, only finer or coarser.
         const auto sky = ValueOf<SkyPattern>(recipe);
         texture->makeBitmapAt = [sky](Vector2Int size) {
