@@ -46,15 +46,21 @@ public:
         if (side <= Atlas::largestPicture) return {Atlas::Picture(file, side, [&] { return Render(side); }), {}};
         if (side > largeSide) {
             largeSide = side;
-            large = std::make_shared<Texture>(Render(side));
+            // Drawn again from the file if ever wanted, so that its pixels go once the graphics card has them.
+            large = std::make_shared<Texture>(
+                [file = file, scaled = ScaledTo(side)] { return Bitmap::Load(file, scaled.x, scaled.y); });
             large->wrap = Texture::Wrap::Clamp;
         }
         return {.texture = large};
     }
 
 private:
+    [[nodiscard]] Vector2Int ScaledTo(int longerSide) const {
+        return Vector2Int(glm::round(Size() * static_cast<float>(longerSide) / std::max(Size().x, Size().y)));
+    }
+
     [[nodiscard]] Bitmap Render(int longerSide) const {
-        const Vector2Int scaled(glm::round(Size() * static_cast<float>(longerSide) / std::max(Size().x, Size().y)));
+        const Vector2Int scaled = ScaledTo(longerSide);
         return Bitmap::Load(file, scaled.x, scaled.y);
     }
 

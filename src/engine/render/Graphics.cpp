@@ -6,6 +6,7 @@
 #include "engine/device/Window.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/render/gl/CameraPass.h"
 #include "engine/render/gl/Painter.h"
 #include "engine/render/gl/Rehearsal.h"
@@ -19,8 +20,9 @@ namespace {
 
 // Two pictures take turns. While one is drawn, the other, finished last frame, waits to be shown until the first
 // camera has gathered and sorted its things, which needs no driver. So the software driver's threads finish filling the
-// last picture meanwhile, instead of this thread waiting for them at the end of each frame.
-std::array<std::unique_ptr<gl::Target>, 2> screens;
+// last picture meanwhile, instead of this thread waiting for them at the end of each frame. Once shown, it is lent to
+// the filters for the rest of the frame, to hand the picture so far to instead of a copy of their own.
+std::array<std::shared_ptr<RenderTexture>, 2> screens;
 gl::Target* screen = nullptr;   // drawn this frame, or last
 gl::Target* waiting = nullptr;  // drawn, and not shown yet
 int drawCalls = 0;
@@ -103,10 +105,16 @@ void DrawCameras() {
 void ShowWaitingPicture() {
     gl::Target* const picture = std::exchange(waiting, nullptr);
     if (!picture) return;
-    // Without a window the picture is only waited for, so that a frame still costs all that it takes to draw.
-    if (!Window::IsOpen()) return glFinish();
-    picture->CopyToWindow(Window::Size());
-    Window::Present();
+    if (Window::IsOpen()) {
+        picture->CopyToWindow(Window::Size());
+        Window::Present();
+    } else {
+        // Without a window the picture is only waited for, so that a frame still costs all that it takes to draw.
+        glFinish();
+    }
+    for (const std::shared_ptr<RenderTexture>& each : screens) {
+        if (each && &each->Target() == picture) gl::ScenePass::Shared().LendSpare(each);
+    }
 }
 
 void DrawOver(const Event<const View&>& event) {
@@ -133,9 +141,12 @@ Event<const View&>& OnGui() {
 }
 
 void DrawFrame() {
-    std::unique_ptr<gl::Target>& next = screens[screen == screens[0].get() ? 1 : 0];
-    if (!next || next->Size() != Screen::Size()) next = std::make_unique<gl::Target>(Screen::Size(), true);
-    screen = next.get();
+    std::shared_ptr<RenderTexture>& next = screens[screen && screen == &screens[0]->Target() ? 1 : 0];
+    const Vector2Int size = glm::max(Screen::Size(), 1);
+    if (!next || Vector2Int(next->Width(), next->Height()) != size) {
+        next = std::make_shared<RenderTexture>(size.x, size.y, true);
+    }
+    screen = &next->Target();
     gl::ScenePass::Shared().WhenSorted(ShowWaitingPicture);
     // Multisampling doubles the software renderer's work. It can afford that for a still, but not frame after frame.
     const bool isMoving = std::exchange(lastDrawnFrame, Time::FrameCount()) == Time::FrameCount() - 1;
@@ -154,6 +165,7 @@ void DrawFrame() {
     // No camera got as far as sorting its things.
     gl::ScenePass::Shared().WhenSorted(nullptr);
     ShowWaitingPicture();
+    gl::ScenePass::Shared().LendSpare(nullptr);
     waiting = screen;
     glFlush();  // the driver's threads start on what is left of it
 }
@@ -234,6 +246,7 @@ void Reset() {
     drawCalls = 0;
     lastDrawnFrame.reset();
     waiting = nullptr;
+    gl::ScenePass::Shared().LendSpare(nullptr);
     gl::Rehearsal::Forget();
 }
 

@@ -136,6 +136,20 @@ void Texture::TallyPixels() const {
     heldPixels.Set(BytesOf(bitmap.pixels));
 }
 
+std::shared_ptr<Texture> Texture::Smaller(int divisor) const {
+    if (!makeBitmapAt || divisor < 1) return nullptr;
+    const Vector2Int size = glm::max(PixelSize() / divisor, 1);
+    auto smaller = std::make_shared<Texture>([makeAt = makeBitmapAt, size] { return makeAt(size); });
+    smaller->sizeOfBitmap = [size] { return size; };
+    smaller->makeBitmapAt = makeBitmapAt;
+    smaller->name = fmt::format("{} at {}x{}", name, size.x, size.y);
+    smaller->wrap = wrap;
+    smaller->filter = filter;
+    smaller->anisoLevel = anisoLevel;
+    smaller->cardFormat = cardFormat;
+    return smaller;
+}
+
 Bitmap& Texture::EditPixels() {
     return EditRows(0, Pixels().height);
 }
@@ -144,6 +158,7 @@ Bitmap& Texture::EditRows(int firstRow, int rowCount) {
     Pixels();
     // The recipe would undo the change.
     makeBitmap = {};
+    makeBitmapAt = {};
     firstChangedRow = firstChangedRow == endOfChangedRows ? firstRow : std::min(firstChangedRow, firstRow);
     endOfChangedRows = std::max(endOfChangedRows, firstRow + rowCount);
     return bitmap;

@@ -42,13 +42,18 @@ public:
     const Bitmap& Pixels() const;
     /// Whether the pixels are in memory now.
     bool HoldsPixels() const { return holdsPixels; }
+    /// The same picture made by its recipe at a fraction of the size, each side divided, for where it covers fewer
+    /// pixels; null if its recipe can't be made at another size.
+    std::shared_ptr<Texture> Smaller(int divisor) const;
     /// The pixels for changing; they are uploaded again before the next draw, and kept from then on.
     Bitmap& EditPixels();
     /// The same for a change within some rows, which spares uploading the others.
     Bitmap& EditRows(int firstRow, int rowCount);
 
-    /// How its pixels lie on the graphics card, which keeps every picture at eight bits a channel.
-    static constexpr std::string_view formatName = "RGBA8";
+    /// How its pixels lie on the graphics card: eight bits a channel; or, for an opaque picture whose colours change
+    /// slowly, such as a sky, in five, six and five bits for red, green and blue, which take half the memory. Read
+    /// between texels, such a picture stays smooth.
+    enum class CardFormat { RGBA8, RGB565 };
 
     std::string name;
     /// Set this before the texture is first drawn.
@@ -58,9 +63,12 @@ public:
     Filter filter = Filter::Trilinear;
     /// The most samples that a trilinear texture takes along a slanted view, where the driver can; 1 takes one.
     int anisoLevel = 8;
+    /// Set this before the texture is first drawn.
+    CardFormat cardFormat = CardFormat::RGBA8;
 
 private:
     friend class gl::TextureStorage;
+    friend std::shared_ptr<Texture> PatternTexture(const Json& recipe);
 
     struct Counted {
         Counted() { ++live; }
@@ -81,6 +89,8 @@ private:
     mutable std::function<Bitmap()> makeBitmap;
     /// Tells the size of the pixels that the recipe makes without making them, where it can.
     std::function<Vector2Int()> sizeOfBitmap;
+    /// Makes the recipe's pixels at any size, where the recipe can.
+    std::function<Bitmap(Vector2Int)> makeBitmapAt;
     mutable Bitmap bitmap;
     mutable bool holdsPixels = false;
     /// The size of the pixels that were let go.

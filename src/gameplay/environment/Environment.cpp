@@ -3,6 +3,7 @@
 #include "engine/assets/AssetRequest.h"
 #include "engine/assets/Template.h"
 #include "engine/render/Material.h"
+#include "engine/render/Texture.h"
 
 namespace Vessa {
 
@@ -19,6 +20,17 @@ void Environment::SetName(std::string_view assetName) {
 
 Engine::Asset<Engine::Texture> Environment::GetSkyboxTexture() const {
     return skybox ? skybox->MainTexture() : nullptr;
+}
+
+Engine::Asset<Engine::Texture> Environment::GetPortalSky() const {
+    constexpr int divisor = 2;
+    if (auto held = portalSky.lock()) return held;
+    const auto sky = GetSkyboxTexture();
+    if (!sky) return nullptr;
+    auto smaller = sky->Smaller(divisor);
+    if (!smaller) return sky;
+    portalSky = smaller;
+    return smaller;
 }
 
 }  // namespace Vessa

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -29,8 +30,11 @@ public:
     /// The world's name, or a number for the seasons' and the bonus levels' skies.
     [[nodiscard]] const std::string& ID() const { return id; }
     void SetName(std::string_view assetName);
-    /// What the bonus level's portal shows of this world; null when it has no sky.
+    /// The panorama of the world's sky; null when it has none.
     [[nodiscard]] Engine::Asset<Engine::Texture> GetSkyboxTexture() const;
+    /// What the bonus level's portal shows of this world: the same sky at half its size, as the window covers a small
+    /// part of the screen. One picture while any portal holds it; null when the world has no sky.
+    [[nodiscard]] Engine::Asset<Engine::Texture> GetPortalSky() const;
 
     Engine::Asset<Engine::Material> skybox;
     Color ambientColor = Color::Hex(0x949EB8);
@@ -43,6 +47,7 @@ public:
 
 private:
     std::string id;
+    mutable std::weak_ptr<Engine::Texture> portalSky;
 };
 
 }  // namespace Vessa

@@ -175,8 +175,7 @@ void LevelManager::OnWindowLoaded() {
     Engine::Asset<Engine::Template> seasonPortal;
     if (seasonOpen && !season->bonusLevelPortal.empty())
         seasonPortal = Engine::Assets::TryLoad<Engine::Template>(season->bonusLevelPortal);
-    current->ShowBonusLevelPortal(true, environment ? environment->GetSkyboxTexture() : nullptr, gameCamera,
-                                  seasonPortal);
+    current->ShowBonusLevelPortal(true, environment ? environment->GetPortalSky() : nullptr, gameCamera, seasonPortal);
 }
 
 void LevelManager::CollectWarmupRoots(std::vector<Engine::Ref<Engine::Transform>>& roots) const {

@@ -1,6 +1,9 @@
 #include "engine/canvas/Canvas.h"
+#include "engine/canvas/Sprite.h"
+#include "engine/canvas/paint/Atlas.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/Texture.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -37,6 +40,22 @@ TEST_F(CanvasPainterTest, TheFirstCanvasRehearsesEveryKindOfRunThatASplashDraws)
     Graphics::DrawFrame();
     EXPECT_EQ(Graphics::UnrehearsedDraws(), 1);
     Graphics::CheckRehearsals(false);
+}
+
+// A picture too large for the atlas has a texture of its own, whose pixels go once the graphics card has them: the
+// splash's clouds held a megabyte of them all through the game.
+TEST_F(CanvasPainterTest, APictureTooLargeForTheAtlasKeepsNoPixelsOnceDrawn) {
+    Screen::SetSize({96, 96});
+    Build(R"({"Camera": {"backgroundColor": "0000FF", "antiAliasing": false}})");
+    const float pixels = 700.0f;
+    Build(fmt::format(R"({{"Canvas": {{}}, "children": [
+        {{"RectTransform": {{"size": {}}}, "Image": {{"sprite": "Splash/Clouds"}}}}]}})",
+                      pixels / Canvas::ScaleFactor()));
+    Graphics::DrawFrame();
+    const Asset<Texture> texture = Assets::Find<Sprite>("Splash/Clouds")->PictureFor(pixels).texture;
+    ASSERT_TRUE(texture);
+    EXPECT_FALSE(texture->HoldsPixels());
+    EXPECT_EQ(texture->Width(), Atlas::RoundUpSize(pixels));
 }
 
 }  // namespace

@@ -1,7 +1,10 @@
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <thread>
 
+#include "engine/core/Enum.h"
+#include "engine/core/MemoryTally.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ColorGrading.h"
 #include "engine/render/Graphics.h"
@@ -256,42 +259,65 @@ TEST_F(GraphicsTest, FogAndGradingRecolourThePicture) {
 
 // Frame after frame the software renderer smooths and grades each picture from the one just drawn, handing textures
 // round instead of copying: no frame may show an earlier one, nor lose what was drawn beneath its filter.
+// The filter takes the picture so far into the screen's other picture once that is shown, so it holds none of its own.
 TEST_F(GraphicsTest, FramesInARowAreFilteredFromTheirOwnPicture) {
+    const auto targetsHold = [] {
+        const auto& all = MemoryTally::All();
+        return (*std::ranges::find(all, "render targets", &MemoryTally::Name))->Bytes();
+    };
     MeshRenderer& sheet = Sheet({0, 0, 10}, R"("color": "FF0000")");
-    auto& grading = camera->Object().AddComponent<ColorGrading>();
-    grading.lookupTexture = Texture::FromJson(Json::Parse(R"({"pattern": "lookup", "hue": 120})"));
     const auto drawn = [&] {
         RunFrames();
         return ColorAt({0, 0, 10});
     };
+    for (int frame = 0; frame < 3; ++frame) drawn();
+    const double unfiltered = targetsHold();
+    auto& grading = camera->Object().AddComponent<ColorGrading>();
+    grading.lookupTexture = Texture::FromJson(Json::Parse(R"({"pattern": "lookup", "hue": 120})"));
     for (int frame = 0; frame < 3; ++frame) EXPECT_THAT(drawn(), IsNear(green, tolerance)) << frame;
+    EXPECT_EQ(targetsHold(), unfiltered);
     sheet.GetTransform().SetPosition({0, 0, -10});
     for (int frame = 0; frame < 3; ++frame) EXPECT_THAT(drawn(), IsNear(red, tolerance)) << frame;
     grading.blendAmount = 1.0f;
     EXPECT_THAT(drawn(), IsNear(blue, tolerance));
 }
 
-// A picture drawn small shows the mean of its pixels through its smaller levels, whatever its sides: here a red and
-// green check against a sheet of the colour halfway between them, drawn at the same place.
+// A picture drawn small shows the mean of its pixels through its smaller levels, whatever its sides and however the
+// card keeps them: here a red and green check against a sheet of the colour halfway between them, drawn at the same
+// place. A picture kept in fewer bits takes half the card.
 TEST_F(GraphicsTest, APictureDrawnSmallShowsTheMeanOfItsPixels) {
     const Color32 red{255, 0, 0, 255};
     const Color32 green{0, 255, 0, 255};
-    for (const Vector2Int& size : {Vector2Int{301, 157}, Vector2Int{256, 256}, Vector2Int{512, 3}}) {
-        Bitmap check(size.x, size.y);
-        for (int y = 0; y < size.y; ++y) {
-            for (int x = 0; x < size.x; ++x)
-                check.pixels[static_cast<std::size_t>(y) * size.x + x] = (x + y) % 2 ? red : green;
+    const auto cardHolds = [] {
+        const auto& all = MemoryTally::All();
+        const auto tally = std::ranges::find(all, "pictures on the card", &MemoryTally::Name);
+        return tally == all.end() ? 0.0 : (*tally)->Bytes();
+    };
+    for (const Texture::CardFormat format : {Texture::CardFormat::RGBA8, Texture::CardFormat::RGB565}) {
+        for (const Vector2Int& size : {Vector2Int{301, 157}, Vector2Int{256, 256}, Vector2Int{512, 3}}) {
+            Bitmap check(size.x, size.y);
+            for (int y = 0; y < size.y; ++y) {
+                for (int x = 0; x < size.x; ++x)
+                    check.pixels[static_cast<std::size_t>(y) * size.x + x] = (x + y) % 2 ? red : green;
+            }
+            MeshRenderer& sheet = Sheet({0, 0, 12}, R"("fog": false)");
+            auto picture = std::make_shared<Texture>(std::move(check));
+            picture->cardFormat = format;
+            sheet.OwnMaterial()->SetMainTexture(picture);
+            const double before = cardHolds();
+            const Vector3 drawn = ColorAt({0, 0, 12});
+            const double pixelBytes = (cardHolds() - before) / size.x / size.y;
+            DestroyImmediate(sheet.Object());
+            MeshRenderer& flat = Sheet({0, 0, 12}, R"("fog": false, "color": "808000")");
+            const Vector3 mean = ColorAt({0, 0, 12});
+            DestroyImmediate(flat.Object());
+            const std::string name = fmt::format("{}x{} {}", size.x, size.y, EnumName(format));
+            EXPECT_NEAR(drawn.x, mean.x, tolerance) << name;
+            EXPECT_NEAR(drawn.y, mean.y, tolerance) << name;
+            EXPECT_NEAR(drawn.z, mean.z, tolerance) << name;
+            // With its smaller levels, a third more.
+            EXPECT_NEAR(pixelBytes, format == Texture::CardFormat::RGB565 ? 2.0 * 4 / 3 : 4.0 * 4 / 3, 0.1) << name;
         }
-        MeshRenderer& sheet = Sheet({0, 0, 12}, R"("fog": false)");
-        sheet.OwnMaterial()->SetMainTexture(std::make_shared<Texture>(std::move(check)));
-        const Vector3 drawn = ColorAt({0, 0, 12});
-        DestroyImmediate(sheet.Object());
-        MeshRenderer& flat = Sheet({0, 0, 12}, R"("fog": false, "color": "808000")");
-        const Vector3 mean = ColorAt({0, 0, 12});
-        DestroyImmediate(flat.Object());
-        EXPECT_NEAR(drawn.x, mean.x, tolerance) << size.x << "x" << size.y;
-        EXPECT_NEAR(drawn.y, mean.y, tolerance) << size.x << "x" << size.y;
-        EXPECT_NEAR(drawn.z, mean.z, tolerance) << size.x << "x" << size.y;
     }
 }
 

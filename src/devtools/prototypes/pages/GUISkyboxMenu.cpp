@@ -91,8 +91,9 @@ void GUISkyboxMenu::OnGui() {
     labelStyle.fontSize = labelFontSize;
     if (Skybox && Skybox->material) message = Skybox->material->name;
     if (const std::shared_ptr<Texture> texture = ShownTexture()) {
-        message = fmt::format("{}\n{}\n{}\n aniso:{}\n filterMode:{}", Skybox->material->name, texture->name,
-                              Texture::formatName, texture->anisoLevel, Engine::EnumName(texture->filter));
+        message =
+            fmt::format("{}\n{}\n{}\n aniso:{}\n filterMode:{}", Skybox->material->name, texture->name,
+                        Engine::EnumName(texture->cardFormat), texture->anisoLevel, Engine::EnumName(texture->filter));
     }
     Gui::Label({gap, 2 * h, static_cast<float>(screen.x) - 2 * gap, h},
                fmt::format("{}\n{}", Engine::EnumName(currentSkyboxType), message), labelStyle);

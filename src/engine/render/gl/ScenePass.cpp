@@ -170,12 +170,20 @@ bool ScenePass::DrawShadows(const Shot& shot) {
 }
 
 void ScenePass::Filter(Target& target, View view, Material material) {
-    if (!unfiltered || unfiltered->Target().Size() != target.Size()) {
-        // Only its colours are read.
-        unfiltered = std::make_shared<RenderTexture>(target.Size().x, target.Size().y, false, false);
+    std::shared_ptr<RenderTexture> source = spare;
+    if (source && (&source->Target() == &target || source->Target().Size() != target.Size())) source = nullptr;
+    if (source) {
+        // The lent picture serves the screen's filters from now on.
+        if (unfiltered && unfiltered->Target().Size() == target.Size()) unfiltered.reset();
+    } else {
+        if (!unfiltered || unfiltered->Target().Size() != target.Size()) {
+            // Only its colours are read.
+            unfiltered = std::make_shared<RenderTexture>(target.Size().x, target.Size().y, false, false);
+        }
+        source = unfiltered;
     }
-    target.HandPictureTo(unfiltered->Target());
-    material.SetMainTexture(unfiltered);
+    target.HandPictureTo(source->Target());
+    material.SetMainTexture(source);
 
     view.viewProjection = Math::Compose(Math::zero, Math::identity, Vector3(2.0f));
     material.depthTest = false;

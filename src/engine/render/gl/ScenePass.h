@@ -38,6 +38,9 @@ public:
     /// Draws the view again through a material, which gets the picture so far as its main texture.
     void Filter(Target& target, View view, Material material);
     void EndFrame() { batcher.EndFrame(); }
+    /// Lends a picture of the screen's size whose pixels are no longer wanted, which a filter of a picture of that size
+    /// takes the picture so far into instead of a copy of its own; null takes it back.
+    void LendSpare(std::shared_ptr<RenderTexture> picture) { spare = std::move(picture); }
     /// Calls `call` once, the next time a shot's things are gathered and sorted, before any of them is drawn.
     void WhenSorted(std::function<void()> call) { whenSorted = std::move(call); }
 
@@ -48,6 +51,7 @@ private:
     Batcher batcher;
     std::optional<ShadowMap> shadowMap;
     std::shared_ptr<RenderTexture> unfiltered;
+    std::shared_ptr<RenderTexture> spare;
     bool customWasBelow = false;
     std::function<void()> whenSorted;
 };

@@ -32,10 +32,56 @@ std::span<const Color32> Premultiplied(const Bitmap& bitmap, int first, int end,
     return scratch;
 }
 
+/// What the driver is told of a picture's pixels on the card, and what each of them takes.
+struct CardLayout {
+    GLint internalFormat;
+    GLenum format;
+    GLenum type;
+    int bytes;
+};
+
+CardLayout LayoutOf(Texture::CardFormat format) {
+    if (format == Texture::CardFormat::RGB565) return {GL_RGB565, GL_RGB, GL_UNSIGNED_SHORT_5_6_5, 2};
+    return {GL_RGBA8, GL_RGBA, GL_UNSIGNED_BYTE, 4};
+}
+
+/// Gives the bound texture a level of that size in the card's format, without pixels.
+void MakeLevel(Texture::CardFormat format, int level, int width, int height) {
+    const CardLayout layout = LayoutOf(format);
+    glTexImage2D(GL_TEXTURE_2D, level, layout.internalFormat, width, height, 0, layout.format, layout.type, nullptr);
+}
+
+/// Puts rows of pixels into a level of the bound texture from row `first` on, packed as the card keeps them.
+void UploadRows(Texture::CardFormat format, int level, int first, int width, std::span<const Color32> pixels) {
+    const int rows = static_cast<int>(pixels.size() / width);
+    if (format == Texture::CardFormat::RGBA8) {
+        glTexSubImage2D(GL_TEXTURE_2D, level, 0, first, width, rows, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+        return;
+    }
+    // Packed a band at a time, so that a sky is never held twice over.
+    constexpr int bandPixels = 1 << 16;
+    const int bandRows = std::max(bandPixels / width, 1);
+    const auto nearest = [](uint8_t channel, int most) { return (channel * most + 127) / 255; };
+    std::vector<uint16_t> packed;
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 2);
+    for (int row = 0; row < rows; row += bandRows) {
+        const int count = std::min(bandRows, rows - row);
+        const auto band =
+            pixels.subspan(static_cast<std::size_t>(row) * width, static_cast<std::size_t>(count) * width);
+        packed.resize(band.size());
+        std::ranges::transform(band, packed.begin(), [&](Color32 pixel) {
+            return static_cast<uint16_t>(nearest(pixel.r, 31) << 11 | nearest(pixel.g, 63) << 5 | nearest(pixel.b, 31));
+        });
+        glTexSubImage2D(GL_TEXTURE_2D, level, 0, first + row, width, count, GL_RGB, GL_UNSIGNED_SHORT_5_6_5,
+                        packed.data());
+    }
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+}
+
 /// The smaller levels of a picture, each pixel the mean of two by two of the level before, down to a single pixel. The
 /// software driver would make them with code that it prepares at the first picture of each kind, a tenth of a second
 /// in every start of the game, and keeps nowhere.
-void UploadSmallerLevels(std::span<const Color32> pixels, int width, int height) {
+void UploadSmallerLevels(Texture::CardFormat format, std::span<const Color32> pixels, int width, int height) {
     std::vector<Color32> kept;
     for (int level = 1; width > 1 || height > 1; ++level) {
         const int smallerWidth = std::max(width / 2, 1);
@@ -56,8 +102,8 @@ void UploadSmallerLevels(std::span<const Color32> pixels, int width, int height)
                                                                            mean(&Color32::b), mean(&Color32::a)};
             }
         }
-        glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, smallerWidth, smallerHeight, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                     smaller.data());
+        MakeLevel(format, level, smallerWidth, smallerHeight);
+        UploadRows(format, level, 0, smallerWidth, smaller);
         kept = std::move(smaller);
         pixels = kept;
         width = smallerWidth;
@@ -67,10 +113,10 @@ void UploadSmallerLevels(std::span<const Color32> pixels, int width, int height)
 
 }  // namespace
 
-double CardBytes(Vector2Int size, bool mipmapped) {
+double CardBytes(Vector2Int size, bool mipmapped, Texture::CardFormat format) {
     double bytes = 0.0;
     for (Vector2Int level = size;; level = glm::max(level / 2, 1)) {
-        bytes += 4.0 * level.x * level.y;
+        bytes += static_cast<double>(LayoutOf(format).bytes) * level.x * level.y;
         if (!mipmapped || level == Vector2Int(1)) return bytes;
     }
 }
@@ -104,7 +150,8 @@ GLuint TextureStorage::UpToDate(const Texture& texture) {
     const Vector2Int size = texture.PixelSize();
     const bool trilinear = texture.filter == Texture::Filter::Trilinear;
     // Smaller levels that the card lacks come only with all the pixels.
-    const bool resized = storage.size != size || (trilinear && !storage.hasLevels);
+    const bool resized =
+        storage.size != size || storage.format != texture.cardFormat || (trilinear && !storage.hasLevels);
     const int first = resized ? 0 : std::max(texture.firstChangedRow, 0);
     const int end = resized ? size.y : std::min(texture.endOfChangedRows, size.y);
     if (first < end) {
@@ -113,12 +160,12 @@ GLuint TextureStorage::UpToDate(const Texture& texture) {
         const Bitmap& bitmap = texture.Pixels();
         std::vector<Color32> scratch;
         const std::span<const Color32> rows = Premultiplied(bitmap, first, end, scratch);
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, first, bitmap.width, end - first, GL_RGBA, GL_UNSIGNED_BYTE, rows.data());
+        UploadRows(storage.format, 0, first, bitmap.width, rows);
         if (storage.hasLevels) {
             const bool whole = first == 0 && end == bitmap.height;
             std::vector<Color32> wholeScratch;
-            UploadSmallerLevels(whole ? rows : Premultiplied(bitmap, 0, bitmap.height, wholeScratch), bitmap.width,
-                                bitmap.height);
+            UploadSmallerLevels(storage.format, whole ? rows : Premultiplied(bitmap, 0, bitmap.height, wholeScratch),
+                                bitmap.width, bitmap.height);
         }
         texture.firstChangedRow = texture.endOfChangedRows = 0;
     }
@@ -135,15 +182,16 @@ GLuint TextureStorage::UpToDate(const Texture& texture) {
 
 void TextureStorage::Allocate(const Texture& texture) {
     size = {texture.Width(), texture.Height()};
+    format = texture.cardFormat;
     Shape(texture);
     filter = texture.filter;
     anisoLevel = texture.anisoLevel;
     hasLevels = texture.filter == Texture::Filter::Trilinear;
-    held.Set(CardBytes(size, hasLevels));
+    held.Set(CardBytes(size, hasLevels, format));
 }
 
 void TextureStorage::Shape(const Texture& texture) {
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture.Width(), texture.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    MakeLevel(texture.cardFormat, 0, texture.Width(), texture.Height());
     Sample(texture);
 }
 

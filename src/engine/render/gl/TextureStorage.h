@@ -21,6 +21,7 @@ private:
 
     Object object{Kind::Texture};
     Vector2Int size{-1};
+    Texture::CardFormat format = Texture::CardFormat::RGBA8;
     /// As the card has the texture: whether with its smaller levels, and read how.
     bool hasLevels = false;
     Texture::Filter filter = Texture::Filter::Trilinear;
@@ -34,7 +35,7 @@ private:
 float MaxAnisotropy();
 
 /// The bytes of a picture of that size on the graphics card, with its smaller levels if it has them.
-double CardBytes(Vector2Int size, bool mipmapped);
+double CardBytes(Vector2Int size, bool mipmapped, Texture::CardFormat format);
 
 /// The name of any texture, ready to be bound. It may change what is bound to the active unit.
 GLuint TextureOf(const Texture& texture);

@@ -130,7 +130,20 @@ std::shared_ptr<Texture> Unmipped(const Json& json) {
 
 std::shared_ptr<Texture> PatternTexture(const Json& recipe) {
     const std::string name = recipe["pattern"].AsString();
-    if (name == "sky") return Unmipped<SkyPattern>(recipe);
+    if (name == "sky") {
+        auto texture = Unmipped<SkyPattern>(recipe);
+        // A sky covers much of the screen, and its gradients are read between texels, so half the bits do.
+        texture->cardFormat = Texture::CardFormat::RGB565;
+        // A sky is the same at any size, only finer or coarser.
+        const auto sky = ValueOf<SkyPattern>(recipe);
+        texture->makeBitmapAt = [sky](Vector2Int size) {
+            SkyPattern sized = sky;
+            sized.size = size;
+            return sized.Paint();
+        };
+        texture->sizeOfBitmap = [size = glm::max(sky.size, 1)] { return size; };
+        return texture;
+    }
     if (name == "lookup") return Unmipped<LookupPattern>(recipe);
 
     const Kind* kind = std::ranges::find(kinds, name, &Kind::name);
