@@ -13,10 +13,10 @@ namespace Engine {
 /// Triangles that are shaped, painted and joined before they become one mesh. `Shapes` makes the first ones.
 class MeshBuilder {
 public:
-    /// Far more than any shape that is drawn needs (the test slope's checks and stripes, the largest, take a few
-    /// hundred thousand on the way): painting or subdividing finer asks for work without end, and throws
-    /// `std::length_error`.
-    static constexpr size_t mostCutTriangles = 1'000'000;
+    /// The most triangles that a shape may hold on its way, with room above the largest that is drawn (the test
+    /// slope's checks and stripes, about 320 000). A cut that would make more is refused before it starts, as is a
+    /// shape, a copy or a refinement that would pass it: each throws `std::length_error`.
+    static constexpr size_t mostTriangles = 400'000;
 
     struct Vertex {
         Vector3 position{0};
@@ -64,20 +64,30 @@ public:
     std::shared_ptr<Mesh> Build() const;
 
 private:
+    /// Corners are places in `vertices`, which triangles share: a cut shape holds many times the triangles of the
+    /// one it was cut from, and whole vertices in each would take four times the room.
     struct Triangle {
-        std::array<Vertex, 3> corners;
+        std::array<uint32_t, 3> corners;
         int submesh = 0;
     };
 
-    /// Cuts every triangle along the planes that cross it, and paints the pieces inside.
-    void PaintBetweenPlanes(const Region& region, const std::vector<Slices>& border, const Brush& brush);
-    /// Cuts along the border where it runs straight across each triangle, after refining the triangles where not.
-    void PaintAlongCurves(const std::function<float(Vector3)>& distance, const Brush& brush);
-    /// Halves edges until `shouldSplit` wants no more. Neighbours agree on a shared edge, so no cracks open.
-    void SplitEdges(const std::function<bool(Vector3, Vector3)>& shouldSplit);
+    void AddCorners(uint32_t a, uint32_t b, uint32_t c, int submesh = 0);
+    uint32_t AddVertex(const Vertex& vertex);
+    /// Cuts every triangle along the planes that cross it, and paints the pieces inside; false, before any work, when
+    /// the pieces could pass `most` triangles.
+    bool PaintBetweenPlanes(const Region& region, const std::vector<Slices>& border, const Brush& brush, size_t most);
+    /// Cuts along the border where it runs straight across each triangle, after refining the triangles where not;
+    /// false, with the triangles half cut, once they would pass `most`.
+    bool PaintAlongCurves(const std::function<float(Vector3)>& distance, const Brush& brush, size_t most);
+    /// Paints the corners of the triangles marked inside; a vertex that an unpainted triangle shares is copied.
+    void PaintInside(const std::vector<bool>& inside, const Brush& brush);
+    /// Halves edges until `shouldSplit` wants no more. Neighbours agree on a shared edge, so no cracks open. False,
+    /// with the triangles half split, once they would pass `most`.
+    bool SplitEdges(const std::function<bool(Vector3, Vector3)>& shouldSplit, size_t most);
     /// Splits each edge that is given a length, the longest first. Edge i runs from corner i to the next.
-    static void Halve(const Triangle& triangle, const std::array<float, 3>& lengths, std::vector<Triangle>& pieces);
+    void Halve(const Triangle& triangle, const std::array<float, 3>& lengths, std::vector<Triangle>& pieces);
 
+    std::vector<Vertex> vertices;
     std::vector<Triangle> triangles;
 };
 

@@ -184,7 +184,7 @@ MeshBuilder ReadBody(ModelNode& node, const Style& style) {
     return mesh;
 }
 
-MeshBuilder ReadNode(const Json& json, Style style) {
+MeshBuilder ReadCopies(const Json& json, Style style) {
     ModelNode node(json);
     node["params"];
     if (++style.depth > deepestNesting) node.Fail("the model contains itself");
@@ -207,6 +207,16 @@ MeshBuilder ReadNode(const Json& json, Style style) {
         mesh.Append(MeshBuilder(bodies[i % bodies.size()]).Transform(placements[i]));
     node.RejectUnusedKeys();
     return mesh;
+}
+
+MeshBuilder ReadNode(const Json& json, Style style) {
+    // A shape, its copies or its parts may pass the triangles that a shape may hold: the node that gathers them is
+    // named, unless a paint or a refinement within it named its own place first.
+    try {
+        return ReadCopies(json, style);
+    } catch (const std::length_error& tooMany) {
+        json.Fail(tooMany.what());
+    }
 }
 
 }  // namespace
