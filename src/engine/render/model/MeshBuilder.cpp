@@ -1,12 +1,14 @@
 #include "engine/render/model/MeshBuilder.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstring>
+#include <limits>
 #include <span>
 #include <stdexcept>
 #include <string_view>
 #include <tuple>
-#include <unordered_map>
 
 namespace Engine {
 namespace {
@@ -59,8 +61,8 @@ constexpr size_t mostPlanes = 256;
 }
 
 /// The planes of the slices that pass strictly between `low` and `high`, in order.
-std::vector<float> Levels(const MeshBuilder::Slices& slices, float low, float high) {
-    std::vector<float> levels;
+void Levels(const MeshBuilder::Slices& slices, float low, float high, std::vector<float>& levels) {
+    levels.clear();
     for (const float offset : slices.offsets) {
         if (slices.period <= 0.0f) {
             if (offset > low && offset < high) levels.push_back(offset);
@@ -73,13 +75,19 @@ std::vector<float> Levels(const MeshBuilder::Slices& slices, float low, float hi
     std::ranges::sort(levels);
     // std::unique rather than its ranges form, whose subrange clang-tidy cannot check against this library.
     levels.erase(std::unique(levels.begin(), levels.end()), levels.end());
-    return levels;
 }
 
-size_t CountLevels(const std::vector<MeshBuilder::Slices>& border, float extent) {
+/// A corner this near a plane is taken to lie on it, so that no sliver is cut off.
+float OnPlane(Vector3 size) {
+    return std::max({size.x, size.y, size.z}) * 1e-6f;
+}
+
+/// How many planes of the border cross a box of this size, each set counted across the box's width along its normal.
+size_t CountLevels(const std::vector<MeshBuilder::Slices>& border, Vector3 size) {
     size_t count = 0;
     for (const MeshBuilder::Slices& slices : border) {
-        const float across = slices.period > 0.0f ? extent / slices.period + 1.0f : 1.0f;
+        const float width = Math::dot(glm::abs(slices.normal), size);
+        const float across = slices.period > 0.0f ? width / slices.period + 1.0f : 1.0f;
         if (!(across * static_cast<float>(slices.offsets.size()) <= static_cast<float>(mostPlanes)))
             return mostPlanes + 1;
         count += static_cast<size_t>(across) * slices.offsets.size();
@@ -88,6 +96,11 @@ size_t CountLevels(const std::vector<MeshBuilder::Slices>& border, float extent)
 }
 
 using Polygon = std::vector<uint32_t>;
+
+/// An edge, whichever way round it is given.
+std::array<uint32_t, 2> EdgeKey(uint32_t a, uint32_t b) {
+    return {std::min(a, b), std::max(a, b)};
+}
 
 /// Convex pieces of a triangle, wound as the triangle was, each a run of places in the vertices.
 struct Pieces {
@@ -107,6 +120,56 @@ struct Pieces {
 };
 
 }  // namespace
+
+/// The vertex made for each key, such as an edge and a plane that crosses it, so that the triangles on both sides
+/// of an edge share what is made on it. A cut makes many such keys, all small: they sit in one open table rather
+/// than in a node each.
+template <size_t words>
+class MeshBuilder::VertexTable {
+public:
+    using Key = std::array<uint32_t, words>;
+
+    explicit VertexTable(size_t expected) : slots(std::bit_ceil(std::max<size_t>(expected * 2, 64))) {}
+
+    /// The vertex kept for the key, and whether there was none yet: then the caller sets it.
+    std::pair<uint32_t&, bool> Find(const Key& key) {
+        if (count * 2 >= slots.size()) Grow();
+        Slot* slot = Probe(key);
+        const bool isNew = !slot->isUsed;
+        if (isNew) {
+            *slot = {key, 0, true};
+            ++count;
+        }
+        return {slot->vertex, isNew};
+    }
+
+private:
+    struct Slot {
+        Key key{};
+        uint32_t vertex = 0;
+        bool isUsed = false;
+    };
+
+    Slot* Probe(const Key& key) {
+        uint64_t hash = 0x9E3779B97F4A7C15ULL;
+        for (const uint32_t word : key) hash = (hash ^ word) * 0xBF58476D1CE4E5B9ULL;
+        hash ^= hash >> 31U;
+        const size_t mask = slots.size() - 1;
+        for (size_t i = hash & mask;; i = (i + 1) & mask) {
+            if (!slots[i].isUsed || slots[i].key == key) return &slots[i];
+        }
+    }
+
+    void Grow() {
+        std::vector<Slot> old = std::exchange(slots, std::vector<Slot>(slots.size() * 2));
+        for (const Slot& slot : old) {
+            if (slot.isUsed) *Probe(slot.key) = slot;
+        }
+    }
+
+    std::vector<Slot> slots;
+    size_t count = 0;
+};
 
 void MeshBuilder::AddTriangle(const Vertex& a, const Vertex& b, const Vertex& c) {
     constexpr float leastArea = 1e-9f;
@@ -148,6 +211,11 @@ MeshBuilder& MeshBuilder::Append(const MeshBuilder& other) {
         triangles.push_back(triangle);
     }
     return *this;
+}
+
+MeshBuilder& MeshBuilder::Append(MeshBuilder&& other) {
+    if (triangles.empty()) return *this = std::move(other);
+    return Append(other);
 }
 
 uint32_t MeshBuilder::AddVertex(const Vertex& vertex) {
@@ -212,13 +280,23 @@ MeshBuilder& MeshBuilder::Paint(const Brush& brush) {
 }
 
 MeshBuilder& MeshBuilder::Paint(const Region& region, const Brush& brush) {
-    if (!region.flatBorder || CountLevels(*region.flatBorder, Extent()) > mostPlanes) {
+    if (!region.flatBorder || CountLevels(*region.flatBorder, Size()) > mostPlanes) {
         if (!PaintAlongCurves(region.distance, brush, mostTriangles)) RefuseTooMany();
         return *this;
     }
     // The planes run on beyond a border that covers only some of them, such as a coat within another; there refining
     // along the border may cost fewer triangles, and then it is kept. The cut between the planes comes first, so that
     // refining stops as soon as it costs as much.
+    // A shape that lies flat along a set of planes, as a quad across them, is all border to within what the cut takes
+    // to lie on a plane: the cut can't tell its sides apart there, and refining decides.
+    const Vector3 size = Size();
+    const bool isFlatAlong = std::ranges::any_of(*region.flatBorder, [&](const Slices& slices) {
+        return Math::dot(glm::abs(slices.normal), size) <= 2.0f * OnPlane(size);
+    });
+    if (region.isAllBorder && !isFlatAlong) {
+        if (!PaintBetweenPlanes(region, *region.flatBorder, brush, mostTriangles)) RefuseTooMany();
+        return *this;
+    }
     MeshBuilder cut = *this;
     const bool isCut = cut.PaintBetweenPlanes(region, *region.flatBorder, brush, mostTriangles);
     if (isCut && cut.triangles.empty()) return *this = std::move(cut);
@@ -231,7 +309,7 @@ bool MeshBuilder::PaintBetweenPlanes(const Region& region, const std::vector<Sli
                                      size_t most) {
     // A triangle that L lines cross, X pairs of them inside it, is cut into 1 + L + X pieces of 1 + 2L + 2X triangles
     // at most; so the cost is known before any work is done.
-    std::vector<size_t> crossings(border.size());
+    std::vector<float> levels;
     size_t bound = 0;
     for (const Triangle& triangle : triangles) {
         size_t lines = 0;
@@ -240,7 +318,8 @@ bool MeshBuilder::PaintBetweenPlanes(const Region& region, const std::vector<Sli
             const auto height = [&](uint32_t corner) { return Math::dot(slices.normal, vertices[corner].position); };
             const auto [low, high] =
                 std::minmax({height(triangle.corners[0]), height(triangle.corners[1]), height(triangle.corners[2])});
-            const size_t count = Levels(slices, low, high).size();
+            Levels(slices, low, high, levels);
+            const size_t count = levels.size();
             pairs += lines * count;
             lines += count;
         }
@@ -248,10 +327,11 @@ bool MeshBuilder::PaintBetweenPlanes(const Region& region, const std::vector<Sli
         if (bound > most) return false;
     }
 
-    // A corner this near a plane is taken to lie on it, so that no sliver is cut off.
-    const float onPlane = Extent() * 1e-6f;
+    const float onPlane = OnPlane(Size());
     std::vector<Triangle> whole = std::exchange(triangles, {});
     triangles.reserve(bound);
+    // The crossings of an edge with the planes, by its ends, the set of planes and the plane.
+    VertexTable<4> crossings(bound);
     std::vector<bool> inside;
     inside.reserve(bound);
     Pieces pieces;
@@ -264,10 +344,11 @@ bool MeshBuilder::PaintBetweenPlanes(const Region& region, const std::vector<Sli
         pieces.Clear();
         pieces.corners.assign(corners.begin(), corners.end());
         pieces.Close();
-        for (const Slices& slices : border) {
+        for (uint32_t family = 0; family < border.size(); ++family) {
+            const Slices& slices = border[family];
             const auto height = [&](uint32_t corner) { return Math::dot(slices.normal, vertices[corner].position); };
             const auto [low, high] = std::minmax({height(corners[0]), height(corners[1]), height(corners[2])});
-            const std::vector<float> levels = Levels(slices, low, high);
+            Levels(slices, low, high, levels);
             if (levels.empty()) continue;
             // The planes are in order, so what lies below one lies below the next: only the rest goes on up.
             cut.Clear();
@@ -298,8 +379,12 @@ bool MeshBuilder::PaintBetweenPlanes(const Region& region, const std::vector<Sli
                         if (sides[i] <= 0.0f) below.push_back(rest[i]);
                         if (sides[i] >= 0.0f) above.push_back(rest[i]);
                         if (sides[i] * sides[next] < 0.0f) {
-                            const uint32_t crossing =
-                                AddVertex(Crossing(vertices[rest[i]], sides[i], vertices[rest[next]], sides[next]));
+                            const auto [lo, hi] = EdgeKey(rest[i], rest[next]);
+                            auto [crossing, isNew] = crossings.Find({lo, hi, family, std::bit_cast<uint32_t>(*level)});
+                            if (isNew) {
+                                crossing =
+                                    AddVertex(Crossing(vertices[rest[i]], sides[i], vertices[rest[next]], sides[next]));
+                            }
                             below.push_back(crossing);
                             above.push_back(crossing);
                         }
@@ -354,10 +439,14 @@ bool MeshBuilder::PaintAlongCurves(const std::function<float(Vector3)>& region, 
         const auto& [a, b, c] = triangle.corners;
         return isInside(a) != isInside(b) || isInside(b) != isInside(c);
     };
-    if (static_cast<size_t>(std::ranges::count_if(triangles, isCrossed)) * 2 > most - triangles.size()) return false;
+    const auto crossed = static_cast<size_t>(std::ranges::count_if(triangles, isCrossed));
+    if (crossed * 2 > most - triangles.size()) return false;
 
     std::vector<Triangle> whole = std::exchange(triangles, {});
+    triangles.reserve(whole.size() + crossed * 2);
     std::vector<bool> inside;
+    inside.reserve(whole.size() + crossed * 2);
+    VertexTable<2> crossings(crossed * 2);
     for (const Triangle& triangle : whole) {
         const auto& [corners, submesh] = triangle;
         const auto keep = [&, submesh = submesh](uint32_t a, uint32_t b, uint32_t c, bool isIn) {
@@ -373,8 +462,13 @@ bool MeshBuilder::PaintAlongCurves(const std::function<float(Vector3)>& region, 
         const uint32_t one = corners[lone];
         const uint32_t next = corners[(lone + 1) % 3];
         const uint32_t last = corners[(lone + 2) % 3];
-        const uint32_t first = AddVertex(Crossing(vertices[one], depth[one], vertices[next], depth[next]));
-        const uint32_t second = AddVertex(Crossing(vertices[one], depth[one], vertices[last], depth[last]));
+        const auto crossing = [&](uint32_t a, uint32_t b) {
+            auto [vertex, isNew] = crossings.Find(EdgeKey(a, b));
+            if (isNew) vertex = AddVertex(Crossing(vertices[a], depth[a], vertices[b], depth[b]));
+            return vertex;
+        };
+        const uint32_t first = crossing(one, next);
+        const uint32_t second = crossing(one, last);
         keep(one, first, second, in[lone]);
         keep(first, next, last, !in[lone]);
         keep(first, last, second, !in[lone]);
@@ -416,6 +510,7 @@ bool MeshBuilder::SplitEdges(const std::function<bool(Vector3, Vector3)>& should
     // Every split makes new edges, which may ask to be split in their turn for ever: hence rounds, and a last one.
     constexpr int mostRounds = 6;
     std::vector<Triangle> pending = std::exchange(triangles, {});
+    VertexTable<2> middles(pending.size());
     for (int round = 0; round < mostRounds; ++round) {
         for (const Triangle& triangle : std::exchange(pending, {})) {
             std::array<float, 3> lengths{};
@@ -425,7 +520,7 @@ bool MeshBuilder::SplitEdges(const std::function<bool(Vector3, Vector3)>& should
                 if (Precedes(b, a)) std::swap(a, b);
                 if (shouldSplit(a, b)) lengths[edge] = glm::distance(a, b);
             }
-            Halve(triangle, lengths, lengths == std::array<float, 3>{} ? triangles : pending);
+            Halve(triangle, lengths, lengths == std::array<float, 3>{} ? triangles : pending, middles);
             if (triangles.size() + pending.size() > most) return false;
         }
     }
@@ -433,47 +528,76 @@ bool MeshBuilder::SplitEdges(const std::function<bool(Vector3, Vector3)>& should
     return true;
 }
 
-void MeshBuilder::Halve(const Triangle& triangle, const std::array<float, 3>& lengths, std::vector<Triangle>& pieces) {
+void MeshBuilder::Halve(const Triangle& triangle, const std::array<float, 3>& lengths, std::vector<Triangle>& pieces,
+                        VertexTable<2>& middles) {
     const auto edge = static_cast<size_t>(std::ranges::max_element(lengths) - lengths.begin());
     if (lengths[edge] == 0.0f) return pieces.push_back(triangle);
     const size_t next = (edge + 1) % 3;
-    const uint32_t middle =
-        AddVertex(Between(vertices[triangle.corners[edge]], vertices[triangle.corners[next]], 0.5f));
+    const uint32_t from = triangle.corners[edge];
+    const uint32_t to = triangle.corners[next];
+    // The middle is taken from this side; the other side's is shared where it comes out the same to the bit, as it
+    // does but where the colours along the edge differ.
+    const Vertex between = Between(vertices[from], vertices[to], 0.5f);
+    auto [kept, isNew] = middles.Find(EdgeKey(from, to));
+    if (isNew) kept = AddVertex(between);
+    // Copied, since the halves below may move the table.
+    const uint32_t middle = std::memcmp(&vertices[kept], &between, sizeof between) == 0 ? kept : AddVertex(between);
     for (const size_t replaced : {edge, next}) {
         Triangle half = triangle;
         half.corners[replaced] = middle;
         std::array<float, 3> left = lengths;
         left[replaced] = left[(replaced + 2) % 3] = 0.0f;
-        Halve(half, left, pieces);
+        Halve(half, left, pieces, middles);
     }
 }
 
-float MeshBuilder::Extent() const {
+Vector3 MeshBuilder::Size() const {
     Bounds bounds;
     for (const Triangle& triangle : triangles) {
         for (const uint32_t corner : triangle.corners) bounds.Encapsulate(vertices[corner].position);
     }
-    const Vector3 size = bounds.Size();
+    return bounds.Size();
+}
+
+float MeshBuilder::Extent() const {
+    const Vector3 size = Size();
     return std::max({size.x, size.y, size.z});
 }
 
 std::shared_ptr<Mesh> MeshBuilder::Build() const {
     static_assert(sizeof(Vertex) == 15 * sizeof(float), "vertices are compared by their bytes");
     auto mesh = std::make_shared<Mesh>();
-    std::unordered_map<std::string_view, uint32_t> known(triangles.size());
+    // Each of our vertices is looked up by its bytes once, the first time a triangle uses it, in an open table of
+    // the first vertex with those bytes.
+    constexpr uint32_t notYet = std::numeric_limits<uint32_t>::max();
+    std::vector<uint32_t> placed(vertices.size(), notYet);
+    std::vector<uint32_t> firstWithBytes(std::bit_ceil(std::max<size_t>(vertices.size() * 2, 64)), notYet);
+    const size_t mask = firstWithBytes.size() - 1;
+    const auto bytesOf = [&](uint32_t index) {
+        return std::string_view(reinterpret_cast<const char*>(&vertices[index]), sizeof(Vertex));
+    };
     for (const auto& [corners, submesh] : triangles) {
         mesh->submeshes.resize(std::max(mesh->submeshes.size(), static_cast<size_t>(submesh) + 1));
         for (const uint32_t index : corners) {
-            const Vertex& corner = vertices[index];
-            const std::string_view bytes(reinterpret_cast<const char*>(&corner), sizeof corner);
-            const auto [entry, isNew] = known.try_emplace(bytes, static_cast<uint32_t>(mesh->positions.size()));
-            mesh->submeshes[submesh].push_back(entry->second);
-            if (!isNew) continue;
-            mesh->positions.push_back(corner.position);
-            mesh->normals.push_back(corner.normal);
-            mesh->uvs.push_back(corner.uv);
-            mesh->colors.push_back(corner.color);
-            mesh->finishes.push_back(corner.finish);
+            if (placed[index] == notYet) {
+                const std::string_view bytes = bytesOf(index);
+                size_t slot = std::hash<std::string_view>{}(bytes)&mask;
+                while (firstWithBytes[slot] != notYet && bytesOf(firstWithBytes[slot]) != bytes)
+                    slot = (slot + 1) & mask;
+                if (firstWithBytes[slot] != notYet) {
+                    placed[index] = placed[firstWithBytes[slot]];
+                } else {
+                    firstWithBytes[slot] = index;
+                    placed[index] = static_cast<uint32_t>(mesh->positions.size());
+                    const Vertex& corner = vertices[index];
+                    mesh->positions.push_back(corner.position);
+                    mesh->normals.push_back(corner.normal);
+                    mesh->uvs.push_back(corner.uv);
+                    mesh->colors.push_back(corner.color);
+                    mesh->finishes.push_back(corner.finish);
+                }
+            }
+            mesh->submeshes[submesh].push_back(placed[index]);
         }
     }
     // Lists that hold only what an empty one stands for are left empty, and the others hold no spare room: most

@@ -37,6 +37,9 @@ public:
         std::function<float(Vector3)> distance;
         /// Where the whole border lies on planes, they are given, and the triangles are cut along them alone.
         std::optional<std::vector<Slices>> flatBorder;
+        /// Whether the border covers each of those planes all across, as between stripes: refining along it then
+        /// costs more triangles than cutting along them, and is not tried.
+        bool isAllBorder = false;
     };
     using Brush = std::function<void(Vertex&)>;
 
@@ -45,6 +48,7 @@ public:
     /// Joins rows of `columns` vertices each into a sheet.
     void AddGrid(const std::vector<Vertex>& vertices, size_t columns);
     MeshBuilder& Append(const MeshBuilder& other);
+    MeshBuilder& Append(MeshBuilder&& other);
 
     MeshBuilder& Transform(const Matrix4& matrix);
     /// Moves every point through a smooth function; the normals follow.
@@ -66,11 +70,16 @@ public:
 private:
     /// Corners are places in `vertices`, which triangles share: a cut shape holds many times the triangles of the
     /// one it was cut from, and whole vertices in each would take four times the room.
+    template <size_t words>
+    class VertexTable;
+
     struct Triangle {
         std::array<uint32_t, 3> corners;
         int submesh = 0;
     };
 
+    /// The size of the box round all triangles.
+    Vector3 Size() const;
     void AddCorners(uint32_t a, uint32_t b, uint32_t c, int submesh = 0);
     uint32_t AddVertex(const Vertex& vertex);
     /// Cuts every triangle along the planes that cross it, and paints the pieces inside; false, before any work, when
@@ -85,7 +94,8 @@ private:
     /// with the triangles half split, once they would pass `most`.
     bool SplitEdges(const std::function<bool(Vector3, Vector3)>& shouldSplit, size_t most);
     /// Splits each edge that is given a length, the longest first. Edge i runs from corner i to the next.
-    void Halve(const Triangle& triangle, const std::array<float, 3>& lengths, std::vector<Triangle>& pieces);
+    void Halve(const Triangle& triangle, const std::array<float, 3>& lengths, std::vector<Triangle>& pieces,
+               VertexTable<2>& middles);
 
     std::vector<Vertex> vertices;
     std::vector<Triangle> triangles;

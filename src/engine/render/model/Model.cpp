@@ -203,8 +203,12 @@ MeshBuilder ReadCopies(const Json& json, Style style) {
 
     MeshBuilder mesh;
     const std::vector<Matrix4> placements = ReadPlacements(node);
-    for (size_t i = 0; i < placements.size(); ++i)
-        mesh.Append(MeshBuilder(bodies[i % bodies.size()]).Transform(placements[i]));
+    for (size_t i = 0; i < placements.size(); ++i) {
+        // The last copy of each body takes it whole.
+        MeshBuilder& body = bodies[i % bodies.size()];
+        MeshBuilder copy = i + bodies.size() >= placements.size() ? std::move(body) : body;
+        mesh.Append(std::move(copy.Transform(placements[i])));
+    }
     node.RejectUnusedKeys();
     return mesh;
 }
