@@ -13,10 +13,10 @@ namespace Engine {
 /// Triangles that are shaped, painted and joined before they become one mesh. `Shapes` makes the first ones.
 class MeshBuilder {
 public:
-    /// Far more than any shape that is drawn needs (the test slope's checks and stripes, the largest, take a few
-    /// hundred thousand on the way): painting or subdividing finer asks for work without end, and throws
-    /// `std::length_error`.
-    static constexpr size_t mostCutTriangles = 1'000'000;
+    /// The most triangles that a shape may hold on its way, with room above the largest that is drawn (the test
+    /// slope's checks and stripes, about 320 000). A cut that would make more is refused before it starts, as is a
+    /// shape, a copy or a refinement that would pass it: each throws `std::length_error`.
+    static constexpr size_t mostTriangles = 400'000;
 
     struct Vertex {
         Vector3 position{0};
@@ -37,6 +37,9 @@ public:
         std::function<float(Vector3)> distance;
         /// Where the whole border lies on planes, they are given, and the triangles are cut along them alone.
         std::optional<std::vector<Slices>> flatBorder;
+        /// Whether the border covers each of those planes all across, as between stripes: refining along it then
+        /// costs more triangles than cutting along them, and is not tried.
+        bool isAllBorder = false;
     };
     using Brush = std::function<void(Vertex&)>;
 
@@ -45,6 +48,7 @@ public:
     /// Joins rows of `columns` vertices each into a sheet.
     void AddGrid(const std::vector<Vertex>& vertices, size_t columns);
     MeshBuilder& Append(const MeshBuilder& other);
+    MeshBuilder& Append(MeshBuilder&& other);
 
     MeshBuilder& Transform(const Matrix4& matrix);
     /// Moves every point through a smooth function; the normals follow.
@@ -64,20 +68,36 @@ public:
     std::shared_ptr<Mesh> Build() const;
 
 private:
+    /// Corners are places in `vertices`, which triangles share: a cut shape holds many times the triangles of the
+    /// one it was cut from, and whole vertices in each would take four times the room.
+    template <size_t words>
+    class VertexTable;
+
     struct Triangle {
-        std::array<Vertex, 3> corners;
+        std::array<uint32_t, 3> corners;
         int submesh = 0;
     };
 
-    /// Cuts every triangle along the planes that cross it, and paints the pieces inside.
-    void PaintBetweenPlanes(const Region& region, const std::vector<Slices>& border, const Brush& brush);
-    /// Cuts along the border where it runs straight across each triangle, after refining the triangles where not.
-    void PaintAlongCurves(const std::function<float(Vector3)>& distance, const Brush& brush);
-    /// Halves edges until `shouldSplit` wants no more. Neighbours agree on a shared edge, so no cracks open.
-    void SplitEdges(const std::function<bool(Vector3, Vector3)>& shouldSplit);
+    /// The size of the box round all triangles.
+    Vector3 Size() const;
+    void AddCorners(uint32_t a, uint32_t b, uint32_t c, int submesh = 0);
+    uint32_t AddVertex(const Vertex& vertex);
+    /// Cuts every triangle along the planes that cross it, and paints the pieces inside; false, before any work, when
+    /// the pieces could pass `most` triangles.
+    bool PaintBetweenPlanes(const Region& region, const std::vector<Slices>& border, const Brush& brush, size_t most);
+    /// Cuts along the border where it runs straight across each triangle, after refining the triangles where not;
+    /// false, with the triangles half cut, once they would pass `most`.
+    bool PaintAlongCurves(const std::function<float(Vector3)>& distance, const Brush& brush, size_t most);
+    /// Paints the corners of the triangles marked inside; a vertex that an unpainted triangle shares is copied.
+    void PaintInside(const std::vector<bool>& inside, const Brush& brush);
+    /// Halves edges until `shouldSplit` wants no more. Neighbours agree on a shared edge, so no cracks open. False,
+    /// with the triangles half split, once they would pass `most`.
+    bool SplitEdges(const std::function<bool(Vector3, Vector3)>& shouldSplit, size_t most);
     /// Splits each edge that is given a length, the longest first. Edge i runs from corner i to the next.
-    static void Halve(const Triangle& triangle, const std::array<float, 3>& lengths, std::vector<Triangle>& pieces);
+    void Halve(const Triangle& triangle, const std::array<float, 3>& lengths, std::vector<Triangle>& pieces,
+               VertexTable<2>& middles);
 
+    std::vector<Vertex> vertices;
     std::vector<Triangle> triangles;
 };
 

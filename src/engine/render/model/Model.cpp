@@ -184,7 +184,7 @@ MeshBuilder ReadBody(ModelNode& node, const Style& style) {
     return mesh;
 }
 
-MeshBuilder ReadNode(const Json& json, Style style) {
+MeshBuilder ReadCopies(const Json& json, Style style) {
     ModelNode node(json);
     node["params"];
     if (++style.depth > deepestNesting) node.Fail("the model contains itself");
@@ -203,10 +203,24 @@ MeshBuilder ReadNode(const Json& json, Style style) {
 
     MeshBuilder mesh;
     const std::vector<Matrix4> placements = ReadPlacements(node);
-    for (size_t i = 0; i < placements.size(); ++i)
-        mesh.Append(MeshBuilder(bodies[i % bodies.size()]).Transform(placements[i]));
+    for (size_t i = 0; i < placements.size(); ++i) {
+        // The last copy of each body takes it whole.
+        MeshBuilder& body = bodies[i % bodies.size()];
+        MeshBuilder copy = i + bodies.size() >= placements.size() ? std::move(body) : body;
+        mesh.Append(std::move(copy.Transform(placements[i])));
+    }
     node.RejectUnusedKeys();
     return mesh;
+}
+
+MeshBuilder ReadNode(const Json& json, Style style) {
+    // A shape, its copies or its parts may pass the triangles that a shape may hold: the node that gathers them is
+    // named, unless a paint or a refinement within it named its own place first.
+    try {
+        return ReadCopies(json, style);
+    } catch (const std::length_error& tooMany) {
+        json.Fail(tooMany.what());
+    }
 }
 
 }  // namespace

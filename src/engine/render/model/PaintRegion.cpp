@@ -49,7 +49,7 @@ Region Band(ModelNode& coat) {
     const Vector2 range = coat.Get("band", Vector2());
     const auto [height, flat] = ReadHeight(coat);
     return {[range, height = height](Vector3 p) { return std::max(range.x - height(p), height(p) - range.y); },
-            AcrossY(flat, {.offsets = {range.x, range.y}})};
+            AcrossY(flat, {.offsets = {range.x, range.y}}), true};
 }
 
 Region Stripes(ModelNode& coat) {
@@ -57,7 +57,7 @@ Region Stripes(ModelNode& coat) {
     const float width = coat.Get("width", 0.5f);
     const auto [height, flat] = ReadHeight(coat);
     return {[=, height = height](Vector3 p) { return ToStripe(height(p) / period, width) * period; },
-            AcrossY(flat, {.offsets = {-width * period * 0.5f, width * period * 0.5f}, .period = period})};
+            AcrossY(flat, {.offsets = {-width * period * 0.5f, width * period * 0.5f}, .period = period}), true};
 }
 
 Region Wedges(ModelNode& coat) {
@@ -111,7 +111,7 @@ Region Checks(ModelNode& coat) {
                 }
                 return distance * sign;
             },
-            std::move(planes)};
+            std::move(planes), true};
 }
 
 Region Spot(ModelNode& coat) {
@@ -242,6 +242,8 @@ Region ReadPaintRegion(ModelNode& coat) {
         for (const Slices& slices : *one.flatBorder) planes.push_back(Carried(slices, copy.toRegion));
     }
     region.flatBorder = std::move(planes);
+    // Copies may cover each other's planes, and a limit covers the planes beyond it.
+    region.isAllBorder = one.isAllBorder && copies.size() == 1 && within.flatBorder->empty();
     return region;
 }
 
