@@ -118,6 +118,11 @@ Json LoadJson(std::string_view path) {
     return *json;
 }
 
+Asset<void> Detail::ReadJson(std::string_view path, Asset<void> (*read)(const Json& json)) {
+    const auto json = FindJson(path);
+    return json ? read(*json) : nullptr;
+}
+
 Asset<void> Detail::Find(const std::type_info& type, std::string_view path, const Maker& make) {
     const Key key(path, type);
     if (const auto cached = cache.find(key); cached != cache.end()) return cached->second;

@@ -48,6 +48,8 @@ using Maker = std::function<Asset<void>(std::string_view path)>;
 Asset<void> Find(const std::type_info& type, std::string_view path, const Maker& make);
 void AddProvider(const std::type_info& type, std::string prefix, Maker provider);
 void LogFailure(const DataError& error);
+/// What `read` makes of the JSON asset of that path; null when there is none.
+Asset<void> ReadJson(std::string_view path, Asset<void> (*read)(const Json& json));
 [[noreturn]] void FailMissing(std::string_view path);
 
 }  // namespace Detail
@@ -73,8 +75,7 @@ Asset<T> Find(std::string_view path) {
         if constexpr (requires { T::FromPath(wanted); }) {
             if (auto asset = T::FromPath(wanted)) return asset;
         }
-        const auto json = FindJson(wanted);
-        return json ? FromJson<T>(*json) : nullptr;
+        return Detail::ReadJson(wanted, [](const Json& json) -> Asset<void> { return FromJson<T>(json); });
     }));
 }
 

@@ -10,6 +10,10 @@ void EventBase::RemoveAll(const Owner& owner) {
     handlers = std::make_shared<std::vector<Handler>>(std::move(list));
 }
 
+void EventBase::Clear() {
+    handlers.reset();
+}
+
 bool EventBase::HasHandlers() const {
     return handlers && std::ranges::any_of(*handlers, &Lifetime::IsAlive, &Handler::owner);
 }

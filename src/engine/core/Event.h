@@ -15,7 +15,7 @@ class EventBase {
 public:
     /// Removes every handler of this owner, lambdas included.
     void RemoveAll(const Owner& owner);
-    void Clear() { handlers.reset(); }
+    void Clear();
     [[nodiscard]] bool HasHandlers() const;
 
 protected:

@@ -43,6 +43,13 @@ DateTime ReadDate(const Json& json) {
 
 }  // namespace
 
+Fields::Fields() = default;
+Fields::Fields(const Fields& other) = default;
+Fields::Fields(Fields&& other) noexcept = default;
+Fields& Fields::operator=(const Fields& other) = default;
+Fields& Fields::operator=(Fields&& other) noexcept = default;
+Fields::~Fields() = default;
+
 Fields& Fields::Add(std::string_view name, void* value, const FieldType& type) {
     constexpr std::size_t usualCount = 16;
     list.reserve(usualCount);

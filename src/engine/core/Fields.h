@@ -73,6 +73,14 @@ public:
         const FieldType* type;
     };
 
+    // Made in Fields.cpp, so that the files that list fields don't each compile the vector's code.
+    Fields();
+    Fields(const Fields& other);
+    Fields(Fields&& other) noexcept;
+    Fields& operator=(const Fields& other);
+    Fields& operator=(Fields&& other) noexcept;
+    ~Fields();
+
     template <class T>
     static Fields Of(T& object) {
         Fields fields;

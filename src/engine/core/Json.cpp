@@ -91,14 +91,22 @@ Json::Json(float value) : Json(ParseNumber<double>(fmt::format("{}", value)).val
 Json::Json(double value) : Json(Access::Root(std::isfinite(value) ? value : 0.0)) {}
 Json::Json(std::string_view value) : Json(Access::Root(std::string(value))) {}
 
+Json Json::Object() {
+    return Access::Root(Node::object());
+}
+
 Json Json::Object(const std::vector<std::pair<std::string_view, Json>>& members) {
-    Json object = Access::Root(Node::object());
+    Json object = Object();
     for (const auto& [key, value] : members) object.Set(key, value);
     return object;
 }
 
+Json Json::Array() {
+    return Access::Root(Node::array());
+}
+
 Json Json::Array(const std::vector<Json>& elements) {
-    Json array = Access::Root(Node::array());
+    Json array = Array();
     for (const Json& element : elements) array.Append(element);
     return array;
 }

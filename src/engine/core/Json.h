@@ -34,8 +34,11 @@ public:
     Json(const std::string& value) : Json(std::string_view(value)) {}
     Json(const char* value) : Json(std::string_view(value)) {}
 
-    static Json Object(const std::vector<std::pair<std::string_view, Json>>& members = {});
-    static Json Array(const std::vector<Json>& elements = {});
+    // Overloads, not default arguments: a default would have every file that includes this one compile the vector.
+    static Json Object();
+    static Json Object(const std::vector<std::pair<std::string_view, Json>>& members);
+    static Json Array();
+    static Json Array(const std::vector<Json>& elements);
     /// `source` names the text in errors. Comments are allowed.
     static Json Parse(std::string_view text, std::string_view source = "JSON");
     static std::optional<Json> TryParse(std::string_view text);

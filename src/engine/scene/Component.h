@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 
 #include "engine/assets/Assets.h"
 #include "engine/core/Event.h"
@@ -113,7 +114,8 @@ void DestroyImmediate(Component& component);
 template <class T>
 Ref<T> ComponentCast(Component& component) {
     if constexpr (std::is_final_v<T>) {
-        return &component.GetComponentType() == &ComponentType::Of<T>() ? Ref<T>(static_cast<T&>(component)) : Ref<T>();
+        // By the type's record rather than `ComponentType::Of`, which would compile a maker of T into every look-up.
+        return component.GetComponentType().info == &typeid(T) ? Ref<T>(static_cast<T&>(component)) : Ref<T>();
     } else {
         T* const match = dynamic_cast<T*>(&component);
         return match ? Ref<T>(*match, component) : Ref<T>();
