@@ -23,7 +23,6 @@ namespace Vessa::AI {
 namespace {
 
 using Engine::Agents::ActionBuffer;
-using Engine::Agents::ObservationSensor;
 
 constexpr float fallMargin = 2.0f;           // m below the level's lowest point
 constexpr float aheadRange = 25.0f;          // m for aheadOfPlayer01
@@ -48,68 +47,12 @@ Vector3 UnitOrZero(const Vector3& vector) {
 REGISTER_COMPONENT(MLSphereAgentFollowRaceV1);
 
 void MLSphereAgentFollowRaceV1::Describe(Engine::Fields& fields) {
-    Agent::Describe(fields);
-    fields("trainingMode", trainingMode)("isFollowingPlayer", isFollowingPlayer)(
-        "endEpisodeOnFinish", endEpisodeOnFinish)("showDebug", showDebug)(
-        "debugRespawnPositions", debugRespawnPositions)("adjustSpeedOnPlayerDistance", adjustSpeedOnPlayerDistance)(
+    MLSphereRaceAgent::Describe(fields);
+    fields("debugRespawnPositions", debugRespawnPositions)("adjustSpeedOnPlayerDistance", adjustSpeedOnPlayerDistance)(
         "agentDifficulty01", agentDifficulty01)("playerDistanceSpeedCurve", playerDistanceSpeedCurve)(
         "humanlikeBehaviour", humanlikeBehaviour)("ignorePlayerCameraOnRespawn", ignorePlayerCameraOnRespawn)(
-        "isMockAgent", isMockAgent)("mockPlayerMaxSpeedFactor", mockPlayerMaxSpeedFactor)(
-        "mockAgentFallChance", mockAgentFallChance)("timesToFallMin", timesToFallMin)("timesToFallMax", timesToFallMax)(
-        "maximumTimeBetweenGestures", maximumTimeBetweenGestures)("dogleashDuration", dogleashDuration)(
-        "allowedNumberOfTraversals", allowedNumberOfTraversals)("network", network);
-}
-
-void MLSphereAgentFollowRaceV1::Awake() {
-    observationSize = observationCount;
-    actionSize = 2;
-    SetNetwork(network);
-}
-
-void MLSphereAgentFollowRaceV1::SetNetwork(Engine::Asset<Engine::Agents::Perceptron> weights) {
-    network = std::move(weights);
-    if (network && (network->Inputs() != observationCount || network->Outputs() != 2)) {
-        Engine::Log::Error("{}: the network takes {} numbers and gives {}, not 22 and 2", Object().Name(),
-                           network->Inputs(), network->Outputs());
-        network = nullptr;
-    }
-    if (network) {
-        SetPolicy(std::make_shared<Engine::Agents::NetworkPolicy>(network));
-    } else {
-        SetPolicy(std::make_shared<Engine::Agents::ManualPolicy>());
-    }
-}
-
-void MLSphereAgentFollowRaceV1::SetPhysicalOpponent(Engine::Ref<PhysicalOpponent> opponent) {
-    Unsubscribe();
-    physicalOpponent = std::move(opponent);
-    if (IsActiveAndEnabled()) Subscribe();
-}
-
-void MLSphereAgentFollowRaceV1::OnEnable() {
-    Agent::OnEnable();
-    Subscribe();
-}
-
-void MLSphereAgentFollowRaceV1::OnDisable() {
-    Unsubscribe();
-    Agent::OnDisable();
-}
-
-void MLSphereAgentFollowRaceV1::Subscribe() {
-    if (subscribed || !physicalOpponent) return;
-    subscribed = true;
-    physicalOpponent->OnFinishTriggerEnter.Add(*this, [this](Engine::Collider&) { OnFinish(); });
-    physicalOpponent->OnSpawnpointTriggerEnter.Add(*this, &MLSphereAgentFollowRaceV1::OnBallSpawnpoint);
-}
-
-void MLSphereAgentFollowRaceV1::Unsubscribe() {
-    if (!subscribed) return;
-    subscribed = false;
-    if (physicalOpponent) {
-        physicalOpponent->OnFinishTriggerEnter.RemoveAll(*this);
-        physicalOpponent->OnSpawnpointTriggerEnter.RemoveAll(*this);
-    }
+        "mockPlayerMaxSpeedFactor", mockPlayerMaxSpeedFactor)("maximumTimeBetweenGestures", maximumTimeBetweenGestures)(
+        "dogleashDuration", dogleashDuration);
 }
 
 void MLSphereAgentFollowRaceV1::OnBallSpawnpoint(Engine::Collider& collider) {
@@ -120,12 +63,7 @@ void MLSphereAgentFollowRaceV1::OnBallSpawnpoint(Engine::Collider& collider) {
 
 void MLSphereAgentFollowRaceV1::DestroyAgent() {
     Engine::Log::Info("ML Model Destroy");
-    Unsubscribe();
-    environmentController = nullptr;
-    InputProcessorML = nullptr;
-    vessaTarget = nullptr;
-    isResetting = true;
-    Engine::Destroy(Object());
+    MLSphereRaceAgent::DestroyAgent();
 }
 
 void MLSphereAgentFollowRaceV1::SetCurrentSpawnPoint(const OrientedPoint& spawnPoint, bool IsPlayerSpawnPoint) {
@@ -135,10 +73,7 @@ void MLSphereAgentFollowRaceV1::SetCurrentSpawnPoint(const OrientedPoint& spawnP
 // The episode.
 
 void MLSphereAgentFollowRaceV1::OnEpisodeBegin() {
-    if (trainingMode) {
-        if (environmentController) environmentController->ResetEnvironment();
-        isResetting = true;
-    }
+    ResetEnvironmentForTraining();
     aheadOfPlayerRandomOffset = 3.0f * Engine::Random::Value();
     if (!physicalOpponent) return;
     Shared::PhysicalSphereProperties& ball = physicalOpponent->Properties();
@@ -155,13 +90,7 @@ void MLSphereAgentFollowRaceV1::OnEpisodeBegin() {
 void MLSphereAgentFollowRaceV1::Reset() {
     currentPlayerSpawnpoint = currentSpawnPoint = startSpawnPoint;
     currentSpawnPointIndex = 0;
-    currentGuideIndex = currentPathIndex = 0;
-    guideScoreMap.clear();
-    if (environmentController) {
-        for (const auto& path : environmentController->GetCameraPaths()) {
-            guideScoreMap.emplace_back(path ? path->points.size() : 0, 0);
-        }
-    }
+    ResetGuideScores();
     didReachFinish = false;
     // The respawn below counts as a fall; the plan is made after it, so that the first planned fall still comes.
     if (vessaTarget) vessaTarget->spawnPoint = currentSpawnPoint;
@@ -182,7 +111,7 @@ void MLSphereAgentFollowRaceV1::AgentFixedUpdate() {
     }
     if (isResetting || !vessaTarget || !environmentController) return;
     if (DidFall()) return;
-    UpdateLookRotation();
+    TurnToRollingDirection(GetTransform(), *vessaTarget, lookDirection);
     if (isMockAgent) MockPlayerPlannedFall();
     const Shared::VessaTarget& ball = *vessaTarget;
     if (ball.stateAir == Shared::VessaTarget::StatesAir::GROUND) {
@@ -201,33 +130,13 @@ void MLSphereAgentFollowRaceV1::AgentFixedUpdate() {
         ball.position, rawGuide, nextGuideDirection, nextGuideIsOnGround, pathIndex, pointIndex, isFollowingPlayer);
     if (humanlikeBehaviour) {
         lateralDelta += sequenceLateralStep;
-        nextGuidePosition = rawGuide + lateralDelta * UnitOrZero(Math::cross(nextGuideDirection, Math::up));
-    } else {
-        nextGuidePosition = rawGuide;
+        rawGuide += lateralDelta * UnitOrZero(Math::cross(nextGuideDirection, Math::up));
     }
-    directionToNextGuide = nextGuidePosition - ball.position;
-    const Vector3 movement = ball.position - lastFramePosition;
-    lastFramePosition = ball.position;
-    distanceToPlayer = environmentController->GetNextPlayerPosition() - ball.position;
-    closeToPlayerScore01 = 1.0f - std::min(1.0f, Math::SqrLength(distanceToPlayer) * 0.25f / 10.0f);
+    const Vector3 movement = TakeGuideAndMeasure(rawGuide);
     if (trainingMode) StepRewards(pathIndex, pointIndex, movement);
 }
 
-void MLSphereAgentFollowRaceV1::UpdateLookRotation() {
-    TurnToRollingDirection(GetTransform(), *vessaTarget, lookDirection);
-}
-
-void MLSphereAgentFollowRaceV1::LateUpdate() {
-    if (!isResetting && !hasFallen && vessaTarget) GetTransform().SetPosition(vessaTarget->position);
-}
-
-// Observations and decisions.
-
-void MLSphereAgentFollowRaceV1::CollectObservations(ObservationSensor& sensor) {
-    AddRaceObservations(
-        sensor, vessaTarget.Get(), isResetting || didReachFinish || Math::SqrLength(nextGuidePosition) < 1e-10f,
-        {closeToPlayerScore01, aheadOfPlayer01, nextGuideIsOnGround, directionToNextGuide, nextGuideDirection});
-}
+// Decisions.
 
 void MLSphereAgentFollowRaceV1::OnActionReceived(const ActionBuffer& actions) {
     if (isResetting || hasFallen) return;
@@ -388,26 +297,7 @@ void MLSphereAgentFollowRaceV1::FinishRespawnSequence() {
     RequestDecision();
 }
 
-// The finish.
-
-void MLSphereAgentFollowRaceV1::OnFinish() {
-    if (isResetting) return;
-    if (trainingMode) AddReward(isFollowingPlayer ? 20.0f * closeToPlayerScore01 : 20.0f);
-    isResetting = didReachFinish = true;
-    if (physicalOpponent) physicalOpponent->SetActive(false);
-    if (environmentController && vessaTarget) environmentController->OnSphereAgentFinished(*vessaTarget, isMockAgent);
-    if (endEpisodeOnFinish) EndEpisode();
-}
-
 // Training.
-
-float MLSphereAgentFollowRaceV1::ScoreForGuideIndex01(int pathIndex, int guideIndex) {
-    return MLTrainingRewards::ScoreForGuideIndex01(guideScoreMap, allowedNumberOfTraversals, pathIndex, guideIndex);
-}
-
-void MLSphereAgentFollowRaceV1::IncreaseGuideScore(int pathIndex, int guideIndex) {
-    MLTrainingRewards::IncreaseGuideScore(guideScoreMap, currentPathIndex, currentGuideIndex, pathIndex, guideIndex);
-}
 
 void MLSphereAgentFollowRaceV1::StepRewards(int pathIndex, int pointIndex, const Vector3& movement) {
     float reward =
@@ -418,34 +308,10 @@ void MLSphereAgentFollowRaceV1::StepRewards(int pathIndex, int pointIndex, const
     if (isFollowingPlayer) MLTrainingRewards::PayFollow(*this, closeToPlayerScore01);
 }
 
-void MLSphereAgentFollowRaceV1::FallPenalty() {
-    MLTrainingRewards::PayFall(*this, isFollowingPlayer, lastGroundedPosition.z - playerPositionWhenLastGrounded.z,
-                               showDebug);
-}
-
 // The mock player.
 
-void MLSphereAgentFollowRaceV1::PlanMockPlayerFalls() {
-    if (!isMockAgent) return;
-    timesToFall = Engine::Random::Range(timesToFallMin, timesToFallMax + 1);
-    timesFallen = 0;
-    const float length = environmentController ? environmentController->GetLervelZLength() : 0.0f;
-    zToFall = Engine::Random::Value() > mockAgentFallChance ? FLT_MAX : Engine::Random::Value() * length;
-    if (showDebug) Engine::Log::Info("timesToFall:{} zToFall:{}", timesToFall, zToFall);
-}
-
 void MLSphereAgentFollowRaceV1::MockPlayerPlannedFall() {
-    if (vessaTarget->position.z <= zToFall || timesFallen >= timesToFall) return;
-    const float v = Engine::Random::Value();
-    const OrientedPoint p = environmentController->GetSpawnPointByIndex(currentSpawnPointIndex);
-    const float length = environmentController->GetLervelZLength();
-    zToFall = p.position.z + 5.0f + (length - p.position.z) * v;
-    if (showDebug) {
-        Engine::Log::Info("MockFall!, zToFall:{}", zToFall);
-        Engine::Log::Info("fallZPercentage:{} currentSpawnPoint.position.z:{} environmentController.LervelZLength:{}",
-                          v, p.position.z, length);
-    }
-    environmentController->OnSphereAgentFall(*this);
+    if (PassedPlannedFall()) environmentController->OnSphereAgentFall(*this);
 }
 
 }  // namespace Vessa::AI
