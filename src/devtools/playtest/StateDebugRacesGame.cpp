@@ -1,5 +1,6 @@
 #include "devtools/playtest/StateDebugRacesGame.h"
 
+#include <algorithm>
 #include <cfloat>
 #include <utility>
 
@@ -40,6 +41,7 @@
 #include "gameplay/opponents/learned/MLEnvironmentModel.h"
 #include "gameplay/opponents/learned/MLLevelDataProvider.h"
 #include "gameplay/opponents/learned/MLSphereAgentFollowRaceV1.h"
+#include "gameplay/portals/EnvironmentPortal.h"
 #include "gameplay/sound/SoundController.h"
 #include "progress/recordings/GameRecord.h"
 
@@ -177,7 +179,10 @@ void StateDebugRacesGame::WaitAndStartRace(int milliseconds) {
     pendingStart.Kill();
     // The attempt so far stays recorded, ready for the panel to save or replay until the next start.
     if (shared.gameRecorder) shared.gameRecorder->PauseRecording();
-    if (const auto panel = DebugRacesUI::Instance()) panel->RunTimer().StopTimer();
+    if (const auto panel = DebugRacesUI::Instance()) {
+        panel->RunTimer().StopTimer();
+        panel->OnRaceRestart();
+    }
     gameplay().SetInteractable(false);
     if (model) model->ActivateAgents(false);
     currentLevel->SetEnablePhysics(true);
@@ -204,15 +209,22 @@ void StateDebugRacesGame::SetStartPositions() {
 }
 
 void StateDebugRacesGame::ShowOpponentsAtStart() {
-    if (!model) return;
-    model->ActivateAgents(false);
-    model->ResetAgentPositions();
-    for (const auto& [target, place] : learnedAgentsStartLocations) {
-        if (!target) continue;
-        target->position = place.position;
-        target->inRaceFinished = false;
-        target->inRaceFinishTime = -1.0f;
-    }
+    if (model) Vessa::ShowOpponentsAtStart(*model, learnedAgentsStartLocations);
+}
+
+int StateDebugRacesGame::OpponentsFinished() const {
+    return static_cast<int>(std::ranges::count_if(learnedAgentsStartLocations, [](const auto& opponent) {
+        const auto target = opponent.first ? opponent.first->GetVessaTarget() : nullptr;
+        return target && target->inRaceFinished;
+    }));
+}
+
+float StateDebugRacesGame::OpponentsOffGrid() const {
+    float furthest = 0.0f;
+    for (const auto& [controller, place] : learnedAgentsStartLocations)
+        if (controller)
+            furthest = std::max(furthest, glm::distance(controller->GetTransform().Position(), place.position));
+    return furthest;
 }
 
 void StateDebugRacesGame::GameReset() {
@@ -297,15 +309,15 @@ void StateDebugRacesGame::LoadOpponents() {
         const auto target = participant.VessaTarget();
         if (!target) continue;
         target->playerName = TelvaneX::NameGenerator::GetRandomName();
-        if (const auto view = SphereManager::CreateVisualSphere(ballModel, target->playerName)) {
-            view->LoadVisuals();
-            if (const auto game = SphereManager::PrepareForGame(*view)) {
-                game->SetVessaTarget(target);
-                game->Show();
-                if (participant.PhysicalOpponent) participant.PhysicalOpponent->visualSphere = game;
-            }
-        }
-        learnedAgentsStartLocations.emplace_back(target, place);
+        const auto view = SphereManager::CreateVisualSphere(ballModel, target->playerName);
+        if (!view) continue;
+        view->LoadVisuals();
+        const auto game = SphereManager::PrepareForGame(*view);
+        if (!game) continue;
+        game->SetVessaTarget(target);
+        game->Show();
+        if (participant.PhysicalOpponent) participant.PhysicalOpponent->visualSphere = game;
+        learnedAgentsStartLocations.emplace_back(game, place);
     }
     model->OnLevelLoaded(currentLevelProvider);
     model->OnAgentFinished.Add(*this, &StateDebugRacesGame::OnAgentFinished);
@@ -337,6 +349,7 @@ void StateDebugRacesGame::SetActiveListeners(bool state) {
         event->RemoveAll(*this);
     ball.OnSphereCollision.RemoveAll(*this);
     ball.OnPushObjectExplosion.RemoveAll(*this);
+    EnvironmentPortal::OnEnvironmentChanged.RemoveAll(*this);
     if (!state) return;
     ball.OnSphereStart.Add(*this, [this] {
         if (shared.soundController) shared.soundController->OnSphereStartMoving();
@@ -397,6 +410,10 @@ void StateDebugRacesGame::SetActiveListeners(bool state) {
         runInProgress = false;
         if (shared.gameRecorder) shared.gameRecorder->PauseRecording();
         if (const auto panel = DebugRacesUI::Instance()) panel->RunTimer().StopTimer();
+    });
+    // A portal into another world sounds; coming back through it says nothing.
+    EnvironmentPortal::OnEnvironmentChanged.Add(*this, [this](EnvironmentPortal&) {
+        if (shared.soundController) shared.soundController->OnEnvironmentPortal();
     });
     DebugRacesStartPoint::OnDebugRacesStartPointReached = {
         *this, [this](DebugRacesStartPoint& point) { OnStartPointReached(point); }};

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "devtools/playtest/PlaytestOpponents.h"
 #include "devtools/playtest/StateDebugLoading.h"
 #include "engine/animation/Tween.h"
 #include "engine/scene/Component.h"
@@ -82,6 +83,10 @@ public:
     [[nodiscard]] int Opponents() const { return static_cast<int>(learnedAgentsStartLocations.size()); }
     [[nodiscard]] int PlayerStartPos() const { return playerStartPos; }
     [[nodiscard]] OrientedPoint StartLocation(int slot) const;
+    /// How many opponents have finished the race since the last start.
+    [[nodiscard]] int OpponentsFinished() const;
+    /// How far the visible ball of the opponent furthest from its place on the grid stands from it (m).
+    [[nodiscard]] float OpponentsOffGrid() const;
 
     bool showAgentsDebug = true;
     bool respawnOnlyOnCheckpoints = false;
@@ -117,7 +122,7 @@ private:
     Engine::Ref<FinishPlatformRaces> finishPlatform;
     std::shared_ptr<AI::MLLevelDataProvider> currentLevelProvider;
     int playerStartPos = 0;
-    std::vector<std::pair<Engine::Ref<Shared::VessaTarget>, OrientedPoint>> learnedAgentsStartLocations;
+    OpponentStartLocations learnedAgentsStartLocations;
     Engine::Ref<AI::MLEnvironmentModel> model;
     /// Made with the opponents when the host asks for it, and gone with them.
     Engine::Ref<AI::CameraPathsTester> cameraPathTester;
