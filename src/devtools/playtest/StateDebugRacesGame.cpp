@@ -7,6 +7,7 @@
 #include "devtools/playtest/DebugController.h"
 #include "devtools/playtest/DebugRacesUI.h"
 #include "devtools/training/MLEnvironmentController.h"
+#include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/physics/Collider.h"
@@ -44,6 +45,7 @@
 #include "gameplay/portals/EnvironmentPortal.h"
 #include "gameplay/sound/SoundController.h"
 #include "progress/recordings/GameRecord.h"
+#include "progress/recordings/GameRecordsHandler.h"
 
 namespace Vessa {
 namespace {
@@ -103,8 +105,11 @@ void StateDebugRacesGame::Enter() {
     DebugRacesUI& panel = DebugRacesUI::Init(shared);
     panel.OnRestart = {*this, [this] { WaitAndStartRace(DebugRacesController::restartMilliseconds); }};
     panel.OnPlayRecordingButton = {*this, [this] { PlayRecordedRun(); }};
-    panel.OnLoadExistingRecord = {
-        *this, [this](std::shared_ptr<const GameRecord> record, std::string name) { PlayRecord(record, name); }};
+    panel.OnLoadExistingRecord = {*this, [this](std::shared_ptr<const GameRecord> record, std::string name) {
+                                      PlayRecords({{std::move(record), std::move(name)}});
+                                  }};
+    panel.OnStartPlayback = {
+        *this, [this](std::vector<int> levels, std::vector<int> recordings) { PlayList(levels, recordings); }};
     ResourceHandler::TryParseLevelSceneName(Engine::Scene::ActiveName(), panel.raceLevel);
     gameplay().EnableCamera(true);
     gameplay().ActivateCamera(true);
@@ -259,15 +264,38 @@ void StateDebugRacesGame::GameStart() {
 
 void StateDebugRacesGame::PlayRecordedRun() {
     if (!shared.gameRecorder || !shared.gameRecorder->HasRecording()) return;
-    PlayRecord(std::make_shared<GameRecord>(shared.gameRecorder->GetGameRecord()), "recorded run");
+    PlayRecords({{std::make_shared<GameRecord>(shared.gameRecorder->GetGameRecord()), "recorded run"}});
 }
 
-void StateDebugRacesGame::PlayRecord(std::shared_ptr<const GameRecord> record, const std::string& name) {
+void StateDebugRacesGame::PlayRecords(
+    const std::vector<std::pair<std::shared_ptr<const GameRecord>, std::string>>& records) {
     if (!shared.gameRecordPlayer) return;
     GameRecordPlayer& player = *shared.gameRecordPlayer;
     player.UnloadGameRecords();
-    player.LoadGameRecord(std::move(record), true, VessaSphereModels::Tarvik, true, name, false);
-    player.StartPlaying();
+    for (const auto& [record, name] : records)
+        player.LoadGameRecord(record, true, VessaSphereModels::Tarvik, true, name, false);
+    if (!records.empty()) player.StartPlaying();
+}
+
+void StateDebugRacesGame::PlayList(const std::vector<int>& levels, const std::vector<int>& recordings) {
+    const auto panel = DebugRacesUI::Instance();
+    if (!panel) return;
+    const LevelMetadata raced = panel->RecordsLevel();
+    if (!raced.isValid) return Engine::Log::Warning("The playback list plays nothing: the race is no numbered level");
+    std::vector<std::pair<std::shared_ptr<const GameRecord>, std::string>> records;
+    for (std::size_t i = 0; i < std::min(levels.size(), recordings.size()); ++i) {
+        std::vector<GameRecord> stored =
+            GameRecordsHandler::LoadGameRecordsFromLocal(levels[i], raced.levelVersion, raced.levelPrefix);
+        const int run = recordings[i];
+        if (run < 1 || run > static_cast<int>(stored.size())) {
+            Engine::Log::Warning("The playback list's level {} has no stored run {}", levels[i], run);
+            continue;
+        }
+        records.emplace_back(std::make_shared<const GameRecord>(std::move(stored[static_cast<std::size_t>(run - 1)])),
+                             fmt::format("level {} run {}", levels[i], run));
+    }
+    if (records.empty()) return Engine::Log::Warning("The playback list names no stored run: nothing plays");
+    PlayRecords(records);
 }
 
 void StateDebugRacesGame::LoadOpponents() {

@@ -109,8 +109,11 @@ private:
     void OnAgentFinished(AI::MLRaceParticipant& participant);
     void OnStartPointReached(DebugRacesStartPoint& point);
     void PlayRecordedRun();
-    /// Replays one run alone, as a ghost under that name.
-    void PlayRecord(std::shared_ptr<const GameRecord> record, const std::string& name);
+    /// Replays these runs together and nothing else, each as a ghost under its name.
+    void PlayRecords(const std::vector<std::pair<std::shared_ptr<const GameRecord>, std::string>>& records);
+    /// The panel's playback list: each row's run, numbered as the panel lists the stored runs, of that level of the
+    /// kind and version raced, all replayed together. A row naming no stored run is told in the log and left out.
+    void PlayList(const std::vector<int>& levels, const std::vector<int>& recordings);
 
     DebugRacesController& debugController;
     int currentSpawnPointNumber = -1;
