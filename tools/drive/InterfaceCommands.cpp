@@ -30,7 +30,7 @@ void Tap(Driver& driver, Arguments& arguments) {
 }
 
 void Type(Driver& driver, Arguments& arguments) {
-    if (!InputField::Editing()) throw Failure("no field is being edited");
+    if (!InputField::Editing() && !Gui::Editing()) throw Failure("no field is being edited");
     Input::Feed::Text(arguments.Word());
     driver.Step();
 }

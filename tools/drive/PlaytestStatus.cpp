@@ -126,6 +126,9 @@ const bool addedFields = AddStatusFields({
     {"racesPending", [] { return FromRaces([](const auto& race) { return Json(race.IsStartPending()); }); }},
     {"racesRun", [] { return FromRaces([](const auto& race) { return Json(race.RunInProgress()); }); }},
     {"racesOpponents", [] { return FromRaces([](const auto& race) { return Json(race.Opponents()); }); }},
+    {"racesOpponentsFinished",
+     [] { return FromRaces([](const auto& race) { return Json(race.OpponentsFinished()); }); }},
+    {"racesOpponentsOffGrid", [] { return FromRaces([](const auto& race) { return Json(race.OpponentsOffGrid()); }); }},
     {"racesRecords",
      [] {
          const auto panel = Vessa::DebugRacesUI::Instance();

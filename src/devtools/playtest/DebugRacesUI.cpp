@@ -74,9 +74,10 @@ float DebugRacesUI::TimeMarkerY(float time, float first, float last) {
 }
 
 void DebugRacesUI::Awake() {
-    Engine::Ref<DebugRacesUI>& instance = Engine::PerRun<Single>().instance;
-    if (instance && instance.Get() != this) return Engine::Destroy(Object());
-    instance = *this;
+    // A panel becomes the one only through Init, which hands it the hub; one made while another is already the one
+    // goes at once.
+    if (const auto instance = Engine::PerRun<Single>().instance; instance && instance.Get() != this)
+        return Engine::Destroy(Object());
     runTimer = TelvaneX::GameTimer::Create("runTimer");
 }
 
@@ -132,12 +133,17 @@ void DebugRacesUI::Update() {
 }
 
 void DebugRacesUI::OnButtonRestart() {
-    isRecordingSaved = false;
+    OnRaceRestart();
     if (OnRestart) OnRestart();
 }
 
+void DebugRacesUI::OnRaceRestart() {
+    if (isRecordingSaved && shared && shared->gameRecorder) shared->gameRecorder->ResetRecording();
+    isRecordingSaved = saveFailed = false;
+}
+
 void DebugRacesUI::OnRecordingPanelButtonSave() {
-    if (!shared || !shared->gameRecorder) return;
+    if (!shared || !shared->gameRecorder || !shared->gameRecorder->HasRecording()) return;
     Engine::Log::Info("Saving Record ...");
     GameRecord record = shared->gameRecorder->GetGameRecord();
     record.sphereHandling = record.sphereTopSpeed = 0.0f;

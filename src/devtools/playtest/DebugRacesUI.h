@@ -43,7 +43,11 @@ public:
     /// below, markerTop - markerRange for the last or beyond.
     [[nodiscard]] static float TimeMarkerY(float time, float first, float last);
 
+    /// Restarts the race: OnRaceRestart, then OnRestart.
     void OnButtonRestart();
+    /// A restart of the race, by RESTART or by the host, begins a new attempt. The attempt held stays for SAVE while
+    /// the start waits, unless it is saved already: then the recorder lets it go, so that it cannot be stored twice.
+    void OnRaceRestart();
     /// A failed save says so in the log and on the button, which stays usable.
     void OnRecordingPanelButtonSave();
     void OnRecordingPanelButtonPlay();

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "devtools/playtest/PlaytestOpponents.h"
 #include "engine/animation/Tween.h"
 #include "flow/hub/BaseState.h"
 #include "foundation/game/VessaSphereModels.h"
@@ -184,7 +185,7 @@ protected:
     std::string log;
     int respawnAtSpawnPointNumber = 0;
     std::vector<OpponentGhosts> vessaTargetOpponentGhosts;
-    std::vector<std::pair<Engine::Ref<VisualSphereGameController>, OrientedPoint>> learnedAgentsStartLocations;
+    OpponentStartLocations learnedAgentsStartLocations;
     Engine::Ref<AI::MLEnvironmentModel> model;
     Engine::Tween pendingRestart;
     bool levelLoaded = false;

@@ -3,6 +3,7 @@
 
 #include "devtools/playtest/DebugController.h"
 #include "devtools/playtest/PlayTestController.h"
+#include "devtools/playtest/PlaytestOpponents.h"
 #include "devtools/playtest/StateDebugGame.h"
 #include "engine/core/Enum.h"
 #include "engine/core/Log.h"
@@ -288,20 +289,7 @@ void StateDebugGame::UnloadLearnedAgents() {
 }
 
 void StateDebugGame::ShowOpponentsAtStart() {
-    if (!model) return;
-    model->ActivateAgents(false);
-    model->ResetAgentPositions();
-    for (const auto& [controller, place] : learnedAgentsStartLocations) {
-        if (!controller) continue;
-        if (controller->view) controller->view->LoadVisuals();
-        if (const auto target = controller->GetVessaTarget()) {
-            target->position = place.position;
-            target->inRaceFinished = false;
-            target->inRaceFinishTime = -1.0f;
-        }
-        controller->Object().SetActive(true);
-        controller->StopAnimations();
-    }
+    if (model) Vessa::ShowOpponentsAtStart(*model, learnedAgentsStartLocations);
 }
 
 void StateDebugGame::Model_OnAgentFinished(AI::MLRaceParticipant& participant) {

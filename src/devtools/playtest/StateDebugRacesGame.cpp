@@ -1,11 +1,13 @@
 #include "devtools/playtest/StateDebugRacesGame.h"
 
+#include <algorithm>
 #include <cfloat>
 #include <utility>
 
 #include "devtools/playtest/DebugController.h"
 #include "devtools/playtest/DebugRacesUI.h"
 #include "devtools/training/MLEnvironmentController.h"
+#include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/physics/Collider.h"
@@ -40,8 +42,10 @@
 #include "gameplay/opponents/learned/MLEnvironmentModel.h"
 #include "gameplay/opponents/learned/MLLevelDataProvider.h"
 #include "gameplay/opponents/learned/MLSphereAgentFollowRaceV1.h"
+#include "gameplay/portals/EnvironmentPortal.h"
 #include "gameplay/sound/SoundController.h"
 #include "progress/recordings/GameRecord.h"
+#include "progress/recordings/GameRecordsHandler.h"
 
 namespace Vessa {
 namespace {
@@ -101,8 +105,11 @@ void StateDebugRacesGame::Enter() {
     DebugRacesUI& panel = DebugRacesUI::Init(shared);
     panel.OnRestart = {*this, [this] { WaitAndStartRace(DebugRacesController::restartMilliseconds); }};
     panel.OnPlayRecordingButton = {*this, [this] { PlayRecordedRun(); }};
-    panel.OnLoadExistingRecord = {
-        *this, [this](std::shared_ptr<const GameRecord> record, std::string name) { PlayRecord(record, name); }};
+    panel.OnLoadExistingRecord = {*this, [this](std::shared_ptr<const GameRecord> record, std::string name) {
+                                      PlayRecords({{std::move(record), std::move(name)}});
+                                  }};
+    panel.OnStartPlayback = {
+        *this, [this](std::vector<int> levels, std::vector<int> recordings) { PlayList(levels, recordings); }};
     ResourceHandler::TryParseLevelSceneName(Engine::Scene::ActiveName(), panel.raceLevel);
     gameplay().EnableCamera(true);
     gameplay().ActivateCamera(true);
@@ -177,7 +184,10 @@ void StateDebugRacesGame::WaitAndStartRace(int milliseconds) {
     pendingStart.Kill();
     // The attempt so far stays recorded, ready for the panel to save or replay until the next start.
     if (shared.gameRecorder) shared.gameRecorder->PauseRecording();
-    if (const auto panel = DebugRacesUI::Instance()) panel->RunTimer().StopTimer();
+    if (const auto panel = DebugRacesUI::Instance()) {
+        panel->RunTimer().StopTimer();
+        panel->OnRaceRestart();
+    }
     gameplay().SetInteractable(false);
     if (model) model->ActivateAgents(false);
     currentLevel->SetEnablePhysics(true);
@@ -204,15 +214,22 @@ void StateDebugRacesGame::SetStartPositions() {
 }
 
 void StateDebugRacesGame::ShowOpponentsAtStart() {
-    if (!model) return;
-    model->ActivateAgents(false);
-    model->ResetAgentPositions();
-    for (const auto& [target, place] : learnedAgentsStartLocations) {
-        if (!target) continue;
-        target->position = place.position;
-        target->inRaceFinished = false;
-        target->inRaceFinishTime = -1.0f;
-    }
+    if (model) Vessa::ShowOpponentsAtStart(*model, learnedAgentsStartLocations);
+}
+
+int StateDebugRacesGame::OpponentsFinished() const {
+    return static_cast<int>(std::ranges::count_if(learnedAgentsStartLocations, [](const auto& opponent) {
+        const auto target = opponent.first ? opponent.first->GetVessaTarget() : nullptr;
+        return target && target->inRaceFinished;
+    }));
+}
+
+float StateDebugRacesGame::OpponentsOffGrid() const {
+    float furthest = 0.0f;
+    for (const auto& [controller, place] : learnedAgentsStartLocations)
+        if (controller)
+            furthest = std::max(furthest, glm::distance(controller->GetTransform().Position(), place.position));
+    return furthest;
 }
 
 void StateDebugRacesGame::GameReset() {
@@ -247,15 +264,38 @@ void StateDebugRacesGame::GameStart() {
 
 void StateDebugRacesGame::PlayRecordedRun() {
     if (!shared.gameRecorder || !shared.gameRecorder->HasRecording()) return;
-    PlayRecord(std::make_shared<GameRecord>(shared.gameRecorder->GetGameRecord()), "recorded run");
+    PlayRecords({{std::make_shared<GameRecord>(shared.gameRecorder->GetGameRecord()), "recorded run"}});
 }
 
-void StateDebugRacesGame::PlayRecord(std::shared_ptr<const GameRecord> record, const std::string& name) {
+void StateDebugRacesGame::PlayRecords(
+    const std::vector<std::pair<std::shared_ptr<const GameRecord>, std::string>>& records) {
     if (!shared.gameRecordPlayer) return;
     GameRecordPlayer& player = *shared.gameRecordPlayer;
     player.UnloadGameRecords();
-    player.LoadGameRecord(std::move(record), true, VessaSphereModels::Tarvik, true, name, false);
-    player.StartPlaying();
+    for (const auto& [record, name] : records)
+        player.LoadGameRecord(record, true, VessaSphereModels::Tarvik, true, name, false);
+    if (!records.empty()) player.StartPlaying();
+}
+
+void StateDebugRacesGame::PlayList(const std::vector<int>& levels, const std::vector<int>& recordings) {
+    const auto panel = DebugRacesUI::Instance();
+    if (!panel) return;
+    const LevelMetadata raced = panel->RecordsLevel();
+    if (!raced.isValid) return Engine::Log::Warning("The playback list plays nothing: the race is no numbered level");
+    std::vector<std::pair<std::shared_ptr<const GameRecord>, std::string>> records;
+    for (std::size_t i = 0; i < std::min(levels.size(), recordings.size()); ++i) {
+        std::vector<GameRecord> stored =
+            GameRecordsHandler::LoadGameRecordsFromLocal(levels[i], raced.levelVersion, raced.levelPrefix);
+        const int run = recordings[i];
+        if (run < 1 || run > static_cast<int>(stored.size())) {
+            Engine::Log::Warning("The playback list's level {} has no stored run {}", levels[i], run);
+            continue;
+        }
+        records.emplace_back(std::make_shared<const GameRecord>(std::move(stored[static_cast<std::size_t>(run - 1)])),
+                             fmt::format("level {} run {}", levels[i], run));
+    }
+    if (records.empty()) return Engine::Log::Warning("The playback list names no stored run: nothing plays");
+    PlayRecords(records);
 }
 
 void StateDebugRacesGame::LoadOpponents() {
@@ -297,15 +337,15 @@ void StateDebugRacesGame::LoadOpponents() {
         const auto target = participant.VessaTarget();
         if (!target) continue;
         target->playerName = TelvaneX::NameGenerator::GetRandomName();
-        if (const auto view = SphereManager::CreateVisualSphere(ballModel, target->playerName)) {
-            view->LoadVisuals();
-            if (const auto game = SphereManager::PrepareForGame(*view)) {
-                game->SetVessaTarget(target);
-                game->Show();
-                if (participant.PhysicalOpponent) participant.PhysicalOpponent->visualSphere = game;
-            }
-        }
-        learnedAgentsStartLocations.emplace_back(target, place);
+        const auto view = SphereManager::CreateVisualSphere(ballModel, target->playerName);
+        if (!view) continue;
+        view->LoadVisuals();
+        const auto game = SphereManager::PrepareForGame(*view);
+        if (!game) continue;
+        game->SetVessaTarget(target);
+        game->Show();
+        if (participant.PhysicalOpponent) participant.PhysicalOpponent->visualSphere = game;
+        learnedAgentsStartLocations.emplace_back(game, place);
     }
     model->OnLevelLoaded(currentLevelProvider);
     model->OnAgentFinished.Add(*this, &StateDebugRacesGame::OnAgentFinished);
@@ -337,6 +377,7 @@ void StateDebugRacesGame::SetActiveListeners(bool state) {
         event->RemoveAll(*this);
     ball.OnSphereCollision.RemoveAll(*this);
     ball.OnPushObjectExplosion.RemoveAll(*this);
+    EnvironmentPortal::OnEnvironmentChanged.RemoveAll(*this);
     if (!state) return;
     ball.OnSphereStart.Add(*this, [this] {
         if (shared.soundController) shared.soundController->OnSphereStartMoving();
@@ -397,6 +438,10 @@ void StateDebugRacesGame::SetActiveListeners(bool state) {
         runInProgress = false;
         if (shared.gameRecorder) shared.gameRecorder->PauseRecording();
         if (const auto panel = DebugRacesUI::Instance()) panel->RunTimer().StopTimer();
+    });
+    // A portal into another world sounds; coming back through it says nothing.
+    EnvironmentPortal::OnEnvironmentChanged.Add(*this, [this](EnvironmentPortal&) {
+        if (shared.soundController) shared.soundController->OnEnvironmentPortal();
     });
     DebugRacesStartPoint::OnDebugRacesStartPointReached = {
         *this, [this](DebugRacesStartPoint& point) { OnStartPointReached(point); }};

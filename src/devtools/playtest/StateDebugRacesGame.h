@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "devtools/playtest/PlaytestOpponents.h"
 #include "devtools/playtest/StateDebugLoading.h"
 #include "engine/animation/Tween.h"
 #include "engine/scene/Component.h"
@@ -82,6 +83,10 @@ public:
     [[nodiscard]] int Opponents() const { return static_cast<int>(learnedAgentsStartLocations.size()); }
     [[nodiscard]] int PlayerStartPos() const { return playerStartPos; }
     [[nodiscard]] OrientedPoint StartLocation(int slot) const;
+    /// How many opponents have finished the race since the last start.
+    [[nodiscard]] int OpponentsFinished() const;
+    /// How far the visible ball of the opponent furthest from its place on the grid stands from it (m).
+    [[nodiscard]] float OpponentsOffGrid() const;
 
     bool showAgentsDebug = true;
     bool respawnOnlyOnCheckpoints = false;
@@ -104,8 +109,11 @@ private:
     void OnAgentFinished(AI::MLRaceParticipant& participant);
     void OnStartPointReached(DebugRacesStartPoint& point);
     void PlayRecordedRun();
-    /// Replays one run alone, as a ghost under that name.
-    void PlayRecord(std::shared_ptr<const GameRecord> record, const std::string& name);
+    /// Replays these runs together and nothing else, each as a ghost under its name.
+    void PlayRecords(const std::vector<std::pair<std::shared_ptr<const GameRecord>, std::string>>& records);
+    /// The panel's playback list: each row's run, numbered as the panel lists the stored runs, of that level of the
+    /// kind and version raced, all replayed together. A row naming no stored run is told in the log and left out.
+    void PlayList(const std::vector<int>& levels, const std::vector<int>& recordings);
 
     DebugRacesController& debugController;
     int currentSpawnPointNumber = -1;
@@ -117,7 +125,7 @@ private:
     Engine::Ref<FinishPlatformRaces> finishPlatform;
     std::shared_ptr<AI::MLLevelDataProvider> currentLevelProvider;
     int playerStartPos = 0;
-    std::vector<std::pair<Engine::Ref<Shared::VessaTarget>, OrientedPoint>> learnedAgentsStartLocations;
+    OpponentStartLocations learnedAgentsStartLocations;
     Engine::Ref<AI::MLEnvironmentModel> model;
     /// Made with the opponents when the host asks for it, and gone with them.
     Engine::Ref<AI::CameraPathsTester> cameraPathTester;

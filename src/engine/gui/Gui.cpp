@@ -255,6 +255,10 @@ bool Covers(const Vector2& position) {
            std::ranges::any_of(session->targets, [&](const auto& it) { return it.area.Contains(Flipped(position)); });
 }
 
+bool Editing() {
+    return session && ImGui::GetIO().WantTextInput;
+}
+
 namespace {
 
 /// How a script names a text: whatever the case, the double quotes, the line breaks (as spaces) and the spaces or

@@ -61,6 +61,8 @@ int DropDown(int index, const std::vector<std::string>& options, Vector2 size = 
 
 /// Whether a touch there belongs to the GUI and not to the game under it.
 bool Covers(const Vector2& position);
+/// Whether one of its text fields takes what is typed.
+bool Editing();
 /// The middle of the visible button or toggle with this text, named as `Shows` names it, its lines joined by spaces.
 std::optional<Vector2> FindButton(std::string_view text);
 /// Whether a text, or one of its lines, reads as this, whatever the case, the double quotes and the spaces or comma at

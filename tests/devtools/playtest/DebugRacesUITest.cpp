@@ -129,6 +129,36 @@ TEST_F(DebugRacesUITest, TheRecordLastsAsLongAsTheRunsClockAndIsStoredAndListedW
     EXPECT_NEAR(loaded->gameTimeInSeconds, 4.0f, 0.02f);
 }
 
+TEST_F(DebugRacesUITest, ARestartLetsTheSavedAttemptGoAndKeepsAnUnsavedOneForSave) {
+    ResourceHandler::TryParseLevelSceneName("races_001_v02", panel.raceLevel);
+    int restarts = 0;
+    panel.OnRestart = {*this, [&] { ++restarts; }};
+    Race(60, 1.0f);
+    panel.OnRecordingPanelButtonSave();
+    ASSERT_EQ(panel.ExistingRecords().size(), 1u);
+
+    // Saved, the attempt cannot be stored a second time after RESTART, nor after a restart by the host.
+    panel.OnButtonRestart();
+    EXPECT_EQ(restarts, 1);
+    EXPECT_FALSE(recorder.HasRecording());
+    panel.OnRecordingPanelButtonSave();
+    RunFrames(1);
+    EXPECT_EQ(panel.ExistingRecords().size(), 1u);
+    EXPECT_EQ(panel.SaveCaption(), "SAVED!");  // the caption is the recording panel's, which hides
+
+    // Not saved, it stays to be saved while the next start waits; the next attempt is saved afresh.
+    Race(60, 1.0f);
+    panel.OnRaceRestart();
+    EXPECT_TRUE(recorder.HasRecording());
+    RunFrames(1);
+    EXPECT_EQ(panel.SaveCaption(), "SAVE");
+    panel.OnRecordingPanelButtonSave();
+    EXPECT_EQ(panel.ExistingRecords().size(), 2u);
+    panel.OnRaceRestart();
+    Race(60, 1.0f);
+    EXPECT_EQ(panel.SaveCaption(), "SAVE");
+}
+
 TEST_F(DebugRacesUITest, AFailedSaveSaysSoAndLeavesSaveUsable) {
     // No numbered level is raced, so there is nowhere to store the run.
     Race(60, 1.0f);
@@ -140,6 +170,27 @@ TEST_F(DebugRacesUITest, AFailedSaveSaysSoAndLeavesSaveUsable) {
     ResourceHandler::TryParseLevelSceneName("races_001_v02", panel.raceLevel);
     panel.OnRecordingPanelButtonSave();
     EXPECT_EQ(panel.SaveCaption(), "SAVED!");
+}
+
+using DebugRacesUIPlacedTest = EngineTest;
+
+TEST_F(DebugRacesUIPlacedTest, APanelPlacedInTheSceneBecomesTheOneThroughInitWithTheHub) {
+    Engine::SceneObject& placed = Build(R"({"name": "DebugRacesUI", "DebugRacesUI": {}})");
+    EXPECT_FALSE(DebugRacesUI::Instance());
+    Vessa::SharedData shared;
+    shared.gameRecorder = Vessa::GameRecorder::Init();
+    DebugRacesUI& panel = DebugRacesUI::Init(shared);
+    EXPECT_EQ(&panel, placed.GetComponent<DebugRacesUI>().Get());
+    // With the hub it works: with nothing recorded it shows the stored runs.
+    RunFrames(1);
+    EXPECT_TRUE(panel.IsExistingRecordsPanelShown());
+
+    // One made while it is the one goes at once, and takes nothing of the first's.
+    const Engine::Ref<Engine::SceneObject> second = Build(R"({"DebugRacesUI": {}})");
+    RunFrames(1);
+    EXPECT_FALSE(second);
+    EXPECT_EQ(DebugRacesUI::Instance().Get(), &panel);
+    EXPECT_EQ(&DebugRacesUI::Init(shared), &panel);
 }
 
 TEST(DebugRacesUIMarker, ShowsTheTimeBetweenTheFastestAndTheSlowestStoredRun) {
