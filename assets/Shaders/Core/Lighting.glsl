@@ -9,6 +9,7 @@ uniform float _Cutoff;
 uniform float _Reflection;
 uniform highp sampler2DShadow shadowMap;
 uniform sampler2D skyMap;
+uniform vec2 blending;  // whether the alpha scales the colour; whether it is the pixel's alpha
 
 // 1 in full shadow.
 float Shadowed(vec3 normal) {
@@ -113,19 +114,12 @@ void main() {
     result = min(result + surface.emission, 1.0);
 
 #ifndef NO_FOG
-    float fog = clamp(range * fogRamp.x + fogRamp.y, 0.0, 1.0);
-#ifdef ADDITIVE
-    result *= 1.0 - fog;
-#else
-    result = mix(result, fogColor, fog);
-#endif
+    // An additive surface is given black for the fog's colour, so that it fades away into the fog.
+    result = mix(result, fogColor, clamp(range * fogRamp.x + fogRamp.y, 0.0, 1.0));
 #endif
 
-#if defined(ADDITIVE)
-    pixel = vec4(result * surface.alpha, 0.0);
-#elif defined(BLENDED)
-    pixel = vec4(result * surface.alpha, surface.alpha);
-#else
-    pixel = vec4(result, 1.0);
-#endif
+    // Blended and additive surfaces lay their colour over the picture premultiplied by their alpha; an additive one
+    // adds it to what lies below, whose share it leaves whole.
+    float share = mix(1.0, surface.alpha, blending.x);
+    pixel = vec4(result * share, share * blending.y);
 }

@@ -246,10 +246,40 @@ TEST_F(GraphicsTest, CastersOutsideTheViewShareOneDepthOnlyShaderWhateverTheirFi
     EXPECT_EQ(Graphics::ShaderVariantsCompiled(), compiled);
 }
 
+// Each variant of a shader is compiled code that the driver keeps, so the blend and a frame in which nothing casts a
+// shadow must not call for one of their own.
+TEST_F(GraphicsTest, ASurfaceKeepsItsVariantWhateverItsBlendAndWhetherShadowsFall) {
+    SceneObject& scene = Build(R"({"children": [{"rotation": [0, 45, 0], "Light": {}},
+        {"position": [0, 0, 10], "MeshRenderer": {"mesh": {"shape": "quad", "size": 20}, "castShadows": false}},
+        {"position": [0, 0, 9], "MeshRenderer": {"mesh": {"shape": "quad", "size": 1}, "castShadows": false,
+            "material": {"shader": "PortalOverlay", "_Color": "FFFFFF"}}}]})");
+    SceneObject& caster =
+        Build(R"({"position": [-8, 0, 4], "MeshRenderer": {"mesh": {"shape": "sphere", "radius": 1}}})");
+    const Vector3 unshadowed = ColorAt({2, 0, 10});
+    EXPECT_LT(ColorAt({-2, 0, 10}).r, unshadowed.r - 0.2f);
+    const int compiled = Graphics::ShaderVariantsCompiled();
+
+    DestroyImmediate(caster);
+    EXPECT_THAT(ColorAt({-2, 0, 10}), IsNear(unshadowed, tolerance));
+    MeshRenderer& sheet = Sheet({0, 2, 8}, R"("color": "FF0000")");
+    for (const Material::Blend blend : {Material::Blend::Opaque, Material::Blend::Alpha, Material::Blend::Additive}) {
+        sheet.OwnMaterial()->SetBlend(blend);
+        Graphics::DrawFrame();
+    }
+    // A shader that is unlit of itself has no shadowed variant to tell from its own.
+    scene.GetTransform().Child(1).Object().SetActive(false);
+    camera->shadows = false;
+    Graphics::DrawFrame();
+    EXPECT_EQ(Graphics::ShaderVariantsCompiled(), compiled + 1) << "but the unlit sheet's";
+}
+
 TEST_F(GraphicsTest, FogAndGradingRecolourThePicture) {
-    Sheet({0, 0, 10}, R"("color": "FF0000")");
+    MeshRenderer& sheet = Sheet({0, 0, 10}, R"("color": "FF0000", "blend": "Additive")");
     RenderSettings::Current() = {
         .fog = true, .fogColor = Color::Hex(0x00FF00), .fogStartDistance = 5, .fogEndDistance = 15};
+    // What adds its light fades away into the fog.
+    EXPECT_THAT(ColorAt({0, 0, 10}), IsNear(blue + red * 0.5f, tolerance));
+    sheet.OwnMaterial()->SetBlend(Material::Blend::Opaque);
     EXPECT_THAT(ColorAt({0, 0, 10}), IsNear((red + green) * 0.5f, tolerance));
 
     auto& grading = camera->Object().AddComponent<ColorGrading>();
@@ -486,7 +516,7 @@ TEST_F(GraphicsTest, StoppingTheRehearsalsGivesUpWhatWaitsAndWaitsForNothing) {
     Graphics::HoldRehearsals(true);
     const int before = Graphics::RehearsedDraws();
     handOver(Material::Blend::Alpha);
-    handOver(Material::Blend::Additive);
+    handOver(Material::Blend::Opaque);
     ASSERT_EQ(Graphics::RehearsedDraws(), before + 2);
     EXPECT_LT(Graphics::RehearsedDrawsDone(), Graphics::RehearsedDraws());
     Graphics::StopRehearsals();

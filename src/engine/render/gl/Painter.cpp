@@ -134,7 +134,7 @@ void Painter::Draw(const DrawItem& item, std::span<const Matrix4> instances) {
 void Painter::Draw(const DrawItem& item, std::span<const Matrix4> instances, GLenum depthTest) {
     SurfaceShader* const shader = SurfaceShader::Named(item.material->shader);
     const Program* program =
-        shader ? shader->Variant([&](std::string_view name) { return IsSwitchOn(name, item); }) : nullptr;
+        shader ? shader->Variant([&](std::string_view name) { return IsSwitchOn(name, item, *shader); }) : nullptr;
     if (!program) return;
     program->Use();
     if (std::ranges::count(prepared, program) == 0) {
@@ -147,11 +147,14 @@ void Painter::Draw(const DrawItem& item, std::span<const Matrix4> instances, GLe
     }
     if (program->Uniforms().contains("skyMap")) BindTexture(SkyUnit, *PanoramaOf(lighting));
     const uint32_t evenPictures = SetProperties(*program, item);
+    SetBlending(*program, *item.material);
     SetState(item, glm::determinant(glm::mat3(instances.front())) < 0.0f, depthTest);
     const Material& material = *item.material;
+    // Alpha and additive blends set the same state, and the uniform of the blending tells them apart.
+    const Material::Blend blend = material.blend == Material::Blend::Additive ? Material::Blend::Alpha : material.blend;
     if (!Rehearsal::IsOn())
-        SeenStates().insert({program, material.blend, material.depthTest, material.depthWrite, depthTest,
-                             material.stencil, cover, evenPictures});
+        SeenStates().insert({program, blend, material.depthTest, material.depthWrite, depthTest, material.stencil,
+                             cover, evenPictures});
     MeshBuffers::Of(*item.mesh).Draw(item.submesh, instances);
 }
 
@@ -218,26 +221,35 @@ void Painter::ResetState() {
     glActiveTexture(GL_TEXTURE0);
 }
 
-bool Painter::IsSwitchOn(std::string_view name, const DrawItem& item) const {
+bool Painter::IsSwitchOn(std::string_view name, const DrawItem& item, const SurfaceShader& shader) const {
     constexpr std::string_view propertyMark = "HAS";
     const Material& material = *item.material;
     // A depth-only stage has no fragment code and only places its vertices, so no other switch may tell two apart.
     if (material.IsKeywordEnabled("DEPTH_ONLY") && name != "DEPTH_ONLY" && name != "AT_INFINITY") return false;
-    if (name == "HAS_Reflection" && !PanoramaOf(lighting)) return false;
+    // What the file defines itself needs no definition; and the switches of the light, on a shader that goes without
+    // it, would each be another variant of the same code.
+    if (shader.Defines(name)) return false;
+    const bool lit = material.lit && !shader.Defines("UNLIT");
+    if (name == "HAS_Reflection" && (!PanoramaOf(lighting) || !lit)) return false;
     if (name.starts_with("HAS_")) return IsSet(item, name.substr(propertyMark.size()));
-    if (name == "UNLIT") return !material.lit;
+    if (name == "UNLIT") return !lit;
     if (name == "NO_FOG") return !material.fog;
-    if (name == "BLENDED") return material.blend == Material::Blend::Alpha;
-    if (name == "ADDITIVE") return material.blend == Material::Blend::Additive;
     if (name == "AT_INFINITY") return &material == lighting.sky;
-    if (name == "SHADOWED") return shadowMap && material.lit && item.receiveShadows;
+    if (name == "SHADOWED") return shadowMap && lit && item.receiveShadows;
     // Only shadowed surfaces read the shadow map, so the others need no second variant for the finer shadows.
-    if (name == "FINE_SHADOWS") return !IsSparing() && IsSwitchOn("SHADOWED", item);
-    // Gloss is a part of the light, which an unlit surface goes without: another variant would be the same code.
+    if (name == "FINE_SHADOWS") return !IsSparing() && IsSwitchOn("SHADOWED", item, shader);
     if (name == "GLOSSY")
-        return material.lit &&
-               (IsSet(item, "_Gloss") || IsSet(item, "_Metal") || MeshBuffers::Of(*item.mesh).IsGlossy());
+        return lit && (IsSet(item, "_Gloss") || IsSet(item, "_Metal") || MeshBuffers::Of(*item.mesh).IsGlossy());
     return material.IsKeywordEnabled(name);
+}
+
+void Painter::SetBlending(const Program& program, const Material& material) const {
+    // One variant serves every blend: a uniform tells it what the alpha does.
+    using enum Material::Blend;
+    const bool additive = material.blend == Additive;
+    const bool blended = additive || material.blend == Alpha;
+    program.Set("blending", Vector2(blended ? 1.0f : 0.0f, additive ? 0.0f : 1.0f));
+    program.Set("fogColor", additive ? Vector3(0.0f) : Rgb(lighting.fogColor));
 }
 
 void Painter::SetFrameUniforms(const Program& program) const {
@@ -250,7 +262,6 @@ void Painter::SetFrameUniforms(const Program& program) const {
     program.Set("sunColor", Rgb(lighting.sunColor));
     program.Set("ambientColor", Rgb(lighting.ambientColor));
     program.Set("contactSphere", lighting.contactSphere);
-    program.Set("fogColor", Rgb(lighting.fogColor));
     program.Set("fogRamp", lighting.fogRamp);
     program.Set("skyMap", SkyUnit);
     const std::array fallback{Rgb(Color::Hex(0x8FC1FF)), Rgb(Color::Hex(0xF0F6FF)), Rgb(Color::Hex(0x9AA6C8))};

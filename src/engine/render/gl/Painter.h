@@ -10,6 +10,7 @@
 namespace Engine::gl {
 
 class ShadowMap;
+class SurfaceShader;
 
 /// How draws treat the pixels that a camera's solid things cover, when the camera below it is drawn only in the gaps
 /// that they leave.
@@ -42,7 +43,8 @@ private:
     void Draw(const DrawItem& item, std::span<const Matrix4> instances, GLenum depthTest);
     void SetState(const DrawItem& item, bool mirrored, GLenum depthTest) const;
     void SetStencil(const DrawItem& item) const;
-    bool IsSwitchOn(std::string_view name, const DrawItem& item) const;
+    bool IsSwitchOn(std::string_view name, const DrawItem& item, const SurfaceShader& shader) const;
+    void SetBlending(const Program& program, const Material& material) const;
     void SetFrameUniforms(const Program& program) const;
 
     View view;

@@ -42,6 +42,11 @@ Program::Program(std::string_view name, std::string_view vertexSource, std::stri
     Attach(id, GL_VERTEX_SHADER, text.vertex, name);
     Attach(id, GL_FRAGMENT_SHADER, text.fragment, name);
     glLinkProgram(id);
+    // Once linked, the stages are not needed again, and the driver frees what it kept of their compiling when they go.
+    std::array<GLuint, 2> stages{};
+    GLsizei stageCount = 0;
+    glGetAttachedShaders(id, static_cast<GLsizei>(stages.size()), &stageCount, stages.data());
+    for (GLsizei i = 0; i < stageCount; ++i) glDetachShader(id, stages[static_cast<std::size_t>(i)]);
     GLint linked = GL_FALSE;
     glGetProgramiv(id, GL_LINK_STATUS, &linked);
     Message message{};

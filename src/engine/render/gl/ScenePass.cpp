@@ -98,7 +98,8 @@ void ScenePass::Draw(const Target& target, const Shot& shot) {
         Clear(shot.background);
         glDisable(GL_SCISSOR_TEST);
     }
-    const bool castsShadows = shot.lighting.shadowStrength > 0.0f && DrawShadows(shot);
+    const bool castsShadows = shot.lighting.shadowStrength > 0.0f;
+    if (castsShadows) DrawShadows(shot);
     DrawList list(shot.view);
     shot.collect(list, false);
     const bool hasShadows = castsShadows && std::ranges::any_of(list.Entries(), TakesShadows);
@@ -141,10 +142,13 @@ void ScenePass::Draw(const Target& target, const Shot& shot) {
     Painter::ResetState();
 }
 
-bool ScenePass::DrawShadows(const Shot& shot) {
+void ScenePass::DrawShadows(const Shot& shot) {
     const Material& solid = SolidCaster();
     const int size = IsSparing() ? sparingShadowMapSize : shadowMapSize;
-    if (!shadowMap || shadowMap->Size() != size) shadowMap.emplace(size);
+    if (!shadowMap || shadowMap->Size() != size) {
+        shadowMap.emplace(size);
+        shadowMapIsEmpty = false;
+    }
     DrawList list(shadowMap->Aim(shot.lighting));
     list.SizeBy(shot.view);
     shot.collect(list, true);
@@ -158,7 +162,10 @@ bool ScenePass::DrawShadows(const Shot& shot) {
         entry.item.overrides = nullptr;
         entry.item.receiveShadows = false;
     }
-    if (list.Entries().empty()) return false;
+    // With nothing to cast, as in the first frames of a scene, the map is left empty and the surfaces are still drawn
+    // shadowed: the same code as in every other frame, where shadows of their own would need a second copy compiled.
+    if (list.Entries().empty() && std::exchange(shadowMapIsEmpty, true)) return;
+    shadowMapIsEmpty = list.Entries().empty();
 
     shadowMap->Begin();
     Clear(std::nullopt);
@@ -166,7 +173,6 @@ bool ScenePass::DrawShadows(const Shot& shot) {
     for (const auto& [entry, instances] : batcher.Pack(std::move(list.Entries()))) painter.Draw(entry.item, instances);
     shadowMap->End();
     if (IsSoftware()) glFlush();  // the threads start on it now
-    return true;
 }
 
 void ScenePass::Filter(Target& target, View view, Material material) {

@@ -45,11 +45,13 @@ public:
     void WhenSorted(std::function<void()> call) { whenSorted = std::move(call); }
 
 private:
-    /// Draws the sun's view of the shot's casters into the shadow map; false if nothing casts a shadow there.
-    bool DrawShadows(const Shot& shot);
+    /// Draws the sun's view of the shot's casters into the shadow map, which is left empty if nothing casts a shadow
+    /// there.
+    void DrawShadows(const Shot& shot);
 
     Batcher batcher;
     std::optional<ShadowMap> shadowMap;
+    bool shadowMapIsEmpty = false;
     std::shared_ptr<RenderTexture> unfiltered;
     std::shared_ptr<RenderTexture> spare;
     bool customWasBelow = false;

@@ -29,6 +29,17 @@ std::vector<std::string> SwitchesIn(const std::string& source) {
     return names;
 }
 
+/// The names that a source defines on lines of their own.
+std::vector<std::string> DefinesIn(const std::string& source) {
+    constexpr std::string_view define = "#define ";
+    std::vector<std::string> names;
+    for (size_t at = source.find(define); at != std::string::npos; at = source.find(define, at)) {
+        at += define.size();
+        names.push_back(source.substr(at, source.find_first_of(" \r\n", at) - at));
+    }
+    return names;
+}
+
 }  // namespace
 
 SurfaceShader* SurfaceShader::Named(const std::string& name) {
@@ -45,7 +56,8 @@ SurfaceShader::SurfaceShader(const std::string& name)
       vertexSource(Source("Core/Frame") + Source("Core/Vertex")),
       fragmentSource(fmt::format("#ifdef DEPTH_ONLY\nvoid main() {{}}\n#else\n{}{}{}{}#endif\n", Source("Core/Frame"),
                                  Source("Core/Surface"), Source(name), Source("Core/Lighting"))),
-      switches(SwitchesIn(vertexSource + fragmentSource)) {
+      switches(SwitchesIn(vertexSource + fragmentSource)),
+      ownDefines(DefinesIn(Source(name))) {
     if (switches.size() > std::numeric_limits<uint64_t>::digits) throw DataError(file + ": too many switches");
 }
 

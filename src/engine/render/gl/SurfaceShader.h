@@ -1,10 +1,12 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/render/gl/Program.h"
@@ -22,6 +24,8 @@ public:
 
     /// Null if it doesn't compile, which is logged once.
     const Program* Variant(const std::function<bool(std::string_view)>& isOn);
+    /// Whether the file itself defines this switch, as an unlit shader does `UNLIT`: it is on in every variant.
+    bool Defines(std::string_view name) const { return std::ranges::count(ownDefines, name) != 0; }
     /// Variants of all shaders compiled so far, including those that failed.
     static int CompiledCount();
 
@@ -34,6 +38,7 @@ private:
     std::string vertexSource;
     std::string fragmentSource;
     std::vector<std::string> switches;
+    std::vector<std::string> ownDefines;
     std::map<uint64_t, std::unique_ptr<Program>> variants;
 };
 

@@ -19,8 +19,10 @@ namespace {
 /// on its context until it ends, the code that it had prepared and the compiler's working memory: with three, the peak
 /// of a run was 9 MB higher and a first start, its shader cache empty, 0.3 s quicker.
 constexpr int threadCount = 2;
-/// A thread with nothing to draw for this long ends, and a new one starts when there is more.
-constexpr auto idleTime = std::chrono::seconds(2);
+/// A thread with nothing to draw for this long ends, and a new one starts when there is more. The last to end takes the
+/// display without a window down with it, so that home's first frames, which come about a second after its draws,
+/// find all that memory given back.
+constexpr auto idleTime = std::chrono::milliseconds(500);
 
 }  // namespace
 
