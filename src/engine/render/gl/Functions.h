@@ -18,6 +18,7 @@
     X(eglMakeCurrent, PFNEGLMAKECURRENTPROC, egl)                                                \
     X(eglQueryString, PFNEGLQUERYSTRINGPROC, egl)                                                \
     X(eglReleaseThread, PFNEGLRELEASETHREADPROC, egl)                                            \
+    X(eglTerminate, PFNEGLTERMINATEPROC, egl)                                                    \
     X(glActiveTexture, PFNGLACTIVETEXTUREPROC, gles)                                             \
     X(glAttachShader, PFNGLATTACHSHADERPROC, gles)                                               \
     X(glBindBuffer, PFNGLBINDBUFFERPROC, gles)                                                   \
@@ -44,6 +45,7 @@
     X(glDeleteShader, PFNGLDELETESHADERPROC, gles)                                               \
     X(glDeleteTextures, PFNGLDELETETEXTURESPROC, gles)                                           \
     X(glDeleteVertexArrays, PFNGLDELETEVERTEXARRAYSPROC, gles)                                   \
+    X(glDetachShader, PFNGLDETACHSHADERPROC, gles)                                               \
     X(glDepthFunc, PFNGLDEPTHFUNCPROC, gles)                                                     \
     X(glDepthMask, PFNGLDEPTHMASKPROC, gles)                                                     \
     X(glDepthRangef, PFNGLDEPTHRANGEFPROC, gles)                                                 \
@@ -65,6 +67,7 @@
     X(glGenVertexArrays, PFNGLGENVERTEXARRAYSPROC, gles)                                         \
     X(glGenerateMipmap, PFNGLGENERATEMIPMAPPROC, gles)                                           \
     X(glGetActiveUniform, PFNGLGETACTIVEUNIFORMPROC, gles)                                       \
+    X(glGetAttachedShaders, PFNGLGETATTACHEDSHADERSPROC, gles)                                   \
     X(glGetBooleanv, PFNGLGETBOOLEANVPROC, gles)                                                 \
     X(glGetFloatv, PFNGLGETFLOATVPROC, gles)                                                     \
     X(glGetFramebufferAttachmentParameteriv, PFNGLGETFRAMEBUFFERATTACHMENTPARAMETERIVPROC, gles) \
@@ -83,6 +86,7 @@
     X(glGetVertexAttribiv, PFNGLGETVERTEXATTRIBIVPROC, gles)                                     \
     X(glIsEnabled, PFNGLISENABLEDPROC, gles)                                                     \
     X(glLinkProgram, PFNGLLINKPROGRAMPROC, gles)                                                 \
+    X(glPixelStorei, PFNGLPIXELSTOREIPROC, gles)                                                 \
     X(glPolygonOffset, PFNGLPOLYGONOFFSETPROC, gles)                                             \
     X(glReadPixels, PFNGLREADPIXELSPROC, gles)                                                   \
     X(glRenderbufferStorageMultisample, PFNGLRENDERBUFFERSTORAGEMULTISAMPLEPROC, gles)           \
