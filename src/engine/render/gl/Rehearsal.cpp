@@ -1,5 +1,8 @@
 #include "engine/render/gl/Rehearsal.h"
 
+#include <EGL/egl.h>
+#include <GLES3/gl31.h>
+
 #include <cstdlib>
 #include <mutex>
 #include <optional>
@@ -9,7 +12,6 @@
 #include <utility>
 
 #include "engine/core/Log.h"
-#include "engine/render/gl/Functions.h"
 #include "engine/render/gl/Gl.h"
 #include "engine/render/gl/rehearsal/Crew.h"
 #include "engine/render/gl/rehearsal/OwnContext.h"

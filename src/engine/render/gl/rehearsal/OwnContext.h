@@ -1,8 +1,8 @@
 #pragma once
 
-#include <string_view>
+#include <EGL/egl.h>
 
-#include "engine/render/gl/Functions.h"
+#include <string_view>
 
 namespace Engine::gl::Rehearsal {
 
