@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "engine/device/Sdl.h"
+#include "engine/render/gl/Functions.h"
 
 namespace Engine::Window {
 namespace {
@@ -27,6 +28,7 @@ bool shown = false;
 class Surface {
 public:
     Surface(const char* title, int width, int height, Uint32 flags) {
+        gl::LoadFunctions();
         Sdl::Get().glSetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
         Sdl::Get().glSetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
         Sdl::Get().glSetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <GLES3/gl3.h>
-
 #include <utility>
+
+#include "engine/render/gl/Functions.h"
 
 /// Thin wrappers over OpenGL ES, private to the engine. Whoever draws sets all the state that it relies on.
 namespace Engine::gl {

@@ -1,8 +1,5 @@
 #include "engine/render/gl/Rehearsal.h"
 
-#include <EGL/egl.h>
-#include <GLES3/gl31.h>
-
 #include <cstdlib>
 #include <mutex>
 #include <optional>
@@ -12,6 +9,7 @@
 #include <utility>
 
 #include "engine/core/Log.h"
+#include "engine/render/gl/Functions.h"
 #include "engine/render/gl/Gl.h"
 #include "engine/render/gl/rehearsal/Crew.h"
 #include "engine/render/gl/rehearsal/OwnContext.h"

@@ -20,6 +20,7 @@ bool Contains(const char* list, std::string_view name) {
 }
 
 OwnContext::OwnContext() {
+    LoadFunctions();
     static std::once_flag started;
     static EGLDisplay shared = EGL_NO_DISPLAY;
     std::call_once(started, [] {

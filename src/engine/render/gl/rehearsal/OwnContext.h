@@ -1,8 +1,8 @@
 #pragma once
 
-#include <EGL/egl.h>
-
 #include <string_view>
+
+#include "engine/render/gl/Functions.h"
 
 namespace Engine::gl::Rehearsal {
 

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <GLES3/gl31.h>
-
 #include <array>
 #include <cstddef>
 #include <optional>
@@ -9,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/render/gl/Functions.h"
 #include "engine/render/gl/Program.h"
 
 /// What a rehearsal takes down of a draw: its program, pictures, vertex layout, target and state, as plain values.

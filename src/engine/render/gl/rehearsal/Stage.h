@@ -1,13 +1,12 @@
 #pragma once
 
-#include <GLES3/gl31.h>
-
 #include <array>
 #include <map>
 #include <string>
 #include <tuple>
 #include <vector>
 
+#include "engine/render/gl/Functions.h"
 #include "engine/render/gl/Program.h"
 #include "engine/render/gl/rehearsal/Recipe.h"
 
