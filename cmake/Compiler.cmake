@@ -29,9 +29,6 @@ if(MOLD AND CMAKE_CROSSCOMPILING)
 elseif(MOLD)
     add_link_options(-fuse-ld=mold)
 endif()
-# The compiler marks what runs once at the start and what seldom runs; gathered apart from the rest, neither brings
-# pages of the code that runs all the time into memory, nor those pages it.
-add_link_options(-Wl,-z,keep-text-section-prefix)
 
 find_program(CCACHE ccache)
 if(CCACHE)
