@@ -56,8 +56,12 @@ REGISTER_COMPONENT(DebugRacesUI);
 DebugRacesUI& DebugRacesUI::Init(SharedData& hub) {
     Engine::Ref<DebugRacesUI>& instance = Engine::PerRun<Single>().instance;
     if (!instance) {
-        instance = Engine::Scene::FindComponent<DebugRacesUI>();
-        if (!instance) instance = ResourceHandler::CreateComponent<DebugRacesUI>("DebugRacesUI");
+        instance = ResourceHandler::LoadDebugRacesUI();
+        if (!instance) {
+            // An object of the panel's name that is something else leaves the panel to one of its own.
+            Engine::Log::Warning("The scene's object \"DebugRacesUI\" is no races panel; a new one stands in");
+            instance = ResourceHandler::CreateComponent<DebugRacesUI>("DebugRacesUI");
+        }
         instance->shared = hub;
     }
     return *instance;
@@ -410,3 +414,7 @@ void DebugRacesUI::DrawPlaybackList(float row, float margin, float width) {
 }
 
 }  // namespace Vessa
+
+Engine::Ref<Vessa::DebugRacesUI> ResourceHandler::LoadDebugRacesUI() {
+    return FindOrLoadComponent<Vessa::DebugRacesUI>("Prefabs/_Playtest/DebugRacesUI", "DebugRacesUI");
+}

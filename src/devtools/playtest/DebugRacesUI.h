@@ -137,3 +137,8 @@ private:
 };
 
 }  // namespace Vessa
+
+namespace ResourceHandler {
+/// The scene's panel, the object "DebugRacesUI", or else a new one of that name.
+Engine::Ref<Vessa::DebugRacesUI> LoadDebugRacesUI();
+}  // namespace ResourceHandler

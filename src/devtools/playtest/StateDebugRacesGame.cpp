@@ -7,6 +7,7 @@
 #include "devtools/playtest/DebugController.h"
 #include "devtools/playtest/DebugRacesUI.h"
 #include "devtools/training/MLEnvironmentController.h"
+#include "engine/canvas/Text.h"
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -79,7 +80,11 @@ void StateDebugRacesLoading::FinishLoading() {
 // The start points.
 
 void DebugRacesStartPoint::Describe(Engine::Fields& fields) {
-    fields("index", index);
+    fields("label", label)("index", index);
+}
+
+void DebugRacesStartPoint::Update() {
+    if (!Engine::Scene::IsPlaying() && label) label->SetText(std::to_string(index));
 }
 
 void DebugRacesStartPoint::OnTriggerEnter(Engine::Collider& other) {

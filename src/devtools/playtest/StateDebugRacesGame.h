@@ -14,6 +14,7 @@
 
 namespace Engine {
 class Collider;
+class Text;
 struct Collision;
 class Rigidbody;
 }  // namespace Engine
@@ -54,9 +55,12 @@ public:
 
     void Describe(Engine::Fields& fields) override;
 
+    /// Shows the index over the road; while the scene is edited it follows the index.
+    Engine::Ref<Engine::Text> label;
     int index = 0;
 
 private:
+    void Update() override;
     void OnTriggerEnter(Engine::Collider& other) override;
 };
 

@@ -119,13 +119,22 @@ void CompositeLevel::AddSeamSpawnpoints() {
 }
 
 void CompositeLevel::AdoptSpawnpoints() {
-    int number = 0;
-    for (const auto& section : levels) {
-        for (const auto& spawnpoint : section->spawnpoints) {
-            spawnpoint->spawnpointNumber = ++number;
-            spawnpoint->spawnPoint = FromFrameOf(*section, spawnpoint->spawnPoint);
+    // The seams' points, when they were added, are one for each section after the first. The sections' own go in
+    // among them in course order, each section's seam point before its own, and all are numbered along the course.
+    std::vector<Engine::Ref<Spawnpoint>> seams = std::exchange(spawnpoints, {});
+    const bool betweenSections = seams.size() + 1 == levels.size();
+    if (!betweenSections) spawnpoints = std::move(seams);
+    for (std::size_t i = 0; i < levels.size(); ++i) {
+        if (betweenSections && i > 0) spawnpoints.push_back(seams[i - 1]);
+        for (const auto& spawnpoint : levels[i]->spawnpoints) {
+            spawnpoint->spawnPoint = FromFrameOf(*levels[i], spawnpoint->spawnPoint);
             spawnpoints.push_back(spawnpoint);
         }
+    }
+    int number = 0;
+    for (const auto& spawnpoint : spawnpoints) {
+        spawnpoint->spawnpointNumber = ++number;
+        spawnpoint->Object().SetName(fmt::format("Spawnpoint {}", number));
     }
 }
 
