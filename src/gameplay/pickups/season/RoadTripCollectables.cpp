@@ -103,12 +103,7 @@ std::optional<Vector3> RoadTripCollectPack::GetAnimationTarget() const {
 
 void RoadTripCollectPack::StartCollectAnimation(int count, int milestones, int collected) {
     Initialize();
-    itemsCount = count;
-    completedMilestones = milestones;
-    itemsCollected = collected;
-    StopAni();
-    SetCollected(true);
-    if (transitionCamera) transitionCamera->SetEnabled(true);
+    BeginCollect(count, milestones, collected);
     ShowProgress();
     if (!item || !transitionCamera || static_cast<int>(items.size()) < pieces) {
         SetProgress(itemsCount, itemsCount + itemsCollected, barCountSeconds, barCountDelay);

@@ -107,12 +107,7 @@ void SeasonThemePack::SetCurrentCollectItems() {
 }
 
 void SeasonPiecesPack::StartCollectAnimation(int count, int milestones, int collected) {
-    itemsCount = count;
-    completedMilestones = milestones;
-    itemsCollected = collected;
-    StopAni();
-    SetCollected(true);
-    if (transitionCamera) transitionCamera->SetEnabled(true);
+    BeginCollect(count, milestones, collected);
     PrepareBar();
     if (!item || !transitionCamera || collectItems.size() < pieces) {
         SetProgress(itemsCount, itemsCount + itemsCollected, barCountSeconds, barCountDelay);

@@ -33,6 +33,13 @@ void SetActive(const Engine::Ref<Engine::SceneObject>& object, bool state) {
     if (object) object->SetActive(state);
 }
 
+/// Paints the piece with one of the materials drawn at random, the first time only.
+void PaintOnce(const Engine::Ref<Engine::Renderer>& piece, const Materials& materials, bool& materialSet) {
+    if (materialSet || materials.empty()) return;
+    if (piece) piece->SetSharedMaterial(materials[static_cast<std::size_t>(Draw(materials.size()))]);
+    materialSet = true;
+}
+
 /// Gives each piece a different material while there are enough of them.
 void PaintApart(const std::vector<Engine::Ref<Engine::Renderer>>& pieces, const Materials& materials) {
     Materials used;
@@ -110,9 +117,7 @@ void SeasonCollectItemEgg::Describe(Engine::Fields& fields) {
 }
 
 void SeasonCollectItemEgg::OnEnable() {
-    if (materialSet || materials.empty()) return;
-    if (egg) egg->SetSharedMaterial(materials[static_cast<std::size_t>(Draw(materials.size()))]);
-    materialSet = true;
+    PaintOnce(egg, materials, materialSet);
 }
 
 void SeasonCollectItemEgg::SetDouble() {
@@ -142,10 +147,7 @@ void SeasonCollectItemJuly4::Describe(Engine::Fields& fields) {
 }
 
 void SeasonCollectItemJuly4::OnEnable() {
-    if (!materialSet && !materials.empty()) {
-        if (rocket) rocket->SetSharedMaterial(materials[static_cast<std::size_t>(Draw(materials.size()))]);
-        materialSet = true;
-    }
+    PaintOnce(rocket, materials, materialSet);
     rocketPool = RocketPool::Instance();
 }
 
@@ -156,12 +158,7 @@ void SeasonCollectItemJuly4::SetDouble() {
 
 // Nothing flies to the bar: the rockets go up from where they stand, and the bar counts once they are away.
 void SeasonCollectItemJuly4::StartCollectAnimation(int count, int milestones, int collected) {
-    itemsCount = count;
-    completedMilestones = milestones;
-    itemsCollected = collected;
-    StopAni();
-    SetCollected(true);
-    if (transitionCamera) transitionCamera->SetEnabled(true);
+    BeginCollect(count, milestones, collected);
     ShowProgress();
     const std::string name = Object().Name();
     Engine::Tween& sequence = ani.Start(*this);
