@@ -20,7 +20,6 @@ namespace Vessa {
 namespace {
 
 using Listener = Shared::IPhysicalSphereEventListener;
-using StatesAir = Shared::VessaTarget::StatesAir;
 
 constexpr float movingSpeed = 0.01f;  // m/s
 /// A "Tutorial" obstacle takes up to this share of the speed, all of it from `GameConfig::TOPSPEED_MAX` on.
@@ -266,18 +265,10 @@ void PhysicalSphere::Reset() {
         inputProcessor->ConsumeTap();
     }
     UpdateProperties();
-    vessaTarget->position = GetTransform().Position();
-    vessaTarget->rotation = GetTransform().Rotation();
-    contacts.Clear();
-    UpdateGroundNormal();
+    RestartSphere(GetTransform(), contacts, *vessaTarget, physicalProperties);
     PublishToTarget();
     physicalProperties.autoBraking = false;
-    physicalProperties.sphereNotTouched = true;
     autoPiloting = false;
-    vessaTarget->stateAir = StatesAir::GROUND;
-    // Whatever the sensitivity: the ground's limit scaled by the plain ratio of air to ground power.
-    constexpr float airToGroundPower = 0.4f / 3.5f;
-    physicalProperties.forceLimitAir = GameConfig::FORCE_LIMIT_GROUND * airToGroundPower;
 }
 
 void PhysicalSphere::AutoBrake(bool snap, const OrientedPoint& snapLocation) {

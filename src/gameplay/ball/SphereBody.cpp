@@ -119,6 +119,18 @@ void CapSphereSpeed(Engine::Rigidbody& body) {
     body.SetVelocity(Math::ClampMagnitude(body.Velocity(), GameConfig::VELOCITY_LIMIT));
 }
 
+void RestartSphere(const Engine::Transform& transform, SphereContacts& contacts, Shared::VessaTarget& target,
+                   Shared::PhysicalSphereProperties& properties) {
+    target.position = transform.Position();
+    target.rotation = transform.Rotation();
+    contacts.Clear();
+    contacts.UpdateGroundNormal(target, properties);
+    properties.sphereNotTouched = true;
+    target.stateAir = StatesAir::GROUND;
+    properties.forceLimitAir =
+        GameConfig::FORCE_LIMIT_GROUND * GameConfig::FORCE_POWER_AIR() / GameConfig::FORCE_POWER_GROUND();
+}
+
 void PlaceSphere(Engine::Transform& transform, Shared::PhysicalSphereProperties& properties,
                  const OrientedPoint& point) {
     Engine::Rigidbody& body = *properties.rigidBody;

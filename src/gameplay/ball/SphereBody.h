@@ -71,6 +71,11 @@ void PullSphereToGround(const Shared::PhysicalSphereProperties& properties, Engi
 /// No ball goes faster than `GameConfig::VELOCITY_LIMIT`.
 void CapSphereSpeed(Engine::Rigidbody& body);
 
+/// What a reset restarts on every ball: its pose on the target as its transform has it, no contacts and so level
+/// terrain under it, untouched and on the ground, and the cap of its air force, the same in every sensitivity.
+void RestartSphere(const Engine::Transform& transform, SphereContacts& contacts, Shared::VessaTarget& target,
+                   Shared::PhysicalSphereProperties& properties);
+
 /// At rest at `point`, heading along its forward.
 void PlaceSphere(Engine::Transform& transform, Shared::PhysicalSphereProperties& properties,
                  const OrientedPoint& point);

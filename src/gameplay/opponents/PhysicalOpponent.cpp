@@ -93,15 +93,8 @@ void PhysicalOpponent::Reset() {
         inputProcessor->Reset();
     }
     UpdateProperties();
-    vessaTarget->position = GetTransform().Position();
-    vessaTarget->rotation = GetTransform().Rotation();
-    contacts.Clear();
-    UpdateGroundNormal();
+    RestartSphere(GetTransform(), contacts, *vessaTarget, properties);
     PublishToTarget();
-    properties.sphereNotTouched = true;
-    vessaTarget->stateAir = StatesAir::GROUND;
-    properties.forceLimitAir =
-        GameConfig::FORCE_LIMIT_GROUND * GameConfig::FORCE_POWER_AIR() / GameConfig::FORCE_POWER_GROUND();
 }
 
 void PhysicalOpponent::SetToPositionAndOrientation(const OrientedPoint& point) {
