@@ -129,10 +129,7 @@ void RoadTripCollectPack::StartCollectAnimation(int count, int milestones, int c
                     SetProgress(itemsCount, itemsCount + itemsCollected, barCountSeconds, barCountDelay);
             });
     }
-    sequence.At(cameraOffAfter).Call([this] {
-        if (transitionCamera) transitionCamera->SetEnabled(false);
-        HideProgress();
-    });
+    sequence.At(cameraOffAfter).Call([this] { OnCollectFinished(); });
 }
 
 }  // namespace Vessa

@@ -115,6 +115,27 @@ void SeasonCollectable::ShowBarBeforeCollect(bool doubled) {
     bar.ShowDouble(doubled);
 }
 
+void SeasonCollectable::FlyItemToBar(float endScaleShare, float finishAt, Engine::Tween::Callback landed) {
+    MoveToOverlayLayer(*item, *transitionCamera);
+    Engine::Transform& piece = item->GetTransform();
+    flight.Begin(piece, *transitionCamera);
+    if (endScaleShare > 0.0f) aniFinalScale = piece.LocalScale() * endScaleShare;
+    const Engine::Ref<Engine::Transform> pieceRef = &piece;
+    ani.Start(*this)
+        .Progress(SeasonFlight::seconds, Engine::Ease::Linear,
+                  [this, pieceRef](float v) {
+                      if (pieceRef) flight.Step(*pieceRef, v, FlightEnd(flight.startPosition), aniFinalScale);
+                  })
+        .Call(std::move(landed))
+        .At(finishAt)
+        .Call([this] { OnCollectFinished(); });
+}
+
+void SeasonCollectable::OnCollectFinished() {
+    if (transitionCamera) transitionCamera->SetEnabled(false);
+    HideProgress();
+}
+
 // The item
 
 void SeasonCollectItem::Describe(Engine::Fields& fields) {
@@ -153,11 +174,6 @@ void SeasonCollectItem::OnItemTransitionFinish() {
     SetProgress(itemsCount, itemsCount + itemsCollected, barCountSeconds, barCountDelay);
 }
 
-void SeasonCollectItem::OnCollectFinished() {
-    if (transitionCamera) transitionCamera->SetEnabled(false);
-    HideProgress();
-}
-
 void SeasonCollectItem::StartCollectAnimation(int count, int milestones, int collected) {
     BeginCollect(count, milestones, collected);
     ShowProgress();
@@ -166,18 +182,7 @@ void SeasonCollectItem::StartCollectAnimation(int count, int milestones, int col
         SetProgress(itemsCount, itemsCount + itemsCollected, barCountSeconds, barCountDelay);
         return;
     }
-    MoveToOverlayLayer(*item, *transitionCamera);
-    Engine::Transform& piece = item->GetTransform();
-    flight.Begin(piece, *transitionCamera);
-    const Engine::Ref<Engine::Transform> pieceRef = &piece;
-    ani.Start(*this)
-        .Progress(SeasonFlight::seconds, Engine::Ease::Linear,
-                  [this, pieceRef](float v) {
-                      if (pieceRef) flight.Step(*pieceRef, v, FlightEnd(flight.startPosition), aniFinalScale);
-                  })
-        .Call([this] { OnItemTransitionFinish(); })
-        .At(cameraOffAfter)
-        .Call([this] { OnCollectFinished(); });
+    FlyItemToBar(0.0f, cameraOffAfter, [this] { OnItemTransitionFinish(); });
 }
 
 // The pack
@@ -204,26 +209,11 @@ void SeasonCollectPack::StartCollectAnimation(int count, int milestones, int col
         SetProgress(itemsCount, itemsCount + itemsCollected, barCountSeconds, barCountDelay);
         return;
     }
-    MoveToOverlayLayer(*item, *transitionCamera);
-    Engine::Transform& piece = item->GetTransform();
-    flight.Begin(piece, *transitionCamera);
-    aniFinalScale = piece.LocalScale() * finalScaleShare;
-    const Engine::Ref<Engine::Transform> pieceRef = &piece;
-    ani.Start(*this)
-        .Progress(SeasonFlight::seconds, Engine::Ease::Linear,
-                  [this, pieceRef](float v) {
-                      if (pieceRef) flight.Step(*pieceRef, v, FlightEnd(flight.startPosition), aniFinalScale);
-                  })
-        .Call([this] {
-            UIPublicEvents::FireUIUpgradeSphere();
-            if (item) item->SetActive(false);
-            SetProgress(itemsCount, itemsCount + itemsCollected, barCountSeconds, barCountDelay);
-        })
-        .At(SeasonCollectItem::cameraOffAfter)
-        .Call([this] {
-            if (transitionCamera) transitionCamera->SetEnabled(false);
-            HideProgress();
-        });
+    FlyItemToBar(finalScaleShare, SeasonCollectItem::cameraOffAfter, [this] {
+        UIPublicEvents::FireUIUpgradeSphere();
+        if (item) item->SetActive(false);
+        SetProgress(itemsCount, itemsCount + itemsCollected, barCountSeconds, barCountDelay);
+    });
 }
 
 }  // namespace Vessa

@@ -70,6 +70,12 @@ protected:
     void BeginCollect(int count, int milestones, int collected);
     /// The bar shown at once at the count before the collection, with the doubler's marker or without.
     void ShowBarBeforeCollect(bool doubled);
+    /// Flies the whole piece from where it stands onto the bar, ending at `endScaleShare` of its size when that is
+    /// above 0 and at `aniFinalScale` otherwise; `landed` runs as it arrives, and the collection finishes at
+    /// `finishAt`. Only with a piece and an overlay camera.
+    void FlyItemToBar(float endScaleShare, float finishAt, Engine::Tween::Callback landed);
+    /// The overlay camera goes off and the bar away.
+    void OnCollectFinished();
 
     Engine::Tween ani;
     SeasonFlight flight;
@@ -100,7 +106,6 @@ public:
 protected:
     void Update() override;
     void OnItemTransitionFinish();
-    void OnCollectFinished();
 };
 
 /// A pack of the season's items beside the road. The ball stops in it to be offered its claim; once claimed, its

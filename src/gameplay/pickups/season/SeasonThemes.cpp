@@ -142,9 +142,4 @@ void SeasonPiecesPack::OnTransitionFinishCollectItem(int piece) {
     if (piece == pieces - 1) SetProgress(itemsCount, itemsCount + itemsCollected, barCountSeconds, barCountDelay);
 }
 
-void SeasonPiecesPack::OnCollectFinished() {
-    if (transitionCamera) transitionCamera->SetEnabled(false);
-    HideProgress();
-}
-
 }  // namespace Vessa

@@ -213,8 +213,7 @@ void SeasonCollectPackJuly4::OnItemTransitionFinish() {
 }
 
 void SeasonCollectPackJuly4::OnCollectFinished() {
-    if (transitionCamera) transitionCamera->SetEnabled(false);
-    HideProgress();
+    SeasonCollectPack::OnCollectFinished();
     SetCollected(true);
 }
 
