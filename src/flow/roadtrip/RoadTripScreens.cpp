@@ -197,16 +197,12 @@ void UIRoadTripScreenDetails::SetActiveStickers(const std::vector<int>& stickers
 void UIRoadTripScreenDetails::SetDoubler(Engine::TimeSpan remaining) {
     if (remaining <= Engine::TimeSpan{}) return ShowClaim();
     if (doublerTimer) doublerTimer->Show(remaining);
-    SetShown(buttonClaim, false, true);
-    SetShown(buttonExitSmall, false, true);
-    SetShown(buttonExitBig, true, false);
+    ShowClaimOrWayOut(false, buttonClaim, buttonExitSmall, buttonExitBig);
 }
 
 void UIRoadTripScreenDetails::ShowClaim() {
     SetShown(doublerTimer, false, false);
-    SetShown(buttonClaim, true, false);
-    SetShown(buttonExitSmall, true, false);
-    SetShown(buttonExitBig, false, true);
+    ShowClaimOrWayOut(true, buttonClaim, buttonExitSmall, buttonExitBig);
 }
 
 void UIRoadTripScreenDetails::OnEnable() {

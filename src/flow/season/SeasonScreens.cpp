@@ -76,9 +76,7 @@ void UISeasonScreenDetails::Describe(Engine::Fields& fields) {
 
 void UISeasonScreenDetails::ShowClaim() {
     SetShown(seasonDoublerTimer, false, false);
-    SetShown(buttonClaim, true, false);
-    SetShown(buttonExitSmall, true, false);
-    SetShown(buttonExitBig, false, true);
+    ShowClaimOrWayOut(true, buttonClaim, buttonExitSmall, buttonExitBig);
 }
 
 void UISeasonScreenDetails::OnEnable() {
@@ -108,8 +106,7 @@ void UISeasonShopDetails::Describe(Engine::Fields& fields) {
 
 void UISeasonShopDetails::ShowClaim() {
     SetShown(seasonDoublerTimer, false, false);
-    SetShown(buttonClaim, true, false);
-    SetShown(buttonExit, false, true);
+    ShowClaimOrWayOut(true, buttonClaim, {}, buttonExit);
 }
 
 void UISeasonShopDetails::OnEnable() {
@@ -167,18 +164,14 @@ void UISeasonScreenDetailsContainer::SetDoubler(Engine::TimeSpan remaining) {
     if (!body) return;
     if (remaining <= Engine::TimeSpan{}) return body->ShowClaim();
     if (body->seasonDoublerTimer) body->seasonDoublerTimer->Show(remaining);
-    SetShown(body->buttonClaim, false, true);
-    SetShown(body->buttonExitSmall, false, true);
-    SetShown(body->buttonExitBig, true, false);
+    ShowClaimOrWayOut(false, body->buttonClaim, body->buttonExitSmall, body->buttonExitBig);
     SetLabel(body->buttonExitBigLabel, std::string(goLabel));
 }
 
 void UISeasonScreenDetailsContainer::SetForStaticDetails(std::string_view label) {
     if (!body) return;
     SetShown(body->seasonDoublerTimer, false, true);
-    SetShown(body->buttonClaim, false, true);
-    SetShown(body->buttonExitSmall, false, true);
-    SetShown(body->buttonExitBig, true, false);
+    ShowClaimOrWayOut(false, body->buttonClaim, body->buttonExitSmall, body->buttonExitBig);
     SetLabel(body->buttonExitBigLabel, std::string(label));
     if (body->seasonProgressBar) body->seasonProgressBar->SetProgress(0);
 }
@@ -265,8 +258,7 @@ void UISeasonShopDetailsContainer::SetDoubler(Engine::TimeSpan remaining) {
     if (!body) return;
     if (remaining <= Engine::TimeSpan{}) return body->ShowClaim();
     if (body->seasonDoublerTimer) body->seasonDoublerTimer->Show(remaining);
-    SetShown(body->buttonClaim, false, true);
-    SetShown(body->buttonExit, true, false);
+    ShowClaimOrWayOut(false, body->buttonClaim, {}, body->buttonExit);
 }
 
 void UISeasonShopDetailsContainer::SetSeasonsBadge(Engine::DateTime end, bool userHasSphere) {
