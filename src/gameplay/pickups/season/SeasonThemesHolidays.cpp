@@ -33,6 +33,14 @@ void SetActive(const Engine::Ref<Engine::SceneObject>& object, bool state) {
     if (object) object->SetActive(state);
 }
 
+/// The pack's pieces, the first time: its renderers' objects.
+void GatherPieces(std::vector<Engine::Ref<Engine::SceneObject>>& collectItems,
+                  const std::vector<Engine::Ref<Engine::Renderer>>& pieces) {
+    if (!collectItems.empty()) return;
+    for (const auto& piece : pieces)
+        if (piece) collectItems.emplace_back(&piece->Object());
+}
+
 /// Paints the piece with one of the materials drawn at random, the first time only.
 void PaintOnce(const Engine::Ref<Engine::Renderer>& piece, const Materials& materials, bool& materialSet) {
     if (materialSet || materials.empty()) return;
@@ -133,9 +141,7 @@ void SeasonCollectPackEgg::Describe(Engine::Fields& fields) {
 
 // The eggs stand where the basket holds them; only their shells are drawn, once.
 void SeasonCollectPackEgg::OnEnable() {
-    if (collectItems.empty())
-        for (const auto& piece : eggs)
-            if (piece) collectItems.emplace_back(&piece->Object());
+    GatherPieces(collectItems, eggs);
     if (materialSet) return;
     PaintApart(eggs, materials);
     materialSet = true;
@@ -269,9 +275,7 @@ void SeasonCollectPackBeachToy::Describe(Engine::Fields& fields) {
 }
 
 void SeasonCollectPackBeachToy::OnEnable() {
-    if (collectItems.empty())
-        for (const auto& piece : beachToys)
-            if (piece) collectItems.emplace_back(&piece->Object());
+    GatherPieces(collectItems, beachToys);
     ChangeColors();
 }
 
