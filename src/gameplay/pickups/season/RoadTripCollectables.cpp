@@ -106,7 +106,7 @@ void RoadTripCollectPack::StartCollectAnimation(int count, int milestones, int c
     BeginCollect(count, milestones, collected);
     ShowProgress();
     if (!item || !transitionCamera || static_cast<int>(items.size()) < pieces) {
-        SetProgress(itemsCount, itemsCount + itemsCollected, barCountSeconds, barCountDelay);
+        CountUpBar(barCountSeconds, barCountDelay);
         return;
     }
     MoveToOverlayLayer(*item, *transitionCamera);
@@ -125,8 +125,7 @@ void RoadTripCollectPack::StartCollectAnimation(int count, int milestones, int c
                       })
             .Call([this, index] {
                 SetActive(items[index], false);
-                if (index + 1 == pieces)
-                    SetProgress(itemsCount, itemsCount + itemsCollected, barCountSeconds, barCountDelay);
+                if (index + 1 == pieces) CountUpBar(barCountSeconds, barCountDelay);
             });
     }
     sequence.At(cameraOffAfter).Call([this] { OnCollectFinished(); });

@@ -171,7 +171,7 @@ void SeasonCollectItem::ShowProgress() {
 
 void SeasonCollectItem::OnItemTransitionFinish() {
     if (item) item->SetActive(false);
-    SetProgress(itemsCount, itemsCount + itemsCollected, barCountSeconds, barCountDelay);
+    CountUpBar(barCountSeconds, barCountDelay);
 }
 
 void SeasonCollectItem::StartCollectAnimation(int count, int milestones, int collected) {
@@ -179,7 +179,7 @@ void SeasonCollectItem::StartCollectAnimation(int count, int milestones, int col
     ShowProgress();
     if (!item || !transitionCamera) {
         // Without the overlay the count still goes up.
-        SetProgress(itemsCount, itemsCount + itemsCollected, barCountSeconds, barCountDelay);
+        CountUpBar(barCountSeconds, barCountDelay);
         return;
     }
     FlyItemToBar(0.0f, cameraOffAfter, [this] { OnItemTransitionFinish(); });
@@ -206,13 +206,13 @@ void SeasonCollectPack::StartCollectAnimation(int count, int milestones, int col
     BeginCollect(count, milestones, collected);
     ShowProgress();
     if (!item || !transitionCamera) {
-        SetProgress(itemsCount, itemsCount + itemsCollected, barCountSeconds, barCountDelay);
+        CountUpBar(barCountSeconds, barCountDelay);
         return;
     }
     FlyItemToBar(finalScaleShare, SeasonCollectItem::cameraOffAfter, [this] {
         UIPublicEvents::FireUIUpgradeSphere();
         if (item) item->SetActive(false);
-        SetProgress(itemsCount, itemsCount + itemsCollected, barCountSeconds, barCountDelay);
+        CountUpBar(barCountSeconds, barCountDelay);
     });
 }
 

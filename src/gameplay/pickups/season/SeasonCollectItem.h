@@ -70,6 +70,10 @@ protected:
     void BeginCollect(int count, int milestones, int collected);
     /// The bar shown at once at the count before the collection, with the doubler's marker or without.
     void ShowBarBeforeCollect(bool doubled);
+    /// The bar counts up from the count before the collection by what it brings.
+    void CountUpBar(float seconds, float delay) {
+        SetProgress(itemsCount, itemsCount + itemsCollected, seconds, delay);
+    }
     /// Flies the whole piece from where it stands onto the bar, ending at `endScaleShare` of its size when that is
     /// above 0 and at `aniFinalScale` otherwise; `landed` runs as it arrives, and the collection finishes at
     /// `finishAt`. Only with a piece and an overlay camera.

@@ -110,7 +110,7 @@ void SeasonPiecesPack::StartCollectAnimation(int count, int milestones, int coll
     BeginCollect(count, milestones, collected);
     PrepareBar();
     if (!item || !transitionCamera || collectItems.size() < pieces) {
-        SetProgress(itemsCount, itemsCount + itemsCollected, barCountSeconds, barCountDelay);
+        CountUpBar(barCountSeconds, barCountDelay);
         return;
     }
     MoveToOverlayLayer(*item, *transitionCamera);
@@ -139,7 +139,7 @@ void SeasonPiecesPack::SetTransitionCollectItem(int piece, float value) {
 
 void SeasonPiecesPack::OnTransitionFinishCollectItem(int piece) {
     SetActive(collectItems[static_cast<std::size_t>(piece)], false);
-    if (piece == pieces - 1) SetProgress(itemsCount, itemsCount + itemsCollected, barCountSeconds, barCountDelay);
+    if (piece == pieces - 1) CountUpBar(barCountSeconds, barCountDelay);
 }
 
 }  // namespace Vessa

@@ -215,7 +215,7 @@ void SeasonCollectPackJuly4::StartCollectAnimation(int count, int milestones, in
 
 void SeasonCollectPackJuly4::OnItemTransitionFinish() {
     if (item) item->SetActive(false);
-    SetProgress(itemsCount, itemsCount + itemsCollected, SeasonCollectItem::barCountSeconds, barCountDelay);
+    CountUpBar(SeasonCollectItem::barCountSeconds, barCountDelay);
 }
 
 void SeasonCollectPackJuly4::OnCollectFinished() {
@@ -363,7 +363,7 @@ void SeasonCollectPackValentines::StartCollectAnimation(int count, int milestone
     }
     sequence.At(itemHiddenAt).Call([this] {
         if (item) item->SetActive(false);
-        SetProgress(itemsCount, itemsCount + itemsCollected, SeasonCollectItem::barCountSeconds, barCountDelay);
+        CountUpBar(SeasonCollectItem::barCountSeconds, barCountDelay);
     });
     sequence.At(cameraOffAt).Call([this] {
         if (transitionCamera) transitionCamera->SetEnabled(false);
