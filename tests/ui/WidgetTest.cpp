@@ -7,6 +7,7 @@
 #include "support/EngineTest.h"
 #include "ui/displays/SphereSprites.h"
 #include "ui/effects/AnimatedIcon.h"
+#include "ui/effects/DoubleBlink.h"
 #include "ui/widgets/TabbedWindow.h"
 
 using namespace Engine;
@@ -139,4 +140,23 @@ TEST_F(WidgetTest, ABlinkingWordGoesOnBlinkingWhileTheGameIsPaused) {
         RunSeconds(0.25f);
     }
     EXPECT_EQ(shown, (std::vector{true, false, true, false}));
+}
+
+TEST_F(WidgetTest, ADoubleBlinkGoesOffAndOnTwiceRestsOnAndStartsOver) {
+    SceneObject& badge = SceneObject::Create("Badge");
+    Tween blink;
+    Vessa::StartDoubleBlink(blink, *this, &badge, 0.5f, 2.0f);
+    std::vector<bool> shown;
+    // Midway through each half second: four blinks, four halves of the rest, and the first blink again.
+    for (int half = 0; half < 9; ++half) {
+        RunSeconds(half == 0 ? 0.25f : 0.5f);
+        shown.push_back(badge.IsActiveSelf());
+    }
+    EXPECT_EQ(shown, (std::vector{true, false, true, false, true, true, true, true, true}));
+    RunSeconds(0.5f);
+    EXPECT_FALSE(badge.IsActiveSelf());
+    blink.Kill();
+    badge.SetActive(true);
+    RunSeconds(1.0f);
+    EXPECT_TRUE(badge.IsActiveSelf());
 }

@@ -9,6 +9,7 @@
 #include "engine/render/Camera.h"
 #include "foundation/math/ColorUtils.h"
 #include "ui/buttons/UIButton.h"
+#include "ui/framework/UIParts.h"
 #include "ui/roadtrip/RoadTripWidgets.h"
 
 namespace Vessa {
@@ -24,17 +25,6 @@ REGISTER_COMPONENT(UIRoadTripScreenEnd);
 namespace {
 
 constexpr std::string_view stickerPrefix = "stickers_";
-
-void SetShown(const auto& item, bool state, bool instant) {
-    if (item) item->Show(state, instant);
-}
-
-void Wire(const Engine::Ref<UIButton>& button, UIItem& owner, Engine::Action<>& callback) {
-    if (!button) return;
-    button->AddListener(owner, [&callback] {
-        if (callback) callback();
-    });
-}
 
 Vector3 ScreenPointOf(const Engine::Ref<Engine::RectTransform>& place) {
     return place ? Vector3(place->ScreenPoint(), 0.0f) : Vector3{};
@@ -107,7 +97,7 @@ void UIRoadTripHomeButton::Describe(Engine::Fields& fields) {
 }
 
 void UIRoadTripHomeButton::Init() {
-    Wire(button, *this, action);
+    WireButton(button, *this, action);
     UIItem::Init();
 }
 
@@ -134,7 +124,7 @@ void UIRoadTripIngamePackPopup::Describe(Engine::Fields& fields) {
 }
 
 void UIRoadTripIngamePackPopup::Init() {
-    Wire(buttonClaim, *this, OnClaim);
+    WireButton(buttonClaim, *this, OnClaim);
     UIItem::Init();
 }
 
@@ -190,9 +180,9 @@ void UIRoadTripScreenDetails::Describe(Engine::Fields& fields) {
 
 void UIRoadTripScreenDetails::Init() {
     UIRoadTripWindow::Init();
-    Wire(buttonClaim, *this, OnClaim);
-    Wire(buttonExitBig, *this, OnExit);
-    Wire(buttonExitSmall, *this, OnExit);
+    WireButton(buttonClaim, *this, OnClaim);
+    WireButton(buttonExitBig, *this, OnExit);
+    WireButton(buttonExitSmall, *this, OnExit);
 }
 
 void UIRoadTripScreenDetails::SetActions(Engine::Action<> onClaim, Engine::Action<> onExit) {
@@ -207,16 +197,12 @@ void UIRoadTripScreenDetails::SetActiveStickers(const std::vector<int>& stickers
 void UIRoadTripScreenDetails::SetDoubler(Engine::TimeSpan remaining) {
     if (remaining <= Engine::TimeSpan{}) return ShowClaim();
     if (doublerTimer) doublerTimer->Show(remaining);
-    SetShown(buttonClaim, false, true);
-    SetShown(buttonExitSmall, false, true);
-    SetShown(buttonExitBig, true, false);
+    ShowClaimOrWayOut(false, buttonClaim, buttonExitSmall, buttonExitBig);
 }
 
 void UIRoadTripScreenDetails::ShowClaim() {
     SetShown(doublerTimer, false, false);
-    SetShown(buttonClaim, true, false);
-    SetShown(buttonExitSmall, true, false);
-    SetShown(buttonExitBig, false, true);
+    ShowClaimOrWayOut(true, buttonClaim, buttonExitSmall, buttonExitBig);
 }
 
 void UIRoadTripScreenDetails::OnEnable() {
@@ -235,7 +221,7 @@ void UIRoadTripScreenRewards::Describe(Engine::Fields& fields) {
 
 void UIRoadTripScreenRewards::Init() {
     UIRoadTripWindow::Init();
-    Wire(buttonCollect, *this, OnCollect);
+    WireButton(buttonCollect, *this, OnCollect);
 }
 
 void UIRoadTripScreenRewards::ShowButton(bool state, bool instant) {
@@ -249,7 +235,7 @@ void UIRoadTripScreenEnd::Describe(Engine::Fields& fields) {
 
 void UIRoadTripScreenEnd::Init() {
     UIRoadTripWindow::Init();
-    Wire(buttonExit, *this, OnExit);
+    WireButton(buttonExit, *this, OnExit);
 }
 
 }  // namespace Vessa

@@ -7,6 +7,7 @@
 #include "engine/core/Format.h"
 #include "ui/buttons/UIButton.h"
 #include "ui/displays/SphereSprites.h"
+#include "ui/framework/UIParts.h"
 #include "ui/season/SeasonBodies.h"
 #include "ui/season/UISeasonWidgets.h"
 #include "ui/text/AmountFormat.h"
@@ -31,17 +32,6 @@ namespace {
 
 constexpr Vector2 shopBadgeWithBall{-91.0f, -41.0f};
 constexpr Vector2 shopBadgeAlone{0.0f, 130.0f};
-
-void SetShown(const auto& item, bool state, bool instant) {
-    if (item) item->Show(state, instant);
-}
-
-void Wire(const Engine::Ref<UIButton>& button, UIItem& owner, Engine::Action<>& callback) {
-    if (!button) return;
-    button->AddListener(owner, [&callback] {
-        if (callback) callback();
-    });
-}
 
 void RebuildParent(const Engine::Ref<Engine::Text>& label) {
     if (!label) return;
@@ -86,9 +76,7 @@ void UISeasonScreenDetails::Describe(Engine::Fields& fields) {
 
 void UISeasonScreenDetails::ShowClaim() {
     SetShown(seasonDoublerTimer, false, false);
-    SetShown(buttonClaim, true, false);
-    SetShown(buttonExitSmall, true, false);
-    SetShown(buttonExitBig, false, true);
+    ShowClaimOrWayOut(true, buttonClaim, buttonExitSmall, buttonExitBig);
 }
 
 void UISeasonScreenDetails::OnEnable() {
@@ -118,8 +106,7 @@ void UISeasonShopDetails::Describe(Engine::Fields& fields) {
 
 void UISeasonShopDetails::ShowClaim() {
     SetShown(seasonDoublerTimer, false, false);
-    SetShown(buttonClaim, true, false);
-    SetShown(buttonExit, false, true);
+    ShowClaimOrWayOut(true, buttonClaim, {}, buttonExit);
 }
 
 void UISeasonShopDetails::OnEnable() {
@@ -134,22 +121,8 @@ void UISeasonShopDetails::OnDisable() {
 // Home's button
 
 void UISeasonHomeContainer::Show(bool instant) {
-    bool made = false;
-    if (!body) body = SeasonBodies::Fill<UISeasonHomeButton>(*this, &SeasonDetails::uiSeasonHomeTabsButton, &made);
-    if (made) Wire(body->button, *this, action);
+    if (FillBody(&SeasonDetails::uiSeasonHomeTabsButton)) WireButton(body->button, *this, action);
     UIItem::Show(instant);
-}
-
-void UISeasonHomeContainer::SetCompletedMilestones(int completed) {
-    if (body && body->seasonProgressBar) body->seasonProgressBar->SetCompletedMilestones(completed);
-}
-
-void UISeasonHomeContainer::SetProgress(int amount) {
-    if (body && body->seasonProgressBar) body->seasonProgressBar->SetProgress(amount);
-}
-
-void UISeasonHomeContainer::SetProgress(int from, int to, float duration, float delay) {
-    if (body && body->seasonProgressBar) body->seasonProgressBar->SetProgress(from, to, duration, delay);
 }
 
 void UISeasonHomeContainer::SetDoubler(Engine::TimeSpan remaining) {
@@ -161,10 +134,7 @@ void UISeasonHomeContainer::SetDoubler(Engine::TimeSpan remaining) {
 // The pack's card
 
 void UISeasonIngamePackPopupContainer::Show(bool instant) {
-    bool made = false;
-    if (!body)
-        body = SeasonBodies::Fill<UISeasonIngamePackPopup>(*this, &SeasonDetails::uiSeasonIngamePackPopup, &made);
-    if (made) Wire(body->buttonClaim, *this, OnClaim);
+    if (FillBody(&SeasonDetails::uiSeasonIngamePackPopup)) WireButton(body->buttonClaim, *this, OnClaim);
     UIItem::Show(instant);
 }
 
@@ -177,12 +147,10 @@ void UISeasonIngamePackPopupContainer::SetDetails(int amount) {
 // The details
 
 void UISeasonScreenDetailsContainer::Show(bool instant) {
-    bool made = false;
-    if (!body) body = SeasonBodies::Fill<UISeasonScreenDetails>(*this, &SeasonDetails::uiSeasonScreenDetails, &made);
-    if (made) {
-        Wire(body->buttonClaim, *this, OnClaim);
-        Wire(body->buttonExitBig, *this, OnExit);
-        Wire(body->buttonExitSmall, *this, OnExit);
+    if (FillBody(&SeasonDetails::uiSeasonScreenDetails)) {
+        WireButton(body->buttonClaim, *this, OnClaim);
+        WireButton(body->buttonExitBig, *this, OnExit);
+        WireButton(body->buttonExitSmall, *this, OnExit);
     }
     UIWindow::Show(instant);
 }
@@ -192,38 +160,18 @@ void UISeasonScreenDetailsContainer::SetActions(Engine::Action<> onClaim, Engine
     OnExit = std::move(onExit);
 }
 
-void UISeasonScreenDetailsContainer::SetCompletedMilestones(int completed) {
-    if (body && body->seasonProgressBar) body->seasonProgressBar->SetCompletedMilestones(completed);
-}
-
-void UISeasonScreenDetailsContainer::SetProgress(int amount) {
-    if (body && body->seasonProgressBar) body->seasonProgressBar->SetProgress(amount);
-}
-
-void UISeasonScreenDetailsContainer::SetProgress(int from, int to, float duration, float delay) {
-    if (body && body->seasonProgressBar) body->seasonProgressBar->SetProgress(from, to, duration, delay);
-}
-
 void UISeasonScreenDetailsContainer::SetDoubler(Engine::TimeSpan remaining) {
     if (!body) return;
     if (remaining <= Engine::TimeSpan{}) return body->ShowClaim();
     if (body->seasonDoublerTimer) body->seasonDoublerTimer->Show(remaining);
-    SetShown(body->buttonClaim, false, true);
-    SetShown(body->buttonExitSmall, false, true);
-    SetShown(body->buttonExitBig, true, false);
+    ShowClaimOrWayOut(false, body->buttonClaim, body->buttonExitSmall, body->buttonExitBig);
     SetLabel(body->buttonExitBigLabel, std::string(goLabel));
-}
-
-void UISeasonScreenDetailsContainer::SetSeasonsBadge(Engine::DateTime end) {
-    if (body && body->seasonBadge) body->seasonBadge->Show(end);
 }
 
 void UISeasonScreenDetailsContainer::SetForStaticDetails(std::string_view label) {
     if (!body) return;
     SetShown(body->seasonDoublerTimer, false, true);
-    SetShown(body->buttonClaim, false, true);
-    SetShown(body->buttonExitSmall, false, true);
-    SetShown(body->buttonExitBig, true, false);
+    ShowClaimOrWayOut(false, body->buttonClaim, body->buttonExitSmall, body->buttonExitBig);
     SetLabel(body->buttonExitBigLabel, std::string(label));
     if (body->seasonProgressBar) body->seasonProgressBar->SetProgress(0);
 }
@@ -231,22 +179,8 @@ void UISeasonScreenDetailsContainer::SetForStaticDetails(std::string_view label)
 // The milestones' rewards
 
 void UISeasonScreenRewardsContainer::Show(bool instant) {
-    bool made = false;
-    if (!body) body = SeasonBodies::Fill<UISeasonScreenRewards>(*this, &SeasonDetails::uiSeasonScreenRewards, &made);
-    if (made) Wire(body->buttonCollect, *this, OnCollect);
+    if (FillBody(&SeasonDetails::uiSeasonScreenRewards)) WireButton(body->buttonCollect, *this, OnCollect);
     UIWindow::Show(instant);
-}
-
-void UISeasonScreenRewardsContainer::SetProgressCompletedMilestones(int completed) {
-    if (body && body->seasonProgressBar) body->seasonProgressBar->SetCompletedMilestones(completed);
-}
-
-void UISeasonScreenRewardsContainer::SetProgress(int amount) {
-    if (body && body->seasonProgressBar) body->seasonProgressBar->SetProgress(amount);
-}
-
-void UISeasonScreenRewardsContainer::SetProgress(int from, int to, float duration, float delay) {
-    if (body && body->seasonProgressBar) body->seasonProgressBar->SetProgress(from, to, duration, delay);
 }
 
 void UISeasonScreenRewardsContainer::SetMilestoneReward(int milestone) {
@@ -265,10 +199,6 @@ void UISeasonScreenRewardsContainer::SetRewardsDetails(int coins, int rvTickets)
     RebuildParent(body->labelAmountRVTickets);
 }
 
-void UISeasonScreenRewardsContainer::SetSeasonsBadge(Engine::DateTime end) {
-    if (body && body->seasonBadge) body->seasonBadge->Show(end);
-}
-
 void UISeasonScreenRewardsContainer::ShowButton(bool state, bool instant) {
     if (body) SetShown(body->buttonCollect, state, instant);
 }
@@ -283,18 +213,8 @@ Engine::RectTransform& UISeasonScreenRewardsContainer::GetParticleSource(int mil
 // The season's end
 
 void UISeasonScreenEndContainer::Show(bool instant) {
-    bool made = false;
-    if (!body) body = SeasonBodies::Fill<UISeasonScreenEnd>(*this, &SeasonDetails::uiSeasonScreenEnd, &made);
-    if (made) Wire(body->buttonCollect, *this, OnCollect);
+    if (FillBody(&SeasonDetails::uiSeasonScreenEnd)) WireButton(body->buttonCollect, *this, OnCollect);
     UIWindow::Show(instant);
-}
-
-void UISeasonScreenEndContainer::SetProgress(int amount) {
-    if (body && body->seasonProgressBar) body->seasonProgressBar->SetProgress(amount);
-}
-
-void UISeasonScreenEndContainer::SetProgress(int from, int to, float duration, float delay) {
-    if (body && body->seasonProgressBar) body->seasonProgressBar->SetProgress(from, to, duration, delay);
 }
 
 void UISeasonScreenEndContainer::SetRewardsDetails(int coins, int items) {
@@ -302,10 +222,6 @@ void UISeasonScreenEndContainer::SetRewardsDetails(int coins, int items) {
     SetLabel(body->labelAmountCoins, SeasonCoinsLabel(coins));
     if (body->seasonProgressBar) body->seasonProgressBar->SetProgress(items);
     RebuildParent(body->labelAmountCoins);
-}
-
-void UISeasonScreenEndContainer::SetSeasonsBadge(Engine::DateTime end) {
-    if (body && body->seasonBadge) body->seasonBadge->Show(end);
 }
 
 void UISeasonScreenEndContainer::ShowProgressBar(bool state) {
@@ -326,11 +242,9 @@ Engine::RectTransform& UISeasonScreenEndContainer::GetParticleSource() const {
 // The garage's panel
 
 void UISeasonShopDetailsContainer::Show(bool instant) {
-    bool made = false;
-    if (!body) body = SeasonBodies::Fill<UISeasonShopDetails>(*this, &SeasonDetails::uiSeasonShopDetails, &made);
-    if (made) {
-        Wire(body->buttonClaim, *this, OnClaim);
-        Wire(body->buttonExit, *this, OnExit);
+    if (FillBody(&SeasonDetails::uiSeasonShopDetails)) {
+        WireButton(body->buttonClaim, *this, OnClaim);
+        WireButton(body->buttonExit, *this, OnExit);
     }
     UIItem::Show(instant);
 }
@@ -344,8 +258,7 @@ void UISeasonShopDetailsContainer::SetDoubler(Engine::TimeSpan remaining) {
     if (!body) return;
     if (remaining <= Engine::TimeSpan{}) return body->ShowClaim();
     if (body->seasonDoublerTimer) body->seasonDoublerTimer->Show(remaining);
-    SetShown(body->buttonClaim, false, true);
-    SetShown(body->buttonExit, true, false);
+    ShowClaimOrWayOut(false, body->buttonClaim, {}, body->buttonExit);
 }
 
 void UISeasonShopDetailsContainer::SetSeasonsBadge(Engine::DateTime end, bool userHasSphere) {

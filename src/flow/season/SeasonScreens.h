@@ -10,6 +10,7 @@
 #include "engine/core/Action.h"
 #include "engine/core/DateTime.h"
 #include "ui/framework/UIWindow.h"
+#include "ui/season/UISeasonContainer.h"
 
 namespace Engine {
 class Image;
@@ -19,9 +20,6 @@ class Text;
 namespace Vessa {
 
 class UIButton;
-class UISeasonBadge;
-class UISeasonDoublerTimer;
-class UISeasonProgressBar;
 
 /// The body of home's season button.
 class UISeasonHomeButton final : public UIItem {
@@ -105,24 +103,18 @@ private:
 };
 
 /// Home's season button, with its bar to a hundred and its three milestones.
-class UISeasonHomeContainer final : public UIItem {
+class UISeasonHomeContainer final : public UISeasonContainer<UISeasonHomeButton> {
 public:
     using UIItem::Show;
     void Show(bool instant) override;
     void SetAction(Engine::Action<> value) { action = std::move(value); }
-    void SetCompletedMilestones(int completed);
-    void SetProgress(int amount);
-    void SetProgress(int from, int to, float duration, float delay);
     void SetDoubler(Engine::TimeSpan remaining);
-
-    [[nodiscard]] Engine::Ref<UISeasonHomeButton> Body() const { return body; }
 
 private:
     Engine::Action<> action;
-    Engine::Ref<UISeasonHomeButton> body;
 };
 
-class UISeasonIngamePackPopupContainer final : public UIItem {
+class UISeasonIngamePackPopupContainer final : public UISeasonContainer<UISeasonIngamePackPopup> {
 public:
     using UIItem::Show;
     void Show(bool instant) override;
@@ -130,96 +122,68 @@ public:
     /// "+5".
     void SetDetails(int amount);
 
-    [[nodiscard]] Engine::Ref<UISeasonIngamePackPopup> Body() const { return body; }
-
 private:
     Engine::Action<> OnClaim;
-    Engine::Ref<UISeasonIngamePackPopup> body;
 };
 
-class UISeasonScreenDetailsContainer final : public UIWindow {
+class UISeasonScreenDetailsContainer final : public UISeasonContainer<UISeasonScreenDetails, UIWindow> {
 public:
     static constexpr std::string_view goLabel = "GO!";
 
     using UIWindow::Show;
     void Show(bool instant) override;
     void SetActions(Engine::Action<> onClaim, Engine::Action<> onExit);
-    void SetCompletedMilestones(int completed);
-    void SetProgress(int amount);
-    void SetProgress(int from, int to, float duration, float delay);
     /// While time is left: its countdown and the big "GO!"; else the claim and the small exit.
     void SetDoubler(Engine::TimeSpan remaining);
-    void SetSeasonsBadge(Engine::DateTime end);
     /// A notice with one button that only closes it.
     void SetForStaticDetails(std::string_view label);
-
-    [[nodiscard]] Engine::Ref<UISeasonScreenDetails> Body() const { return body; }
 
 private:
     Engine::Action<> OnClaim;
     Engine::Action<> OnExit;
-    Engine::Ref<UISeasonScreenDetails> body;
 };
 
-class UISeasonScreenRewardsContainer final : public UIWindow {
+class UISeasonScreenRewardsContainer final : public UISeasonContainer<UISeasonScreenRewards, UIWindow> {
 public:
     using UIWindow::Show;
     void Show(bool instant) override;
     void SetActions(Engine::Action<> onCollect) { OnCollect = std::move(onCollect); }
-    void SetProgressCompletedMilestones(int completed);
-    void SetProgress(int amount);
-    void SetProgress(int from, int to, float duration, float delay);
+    void SetProgressCompletedMilestones(int completed) { SetCompletedMilestones(completed); }
     /// Shows only the reward of milestone `milestone`, counted from 1.
     void SetMilestoneReward(int milestone);
     void SetRewardsDetails(int coins, int rvTickets);
-    void SetSeasonsBadge(Engine::DateTime end);
     void ShowButton(bool state, bool instant);
     [[nodiscard]] Engine::RectTransform& GetParticleSource(int milestone) const;
 
-    [[nodiscard]] Engine::Ref<UISeasonScreenRewards> Body() const { return body; }
-
     Engine::Action<> OnCollect;
-
-private:
-    Engine::Ref<UISeasonScreenRewards> body;
 };
 
-class UISeasonScreenEndContainer final : public UIWindow {
+class UISeasonScreenEndContainer final : public UISeasonContainer<UISeasonScreenEnd, UIWindow> {
 public:
     using UIWindow::Show;
     void Show(bool instant) override;
     void SetActions(Engine::Action<> onCollect) { OnCollect = std::move(onCollect); }
-    void SetProgress(int amount);
-    void SetProgress(int from, int to, float duration, float delay);
     void SetRewardsDetails(int coins, int items);
-    void SetSeasonsBadge(Engine::DateTime end);
     void ShowProgressBar(bool state);
     void ShowButton(bool state, bool instant);
     [[nodiscard]] Engine::RectTransform& GetParticleSource() const;
 
-    [[nodiscard]] Engine::Ref<UISeasonScreenEnd> Body() const { return body; }
-
     Engine::Action<> OnCollect;
-
-private:
-    Engine::Ref<UISeasonScreenEnd> body;
 };
 
-class UISeasonShopDetailsContainer final : public UIItem {
+class UISeasonShopDetailsContainer final : public UISeasonContainer<UISeasonShopDetails> {
 public:
     using UIItem::Show;
     void Show(bool instant) override;
     void SetActions(Engine::Action<> onClaim, Engine::Action<> onExit);
     void SetDoubler(Engine::TimeSpan remaining);
+    /// Beside the prize ball when the player has it, else in its place.
     void SetSeasonsBadge(Engine::DateTime end, bool userHasSphere);
     void HideButtons();
-
-    [[nodiscard]] Engine::Ref<UISeasonShopDetails> Body() const { return body; }
 
 private:
     Engine::Action<> OnClaim;
     Engine::Action<> OnExit;
-    Engine::Ref<UISeasonShopDetails> body;
 };
 
 /// The picture of the season's prize ball, on an image beside it.

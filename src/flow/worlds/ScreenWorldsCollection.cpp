@@ -11,6 +11,7 @@
 #include "flow/worlds/WorldsCollectionImage.h"
 #include "ui/buttons/UIButton.h"
 #include "ui/displays/SphereSprites.h"
+#include "ui/effects/DoubleBlink.h"
 
 namespace Vessa {
 
@@ -85,23 +86,7 @@ void ScreenWorldsCollection::OnDisable() {
 void ScreenWorldsCollection::StartHighlightButtonInfo() {
     StopHighlightButtonInfo();
     if (!buttonInfo) return;
-    const Engine::Ref<UIButton> button = buttonInfo;
-    const auto shown = [button](bool state) {
-        return [button, state] {
-            if (button) button->Object().SetActive(state);
-        };
-    };
-    infoBlink.Start(*this)
-        .Wait(blinkSeconds)
-        .Call(shown(false))
-        .Wait(blinkSeconds)
-        .Call(shown(true))
-        .Wait(blinkSeconds)
-        .Call(shown(false))
-        .Wait(blinkSeconds)
-        .Call(shown(true))
-        .Wait(blinkRestSeconds)
-        .Loop();
+    StartDoubleBlink(infoBlink, *this, &buttonInfo->Object(), blinkSeconds, blinkRestSeconds);
 }
 
 void ScreenWorldsCollection::StopHighlightButtonInfo() {

@@ -2,7 +2,6 @@
 
 #include <array>
 
-#include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "foundation/ball/IPhysicalSphereEventListener.h"
@@ -21,15 +20,8 @@ namespace Vessa {
 namespace {
 
 using Listener = Shared::IPhysicalSphereEventListener;
-using StatesAir = Shared::VessaTarget::StatesAir;
 
-constexpr float maxAngularVelocity = 53.0f;  // rad/s
-/// The ground test reaches a little beyond the ball.
-constexpr float groundCheckScale = 1.05f;
-/// The pull that holds a rolling ball to the road, in m/s² for each m/s, up to `fullPullSpeed`.
-constexpr float groundPullPerSpeed = 2.0f;
-constexpr float fullPullSpeed = 10.0f;  // m/s
-constexpr float movingSpeed = 0.01f;    // m/s
+constexpr float movingSpeed = 0.01f;  // m/s
 /// A "Tutorial" obstacle takes up to this share of the speed, all of it from `GameConfig::TOPSPEED_MAX` on.
 constexpr float tutorialSlowdown = 0.7f;
 constexpr float tutorialSpinKept = 0.2f;
@@ -102,25 +94,18 @@ void PhysicalSphere::Awake() {
     eventListeners.reserve(usualContacts);
     notifiedListeners.reserve(usualContacts);
 
-    ApplyBodySettings();
-    physicalProperties.rigidBody->linearDamping = GameConfig::BALL_DRAG;
-    physicalProperties.rigidBody->angularDamping = GameConfig::BALL_DRAG * 3.0f;
+    PrepareSphereBody(Body());
     ReconfigureActuator();
     UpdateGroundNormal();
     ReconfigureActuator();
-    TemporaryTerrain::OnTemporaryTerrainDisappeared.Add(
-        *this, [this](Engine::Ref<Engine::Collider> collider) { OnTemporaryTerrainDisappeared(*collider); });
+    TemporaryTerrain::OnTemporaryTerrainDisappeared.Add(*this, [this](Engine::Ref<Engine::Collider> collider) {
+        if (collider) OnTemporaryTerrainDisappeared(*collider);
+    });
 }
 
 void PhysicalSphere::OnDestroy() {
     eventListeners.clear();
     TemporaryTerrain::OnTemporaryTerrainDisappeared.RemoveAll(*this);
-}
-
-void PhysicalSphere::ApplyBodySettings() const {
-    Engine::Rigidbody& body = *physicalProperties.rigidBody;
-    if (body.Mass() != GameConfig::BALL_MASS) body.SetMass(GameConfig::BALL_MASS);
-    body.maxAngularVelocity = maxAngularVelocity;
 }
 
 void PhysicalSphere::SetActive(bool active) {
@@ -177,27 +162,15 @@ void PhysicalSphere::Update() {
 
 void PhysicalSphere::FixedUpdate() {
     if (!isActive) return;
-    ApplyBodySettings();
-    UpdateStates();
+    ApplySphereBodySettings(Body());
+    UpdateSphereStates(physicalProperties, contacts, airborne, GetTransform().Position(), vessaTarget->stateAir);
     UpdateProperties();
     if (isInteractable && currentActuator) currentActuator->HandleInput(physicalProperties);
-    if (physicalProperties.isOnGround) {
-        const float pull = groundPullPerSpeed * Math::Clamp(physicalProperties.velocityMagnitude, 0.0f, fullPullSpeed);
-        Body().AddForce(Math::down * pull, Engine::ForceMode::Acceleration);
-    }
+    PullSphereToGround(physicalProperties, Body());
     PublishToTarget();
-    CapSpeed();
+    CapSphereSpeed(Body());
     if (physicalProperties.autoBraking) RunAutoBrake();
     if (autoPiloting) RunAutoPilot();
-}
-
-void PhysicalSphere::UpdateStates() {
-    Properties& properties = physicalProperties;
-    const Vector3 position = GetTransform().Position();
-    properties.isOnGround =
-        Engine::Physics::CheckSphere(position, properties.theCollider->Radius() * groundCheckScale, Layers::Ground);
-    properties.isOnSlippery = contacts.IsOnSlippery();
-    airborne.Step(properties.isOnGround, position, properties.isInAir, vessaTarget->stateAir);
 }
 
 void PhysicalSphere::UpdateProperties() {
@@ -225,12 +198,6 @@ void PhysicalSphere::UpdateProperties() {
 
 void PhysicalSphere::PublishToTarget() {
     PublishSphereState(physicalProperties, Body(), static_cast<bool>(relativeMovingBody), *vessaTarget);
-}
-
-void PhysicalSphere::CapSpeed() const {
-    Engine::Rigidbody& body = Body();
-    if (body.IsKinematic()) return;
-    body.SetVelocity(Math::ClampMagnitude(body.Velocity(), GameConfig::VELOCITY_LIMIT));
 }
 
 void PhysicalSphere::RunAutoBrake() {
@@ -289,17 +256,7 @@ void PhysicalSphere::AddForce(const Vector3& force, Engine::ForceMode mode) {
 }
 
 void PhysicalSphere::SetToPositionAndOrientation(const OrientedPoint& positionAndOrientation) {
-    Engine::Rigidbody& body = Body();
-    if (!body.IsKinematic()) {
-        body.SetVelocity(Math::zero);
-        body.SetAngularVelocity(Math::zero);
-    }
-    GetTransform().SetPosition(positionAndOrientation.position);
-    body.SetPosition(positionAndOrientation.position);
-    GetTransform().SetRotation(positionAndOrientation.rotation);
-    body.SetRotation(positionAndOrientation.rotation);
-    physicalProperties.heading = positionAndOrientation.Forward();
-    physicalProperties.headingDirection = 1;
+    PlaceSphere(GetTransform(), physicalProperties, positionAndOrientation);
 }
 
 void PhysicalSphere::Reset() {
@@ -308,18 +265,10 @@ void PhysicalSphere::Reset() {
         inputProcessor->ConsumeTap();
     }
     UpdateProperties();
-    vessaTarget->position = GetTransform().Position();
-    vessaTarget->rotation = GetTransform().Rotation();
-    contacts.Clear();
-    UpdateGroundNormal();
+    RestartSphere(GetTransform(), contacts, *vessaTarget, physicalProperties);
     PublishToTarget();
     physicalProperties.autoBraking = false;
-    physicalProperties.sphereNotTouched = true;
     autoPiloting = false;
-    vessaTarget->stateAir = StatesAir::GROUND;
-    // Whatever the sensitivity: the ground's limit scaled by the plain ratio of air to ground power.
-    constexpr float airToGroundPower = 0.4f / 3.5f;
-    physicalProperties.forceLimitAir = GameConfig::FORCE_LIMIT_GROUND * airToGroundPower;
 }
 
 void PhysicalSphere::AutoBrake(bool snap, const OrientedPoint& snapLocation) {

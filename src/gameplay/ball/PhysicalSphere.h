@@ -103,12 +103,9 @@ private:
     void OnTriggerExit(Engine::Collider& other) override;
     void OnTemporaryTerrainDisappeared(Engine::Collider& collider);
 
-    void ApplyBodySettings() const;
     void ReconfigureActuator();
-    void UpdateStates();
     void UpdateProperties();
     void PublishToTarget();
-    void CapSpeed() const;
     void RunAutoBrake();
     void RunAutoPilot();
     void UpdateGroundNormal() { contacts.UpdateGroundNormal(*vessaTarget, physicalProperties); }

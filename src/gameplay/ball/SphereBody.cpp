@@ -1,6 +1,10 @@
 #include "gameplay/ball/SphereBody.h"
 
+#include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/physics/SphereCollider.h"
+#include "engine/scene/Transform.h"
+#include "foundation/game/GameConfig.h"
 #include "foundation/game/Layers.h"
 #include "foundation/game/Tags.h"
 
@@ -8,6 +12,17 @@ namespace Vessa {
 
 using StatesAir = Shared::VessaTarget::StatesAir;
 using GroundType = Shared::VessaTarget::GroundType;
+
+namespace {
+
+constexpr float maxAngularVelocity = 53.0f;  // rad/s
+/// The ground test reaches a little beyond the ball.
+constexpr float groundCheckScale = 1.05f;
+/// The pull that holds a rolling ball to the road, in m/s² for each m/s, up to `fullPullSpeed`.
+constexpr float groundPullPerSpeed = 2.0f;
+constexpr float fullPullSpeed = 10.0f;  // m/s
+
+}  // namespace
 
 SphereContacts::SphereContacts() {
     constexpr std::size_t usualContacts = 16;
@@ -72,6 +87,62 @@ void SphereAirborne::Step(bool isOnGround, const Vector3& position, bool& isInAi
         inAirDirection = direction;
     }
     inAirPreviousPosition = position;
+}
+
+void PrepareSphereBody(Engine::Rigidbody& body) {
+    ApplySphereBodySettings(body);
+    body.linearDamping = GameConfig::BALL_DRAG;
+    body.angularDamping = GameConfig::BALL_DRAG * 3.0f;
+}
+
+void ApplySphereBodySettings(Engine::Rigidbody& body) {
+    if (body.Mass() != GameConfig::BALL_MASS) body.SetMass(GameConfig::BALL_MASS);
+    body.maxAngularVelocity = maxAngularVelocity;
+}
+
+void UpdateSphereStates(Shared::PhysicalSphereProperties& properties, const SphereContacts& contacts,
+                        SphereAirborne& airborne, const Vector3& position, StatesAir& stateAir) {
+    properties.isOnGround =
+        Engine::Physics::CheckSphere(position, properties.theCollider->Radius() * groundCheckScale, Layers::Ground);
+    properties.isOnSlippery = contacts.IsOnSlippery();
+    airborne.Step(properties.isOnGround, position, properties.isInAir, stateAir);
+}
+
+void PullSphereToGround(const Shared::PhysicalSphereProperties& properties, Engine::Rigidbody& body) {
+    if (!properties.isOnGround) return;
+    const float pull = groundPullPerSpeed * Math::Clamp(properties.velocityMagnitude, 0.0f, fullPullSpeed);
+    body.AddForce(Math::down * pull, Engine::ForceMode::Acceleration);
+}
+
+void CapSphereSpeed(Engine::Rigidbody& body) {
+    if (body.IsKinematic()) return;
+    body.SetVelocity(Math::ClampMagnitude(body.Velocity(), GameConfig::VELOCITY_LIMIT));
+}
+
+void RestartSphere(const Engine::Transform& transform, SphereContacts& contacts, Shared::VessaTarget& target,
+                   Shared::PhysicalSphereProperties& properties) {
+    target.position = transform.Position();
+    target.rotation = transform.Rotation();
+    contacts.Clear();
+    contacts.UpdateGroundNormal(target, properties);
+    properties.sphereNotTouched = true;
+    target.stateAir = StatesAir::GROUND;
+    properties.forceLimitAir =
+        GameConfig::FORCE_LIMIT_GROUND * GameConfig::FORCE_POWER_AIR() / GameConfig::FORCE_POWER_GROUND();
+}
+
+void PlaceSphere(Engine::Transform& transform, Shared::PhysicalSphereProperties& properties,
+                 const OrientedPoint& point) {
+    Engine::Rigidbody& body = *properties.rigidBody;
+    if (!body.IsKinematic()) {
+        body.SetVelocity(Math::zero);
+        body.SetAngularVelocity(Math::zero);
+    }
+    transform.SetPositionAndRotation(point.position, point.rotation);
+    body.SetPosition(point.position);
+    body.SetRotation(point.rotation);
+    properties.heading = point.Forward();
+    properties.headingDirection = 1;
 }
 
 void ReadSphereMotion(Shared::PhysicalSphereProperties& properties, const Engine::Rigidbody& body,

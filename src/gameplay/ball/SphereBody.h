@@ -6,6 +6,7 @@
 #include "foundation/ball/ActiveCollisions.h"
 #include "foundation/ball/PhysicalSphereProperties.h"
 #include "foundation/ball/VessaTarget.h"
+#include "foundation/math/OrientedPoint.h"
 
 // The rules that every rolling ball follows, whoever steers it: what it touches, when it is in the air, and what it
 // writes to its target.
@@ -55,6 +56,29 @@ public:
     int inAirDirection = 0;
     Vector3 inAirPreviousPosition;
 };
+
+/// The body every ball has from the start: its mass, its damping and the cap of its spin.
+void PrepareSphereBody(Engine::Rigidbody& body);
+/// Its mass and the cap of its spin again, which anything may have changed since the last physics step.
+void ApplySphereBodySettings(Engine::Rigidbody& body);
+
+/// One physics step's ground test, a little beyond the ball, and what follows: slippery ground and the air state.
+void UpdateSphereStates(Shared::PhysicalSphereProperties& properties, const SphereContacts& contacts,
+                        SphereAirborne& airborne, const Vector3& position, Shared::VessaTarget::StatesAir& stateAir);
+
+/// On the ground, the pull that holds a rolling ball to the road, the stronger the faster it rolls.
+void PullSphereToGround(const Shared::PhysicalSphereProperties& properties, Engine::Rigidbody& body);
+/// No ball goes faster than `GameConfig::VELOCITY_LIMIT`.
+void CapSphereSpeed(Engine::Rigidbody& body);
+
+/// What a reset restarts on every ball: its pose on the target as its transform has it, no contacts and so level
+/// terrain under it, untouched and on the ground, and the cap of its air force, the same in every sensitivity.
+void RestartSphere(const Engine::Transform& transform, SphereContacts& contacts, Shared::VessaTarget& target,
+                   Shared::PhysicalSphereProperties& properties);
+
+/// At rest at `point`, heading along its forward.
+void PlaceSphere(Engine::Transform& transform, Shared::PhysicalSphereProperties& properties,
+                 const OrientedPoint& point);
 
 /// Velocity, speed and spin from the body, and the velocity over the moving body underneath when there is one.
 void ReadSphereMotion(Shared::PhysicalSphereProperties& properties, const Engine::Rigidbody& body,

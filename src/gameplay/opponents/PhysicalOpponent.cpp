@@ -4,7 +4,6 @@
 
 #include "engine/assets/Assets.h"
 #include "engine/core/Format.h"
-#include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsMaterial.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
@@ -22,12 +21,8 @@ namespace {
 
 using StatesAir = Shared::VessaTarget::StatesAir;
 
-constexpr float maxAngularVelocity = 53.0f;  // rad/s
-constexpr float radius = 0.5f;               // m
-constexpr float groundCheckScale = 1.05f;
-constexpr float groundPullPerSpeed = 2.0f;  // m/s² for each m/s, up to `fullPullSpeed`
-constexpr float fullPullSpeed = 10.0f;      // m/s
-constexpr float movingSpeed = 0.001f;       // m/s
+constexpr float radius = 0.5f;         // m
+constexpr float movingSpeed = 0.001f;  // m/s
 constexpr float nothing = 1e-10f;
 /// The push through the finish, in N for each m/s.
 constexpr float finishPush = 500.0f;
@@ -61,9 +56,7 @@ void PhysicalOpponent::Awake() {
     properties.sphereNotTouched = true;
     // A platform's own speed neither fades nor strengthens the push of a ball that rides it.
     properties.attenuateByRelativeSpeed = true;
-    ApplyBodySettings();
-    properties.rigidBody->linearDamping = GameConfig::BALL_DRAG;
-    properties.rigidBody->angularDamping = GameConfig::BALL_DRAG * 3.0f;
+    PrepareSphereBody(*properties.rigidBody);
     UpdateProperties();
     UpdateGroundNormal();
     TemporaryTerrain::OnTemporaryTerrainDisappeared.Add(*this, [this](Engine::Ref<Engine::Collider> collider) {
@@ -77,12 +70,6 @@ void PhysicalOpponent::Awake() {
 void PhysicalOpponent::OnDestroy() {
     if (linkedOnTemporaryTerrainDisappeared) TemporaryTerrain::OnTemporaryTerrainDisappeared.RemoveAll(*this);
     linkedOnTemporaryTerrainDisappeared = false;
-}
-
-void PhysicalOpponent::ApplyBodySettings() const {
-    Engine::Rigidbody& body = *properties.rigidBody;
-    if (body.Mass() != GameConfig::BALL_MASS) body.SetMass(GameConfig::BALL_MASS);
-    body.maxAngularVelocity = maxAngularVelocity;
 }
 
 void PhysicalOpponent::SetActive(bool active) {
@@ -106,28 +93,12 @@ void PhysicalOpponent::Reset() {
         inputProcessor->Reset();
     }
     UpdateProperties();
-    vessaTarget->position = GetTransform().Position();
-    vessaTarget->rotation = GetTransform().Rotation();
-    contacts.Clear();
-    UpdateGroundNormal();
+    RestartSphere(GetTransform(), contacts, *vessaTarget, properties);
     PublishToTarget();
-    properties.sphereNotTouched = true;
-    vessaTarget->stateAir = StatesAir::GROUND;
-    properties.forceLimitAir =
-        GameConfig::FORCE_LIMIT_GROUND * GameConfig::FORCE_POWER_AIR() / GameConfig::FORCE_POWER_GROUND();
 }
 
 void PhysicalOpponent::SetToPositionAndOrientation(const OrientedPoint& point) {
-    Engine::Rigidbody& body = *properties.rigidBody;
-    if (!body.IsKinematic()) {
-        body.SetVelocity(Math::zero);
-        body.SetAngularVelocity(Math::zero);
-    }
-    GetTransform().SetPositionAndRotation(point.position, point.rotation);
-    body.SetPosition(point.position);
-    body.SetRotation(point.rotation);
-    properties.heading = point.Forward();
-    properties.headingDirection = 1;
+    PlaceSphere(GetTransform(), properties, point);
 }
 
 void PhysicalOpponent::Respawn() {
@@ -159,8 +130,9 @@ void PhysicalOpponent::FallRule() {
 
 void PhysicalOpponent::FixedUpdate() {
     if (!isActive) return;
-    ApplyBodySettings();
-    UpdateStates();
+    Engine::Rigidbody& body = *properties.rigidBody;
+    ApplySphereBodySettings(body);
+    UpdateSphereStates(properties, contacts, airborne, GetTransform().Position(), vessaTarget->stateAir);
     UpdateProperties();
     if (isInteractable && inputProcessor) {
         const Vector3 input = inputProcessor->ConsumeVessaInput();
@@ -170,13 +142,9 @@ void PhysicalOpponent::FixedUpdate() {
             if (std::exchange(properties.sphereNotTouched, false)) OnSphereFirstTouch();
         }
     }
-    Engine::Rigidbody& body = *properties.rigidBody;
-    if (properties.isOnGround) {
-        const float pull = groundPullPerSpeed * Math::Clamp(properties.velocityMagnitude, 0.0f, fullPullSpeed);
-        body.AddForce(Math::down * pull, Engine::ForceMode::Acceleration);
-    }
+    PullSphereToGround(properties, body);
     PublishToTarget();
-    if (!body.IsKinematic()) body.SetVelocity(Math::ClampMagnitude(body.Velocity(), GameConfig::VELOCITY_LIMIT));
+    CapSphereSpeed(body);
 }
 
 void PhysicalOpponent::OnCollisionEnter(const Engine::Collision& collision) {
@@ -209,14 +177,6 @@ void PhysicalOpponent::OnTriggerEnter(Engine::Collider& other) {
     } else if (other.CompareTag(Tags::POWER_BOMB)) {
         OnPowerBombReached(*this, other);
     }
-}
-
-void PhysicalOpponent::UpdateStates() {
-    const Vector3 position = GetTransform().Position();
-    properties.isOnGround =
-        Engine::Physics::CheckSphere(position, properties.theCollider->Radius() * groundCheckScale, Layers::Ground);
-    properties.isOnSlippery = contacts.IsOnSlippery();
-    airborne.Step(properties.isOnGround, position, properties.isInAir, vessaTarget->stateAir);
 }
 
 void PhysicalOpponent::UpdateProperties() {

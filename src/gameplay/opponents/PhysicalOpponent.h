@@ -77,8 +77,6 @@ private:
     void OnCollisionExit(const Engine::Collision& collision) override;
     void OnTriggerEnter(Engine::Collider& other) override;
 
-    void ApplyBodySettings() const;
-    void UpdateStates();
     void UpdateProperties();
     void UpdateGroundNormal() { contacts.UpdateGroundNormal(*vessaTarget, properties); }
     void PublishToTarget();

@@ -3,6 +3,7 @@
 #include "engine/canvas/RectTransform.h"
 #include "engine/canvas/Text.h"
 #include "engine/scene/SceneObject.h"
+#include "ui/effects/DoubleBlink.h"
 
 namespace Vessa {
 
@@ -58,22 +59,7 @@ void ButtonWorldsCollection::StartNotification() {
     StopNotification();
     if (!buttonNotification) return;
     buttonNotification->Object().SetActive(true);
-    const Engine::Ref<Engine::RectTransform> badge = buttonNotification;
-    const auto shown = [badge](bool state) {
-        return [badge, state] {
-            if (badge) badge->Object().SetActive(state);
-        };
-    };
-    notificationAni.Start(*this)
-        .Wait(blinkSeconds)
-        .Call(shown(false))
-        .Wait(blinkSeconds)
-        .Call(shown(true))
-        .Wait(blinkSeconds)
-        .Call(shown(false))
-        .Wait(blinkSeconds)
-        .Call(shown(true))
-        .Loop();
+    StartDoubleBlink(notificationAni, *this, &buttonNotification->Object(), blinkSeconds);
 }
 
 void ButtonWorldsCollection::StartNotificationPop() {

@@ -4,6 +4,7 @@
 
 #include "engine/assets/Assets.h"
 #include "engine/assets/Template.h"
+#include "engine/canvas/RectTransform.h"
 #include "engine/core/Log.h"
 #include "engine/scene/SceneObject.h"
 #include "progress/seasons/SeasonDetails.h"

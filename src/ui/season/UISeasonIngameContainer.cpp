@@ -1,8 +1,6 @@
 #include "ui/season/UISeasonIngameContainer.h"
 
 #include "engine/canvas/RectTransform.h"
-#include "ui/season/SeasonBodies.h"
-#include "ui/season/UISeasonWidgets.h"
 
 namespace Vessa {
 
@@ -14,20 +12,8 @@ void UISeasonIngameProgress::Describe(Engine::Fields& fields) {
 }
 
 void UISeasonIngameContainer::Show(bool instant) {
-    if (!body) body = SeasonBodies::Fill<UISeasonIngameProgress>(*this, &SeasonDetails::uiSeasonIngameProgress);
+    FillBody(&SeasonDetails::uiSeasonIngameProgress);
     UIItem::Show(instant);
-}
-
-void UISeasonIngameContainer::SetCompletedMilestones(int completed) {
-    if (body && body->seasonProgressBar) body->seasonProgressBar->SetCompletedMilestones(completed);
-}
-
-void UISeasonIngameContainer::SetProgress(int amount) {
-    if (body && body->seasonProgressBar) body->seasonProgressBar->SetProgress(amount);
-}
-
-void UISeasonIngameContainer::SetProgress(int from, int to, float duration, float delay) {
-    if (body && body->seasonProgressBar) body->seasonProgressBar->SetProgress(from, to, duration, delay);
 }
 
 std::optional<Vector3> UISeasonIngameContainer::GetAnimationTarget() const {

@@ -117,12 +117,7 @@ void MLSphereAgentFollowRace::AgentFixedUpdate() {
     EvaluateHandicap(ahead, false);
     aheadOfPlayer01 = Math::Clamp01(ahead / aheadRange);
     // Outside training a reward pays nobody, and a point past a path's end would only log at every step.
-    if (trainingMode) {
-        float reward =
-            MLTrainingRewards::GuideReward(movement, directionToNextGuide, ScoreForGuideIndex01(pathIndex, pointIndex));
-        if (isFollowingPlayer) reward *= closeToPlayerScore01;
-        AddReward(reward);
-    }
+    if (trainingMode) PayGuideReward(pathIndex, pointIndex, movement);
     IncreaseGuideScore(pathIndex, pointIndex);
     if (trainingMode && isFollowingPlayer) MLTrainingRewards::PayFollow(*this, closeToPlayerScore01);
     if (!ball.isJumping) {

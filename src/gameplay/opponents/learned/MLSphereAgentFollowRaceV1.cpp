@@ -300,10 +300,7 @@ void MLSphereAgentFollowRaceV1::FinishRespawnSequence() {
 // Training.
 
 void MLSphereAgentFollowRaceV1::StepRewards(int pathIndex, int pointIndex, const Vector3& movement) {
-    float reward =
-        MLTrainingRewards::GuideReward(movement, directionToNextGuide, ScoreForGuideIndex01(pathIndex, pointIndex));
-    if (isFollowingPlayer) reward *= closeToPlayerScore01;
-    AddReward(reward);
+    PayGuideReward(pathIndex, pointIndex, movement);
     IncreaseGuideScore(pathIndex, pointIndex);
     if (isFollowingPlayer) MLTrainingRewards::PayFollow(*this, closeToPlayerScore01);
 }

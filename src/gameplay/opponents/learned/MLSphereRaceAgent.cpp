@@ -142,6 +142,13 @@ void MLSphereRaceAgent::IncreaseGuideScore(int pathIndex, int guideIndex) {
     MLTrainingRewards::IncreaseGuideScore(guideScoreMap, currentPathIndex, currentGuideIndex, pathIndex, guideIndex);
 }
 
+void MLSphereRaceAgent::PayGuideReward(int pathIndex, int pointIndex, const Vector3& movement) {
+    float reward =
+        MLTrainingRewards::GuideReward(movement, directionToNextGuide, ScoreForGuideIndex01(pathIndex, pointIndex));
+    if (isFollowingPlayer) reward *= closeToPlayerScore01;
+    AddReward(reward);
+}
+
 void MLSphereRaceAgent::FallPenalty() {
     MLTrainingRewards::PayFall(*this, isFollowingPlayer, lastGroundedPosition.z - playerPositionWhenLastGrounded.z,
                                showDebug);

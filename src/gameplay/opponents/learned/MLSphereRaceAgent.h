@@ -115,6 +115,9 @@ protected:
     /// Steers for `guide` from now on and measures this step's movement and the distance to the player; answers the
     /// movement.
     Vector3 TakeGuideAndMeasure(const Vector3& guide);
+    /// The step's reward for moving towards the guide point, by what the point still pays; near the player only,
+    /// when following one.
+    void PayGuideReward(int pathIndex, int pointIndex, const Vector3& movement);
     void FallPenalty();
 
     /// How often the mock player is to fall, and at which z first.

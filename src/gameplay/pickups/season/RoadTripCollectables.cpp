@@ -103,15 +103,10 @@ std::optional<Vector3> RoadTripCollectPack::GetAnimationTarget() const {
 
 void RoadTripCollectPack::StartCollectAnimation(int count, int milestones, int collected) {
     Initialize();
-    itemsCount = count;
-    completedMilestones = milestones;
-    itemsCollected = collected;
-    StopAni();
-    SetCollected(true);
-    if (transitionCamera) transitionCamera->SetEnabled(true);
+    BeginCollect(count, milestones, collected);
     ShowProgress();
     if (!item || !transitionCamera || static_cast<int>(items.size()) < pieces) {
-        SetProgress(itemsCount, itemsCount + itemsCollected, barCountSeconds, barCountDelay);
+        CountUpBar(barCountSeconds, barCountDelay);
         return;
     }
     MoveToOverlayLayer(*item, *transitionCamera);
@@ -130,14 +125,10 @@ void RoadTripCollectPack::StartCollectAnimation(int count, int milestones, int c
                       })
             .Call([this, index] {
                 SetActive(items[index], false);
-                if (index + 1 == pieces)
-                    SetProgress(itemsCount, itemsCount + itemsCollected, barCountSeconds, barCountDelay);
+                if (index + 1 == pieces) CountUpBar(barCountSeconds, barCountDelay);
             });
     }
-    sequence.At(cameraOffAfter).Call([this] {
-        if (transitionCamera) transitionCamera->SetEnabled(false);
-        HideProgress();
-    });
+    sequence.At(cameraOffAfter).Call([this] { OnCollectFinished(); });
 }
 
 }  // namespace Vessa

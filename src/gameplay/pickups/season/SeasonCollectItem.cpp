@@ -68,6 +68,76 @@ void SeasonFlight::Step(Engine::Transform& piece, float v, const Vector3& end, c
     piece.SetLocalScale(Math::Lerp(startScale, endScale, moved));
 }
 
+// What items and packs share
+
+void SeasonCollectable::SetCollected(bool state) {
+    isRotating = !state;
+    isCollected = state;
+    if (triggerCollider) triggerCollider->SetEnabled(!state);
+    Object().SetActive(!state);
+}
+
+void SeasonCollectable::EnablePhysics(bool state) {
+    if (triggerCollider) triggerCollider->SetEnabled(state && !isCollected);
+}
+
+std::optional<Vector3> SeasonCollectable::GetAnimationTarget() const {
+    return uiSeasonIngameContainer ? uiSeasonIngameContainer->GetAnimationTarget() : std::nullopt;
+}
+
+Vector3 SeasonCollectable::FlightEnd(const Vector3& fallback) const {
+    return EndOnBar(GetAnimationTarget(), targetUICamera, transitionCamera).value_or(fallback);
+}
+
+void SeasonCollectable::HideProgress() {
+    if (uiSeasonIngameContainer) uiSeasonIngameContainer->Hide(false);
+}
+
+void SeasonCollectable::SetProgress(int amountFrom, int amountTo, float duration, float delay) {
+    if (uiSeasonIngameContainer) uiSeasonIngameContainer->SetProgress(amountFrom, amountTo, duration, delay);
+}
+
+void SeasonCollectable::BeginCollect(int count, int milestones, int collected) {
+    itemsCount = count;
+    completedMilestones = milestones;
+    itemsCollected = collected;
+    StopAni();
+    SetCollected(true);
+    if (transitionCamera) transitionCamera->SetEnabled(true);
+}
+
+void SeasonCollectable::ShowBarBeforeCollect(bool doubled) {
+    if (!uiSeasonIngameContainer) return;
+    UISeasonIngameContainer& bar = *uiSeasonIngameContainer;
+    bar.Show(false);
+    bar.SetCompletedMilestones(completedMilestones);
+    bar.SetProgress(itemsCount);
+    bar.ShowDouble(doubled);
+}
+
+void SeasonCollectable::FlyItemToBar(float endScaleShare, float finishAt, Engine::Tween::Callback landed) {
+    MoveToOverlayLayer(*item, *transitionCamera);
+    Engine::Transform& piece = item->GetTransform();
+    flight.Begin(piece, *transitionCamera);
+    if (endScaleShare > 0.0f) aniFinalScale = piece.LocalScale() * endScaleShare;
+    const Engine::Ref<Engine::Transform> pieceRef = &piece;
+    ani.Start(*this)
+        .Progress(SeasonFlight::seconds, Engine::Ease::Linear,
+                  [this, pieceRef](float v) {
+                      if (pieceRef) flight.Step(*pieceRef, v, FlightEnd(flight.startPosition), aniFinalScale);
+                  })
+        .Call(std::move(landed))
+        .At(finishAt)
+        .Call([this] { OnCollectFinished(); });
+}
+
+void SeasonCollectable::OnCollectFinished() {
+    if (transitionCamera) transitionCamera->SetEnabled(false);
+    HideProgress();
+}
+
+// The item
+
 void SeasonCollectItem::Describe(Engine::Fields& fields) {
     LevelPart::Describe(fields);
     fields("triggerCollider", triggerCollider)("item", item)("originalItem", originalItem)("doubleItem", doubleItem);
@@ -76,17 +146,6 @@ void SeasonCollectItem::Describe(Engine::Fields& fields) {
 
 void SeasonCollectItem::Update() {
     if (isRotating) SpinAboutZ(item, rotationSpeed);
-}
-
-void SeasonCollectItem::SetCollected(bool state) {
-    isRotating = !state;
-    isCollected = state;
-    if (triggerCollider) triggerCollider->SetEnabled(!state);
-    Object().SetActive(!state);
-}
-
-void SeasonCollectItem::EnablePhysics(bool state) {
-    if (triggerCollider) triggerCollider->SetEnabled(state && !isCollected);
 }
 
 void SeasonCollectItem::SetDouble() {
@@ -106,67 +165,27 @@ void SeasonCollectItem::SetDouble() {
     item = &holder;
 }
 
-std::optional<Vector3> SeasonCollectItem::GetAnimationTarget() const {
-    return uiSeasonIngameContainer ? uiSeasonIngameContainer->GetAnimationTarget() : std::nullopt;
-}
-
-Vector3 SeasonCollectItem::FlightEnd(const Vector3& fallback) const {
-    return EndOnBar(GetAnimationTarget(), targetUICamera, transitionCamera).value_or(fallback);
-}
-
 void SeasonCollectItem::ShowProgress() {
-    if (!uiSeasonIngameContainer) return;
-    UISeasonIngameContainer& bar = *uiSeasonIngameContainer;
-    bar.Show(false);
-    bar.SetCompletedMilestones(completedMilestones);
-    bar.SetProgress(itemsCount);
-    bar.ShowDouble(itemsCollected > 1);
-}
-
-void SeasonCollectItem::HideProgress() {
-    if (uiSeasonIngameContainer) uiSeasonIngameContainer->Hide(false);
-}
-
-void SeasonCollectItem::SetProgress(int amountFrom, int amountTo, float duration, float delay) {
-    if (uiSeasonIngameContainer) uiSeasonIngameContainer->SetProgress(amountFrom, amountTo, duration, delay);
+    ShowBarBeforeCollect(itemsCollected > 1);
 }
 
 void SeasonCollectItem::OnItemTransitionFinish() {
     if (item) item->SetActive(false);
-    SetProgress(itemsCount, itemsCount + itemsCollected, barCountSeconds, barCountDelay);
-}
-
-void SeasonCollectItem::OnCollectFinished() {
-    if (transitionCamera) transitionCamera->SetEnabled(false);
-    HideProgress();
+    CountUpBar(barCountSeconds, barCountDelay);
 }
 
 void SeasonCollectItem::StartCollectAnimation(int count, int milestones, int collected) {
-    itemsCount = count;
-    completedMilestones = milestones;
-    itemsCollected = collected;
-    StopAni();
-    SetCollected(true);
-    if (transitionCamera) transitionCamera->SetEnabled(true);
+    BeginCollect(count, milestones, collected);
     ShowProgress();
     if (!item || !transitionCamera) {
         // Without the overlay the count still goes up.
-        SetProgress(itemsCount, itemsCount + itemsCollected, barCountSeconds, barCountDelay);
+        CountUpBar(barCountSeconds, barCountDelay);
         return;
     }
-    MoveToOverlayLayer(*item, *transitionCamera);
-    Engine::Transform& piece = item->GetTransform();
-    flight.Begin(piece, *transitionCamera);
-    const Engine::Ref<Engine::Transform> pieceRef = &piece;
-    ani.Start(*this)
-        .Progress(SeasonFlight::seconds, Engine::Ease::Linear,
-                  [this, pieceRef](float v) {
-                      if (pieceRef) flight.Step(*pieceRef, v, FlightEnd(flight.startPosition), aniFinalScale);
-                  })
-        .Call([this] { OnItemTransitionFinish(); })
-        .At(cameraOffAfter)
-        .Call([this] { OnCollectFinished(); });
+    FlyItemToBar(0.0f, cameraOffAfter, [this] { OnItemTransitionFinish(); });
 }
+
+// The pack
 
 void SeasonCollectPack::Describe(Engine::Fields& fields) {
     LevelPart::Describe(fields);
@@ -178,79 +197,23 @@ void SeasonCollectPack::Update() {
     if (isRotating) SpinAboutZ(item, rotateSpeed);
 }
 
-void SeasonCollectPack::SetCollected(bool state) {
-    isRotating = !state;
-    isCollected = state;
-    if (triggerCollider) triggerCollider->SetEnabled(!state);
-    Object().SetActive(!state);
-}
-
-void SeasonCollectPack::EnablePhysics(bool state) {
-    if (triggerCollider) triggerCollider->SetEnabled(state && !isCollected);
-}
-
-std::optional<Vector3> SeasonCollectPack::GetAnimationTarget() const {
-    return uiSeasonIngameContainer ? uiSeasonIngameContainer->GetAnimationTarget() : std::nullopt;
-}
-
-Vector3 SeasonCollectPack::FlightEnd(const Vector3& fallback) const {
-    return EndOnBar(GetAnimationTarget(), targetUICamera, transitionCamera).value_or(fallback);
-}
-
-void SeasonCollectPack::PrepareBar() {
-    if (!uiSeasonIngameContainer) return;
-    UISeasonIngameContainer& bar = *uiSeasonIngameContainer;
-    bar.Show(false);
-    bar.SetCompletedMilestones(completedMilestones);
-    bar.SetProgress(itemsCount);
-    bar.ShowDouble(false);
-}
-
 void SeasonCollectPack::ShowProgress() {
     PrepareBar();
 }
 
-void SeasonCollectPack::HideProgress() {
-    if (uiSeasonIngameContainer) uiSeasonIngameContainer->Hide(false);
-}
-
-void SeasonCollectPack::SetProgress(int amountFrom, int amountTo, float duration, float delay) {
-    if (uiSeasonIngameContainer) uiSeasonIngameContainer->SetProgress(amountFrom, amountTo, duration, delay);
-}
-
 // The pack as a whole flies, for a template without pieces of its own.
 void SeasonCollectPack::StartCollectAnimation(int count, int milestones, int collected) {
-    itemsCount = count;
-    completedMilestones = milestones;
-    itemsCollected = collected;
-    StopAni();
-    SetCollected(true);
-    if (transitionCamera) transitionCamera->SetEnabled(true);
+    BeginCollect(count, milestones, collected);
     ShowProgress();
     if (!item || !transitionCamera) {
-        SetProgress(itemsCount, itemsCount + itemsCollected, barCountSeconds, barCountDelay);
+        CountUpBar(barCountSeconds, barCountDelay);
         return;
     }
-    MoveToOverlayLayer(*item, *transitionCamera);
-    Engine::Transform& piece = item->GetTransform();
-    flight.Begin(piece, *transitionCamera);
-    aniFinalScale = piece.LocalScale() * finalScaleShare;
-    const Engine::Ref<Engine::Transform> pieceRef = &piece;
-    ani.Start(*this)
-        .Progress(SeasonFlight::seconds, Engine::Ease::Linear,
-                  [this, pieceRef](float v) {
-                      if (pieceRef) flight.Step(*pieceRef, v, FlightEnd(flight.startPosition), aniFinalScale);
-                  })
-        .Call([this] {
-            UIPublicEvents::FireUIUpgradeSphere();
-            if (item) item->SetActive(false);
-            SetProgress(itemsCount, itemsCount + itemsCollected, barCountSeconds, barCountDelay);
-        })
-        .At(SeasonCollectItem::cameraOffAfter)
-        .Call([this] {
-            if (transitionCamera) transitionCamera->SetEnabled(false);
-            HideProgress();
-        });
+    FlyItemToBar(finalScaleShare, SeasonCollectItem::cameraOffAfter, [this] {
+        UIPublicEvents::FireUIUpgradeSphere();
+        if (item) item->SetActive(false);
+        CountUpBar(barCountSeconds, barCountDelay);
+    });
 }
 
 }  // namespace Vessa

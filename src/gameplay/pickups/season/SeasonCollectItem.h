@@ -35,98 +35,104 @@ struct SeasonFlight {
     Vector3 startScale{1.0f};
 };
 
+/// What the season's items and packs share: the trigger that the ball rolls through, the piece that spins over the
+/// road and then flies, and the season's bar in the level that counts what it brings.
+class SeasonCollectable : public LevelPart {
+public:
+    void SetCollected(bool state);
+    void EnablePhysics(bool state);
+    void StopAni() { ani.Kill(); }
+
+    virtual void HideProgress();
+    virtual void SetProgress(int amountFrom, int amountTo, float duration, float delay);
+    /// Where on the screen's bar the piece lands, in the world of the interface's camera.
+    [[nodiscard]] virtual std::optional<Vector3> GetAnimationTarget() const;
+
+    Engine::Ref<Engine::Collider> triggerCollider;
+    Engine::Ref<Engine::SceneObject> item;
+    bool isRotating = true;
+    bool isCollected = false;
+    Engine::Ref<Engine::Camera> targetUICamera;
+    Engine::Ref<UISeasonIngameContainer> uiSeasonIngameContainer;
+    Engine::Ref<Engine::Camera> transitionCamera;
+    int itemsCount = 0;
+    int itemsCollected = 0;
+    int completedMilestones = 0;
+
+protected:
+    explicit SeasonCollectable(const Vector3& finalScale) : aniFinalScale(finalScale) {}
+
+    void OnLevelEnablePhysics(bool state) override { EnablePhysics(state); }
+    /// The point on the bar, in the overlay camera's space; the start when there is none.
+    [[nodiscard]] Vector3 FlightEnd(const Vector3& fallback) const;
+    /// A collection begins: its counts are kept, what ran stops, the piece leaves the road and the overlay camera
+    /// comes on.
+    void BeginCollect(int count, int milestones, int collected);
+    /// The bar shown at once at the count before the collection, with the doubler's marker or without.
+    void ShowBarBeforeCollect(bool doubled);
+    /// The bar counts up from the count before the collection by what it brings.
+    void CountUpBar(float seconds, float delay) {
+        SetProgress(itemsCount, itemsCount + itemsCollected, seconds, delay);
+    }
+    /// Flies the whole piece from where it stands onto the bar, ending at `endScaleShare` of its size when that is
+    /// above 0 and at `aniFinalScale` otherwise; `landed` runs as it arrives, and the collection finishes at
+    /// `finishAt`. Only with a piece and an overlay camera.
+    void FlyItemToBar(float endScaleShare, float finishAt, Engine::Tween::Callback landed);
+    /// The overlay camera goes off and the bar away.
+    void OnCollectFinished();
+
+    Engine::Tween ani;
+    SeasonFlight flight;
+    Vector3 aniFinalScale;
+};
+
 /// One item of the season that spins over the road; the ball takes it by rolling through, and it flies into the
 /// season's bar. Each season's theme derives its look from this.
-class SeasonCollectItem : public LevelPart {
+class SeasonCollectItem : public SeasonCollectable {
 public:
     static constexpr float barCountSeconds = 0.2f;
     static constexpr float barCountDelay = 0.1f;
     static constexpr float cameraOffAfter = 2.0f;  // s from the collection
 
-    void Describe(Engine::Fields& fields) override;
+    SeasonCollectItem() : SeasonCollectable(Vector3{0.2f}) {}
 
-    void SetCollected(bool state);
-    void EnablePhysics(bool state);
-    void StopAni() { ani.Kill(); }
+    void Describe(Engine::Fields& fields) override;
 
     /// Two items side by side, which count two.
     virtual void SetDouble();
     virtual void StartCollectAnimation(int itemsCount, int completedMilestones, int itemsCollected);
     virtual void ShowProgress();
-    virtual void HideProgress();
-    virtual void SetProgress(int amountFrom, int amountTo, float duration, float delay);
-    /// Where on the screen's bar the item lands, in the world of the interface's camera.
-    [[nodiscard]] virtual std::optional<Vector3> GetAnimationTarget() const;
 
-    Engine::Ref<Engine::Collider> triggerCollider;
-    Engine::Ref<Engine::SceneObject> item;
     Engine::Ref<Engine::SceneObject> originalItem;
     Engine::Ref<Engine::SceneObject> doubleItem;
-    bool isRotating = true;
-    bool isCollected = false;
     float rotationSpeed = 60.0f;  // degrees a second
-    Engine::Ref<Engine::Camera> targetUICamera;
-    Engine::Ref<UISeasonIngameContainer> uiSeasonIngameContainer;
-    Engine::Ref<Engine::Camera> transitionCamera;
-    int itemsCount = 0;
-    int itemsCollected = 0;
-    int completedMilestones = 0;
 
 protected:
     void Update() override;
-    void OnLevelEnablePhysics(bool state) override { EnablePhysics(state); }
-    /// The point on the bar, in the overlay camera's space; the start when there is none.
-    [[nodiscard]] Vector3 FlightEnd(const Vector3& fallback) const;
     void OnItemTransitionFinish();
-    void OnCollectFinished();
-
-    Engine::Tween ani;
-    SeasonFlight flight;
-    Vector3 aniFinalScale{0.2f};
 };
 
 /// A pack of the season's items beside the road. The ball stops in it to be offered its claim; once claimed, its
 /// pieces fly into the season's bar.
-class SeasonCollectPack : public LevelPart {
+class SeasonCollectPack : public SeasonCollectable {
 public:
     static constexpr float barCountSeconds = 0.3f;
     static constexpr float barCountDelay = 0.1f;
     static constexpr float finalScaleShare = 0.15f;
 
-    void Describe(Engine::Fields& fields) override;
+    SeasonCollectPack() : SeasonCollectable(Vector3{1.0f}) {}
 
-    void SetCollected(bool state);
-    void EnablePhysics(bool state);
-    void StopAni() { ani.Kill(); }
+    void Describe(Engine::Fields& fields) override;
 
     virtual void StartCollectAnimation(int itemsCount, int completedMilestones, int itemsCollected);
     virtual void ShowProgress();
-    virtual void HideProgress();
-    virtual void SetProgress(int amountFrom, int amountTo, float duration, float delay);
-    [[nodiscard]] virtual std::optional<Vector3> GetAnimationTarget() const;
 
-    Engine::Ref<Engine::Collider> triggerCollider;
-    Engine::Ref<Engine::SceneObject> item;
     float rotateSpeed = 60.0f;
-    bool isRotating = true;
-    bool isCollected = false;
-    Engine::Ref<Engine::Camera> targetUICamera;
-    Engine::Ref<UISeasonIngameContainer> uiSeasonIngameContainer;
-    Engine::Ref<Engine::Camera> transitionCamera;
-    int itemsCount = 0;
-    int itemsCollected = 0;
-    int completedMilestones = 0;
 
 protected:
     void Update() override;
-    void OnLevelEnablePhysics(bool state) override { EnablePhysics(state); }
-    [[nodiscard]] Vector3 FlightEnd(const Vector3& fallback) const;
     /// The bar shown at once at the count before the claim, with no doubler marker.
-    void PrepareBar();
-
-    Engine::Tween ani;
-    SeasonFlight flight;
-    Vector3 aniFinalScale{1.0f};
+    void PrepareBar() { ShowBarBeforeCollect(false); }
 };
 
 /// Puts a season piece, and all under it, on the overlay camera's layer.

@@ -107,15 +107,10 @@ void SeasonThemePack::SetCurrentCollectItems() {
 }
 
 void SeasonPiecesPack::StartCollectAnimation(int count, int milestones, int collected) {
-    itemsCount = count;
-    completedMilestones = milestones;
-    itemsCollected = collected;
-    StopAni();
-    SetCollected(true);
-    if (transitionCamera) transitionCamera->SetEnabled(true);
+    BeginCollect(count, milestones, collected);
     PrepareBar();
     if (!item || !transitionCamera || collectItems.size() < pieces) {
-        SetProgress(itemsCount, itemsCount + itemsCollected, barCountSeconds, barCountDelay);
+        CountUpBar(barCountSeconds, barCountDelay);
         return;
     }
     MoveToOverlayLayer(*item, *transitionCamera);
@@ -144,12 +139,7 @@ void SeasonPiecesPack::SetTransitionCollectItem(int piece, float value) {
 
 void SeasonPiecesPack::OnTransitionFinishCollectItem(int piece) {
     SetActive(collectItems[static_cast<std::size_t>(piece)], false);
-    if (piece == pieces - 1) SetProgress(itemsCount, itemsCount + itemsCollected, barCountSeconds, barCountDelay);
-}
-
-void SeasonPiecesPack::OnCollectFinished() {
-    if (transitionCamera) transitionCamera->SetEnabled(false);
-    HideProgress();
+    if (piece == pieces - 1) CountUpBar(barCountSeconds, barCountDelay);
 }
 
 }  // namespace Vessa

@@ -62,7 +62,6 @@ protected:
 private:
     void SetTransitionCollectItem(int piece, float value);
     void OnTransitionFinishCollectItem(int piece);
-    void OnCollectFinished();
 
     std::array<SeasonFlight, pieces> flights;
 };

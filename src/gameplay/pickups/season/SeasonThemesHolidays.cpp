@@ -33,6 +33,21 @@ void SetActive(const Engine::Ref<Engine::SceneObject>& object, bool state) {
     if (object) object->SetActive(state);
 }
 
+/// The pack's pieces, the first time: its renderers' objects.
+void GatherPieces(std::vector<Engine::Ref<Engine::SceneObject>>& collectItems,
+                  const std::vector<Engine::Ref<Engine::Renderer>>& pieces) {
+    if (!collectItems.empty()) return;
+    for (const auto& piece : pieces)
+        if (piece) collectItems.emplace_back(&piece->Object());
+}
+
+/// Paints the piece with one of the materials drawn at random, the first time only.
+void PaintOnce(const Engine::Ref<Engine::Renderer>& piece, const Materials& materials, bool& materialSet) {
+    if (materialSet || materials.empty()) return;
+    if (piece) piece->SetSharedMaterial(materials[static_cast<std::size_t>(Draw(materials.size()))]);
+    materialSet = true;
+}
+
 /// Gives each piece a different material while there are enough of them.
 void PaintApart(const std::vector<Engine::Ref<Engine::Renderer>>& pieces, const Materials& materials) {
     Materials used;
@@ -110,9 +125,7 @@ void SeasonCollectItemEgg::Describe(Engine::Fields& fields) {
 }
 
 void SeasonCollectItemEgg::OnEnable() {
-    if (materialSet || materials.empty()) return;
-    if (egg) egg->SetSharedMaterial(materials[static_cast<std::size_t>(Draw(materials.size()))]);
-    materialSet = true;
+    PaintOnce(egg, materials, materialSet);
 }
 
 void SeasonCollectItemEgg::SetDouble() {
@@ -128,9 +141,7 @@ void SeasonCollectPackEgg::Describe(Engine::Fields& fields) {
 
 // The eggs stand where the basket holds them; only their shells are drawn, once.
 void SeasonCollectPackEgg::OnEnable() {
-    if (collectItems.empty())
-        for (const auto& piece : eggs)
-            if (piece) collectItems.emplace_back(&piece->Object());
+    GatherPieces(collectItems, eggs);
     if (materialSet) return;
     PaintApart(eggs, materials);
     materialSet = true;
@@ -142,10 +153,7 @@ void SeasonCollectItemJuly4::Describe(Engine::Fields& fields) {
 }
 
 void SeasonCollectItemJuly4::OnEnable() {
-    if (!materialSet && !materials.empty()) {
-        if (rocket) rocket->SetSharedMaterial(materials[static_cast<std::size_t>(Draw(materials.size()))]);
-        materialSet = true;
-    }
+    PaintOnce(rocket, materials, materialSet);
     rocketPool = RocketPool::Instance();
 }
 
@@ -156,12 +164,7 @@ void SeasonCollectItemJuly4::SetDouble() {
 
 // Nothing flies to the bar: the rockets go up from where they stand, and the bar counts once they are away.
 void SeasonCollectItemJuly4::StartCollectAnimation(int count, int milestones, int collected) {
-    itemsCount = count;
-    completedMilestones = milestones;
-    itemsCollected = collected;
-    StopAni();
-    SetCollected(true);
-    if (transitionCamera) transitionCamera->SetEnabled(true);
+    BeginCollect(count, milestones, collected);
     ShowProgress();
     const std::string name = Object().Name();
     Engine::Tween& sequence = ani.Start(*this);
@@ -212,12 +215,11 @@ void SeasonCollectPackJuly4::StartCollectAnimation(int count, int milestones, in
 
 void SeasonCollectPackJuly4::OnItemTransitionFinish() {
     if (item) item->SetActive(false);
-    SetProgress(itemsCount, itemsCount + itemsCollected, SeasonCollectItem::barCountSeconds, barCountDelay);
+    CountUpBar(SeasonCollectItem::barCountSeconds, barCountDelay);
 }
 
 void SeasonCollectPackJuly4::OnCollectFinished() {
-    if (transitionCamera) transitionCamera->SetEnabled(false);
-    HideProgress();
+    SeasonCollectPack::OnCollectFinished();
     SetCollected(true);
 }
 
@@ -273,9 +275,7 @@ void SeasonCollectPackBeachToy::Describe(Engine::Fields& fields) {
 }
 
 void SeasonCollectPackBeachToy::OnEnable() {
-    if (collectItems.empty())
-        for (const auto& piece : beachToys)
-            if (piece) collectItems.emplace_back(&piece->Object());
+    GatherPieces(collectItems, beachToys);
     ChangeColors();
 }
 
@@ -363,7 +363,7 @@ void SeasonCollectPackValentines::StartCollectAnimation(int count, int milestone
     }
     sequence.At(itemHiddenAt).Call([this] {
         if (item) item->SetActive(false);
-        SetProgress(itemsCount, itemsCount + itemsCollected, SeasonCollectItem::barCountSeconds, barCountDelay);
+        CountUpBar(SeasonCollectItem::barCountSeconds, barCountDelay);
     });
     sequence.At(cameraOffAt).Call([this] {
         if (transitionCamera) transitionCamera->SetEnabled(false);
