@@ -1,11 +1,20 @@
 #include "engine/render/gl/Target.h"
 
 #include <algorithm>
+#include <vector>
+
+#include "engine/core/Time.h"
 
 namespace Engine::gl {
 namespace {
 
 constexpr int samplesPerPixel = 4;
+
+/// The targets that hold samples now.
+std::vector<Target*>& WithSamples() {
+    static std::vector<Target*> targets;
+    return targets;
+}
 // A pixel's colour, and its depth and stencil.
 constexpr double colorBytes = 4.0;
 constexpr double depthBytes = 4.0;
@@ -41,10 +50,16 @@ Target::Target(Vector2Int size, bool antiAliased, bool withDepth)
     glBindFramebuffer(GL_FRAMEBUFFER, previous);
 }
 
+Target::~Target() {
+    if (multisampled) std::erase(WithSamples(), this);
+}
+
 void Target::BeginMultisampling() {
     if (!antiAliased) return;
+    lastSampledFrame = Time::FrameCount();
     // The samples take four times the memory of the picture, so they are made only once they are wanted.
     if (!multisampled) {
+        WithSamples().push_back(this);
         GLint previous = 0;
         glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &previous);
         multisampled.emplace();
@@ -60,9 +75,17 @@ void Target::BeginMultisampling() {
 }
 
 void Target::DropSamples() {
-    if (multisampling) return;
+    if (multisampling || !multisampled) return;
     multisampled.reset();
     heldSamples.Set(0.0);
+    std::erase(WithSamples(), this);
+}
+
+void Target::DropIdleSamples() {
+    const std::vector<Target*> targets = WithSamples();
+    for (Target* target : targets) {
+        if (target->lastSampledFrame < Time::FrameCount() - 1) target->DropSamples();
+    }
 }
 
 void Target::Bind() const {
