@@ -9,15 +9,15 @@ namespace Engine::gl {
 namespace {
 
 constexpr int samplesPerPixel = 4;
+// A pixel's colour, and its depth and stencil.
+constexpr double colorBytes = 4.0;
+constexpr double depthBytes = 4.0;
 
 /// The targets that hold samples now.
 std::vector<Target*>& WithSamples() {
     static std::vector<Target*> targets;
     return targets;
 }
-// A pixel's colour, and its depth and stencil.
-constexpr double colorBytes = 4.0;
-constexpr double depthBytes = 4.0;
 
 void AttachStorage(const Object& renderbuffer, GLenum attachment, GLenum format, int samples, Vector2Int size) {
     glBindRenderbuffer(GL_RENDERBUFFER, renderbuffer.Name());
@@ -34,8 +34,7 @@ MemoryTally& TargetsTally() {
 
 Target::Target(Vector2Int size, bool antiAliased, bool withDepth)
     : size(size), antiAliased(antiAliased), withDepth(withDepth), held(TargetsTally()), heldSamples(TargetsTally()) {
-    const double pixels = static_cast<double>(size.x) * size.y;
-    held.Set(pixels * (colorBytes + (withDepth ? depthBytes : 0.0)));
+    held.Set(static_cast<double>(size.x) * size.y * colorBytes);
     // A target may first be needed in the middle of a pass that samples it.
     GLint previous = 0;
     glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &previous);
@@ -46,7 +45,6 @@ Target::Target(Vector2Int size, bool antiAliased, bool withDepth)
     SetSampling(GL_LINEAR, GL_LINEAR, GL_CLAMP_TO_EDGE);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer.Name());
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, color.Name(), 0);
-    if (withDepth) AttachStorage(depth, GL_DEPTH_STENCIL_ATTACHMENT, GL_DEPTH24_STENCIL8, 0, size);
     glBindFramebuffer(GL_FRAMEBUFFER, previous);
 }
 
@@ -89,6 +87,13 @@ void Target::DropIdleSamples() {
 }
 
 void Target::Bind() const {
+    // A picture drawn with samples draws on their depth, and needs none of its own until it is drawn without them.
+    if (withDepth && !multisampling && !hasDepth) {
+        hasDepth = true;
+        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer.Name());
+        AttachStorage(depth, GL_DEPTH_STENCIL_ATTACHMENT, GL_DEPTH24_STENCIL8, 0, size);
+        held.Set(static_cast<double>(size.x) * size.y * (colorBytes + depthBytes));
+    }
     glBindFramebuffer(GL_FRAMEBUFFER, Current());
     glViewport(0, 0, size.x, size.y);
     glDisable(GL_SCISSOR_TEST);

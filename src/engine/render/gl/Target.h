@@ -55,12 +55,13 @@ private:
     Object framebuffer{Kind::Framebuffer};
     Object color{Kind::Texture};
     Object depth{Kind::Renderbuffer};
+    mutable bool hasDepth = false;
     bool antiAliased;
     bool withDepth;
     std::optional<Multisampled> multisampled;
     bool multisampling = false;
     int lastSampledFrame = 0;
-    MemoryTally::Share held;
+    mutable MemoryTally::Share held;
     MemoryTally::Share heldSamples;
 };
 
