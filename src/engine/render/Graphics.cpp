@@ -166,6 +166,7 @@ void DrawFrame() {
     gl::ScenePass::Shared().WhenSorted(nullptr);
     ShowWaitingPicture();
     gl::ScenePass::Shared().LendSpare(nullptr);
+    gl::Target::DropIdleSamples();
     waiting = screen;
     glFlush();  // the driver's threads start on what is left of it
 }

@@ -362,6 +362,36 @@ TEST_F(GraphicsTest, WhatIsDrawnIntoTexturesShowsInTheSameFrame) {
     EXPECT_THAT(ColorAt({2, 0, 6}), IsNear(red, tolerance));
 }
 
+// A smoothed picture that a camera draws keeps its samples while the camera draws it, frame after frame, and gives
+// them back once it stops, keeping what it shows: a mini-game's pictures held 60 MB of them at home.
+TEST_F(GraphicsTest, APictureGivesBackItsSamplesOnceItIsNoLongerDrawn) {
+    const auto targetsHold = [] {
+        const auto& all = MemoryTally::All();
+        return (*std::ranges::find(all, "render targets", &MemoryTally::Name))->Bytes();
+    };
+    const auto other =
+        Build(R"({"Camera": {"depth": -1, "cullingMask": [], "backgroundColor": "00FF00"}})").GetComponent<Camera>();
+    constexpr int side = 32;
+    other->targetTexture = std::make_shared<RenderTexture>(side, side, true);
+    Sheet({-2, 0, 6}, R"("fog": false)").OwnMaterial()->SetMainTexture(other->targetTexture);
+    const auto drawn = [&] {
+        RunFrames();
+        return ColorAt({-2, 0, 6});
+    };
+    for (int frame = 0; frame < 3; ++frame) EXPECT_THAT(drawn(), IsNear(green, tolerance)) << frame;
+    const double withSamples = targetsHold();
+    EXPECT_THAT(drawn(), IsNear(green, tolerance));
+    EXPECT_EQ(targetsHold(), withSamples);
+
+    other->SetEnabled(false);
+    for (int frame = 0; frame < 3; ++frame) EXPECT_THAT(drawn(), IsNear(green, tolerance)) << frame;
+    // Four samples a pixel, each with its colour and its depth.
+    EXPECT_EQ(withSamples - targetsHold(), 4.0 * side * side * 8);
+    other->SetEnabled(true);
+    EXPECT_THAT(drawn(), IsNear(green, tolerance));
+    EXPECT_EQ(targetsHold(), withSamples);
+}
+
 TEST_F(GraphicsTest, ACameraThatOnlyClearsIsLeftOutWhenALaterOnePaintsTheWholeScreen) {
     Build(R"({"name": "Backdrop", "Camera": {"depth": -5, "cullingMask": [], "clearMode": "SolidColor"}})");
     const auto sky = Build(R"({"name": "Sky", "Camera": {"depth": -2, "cullingMask": []}})").GetComponent<Camera>();

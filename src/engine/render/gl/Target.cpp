@@ -1,6 +1,9 @@
 #include "engine/render/gl/Target.h"
 
 #include <algorithm>
+#include <vector>
+
+#include "engine/core/Time.h"
 
 namespace Engine::gl {
 namespace {
@@ -9,6 +12,12 @@ constexpr int samplesPerPixel = 4;
 // A pixel's colour, and its depth and stencil.
 constexpr double colorBytes = 4.0;
 constexpr double depthBytes = 4.0;
+
+/// The targets that hold samples now.
+std::vector<Target*>& WithSamples() {
+    static std::vector<Target*> targets;
+    return targets;
+}
 
 void AttachStorage(const Object& renderbuffer, GLenum attachment, GLenum format, int samples, Vector2Int size) {
     glBindRenderbuffer(GL_RENDERBUFFER, renderbuffer.Name());
@@ -25,8 +34,7 @@ MemoryTally& TargetsTally() {
 
 Target::Target(Vector2Int size, bool antiAliased, bool withDepth)
     : size(size), antiAliased(antiAliased), withDepth(withDepth), held(TargetsTally()), heldSamples(TargetsTally()) {
-    const double pixels = static_cast<double>(size.x) * size.y;
-    held.Set(pixels * (colorBytes + (withDepth ? depthBytes : 0.0)));
+    held.Set(static_cast<double>(size.x) * size.y * colorBytes);
     // A target may first be needed in the middle of a pass that samples it.
     GLint previous = 0;
     glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &previous);
@@ -37,14 +45,19 @@ Target::Target(Vector2Int size, bool antiAliased, bool withDepth)
     SetSampling(GL_LINEAR, GL_LINEAR, GL_CLAMP_TO_EDGE);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer.Name());
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, color.Name(), 0);
-    if (withDepth) AttachStorage(depth, GL_DEPTH_STENCIL_ATTACHMENT, GL_DEPTH24_STENCIL8, 0, size);
     glBindFramebuffer(GL_FRAMEBUFFER, previous);
+}
+
+Target::~Target() {
+    if (multisampled) std::erase(WithSamples(), this);
 }
 
 void Target::BeginMultisampling() {
     if (!antiAliased) return;
+    lastSampledFrame = Time::FrameCount();
     // The samples take four times the memory of the picture, so they are made only once they are wanted.
     if (!multisampled) {
+        WithSamples().push_back(this);
         GLint previous = 0;
         glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &previous);
         multisampled.emplace();
@@ -60,12 +73,27 @@ void Target::BeginMultisampling() {
 }
 
 void Target::DropSamples() {
-    if (multisampling) return;
+    if (multisampling || !multisampled) return;
     multisampled.reset();
     heldSamples.Set(0.0);
+    std::erase(WithSamples(), this);
+}
+
+void Target::DropIdleSamples() {
+    const std::vector<Target*> targets = WithSamples();
+    for (Target* target : targets) {
+        if (target->lastSampledFrame < Time::FrameCount() - 1) target->DropSamples();
+    }
 }
 
 void Target::Bind() const {
+    // A picture drawn with samples draws on their depth, and needs none of its own until it is drawn without them.
+    if (withDepth && !multisampling && !hasDepth) {
+        hasDepth = true;
+        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer.Name());
+        AttachStorage(depth, GL_DEPTH_STENCIL_ATTACHMENT, GL_DEPTH24_STENCIL8, 0, size);
+        held.Set(static_cast<double>(size.x) * size.y * (colorBytes + depthBytes));
+    }
     glBindFramebuffer(GL_FRAMEBUFFER, Current());
     glViewport(0, 0, size.x, size.y);
     glDisable(GL_SCISSOR_TEST);

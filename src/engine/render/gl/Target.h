@@ -13,6 +13,9 @@ namespace Engine::gl {
 class Target {
 public:
     Target(Vector2Int size, bool antiAliased, bool withDepth = true);
+    Target(const Target&) = delete;
+    Target& operator=(const Target&) = delete;
+    ~Target();
 
     Vector2Int Size() const { return size; }
     GLuint ColorTexture() const { return color.Name(); }
@@ -22,6 +25,9 @@ public:
     void BeginMultisampling();
     /// Gives back the memory of the samples, until they are wanted again.
     void DropSamples();
+    /// Gives back the samples of every target that has not drawn with them this frame or the last, such as a
+    /// picture drawn once: they take four times the memory of the picture.
+    static void DropIdleSamples();
     /// Averages the samples into the colour texture. Later draws go straight there.
     void Resolve();
     /// Hands the picture as it stands to another target of the same size. Unless it has samples, the two trade their
@@ -49,11 +55,13 @@ private:
     Object framebuffer{Kind::Framebuffer};
     Object color{Kind::Texture};
     Object depth{Kind::Renderbuffer};
+    mutable bool hasDepth = false;
     bool antiAliased;
     bool withDepth;
     std::optional<Multisampled> multisampled;
     bool multisampling = false;
-    MemoryTally::Share held;
+    int lastSampledFrame = 0;
+    mutable MemoryTally::Share held;
     MemoryTally::Share heldSamples;
 };
 
