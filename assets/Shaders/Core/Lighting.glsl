@@ -26,7 +26,8 @@ float Shadowed(vec3 normal) {
 #endif
     vec3 fromMiddle = abs(at - 0.5);
     float withinMap = clamp((0.5 - max(max(fromMiddle.x, fromMiddle.y), fromMiddle.z)) * 14.0, 0.0, 1.0);
-    return (1.0 - lit) * withinMap;
+    // Nothing where the shadows have no strength, as on what takes none.
+    return (1.0 - lit) * withinMap * float(shadow.x > 0.0);
 #else
     return 0.0;
 #endif

@@ -246,8 +246,8 @@ TEST_F(GraphicsTest, CastersOutsideTheViewShareOneDepthOnlyShaderWhateverTheirFi
     EXPECT_EQ(Graphics::ShaderVariantsCompiled(), compiled);
 }
 
-// Each variant of a shader is compiled code that the driver keeps, so the blend and a frame in which nothing casts a
-// shadow must not call for one of their own.
+// Each variant of a shader is compiled code that the driver keeps, so the blend, a surface that takes no shadows and a
+// frame in which nothing casts one must not call for one of their own.
 TEST_F(GraphicsTest, ASurfaceKeepsItsVariantWhateverItsBlendAndWhetherShadowsFall) {
     SceneObject& scene = Build(R"({"children": [{"rotation": [0, 45, 0], "Light": {}},
         {"position": [0, 0, 10], "MeshRenderer": {"mesh": {"shape": "quad", "size": 20}, "castShadows": false}},
@@ -259,6 +259,10 @@ TEST_F(GraphicsTest, ASurfaceKeepsItsVariantWhateverItsBlendAndWhetherShadowsFal
     EXPECT_LT(ColorAt({-2, 0, 10}).r, unshadowed.r - 0.2f);
     const int compiled = Graphics::ShaderVariantsCompiled();
 
+    MeshRenderer& ground = *scene.GetTransform().Child(1).Object().GetComponent<MeshRenderer>();
+    ground.receiveShadows = false;
+    EXPECT_THAT(ColorAt({-2, 0, 10}), IsNear(unshadowed, tolerance));
+    ground.receiveShadows = true;
     DestroyImmediate(caster);
     EXPECT_THAT(ColorAt({-2, 0, 10}), IsNear(unshadowed, tolerance));
     MeshRenderer& sheet = Sheet({0, 2, 8}, R"("color": "FF0000")");

@@ -148,6 +148,10 @@ void Painter::Draw(const DrawItem& item, std::span<const Matrix4> instances, GLe
     if (program->Uniforms().contains("skyMap")) BindTexture(SkyUnit, *PanoramaOf(lighting));
     const uint32_t evenPictures = SetProperties(*program, item);
     SetBlending(*program, *item.material);
+    if (shadowMap) {
+        const float strength = item.receiveShadows ? lighting.shadowStrength : 0.0f;
+        program->Set("shadow", Vector3(strength, shadowMap->TexelSize(), shadowMap->TexelReach()));
+    }
     SetState(item, glm::determinant(glm::mat3(instances.front())) < 0.0f, depthTest);
     const Material& material = *item.material;
     // Alpha and additive blends set the same state, and the uniform of the blending tells them apart.
@@ -235,7 +239,8 @@ bool Painter::IsSwitchOn(std::string_view name, const DrawItem& item, const Surf
     if (name == "UNLIT") return !lit;
     if (name == "NO_FOG") return !material.fog;
     if (name == "AT_INFINITY") return &material == lighting.sky;
-    if (name == "SHADOWED") return shadowMap && lit && item.receiveShadows;
+    // What takes no shadows is told so by the shadows' strength, so that it shares the shadowed code.
+    if (name == "SHADOWED") return shadowMap && lit;
     // Only shadowed surfaces read the shadow map, so the others need no second variant for the finer shadows.
     if (name == "FINE_SHADOWS") return !IsSparing() && IsSwitchOn("SHADOWED", item, shader);
     if (name == "GLOSSY")
@@ -273,7 +278,6 @@ void Painter::SetFrameUniforms(const Program& program) const {
     if (!shadowMap) return;
     program.Set("shadowMap", ShadowUnit);
     program.Set("worldToShadow", shadowMap->WorldToMap());
-    program.Set("shadow", Vector3(lighting.shadowStrength, shadowMap->TexelSize(), shadowMap->TexelReach()));
 }
 
 }  // namespace Engine::gl
