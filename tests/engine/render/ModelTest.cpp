@@ -136,6 +136,7 @@ TEST_F(ModelTest, FaultsNameTheirPlace) {
         {R"({"shapes": [{"shape": "sphere", "segments": 256, "detail": 0.05, "repeat": {"count": 40}}]})", "/shapes/0"},
         {R"({"shape": "box", "repeat": [{"count": 1000}, {"count": 1000}]})", "/repeat"},
         {R"({"shape": "sphere", "segments": 100000})", "/segments"},
+        {R"({"shape": "box", "repeat": {"step": [1, 0, 0]}})", "/repeat: \"count\" must be"},
         {R"({"shape": "extrude", "star": 5, "smooth": 100000})", "/smooth"},
     };
     // Each coat spends what the shape holds: the eleventh passes what a model may make in all.

@@ -23,8 +23,11 @@ Json ModelNode::operator[](std::string_view key) {
 
 int ModelNode::Count(std::string_view key, int fallback, int least, int most) {
     const int count = Get(key, fallback);
-    if (count < least) json[key].Fail(fmt::format("\"{}\" must be at least {}", key, least));
-    if (count > most) json[key].Fail(fmt::format("\"{}\" may be at most {}", key, most));
+    // The value is named where it is given; a missing one, by the node that lacks it.
+    const Json given = json[key];
+    const Json& faulty = given.IsNull() ? json : given;
+    if (count < least) faulty.Fail(fmt::format("\"{}\" must be at least {}", key, least));
+    if (count > most) faulty.Fail(fmt::format("\"{}\" may be at most {}", key, most));
     return count;
 }
 
