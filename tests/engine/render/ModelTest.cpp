@@ -89,6 +89,9 @@ TEST_F(ModelTest, PaintAlongPlanesKeepsTheShapeClosedAndSmall) {
         {R"("shape": "sphere", "radius": 0.5, "segments": 48, "rotation": [30, 20, 0],
             "paint": {"checks": [0.05, 0.06, 0.05], "within": {"band": [-0.6, 0.05]}, "color": "000000"})",
          20000},
+        // The planes across a long shape are counted across its width along each set: those along its length are
+        // many, those across it few.
+        {R"("shape": "box", "size": [10, 1, 260], "paint": {"checks": [2, 0, 2], "color": "000000"})", 6000},
     };
     for (const auto& [text, mostTriangles] : cases) {
         const auto mesh = Model(fmt::format("{{{}}}", text));
@@ -123,11 +126,29 @@ TEST_F(ModelTest, FaultsNameTheirPlace) {
         {R"({"shape": "box", "paint": [{"color": "FFFFFF"}]})", "/paint/0"},
         {R"({"shape": "lathe", "points": [[1, 1]]})", "points"},
         {R"({"use": "Models/Nothing"})", "/use"},
+        // What a model may make is counted before the work: each cut below makes several times the triangles of the
+        // last, and the third would pass what one shape may hold.
+        {R"({"shape": "sphere", "radius": 5.5, "segments": 48, "paint": [
+            {"stripes": 0.16, "width": 0.3, "axis": "x"}, {"stripes": 0.16, "width": 0.3, "axis": "y"},
+            {"stripes": 0.16, "width": 0.06, "axis": "x"}]})",
+         "/paint/2"},
+        // Copies of a heavy shape, each small enough alone, pass what one shape may hold.
+        {R"({"shapes": [{"shape": "sphere", "segments": 256, "detail": 0.05, "repeat": {"count": 40}}]})", "/shapes/0"},
+        {R"({"shape": "box", "repeat": [{"count": 1000}, {"count": 1000}]})", "/repeat"},
+        {R"({"shape": "sphere", "segments": 100000})", "/segments"},
+        {R"({"shape": "box", "repeat": {"step": [1, 0, 0]}})", "/repeat: \"count\" must be"},
+        {R"({"shape": "extrude", "star": 5, "smooth": 100000})", "/smooth"},
     };
+    // Each coat spends what the shape holds: the eleventh passes what a model may make in all.
+    std::string coats = R"({"gradient": [0, 1], "color": "000000"})";
+    for (int i = 0; i < 11; ++i) coats += R"(, {"gradient": [0, 1], "color": "000000"})";
+    const std::string manyCoats = fmt::format(R"({{"shape": "sphere", "segments": 256, "paint": [{}]}})", coats);
     for (const auto& [text, place] : cases) {
         EXPECT_THAT([text = text] { Model(text); }, testing::ThrowsMessage<DataError>(testing::AllOf(
                                                         testing::HasSubstr("Model.json"), testing::HasSubstr(place))));
     }
+    EXPECT_THAT([&] { Model(manyCoats); }, testing::ThrowsMessage<DataError>(testing::AllOf(
+                                               testing::HasSubstr("/paint/10"), testing::HasSubstr("in all"))));
 }
 
 }  // namespace

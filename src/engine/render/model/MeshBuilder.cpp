@@ -56,8 +56,8 @@ Vector3 CarryNormal(const glm::mat3& m, Vector3 normal) {
 // More planes than this across a shape are cheaper refined along than cut along.
 constexpr size_t mostPlanes = 256;
 
-[[noreturn]] void RefuseTooMany() {
-    throw std::length_error(fmt::format("this makes the shape of more than {} triangles", MeshBuilder::mostTriangles));
+[[noreturn]] void RefuseTooMany(size_t most = MeshBuilder::mostTriangles) {
+    throw std::length_error(fmt::format("this makes the shape of more than {} triangles", most));
 }
 
 /// The planes of the slices that pass strictly between `low` and `high`, in order.
@@ -248,9 +248,9 @@ MeshBuilder& MeshBuilder::Deform(const std::function<Vector3(Vector3)>& move) {
     });
 }
 
-MeshBuilder& MeshBuilder::Subdivide(float longestEdge) {
-    if (!SplitEdges([&](Vector3 a, Vector3 b) { return glm::distance(a, b) > longestEdge; }, mostTriangles))
-        RefuseTooMany();
+MeshBuilder& MeshBuilder::Subdivide(float longestEdge, size_t most) {
+    if (!SplitEdges([&](Vector3 a, Vector3 b) { return glm::distance(a, b) > longestEdge; }, longestEdge, most))
+        RefuseTooMany(most);
     return *this;
 }
 
@@ -279,37 +279,40 @@ MeshBuilder& MeshBuilder::Paint(const Brush& brush) {
     return *this;
 }
 
-MeshBuilder& MeshBuilder::Paint(const Region& region, const Brush& brush) {
-    if (!region.flatBorder || CountLevels(*region.flatBorder, Size()) > mostPlanes) {
-        if (!PaintAlongCurves(region.distance, brush, mostTriangles)) RefuseTooMany();
+MeshBuilder& MeshBuilder::Paint(const Region& region, const Brush& brush, size_t most) {
+    const Vector3 size = Size();
+    if (!region.flatBorder || CountLevels(*region.flatBorder, size) > mostPlanes) {
+        if (!PaintAlongCurves(region.distance, brush, most)) RefuseTooMany(most);
+        return *this;
+    }
+    // A shape that lies flat along a set of planes, as a quad across them, is all border to within what the cut takes
+    // to lie on a plane: the cut can't tell its sides apart there, and refining decides.
+    const float onPlane = OnPlane(size);
+    const bool isFlatAlong = std::ranges::any_of(*region.flatBorder, [&](const Slices& slices) {
+        return Math::dot(glm::abs(slices.normal), size) <= 2.0f * onPlane;
+    });
+    if (region.isAllBorder && !isFlatAlong) {
+        if (!PaintBetweenPlanes(region, *region.flatBorder, brush, onPlane, most)) RefuseTooMany(most);
         return *this;
     }
     // The planes run on beyond a border that covers only some of them, such as a coat within another; there refining
     // along the border may cost fewer triangles, and then it is kept. The cut between the planes comes first, so that
     // refining stops as soon as it costs as much.
-    // A shape that lies flat along a set of planes, as a quad across them, is all border to within what the cut takes
-    // to lie on a plane: the cut can't tell its sides apart there, and refining decides.
-    const Vector3 size = Size();
-    const bool isFlatAlong = std::ranges::any_of(*region.flatBorder, [&](const Slices& slices) {
-        return Math::dot(glm::abs(slices.normal), size) <= 2.0f * OnPlane(size);
-    });
-    if (region.isAllBorder && !isFlatAlong) {
-        if (!PaintBetweenPlanes(region, *region.flatBorder, brush, mostTriangles)) RefuseTooMany();
-        return *this;
-    }
     MeshBuilder cut = *this;
-    const bool isCut = cut.PaintBetweenPlanes(region, *region.flatBorder, brush, mostTriangles);
+    const bool isCut = cut.PaintBetweenPlanes(region, *region.flatBorder, brush, onPlane, most);
     if (isCut && cut.triangles.empty()) return *this = std::move(cut);
-    if (PaintAlongCurves(region.distance, brush, isCut ? cut.triangles.size() - 1 : mostTriangles)) return *this;
-    if (!isCut) RefuseTooMany();
+    if (PaintAlongCurves(region.distance, brush, isCut ? cut.triangles.size() - 1 : most)) return *this;
+    if (!isCut) RefuseTooMany(most);
     return *this = std::move(cut);
 }
 
 bool MeshBuilder::PaintBetweenPlanes(const Region& region, const std::vector<Slices>& border, const Brush& brush,
-                                     size_t most) {
+                                     float onPlane, size_t most) {
     // A triangle that L lines cross, X pairs of them inside it, is cut into 1 + L + X pieces of 1 + 2L + 2X triangles
     // at most; so the cost is known before any work is done.
     std::vector<float> levels;
+    std::vector<uint8_t> isCrossed;
+    isCrossed.reserve(triangles.size());
     size_t bound = 0;
     for (const Triangle& triangle : triangles) {
         size_t lines = 0;
@@ -325,14 +328,14 @@ bool MeshBuilder::PaintBetweenPlanes(const Region& region, const std::vector<Sli
         }
         bound += 1 + 2 * lines + 2 * pairs;
         if (bound > most) return false;
+        isCrossed.push_back(lines > 0 ? 1 : 0);
     }
 
-    const float onPlane = OnPlane(Size());
     std::vector<Triangle> whole = std::exchange(triangles, {});
     triangles.reserve(bound);
     // The crossings of an edge with the planes, by its ends, the set of planes and the plane.
     VertexTable<4> crossings(bound);
-    std::vector<bool> inside;
+    std::vector<uint8_t> inside;
     inside.reserve(bound);
     Pieces pieces;
     Pieces cut;
@@ -340,7 +343,15 @@ bool MeshBuilder::PaintBetweenPlanes(const Region& region, const std::vector<Sli
     Polygon below;
     Polygon above;
     Polygon rest;
-    for (const auto& [corners, submesh] : whole) {
+    for (size_t t = 0; t < whole.size(); ++t) {
+        const auto& [corners, submesh] = whole[t];
+        if (isCrossed[t] == 0) {
+            const Vector3 centre =
+                vertices[corners[0]].position + vertices[corners[1]].position + vertices[corners[2]].position;
+            AddCorners(corners[0], corners[1], corners[2], submesh);
+            inside.push_back(region.distance(centre / 3.0f) < 0.0f ? 1 : 0);
+            continue;
+        }
         pieces.Clear();
         pieces.corners.assign(corners.begin(), corners.end());
         pieces.Close();
@@ -405,7 +416,7 @@ bool MeshBuilder::PaintBetweenPlanes(const Region& region, const std::vector<Sli
             const bool isInside = region.distance(centre / static_cast<float>(piece.size())) < 0.0f;
             for (size_t i = 2; i < piece.size(); ++i) {
                 AddCorners(piece[0], piece[i - 1], piece[i], submesh);
-                inside.push_back(isInside);
+                inside.push_back(isInside ? 1 : 0);
             }
         }
     }
@@ -429,7 +440,7 @@ bool MeshBuilder::PaintAlongCurves(const std::function<float(Vector3)>& region, 
                 return hidesLine || (isUneven && length > extent * finestPaintEdge);
             });
         },
-        most);
+        extent * finestPaintLine, most);
     if (!isRefined) return false;
 
     std::vector<float> depth(vertices.size());
@@ -444,14 +455,14 @@ bool MeshBuilder::PaintAlongCurves(const std::function<float(Vector3)>& region, 
 
     std::vector<Triangle> whole = std::exchange(triangles, {});
     triangles.reserve(whole.size() + crossed * 2);
-    std::vector<bool> inside;
+    std::vector<uint8_t> inside;
     inside.reserve(whole.size() + crossed * 2);
     VertexTable<2> crossings(crossed * 2);
     for (const Triangle& triangle : whole) {
         const auto& [corners, submesh] = triangle;
         const auto keep = [&, submesh = submesh](uint32_t a, uint32_t b, uint32_t c, bool isIn) {
             AddCorners(a, b, c, submesh);
-            inside.push_back(isIn);
+            inside.push_back(isIn ? 1 : 0);
         };
         if (!isCrossed(triangle)) {
             keep(corners[0], corners[1], corners[2], isInside(corners[0]));
@@ -477,18 +488,18 @@ bool MeshBuilder::PaintAlongCurves(const std::function<float(Vector3)>& region, 
     return true;
 }
 
-void MeshBuilder::PaintInside(const std::vector<bool>& inside, const Brush& brush) {
+void MeshBuilder::PaintInside(const std::vector<uint8_t>& inside, const Brush& brush) {
     constexpr uint32_t unused = 0;
     constexpr uint32_t isIn = 1;
     constexpr uint32_t isOut = 2;
     std::vector<uint32_t> uses(vertices.size(), unused);
     for (size_t i = 0; i < triangles.size(); ++i) {
-        for (const uint32_t corner : triangles[i].corners) uses[corner] |= inside[i] ? isIn : isOut;
+        for (const uint32_t corner : triangles[i].corners) uses[corner] |= inside[i] != 0 ? isIn : isOut;
     }
     // Once painted, `uses` holds where a shared vertex's painted copy is, less the flags' room.
     constexpr uint32_t copied = 4;
     for (size_t i = 0; i < triangles.size(); ++i) {
-        if (!inside[i]) continue;
+        if (inside[i] == 0) continue;
         for (uint32_t& corner : triangles[i].corners) {
             if (uses[corner] == isIn) {
                 brush(vertices[corner]);
@@ -506,19 +517,28 @@ void MeshBuilder::PaintInside(const std::vector<bool>& inside, const Brush& brus
     }
 }
 
-bool MeshBuilder::SplitEdges(const std::function<bool(Vector3, Vector3)>& shouldSplit, size_t most) {
+bool MeshBuilder::SplitEdges(const std::function<bool(Vector3, Vector3)>& shouldSplit, float shortest, size_t most) {
     // Every split makes new edges, which may ask to be split in their turn for ever: hence rounds, and a last one.
     constexpr int mostRounds = 6;
     std::vector<Triangle> pending = std::exchange(triangles, {});
-    VertexTable<2> middles(pending.size());
+    // Both start small: most edges are left whole, and most are shorter than `shortest`.
+    VertexTable<2> middles(0);
+    // What each edge wants, asked once for the two triangles beside it: asking may cost many distances.
+    VertexTable<2> wanted(0);
     for (int round = 0; round < mostRounds; ++round) {
         for (const Triangle& triangle : std::exchange(pending, {})) {
             std::array<float, 3> lengths{};
             for (size_t edge = 0; edge < 3; ++edge) {
-                Vector3 a = vertices[triangle.corners[edge]].position;
-                Vector3 b = vertices[triangle.corners[(edge + 1) % 3]].position;
+                const uint32_t from = triangle.corners[edge];
+                const uint32_t to = triangle.corners[(edge + 1) % 3];
+                Vector3 a = vertices[from].position;
+                Vector3 b = vertices[to].position;
                 if (Precedes(b, a)) std::swap(a, b);
-                if (shouldSplit(a, b)) lengths[edge] = glm::distance(a, b);
+                const float distance = glm::distance(a, b);
+                if (distance < shortest) continue;
+                auto [length, isNew] = wanted.Find(EdgeKey(from, to));
+                if (isNew) length = std::bit_cast<uint32_t>(shouldSplit(a, b) ? distance : 0.0f);
+                lengths[edge] = std::bit_cast<float>(length);
             }
             Halve(triangle, lengths, lengths == std::array<float, 3>{} ? triangles : pending, middles);
             if (triangles.size() + pending.size() > most) return false;

@@ -13,10 +13,10 @@ namespace Engine {
 /// Triangles that are shaped, painted and joined before they become one mesh. `Shapes` makes the first ones.
 class MeshBuilder {
 public:
-    /// The most triangles that a shape may hold on its way, with room above the largest that is drawn (the test
-    /// slope's checks and stripes, about 320 000). A cut that would make more is refused before it starts, as is a
-    /// shape, a copy or a refinement that would pass it: each throws `std::length_error`.
-    static constexpr size_t mostTriangles = 400'000;
+    /// The most triangles that a shape may hold, with room above the largest that is drawn (the test slope's checks
+    /// and stripes, about 190 000). A shape, a copy or a refinement that would pass it throws `std::length_error`, as
+    /// does a cut, before it starts where it can be counted first.
+    static constexpr size_t mostTriangles = 250'000;
 
     struct Vertex {
         Vector3 position{0};
@@ -53,15 +53,19 @@ public:
     MeshBuilder& Transform(const Matrix4& matrix);
     /// Moves every point through a smooth function; the normals follow.
     MeshBuilder& Deform(const std::function<Vector3(Vector3)>& move);
-    MeshBuilder& Subdivide(float longestEdge);
+    /// Halves the edges longer than `longestEdge`; throws `std::length_error` if that would make more than `most`
+    /// triangles.
+    MeshBuilder& Subdivide(float longestEdge, size_t most = mostTriangles);
     /// Gives every triangle its own flat normal.
     MeshBuilder& Facet();
     MeshBuilder& SetSubmesh(int submesh);
 
     MeshBuilder& Paint(const Brush& brush);
-    /// Cuts the triangles along the region's border, so that the paint has a crisp edge.
-    MeshBuilder& Paint(const Region& region, const Brush& brush);
+    /// Cuts the triangles along the region's border, so that the paint has a crisp edge; throws `std::length_error`
+    /// if that would make more than `most` triangles, before the work where it can be counted first.
+    MeshBuilder& Paint(const Region& region, const Brush& brush, size_t most = mostTriangles);
 
+    [[nodiscard]] size_t TriangleCount() const { return triangles.size(); }
     /// The longest side of the box round all triangles.
     float Extent() const;
     /// Welds equal vertices.
@@ -84,15 +88,16 @@ private:
     uint32_t AddVertex(const Vertex& vertex);
     /// Cuts every triangle along the planes that cross it, and paints the pieces inside; false, before any work, when
     /// the pieces could pass `most` triangles.
-    bool PaintBetweenPlanes(const Region& region, const std::vector<Slices>& border, const Brush& brush, size_t most);
+    bool PaintBetweenPlanes(const Region& region, const std::vector<Slices>& border, const Brush& brush, float onPlane,
+                            size_t most);
     /// Cuts along the border where it runs straight across each triangle, after refining the triangles where not;
     /// false, with the triangles half cut, once they would pass `most`.
     bool PaintAlongCurves(const std::function<float(Vector3)>& distance, const Brush& brush, size_t most);
     /// Paints the corners of the triangles marked inside; a vertex that an unpainted triangle shares is copied.
-    void PaintInside(const std::vector<bool>& inside, const Brush& brush);
-    /// Halves edges until `shouldSplit` wants no more. Neighbours agree on a shared edge, so no cracks open. False,
-    /// with the triangles half split, once they would pass `most`.
-    bool SplitEdges(const std::function<bool(Vector3, Vector3)>& shouldSplit, size_t most);
+    void PaintInside(const std::vector<uint8_t>& inside, const Brush& brush);
+    /// Halves edges until `shouldSplit` wants no more; it is not asked about edges shorter than `shortest`. Neighbours
+    /// agree on a shared edge, so no cracks open. False, with the triangles half split, once they would pass `most`.
+    bool SplitEdges(const std::function<bool(Vector3, Vector3)>& shouldSplit, float shortest, size_t most);
     /// Splits each edge that is given a length, the longest first. Edge i runs from corner i to the next.
     void Halve(const Triangle& triangle, const std::array<float, 3>& lengths, std::vector<Triangle>& pieces,
                VertexTable<2>& middles);

@@ -14,7 +14,38 @@ namespace {
 using Vertex = MeshBuilder::Vertex;
 
 constexpr int deepestNesting = 32;
+// Far more than any shipped model's 60 or so; each copy is also paid for from the budget below.
+constexpr size_t mostCopies = 1000;
+// A sweep rounder than this is not seen, and its vertices are what a scene full of models costs.
+constexpr int mostSegments = 256;
 constexpr int mostSubmeshes = 8;
+
+/// What a model may cost to build, in the triangles that its shapes, refinements, paints and copies make, each
+/// counted as it is made: the test slope, the costliest of the shipped models, makes about 605 000. A step that could
+/// pass what is left is refused before it is done.
+class Budget {
+public:
+    static constexpr size_t most = 750'000;
+
+    /// The most triangles that the next step may make.
+    [[nodiscard]] size_t Left() const { return std::min(left, MeshBuilder::mostTriangles); }
+    void Spend(size_t triangles) {
+        if (triangles > left) throw std::length_error(Refusal());
+        left -= triangles;
+    }
+    /// Why a step that asked for more than `Left` was refused.
+    [[nodiscard]] std::string Refusal(const std::length_error& tooMany) const {
+        return left < MeshBuilder::mostTriangles ? Refusal() : tooMany.what();
+    }
+
+private:
+    [[nodiscard]] static std::string Refusal() {
+        return fmt::format("this passes the {} triangles that a model may make in all, counting each paint and copy",
+                           most);
+    }
+
+    size_t left = most;
+};
 
 /// What a shape takes from the group that it is in, unless it says otherwise.
 struct Style {
@@ -27,7 +58,7 @@ struct Style {
 Shapes::Sweep ReadSweep(ModelNode& node, float radius) {
     // Small things get fewer segments: vertices are what a scene full of models costs.
     const int usual = radius < 0.12f ? 12 : (radius < 0.4f ? 20 : 32);
-    return {node.Count("segments", usual, 3), node.Length("arc", 360.0f)};
+    return {node.Count("segments", usual, 3, mostSegments), node.Length("arc", 360.0f)};
 }
 
 MeshBuilder Cylinder(ModelNode& node, bool pointed) {
@@ -52,7 +83,7 @@ MeshBuilder Tube(ModelNode& node) {
     }
     if (points.size() < 2) node.Fail("a tube needs two points");
     return Shapes::Tube(Outlines::Smoothed(points, closed, node.Count("smooth", 1)), closed,
-                        node.Count("segments", 10, 3));
+                        node.Count("segments", 10, 3, mostSegments));
 }
 
 constexpr std::pair<std::string_view, MeshBuilder (*)(ModelNode&)> shapes[]{
@@ -95,7 +126,7 @@ Finish ReadFinish(ModelNode& node, Finish finish) {
     return {node.Get("gloss", finish.gloss), node.Get("metal", finish.metal), node.Get("glow", finish.glow)};
 }
 
-void Deform(MeshBuilder& mesh, ModelNode& node) {
+void Deform(MeshBuilder& mesh, ModelNode& node, Budget& budget) {
     const float taper = node.Get("taper", 0.0f);                 // share of the width lost a metre up
     const float twist = node.Get("twist", 0.0f);                 // degrees a metre up
     const float bend = node.Get("bend", 0.0f) * Math::degToRad;  // towards +x, a metre up
@@ -104,12 +135,13 @@ void Deform(MeshBuilder& mesh, ModelNode& node) {
     const Vector3 shift(static_cast<float>(node.Get("seed", 0)) * 5.17f + 0.41f);
     if (!node["detail"].IsNull()) {
         try {
-            mesh.Subdivide(node.Length("detail", 1.0f));
+            budget.Spend(mesh.Subdivide(node.Length("detail", 1.0f), budget.Left()).TriangleCount());
         } catch (const std::length_error& tooFine) {
-            node.Fail(tooFine.what());
+            node.Fail(budget.Refusal(tooFine));
         }
     }
     if (taper != 0.0f || twist != 0.0f || bend != 0.0f || noise != 0.0f) {
+        budget.Spend(mesh.TriangleCount());
         mesh.Deform([=](Vector3 p) {
             const Vector3 at = p / lumpSize + shift;
             p += noise *
@@ -121,10 +153,13 @@ void Deform(MeshBuilder& mesh, ModelNode& node) {
             return Vector3(1.0f / bend - radius * std::cos(bend * p.y), radius * std::sin(bend * p.y), p.z);
         });
     }
-    if (node.Get("flat", false)) mesh.Facet();
+    if (node.Get("flat", false)) {
+        budget.Spend(mesh.TriangleCount());
+        mesh.Facet();
+    }
 }
 
-void Paint(MeshBuilder& mesh, const Json& json) {
+void Paint(MeshBuilder& mesh, const Json& json, Budget& budget) {
     constexpr Finish unchanged{-1.0f, -1.0f, -1.0f};
     ModelNode coat(json);
     const auto color = coat.Get("color", std::optional<Color>());
@@ -136,38 +171,42 @@ void Paint(MeshBuilder& mesh, const Json& json) {
         }
     };
 
-    if (const Json gradient = coat["gradient"]; !gradient.IsNull()) {
-        const auto range = ValueOf<Vector2>(gradient);
-        const Vector3 axis = coat.Axis("axis");
-        mesh.Paint([&](Vertex& v) { apply(v, Math::InverseLerp(range.x, range.y, Math::dot(v.position, axis))); });
-    } else if (const float soft = coat.Get("soft", 0.0f); soft > 0.0f) {
-        const MeshBuilder::Region region = ReadPaintRegion(coat);
-        mesh.Paint([&](Vertex& v) { apply(v, 1.0f - glm::smoothstep(-soft, soft, region.distance(v.position))); });
-    } else {
-        try {
-            mesh.Paint(ReadPaintRegion(coat), [&](Vertex& vertex) { apply(vertex, 1.0f); });
-        } catch (const std::length_error& tooFine) {
-            coat.Fail(tooFine.what());
+    try {
+        if (const Json gradient = coat["gradient"]; !gradient.IsNull()) {
+            budget.Spend(mesh.TriangleCount());
+            const auto range = ValueOf<Vector2>(gradient);
+            const Vector3 axis = coat.Axis("axis");
+            mesh.Paint([&](Vertex& v) { apply(v, Math::InverseLerp(range.x, range.y, Math::dot(v.position, axis))); });
+        } else if (const float soft = coat.Get("soft", 0.0f); soft > 0.0f) {
+            const MeshBuilder::Region region = ReadPaintRegion(coat);
+            budget.Spend(mesh.TriangleCount());
+            mesh.Paint([&](Vertex& v) { apply(v, 1.0f - glm::smoothstep(-soft, soft, region.distance(v.position))); });
+        } else {
+            const auto paint = [&](Vertex& vertex) { apply(vertex, 1.0f); };
+            budget.Spend(mesh.Paint(ReadPaintRegion(coat), paint, budget.Left()).TriangleCount());
         }
+    } catch (const std::length_error& tooFine) {
+        coat.Fail(budget.Refusal(tooFine));
     }
     coat.RejectUnusedKeys();
 }
 
-MeshBuilder ReadNode(const Json& json, Style style);
+MeshBuilder ReadNode(const Json& json, Style style, Budget& budget);
 
-MeshBuilder ReadDocument(const Json& json, const Json& with, const Style& style) {
+MeshBuilder ReadDocument(const Json& json, const Json& with, const Style& style, Budget& budget) {
     for (const auto& [name, value] : with.Members()) {
         if (!json["params"].Has(name)) value.Fail("the model has no such param");
     }
-    if (!json.Has("params")) return ReadNode(json, style);
-    return ReadNode(json.Substituted(with.IsNull() ? json["params"] : json["params"].Merged(with)), style);
+    if (!json.Has("params")) return ReadNode(json, style, budget);
+    return ReadNode(json.Substituted(with.IsNull() ? json["params"] : json["params"].Merged(with)), style, budget);
 }
 
 /// One copy of a node, before it is placed.
-MeshBuilder ReadBody(ModelNode& node, const Style& style) {
+MeshBuilder ReadBody(ModelNode& node, const Style& style, Budget& budget) {
     MeshBuilder mesh;
     if (const Json name = node["shape"]; !name.IsNull()) {
         mesh = ReadShape(node, name);
+        budget.Spend(mesh.TriangleCount());
         mesh.SetSubmesh(style.submesh).Paint([&](Vertex& vertex) {
             vertex.color = style.color;
             vertex.finish = style.finish;
@@ -176,15 +215,15 @@ MeshBuilder ReadBody(ModelNode& node, const Style& style) {
     if (const Json path = node["use"]; !path.IsNull()) {
         const auto used = Assets::FindJson(path.AsString());
         if (!used) path.Fail("there is no such model");
-        mesh.Append(ReadDocument(*used, node["with"], style));
+        mesh.Append(ReadDocument(*used, node["with"], style, budget));
     }
-    for (const Json& child : node.List("shapes")) mesh.Append(ReadNode(child, style));
-    Deform(mesh, node);
-    for (const Json& coat : node.List("paint")) Paint(mesh, coat);
+    for (const Json& child : node.List("shapes")) mesh.Append(ReadNode(child, style, budget));
+    Deform(mesh, node, budget);
+    for (const Json& coat : node.List("paint")) Paint(mesh, coat, budget);
     return mesh;
 }
 
-MeshBuilder ReadCopies(const Json& json, Style style) {
+MeshBuilder ReadCopies(const Json& json, Style style, Budget& budget) {
     ModelNode node(json);
     node["params"];
     if (++style.depth > deepestNesting) node.Fail("the model contains itself");
@@ -198,14 +237,15 @@ MeshBuilder ReadCopies(const Json& json, Style style) {
     std::vector<MeshBuilder> bodies;
     for (const Color& color : colors) {
         style.color = color;
-        bodies.push_back(ReadBody(node, style));
+        bodies.push_back(ReadBody(node, style, budget));
     }
 
     MeshBuilder mesh;
-    const std::vector<Matrix4> placements = ReadPlacements(node);
+    const std::vector<Matrix4> placements = ReadPlacements(node, mostCopies);
     for (size_t i = 0; i < placements.size(); ++i) {
         // The last copy of each body takes it whole.
         MeshBuilder& body = bodies[i % bodies.size()];
+        budget.Spend(body.TriangleCount());
         MeshBuilder copy = i + bodies.size() >= placements.size() ? std::move(body) : body;
         mesh.Append(std::move(copy.Transform(placements[i])));
     }
@@ -213,11 +253,11 @@ MeshBuilder ReadCopies(const Json& json, Style style) {
     return mesh;
 }
 
-MeshBuilder ReadNode(const Json& json, Style style) {
+MeshBuilder ReadNode(const Json& json, Style style, Budget& budget) {
     // A shape, its copies or its parts may pass the triangles that a shape may hold: the node that gathers them is
     // named, unless a paint or a refinement within it named its own place first.
     try {
-        return ReadCopies(json, style);
+        return ReadCopies(json, style, budget);
     } catch (const std::length_error& tooMany) {
         json.Fail(tooMany.what());
     }
@@ -226,7 +266,8 @@ MeshBuilder ReadNode(const Json& json, Style style) {
 }  // namespace
 
 MeshBuilder BuildModel(const Json& model) {
-    return ReadDocument(model, {}, {});
+    Budget budget;
+    return ReadDocument(model, {}, {}, budget);
 }
 
 }  // namespace Engine

@@ -3,6 +3,14 @@
 #include "engine/core/Format.h"
 
 namespace Engine {
+namespace {
+
+// Far more than the shipped models use: 12 pieces to a span, 50 points to an outline and 133 to a path.
+constexpr int mostSmoothing = 32;
+constexpr size_t mostOutlinePoints = 512;
+constexpr size_t mostPathPoints = 2048;
+
+}  // namespace
 
 ModelNode::ModelNode(Json json) : json(std::move(json)) {
     if (!this->json.IsObject()) Fail("expected an object");
@@ -13,9 +21,13 @@ Json ModelNode::operator[](std::string_view key) {
     return json[key];
 }
 
-int ModelNode::Count(std::string_view key, int fallback, int least) {
+int ModelNode::Count(std::string_view key, int fallback, int least, int most) {
     const int count = Get(key, fallback);
-    if (count < least) Fail(fmt::format("\"{}\" must be at least {}", key, least));
+    // The value is named where it is given; a missing one, by the node that lacks it.
+    const Json given = json[key];
+    const Json& faulty = given.IsNull() ? json : given;
+    if (count < least) faulty.Fail(fmt::format("\"{}\" must be at least {}", key, least));
+    if (count > most) faulty.Fail(fmt::format("\"{}\" may be at most {}", key, most));
     return count;
 }
 
@@ -54,15 +66,20 @@ Outline ModelNode::ReadOutline(bool closed) {
     }
     outline = Outlines::Tidied(outline, closed);
     if (outline.size() < (closed ? 3U : 2U)) Fail("expected enough \"points\", or \"star\" or \"sides\"");
-    outline = Outlines::Smoothed(outline, closed, Count("smooth", 1));
-    return Outlines::Tidied(Outlines::Rounded(outline, Get("round", 0.0f), closed), closed);
+    outline = Outlines::Smoothed(outline, closed, Count("smooth", 1, 1, mostSmoothing));
+    outline = Outlines::Tidied(Outlines::Rounded(outline, Get("round", 0.0f), closed), closed);
+    // Filling an outline clips ears from it, which takes up to the cube of its points.
+    if (outline.size() > mostOutlinePoints)
+        Fail(fmt::format("an outline may have at most {} points", mostOutlinePoints));
+    return outline;
 }
 
 std::vector<Vector3> ModelNode::ReadPath(std::string_view key, std::string_view smoothKey) {
     std::vector<Vector4> points;
     for (const Json& point : List(key)) points.emplace_back(ValueOf<Vector3>(point), 0.0f);
     if (points.size() < 2) Fail(fmt::format("\"{}\" needs two points", key));
-    points = Outlines::Smoothed(points, false, Count(smoothKey, 1));
+    points = Outlines::Smoothed(points, false, Count(smoothKey, 1, 1, mostSmoothing));
+    if (points.size() > mostPathPoints) Fail(fmt::format("a path may have at most {} points", mostPathPoints));
     return {points.begin(), points.end()};
 }
 

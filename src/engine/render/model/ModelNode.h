@@ -20,8 +20,8 @@ public:
     T Get(std::string_view key, T fallback) {
         return ValueOf((*this)[key], fallback);
     }
-    /// A whole number that is at least `least`.
-    int Count(std::string_view key, int fallback, int least = 1);
+    /// A whole number from `least` to `most`: a count sets how much is made, which must not be without end.
+    int Count(std::string_view key, int fallback, int least = 1, int most = 1000);
     /// A number above zero.
     float Length(std::string_view key, float fallback);
     /// "x", "y", "z", any of them after a "-", or a vector.

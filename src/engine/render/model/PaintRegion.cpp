@@ -13,6 +13,8 @@ using Slices = MeshBuilder::Slices;
 
 constexpr float fullTurn = 2.0f * Math::pi;
 constexpr float farAway = std::numeric_limits<float>::max();
+// Each point painted asks every copy how far it is: the shipped balls paint at most 60 copies.
+constexpr size_t mostCopies = 128;
 
 // Each region is laid out about the y axis; the coat's "axis" turns it.
 
@@ -138,7 +140,8 @@ Region Patches(ModelNode& coat) {
 /// The seams between panels spread over a ball.
 Region Seams(ModelNode& coat) {
     const float width = coat.Get("width", 0.02f);
-    return {[width, centres = SpreadDirections(coat.Count("seams", 2, 2))](Vector3 p) {
+    // Each point painted is measured against every pair of panels.
+    return {[width, centres = SpreadDirections(coat.Count("seams", 2, 2, 64))](Vector3 p) {
         const Vector3 own =
             *std::ranges::max_element(centres, {}, [&](Vector3 centre) { return Math::dot(centre, p); });
         float distance = farAway;
@@ -210,10 +213,16 @@ Region ReadPaintRegion(ModelNode& coat) {
     struct Copy {
         Matrix4 toRegion;
         float scale;
+
+        /// As `MultiplyPoint`, to the bit, with no work on the fourth row: each point painted asks every copy.
+        [[nodiscard]] Vector3 Carry(Vector3 point) const {
+            return (Vector3(toRegion[0]) * point.x + Vector3(toRegion[1]) * point.y) +
+                   (Vector3(toRegion[2]) * point.z + Vector3(toRegion[3]));
+        }
     };
     std::vector<Copy> copies;
     const Matrix4 turn = TurnTo(coat.Axis("axis"));
-    for (const Matrix4& placement : ReadPlacements(coat)) {
+    for (const Matrix4& placement : ReadPlacements(coat, mostCopies)) {
         const float scale = std::min({glm::length(placement[0]), glm::length(placement[1]), glm::length(placement[2])});
         copies.push_back({glm::inverse(placement * turn), scale});
     }
@@ -230,7 +239,7 @@ Region ReadPaintRegion(ModelNode& coat) {
     Region region{[=, distance = one.distance, within = within.distance](Vector3 point) {
         float nearest = farAway;
         for (const Copy& copy : copies) {
-            nearest = std::min(nearest, distance(Math::MultiplyPoint(copy.toRegion, point)) * copy.scale);
+            nearest = std::min(nearest, distance(copy.Carry(point)) * copy.scale);
         }
         if (stroke > 0.0f) nearest = std::abs(nearest) - stroke * 0.5f;
         return std::max(nearest * sign, within(point));

@@ -37,8 +37,9 @@ Quaternion Facing(Vector3 direction, const std::vector<Vector3>& all) {
     return towards == Math::zero ? Math::FromToRotation(Math::up, direction) : Math::LookRotation(towards, direction);
 }
 
-Matrices ReadRepeat(ModelNode& repeat) {
+Matrices ReadRepeat(ModelNode& repeat, size_t most) {
     const int count = repeat.Count("count", 0);
+    if (static_cast<size_t>(count) > most) repeat["count"].Fail(fmt::format("\"count\" may be at most {}", most));
     Matrices copies;
     if (repeat.Get("sphere", false)) {
         const std::vector<Vector3> directions = SpreadDirections(count);
@@ -75,17 +76,24 @@ void Jitter(Matrices& copies, ModelNode& jitter) {
 
 }  // namespace
 
-std::vector<Matrix4> ReadPlacements(ModelNode& node) {
+std::vector<Matrix4> ReadPlacements(ModelNode& node, size_t most) {
+    // Checked before each list is multiplied out, so that no list of copies grows past it.
+    const auto nest = [&](const Json& cause, const Matrices& outer, const Matrices& inner) {
+        if (!outer.empty() && inner.size() > most / outer.size()) {
+            cause.Fail(fmt::format("this makes more than {} copies", most));
+        }
+        return Nested(outer, inner);
+    };
     Matrices copies{Math::Compose(node.Get("position", Math::zero), node.Get("rotation", Math::identity),
                                   node.Get("scale", Math::one))};
     Matrices places;
     for (const Json& place : node["at"].Elements())
         places.push_back(Math::Compose(ValueOf<Vector3>(place), Math::identity));
-    if (!places.empty()) copies = Nested(places, copies);
+    if (!places.empty()) copies = nest(node["at"], places, copies);
 
     for (const Json& entry : node.List("repeat")) {
         ModelNode repeat(entry);
-        copies = Nested(ReadRepeat(repeat), copies);
+        copies = nest(entry, ReadRepeat(repeat, most), copies);
         repeat.RejectUnusedKeys();
     }
     if (const Json entry = node["jitter"]; !entry.IsNull()) {
@@ -96,7 +104,7 @@ std::vector<Matrix4> ReadPlacements(ModelNode& node) {
         if (axis < 'x' || axis > 'z') node.Fail("\"mirror\" takes the letters x, y and z");
         Matrix4 mirror(1.0f);
         mirror[axis - 'x'] *= -1.0f;
-        copies = Nested({Matrix4(1.0f), mirror}, copies);
+        copies = nest(node["mirror"], {Matrix4(1.0f), mirror}, copies);
     }
     return copies;
 }
