@@ -13,10 +13,11 @@ constexpr int samplesPerPixel = 4;
 constexpr double colorBytes = 4.0;
 constexpr double depthBytes = 4.0;
 
-/// The targets that hold samples now.
+/// The targets that hold samples now. Never destroyed: a target that outlives it at the program's exit (the screen's
+/// pictures are held by a static of their own) still takes itself off the list.
 std::vector<Target*>& WithSamples() {
-    static std::vector<Target*> targets;
-    return targets;
+    static auto* const targets = new std::vector<Target*>;
+    return *targets;
 }
 
 void AttachStorage(const Object& renderbuffer, GLenum attachment, GLenum format, int samples, Vector2Int size) {
