@@ -1,5 +1,8 @@
 #include "engine/canvas/Graphic.h"
 
+#include <memory>
+#include <vector>
+
 #include "engine/canvas/paint/Atlas.h"
 
 namespace Engine {
@@ -14,6 +17,11 @@ const CanvasMesh& Graphic::CurrentMesh(float pixelsPerUnit) {
     if (builtFor != now || HasLookChanged()) {
         builtFor = now;
         meshStamp = ++meshesBuilt;
+        // A picture of its own that only the last mesh holds stays until this one has asked for it again.
+        std::vector<std::shared_ptr<Texture>> pictures;
+        for (const CanvasMesh::Polygon& polygon : builtMesh.Polygons()) {
+            if (polygon.texture) pictures.push_back(polygon.texture);
+        }
         builtMesh.Reset(pixelsPerUnit);
         BuildMesh(builtMesh);
     }

@@ -44,14 +44,16 @@ public:
     [[nodiscard]] Picture PictureFor(float pixels) const override {
         const int side = Atlas::RoundUpSize(pixels);
         if (side <= Atlas::largestPicture) return {Atlas::Picture(file, side, [&] { return Render(side); }), {}};
-        if (side > largeSide) {
+        Asset<Texture> held = large.lock();
+        if (!held || side > largeSide) {
             largeSide = side;
             // Drawn again from the file if ever wanted, so that its pixels go once the graphics card has them.
-            large = std::make_shared<Texture>(
+            held = std::make_shared<Texture>(
                 [file = file, scaled = ScaledTo(side)] { return Bitmap::Load(file, scaled.x, scaled.y); });
-            large->wrap = Texture::Wrap::Clamp;
+            held->wrap = Texture::Wrap::Clamp;
+            large = held;
         }
-        return {.texture = large};
+        return {.texture = held};
     }
 
 private:
@@ -66,8 +68,9 @@ private:
 
     std::string file;
     mutable std::optional<Vector2> size;
-    /// For sizes that would crowd the atlas.
-    mutable Asset<Texture> large;
+    /// For sizes that would crowd the atlas; it lasts as long as the meshes that draw it, and no longer, as a
+    /// splash's picture would otherwise stay on the graphics card all through the game.
+    mutable std::weak_ptr<Texture> large;
     mutable int largeSide = 0;
 };
 

@@ -1,4 +1,5 @@
 #include "engine/canvas/Canvas.h"
+#include "engine/canvas/Image.h"
 #include "engine/canvas/Sprite.h"
 #include "engine/canvas/paint/Atlas.h"
 #include "engine/render/Camera.h"
@@ -42,20 +43,30 @@ TEST_F(CanvasPainterTest, TheFirstCanvasRehearsesEveryKindOfRunThatASplashDraws)
     Graphics::CheckRehearsals(false);
 }
 
-// A picture too large for the atlas has a texture of its own, whose pixels go once the graphics card has them: the
-// splash's clouds held a megabyte of them all through the game.
-TEST_F(CanvasPainterTest, APictureTooLargeForTheAtlasKeepsNoPixelsOnceDrawn) {
+// A picture too large for the atlas has a texture of its own, whose pixels go once the graphics card has them, and
+// which goes with the last image that shows it: the splash's clouds held 2.6 MB all through the game. While shown, it
+// is the same picture from frame to frame, whatever changes.
+TEST_F(CanvasPainterTest, APictureTooLargeForTheAtlasLastsOnlyWhileShownAndKeepsNoPixels) {
     Screen::SetSize({96, 96});
     Build(R"({"Camera": {"backgroundColor": "0000FF", "antiAliasing": false}})");
     const float pixels = 700.0f;
-    Build(fmt::format(R"({{"Canvas": {{}}, "children": [
+    SceneObject& canvas = Build(fmt::format(R"({{"Canvas": {{}}, "children": [
         {{"RectTransform": {{"size": {}}}, "Image": {{"sprite": "Splash/Clouds"}}}}]}})",
-                      pixels / Canvas::ScaleFactor()));
+                                            pixels / Canvas::ScaleFactor()));
     Graphics::DrawFrame();
-    const Asset<Texture> texture = Assets::Find<Sprite>("Splash/Clouds")->PictureFor(pixels).texture;
-    ASSERT_TRUE(texture);
-    EXPECT_FALSE(texture->HoldsPixels());
-    EXPECT_EQ(texture->Width(), Atlas::RoundUpSize(pixels));
+    const Asset<Sprite> sprite = Assets::Find<Sprite>("Splash/Clouds");
+    std::weak_ptr<Texture> texture = sprite->PictureFor(pixels).texture;
+    ASSERT_FALSE(texture.expired());
+    EXPECT_FALSE(texture.lock()->HoldsPixels());
+    EXPECT_EQ(texture.lock()->Width(), Atlas::RoundUpSize(pixels));
+    canvas.GetComponentInChildren<Image>()->color = Color::Hex(0xFF8080);
+    Graphics::DrawFrame();
+    EXPECT_EQ(sprite->PictureFor(pixels).texture, texture.lock());
+
+    DestroyImmediate(canvas);
+    RunFrames(3);
+    Graphics::DrawFrame();
+    EXPECT_TRUE(texture.expired());
 }
 
 }  // namespace
