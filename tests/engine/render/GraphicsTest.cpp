@@ -270,10 +270,10 @@ TEST_F(GraphicsTest, ASurfaceKeepsItsVariantWhateverItsBlendAndWhetherShadowsFal
         sheet.OwnMaterial()->SetBlend(blend);
         Graphics::DrawFrame();
     }
-    // A shader that is unlit of itself has no shadowed variant to tell from its own.
-    scene.GetTransform().Child(1).Object().SetActive(false);
+    // Nor must a camera without shadows; and a shader that is unlit of itself has no shadowed variant to tell from its
+    // own.
     camera->shadows = false;
-    Graphics::DrawFrame();
+    EXPECT_THAT(ColorAt({-2, 0, 10}), IsNear(unshadowed, tolerance));
     EXPECT_EQ(Graphics::ShaderVariantsCompiled(), compiled + 1) << "but the unlit sheet's";
 }
 

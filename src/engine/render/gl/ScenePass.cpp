@@ -102,12 +102,21 @@ void ScenePass::Draw(const Target& target, const Shot& shot) {
     if (castsShadows) DrawShadows(shot);
     DrawList list(shot.view);
     shot.collect(list, false);
-    const bool hasShadows = castsShadows && std::ranges::any_of(list.Entries(), TakesShadows);
+    // A camera without shadows of its own draws its lit things over an empty map, with shadows of no strength, so that
+    // they share the shadowed code; but for the one below, whose far scenery fills much of the screen and would pay for
+    // the lookups in every pixel.
+    const ShadowMap* shadows = nullptr;
+    if (std::ranges::any_of(list.Entries(), TakesShadows)) {
+        if (castsShadows) {
+            shadows = &*shadowMap;
+        } else if (!shot.isBelow) {
+            shadows = &EmptyShadowMap();
+        }
+    }
     const std::vector<Batch> batches = batcher.Pack(std::move(list.Entries()));
     if (whenSorted) std::exchange(whenSorted, nullptr)();
 
     Bind(target, shot.view);
-    const ShadowMap* const shadows = hasShadows ? &*shadowMap : nullptr;
     Painter painter(shot.view, shot.lighting, shadows,
                     shot.isBelow ? Cover::Avoid : (shot.drawBelow ? Cover::Mark : Cover::Ignore));
     auto next = batches.begin();
@@ -173,6 +182,16 @@ void ScenePass::DrawShadows(const Shot& shot) {
     for (const auto& [entry, instances] : batcher.Pack(std::move(list.Entries()))) painter.Draw(entry.item, instances);
     shadowMap->End();
     if (IsSoftware()) glFlush();  // the threads start on it now
+}
+
+const ShadowMap& ScenePass::EmptyShadowMap() {
+    if (!emptyShadowMap) {
+        emptyShadowMap.emplace(1);
+        emptyShadowMap->Begin();
+        Clear(std::nullopt);
+        emptyShadowMap->End();
+    }
+    return *emptyShadowMap;
 }
 
 void ScenePass::Filter(Target& target, View view, Material material) {

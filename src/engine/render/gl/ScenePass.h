@@ -48,10 +48,13 @@ private:
     /// Draws the sun's view of the shot's casters into the shadow map, which is left empty if nothing casts a shadow
     /// there.
     void DrawShadows(const Shot& shot);
+    /// A map that shades nothing, made once.
+    const ShadowMap& EmptyShadowMap();
 
     Batcher batcher;
     std::optional<ShadowMap> shadowMap;
     bool shadowMapIsEmpty = false;
+    std::optional<ShadowMap> emptyShadowMap;
     std::shared_ptr<RenderTexture> unfiltered;
     std::shared_ptr<RenderTexture> spare;
     bool customWasBelow = false;
