@@ -6,6 +6,7 @@
 #include "engine/core/Random.h"
 #include "flow/analytics/AnalyticsFacade.h"
 #include "flow/analytics/EventAnalyticsController.h"
+#include "flow/analytics/RetiredAnalytics.h"
 #include "flow/home/ScreenNoTickets.h"
 #include "flow/hub/SharedData.h"
 #include "flow/hub/UI.h"
@@ -88,6 +89,9 @@ void MediatorRaces::ScreenStartRacesLeaderboard_OnShown() {
     Economy& economy = *shared.economy;
     const Engine::DateTime now = Engine::Clock::UtcNow();
     const double hoursAway = (now - economy.GetTournamentPositionTime()).TotalHours();
+    RetiredAnalytics::LogRacesInteraction(RetiredAnalytics::RacesInteraction::OpenWindow,
+                                          economy.GetLastUnlockedLevel());
+    RetiredAnalytics::LogRacesPodiumInactivityHours(static_cast<int>(hoursAway));
     // The board keeps what it shows; the drop shows the next time it is filled.
     if (Rules::InactivityApplies(economy.GetTournamentPosition(), hoursAway)) {
         economy.SetTournamentPosition(
@@ -95,6 +99,7 @@ void MediatorRaces::ScreenStartRacesLeaderboard_OnShown() {
     }
 
     if (economy.GetTournamentEndTime().ticks >= now.ticks) return;
+    RetiredAnalytics::LogRacesPodiumFinished(economy.GetTournamentPosition());
     if (economy.GetTournamentPosition() <= Rules::podiumPlaces) {
         ShowIn(*ui.screenFinishRacesStarsWinnerContainer, winnerPath,
                {*this, &MediatorRaces::ScreenFinishRacesStarsWinner_OnShown});

@@ -6,6 +6,7 @@
 #include "engine/core/Random.h"
 #include "flow/analytics/AnalyticsFacade.h"
 #include "flow/analytics/EventAnalyticsController.h"
+#include "flow/analytics/RetiredAnalytics.h"
 #include "flow/home/ScreenNoTickets.h"
 #include "flow/hub/SharedData.h"
 #include "flow/hub/UI.h"
@@ -58,6 +59,7 @@ Rules::PodiumReward PayPodium(SharedData& shared) {
     Received received{.coins = reward.coins, .rvTickets = reward.rvTickets, .tickets = reward.tickets};
     if (reward.ring) {
         economy.AddRingsMasterRing();
+        RetiredAnalytics::LogRacesPodiumWonCount(economy.GetRingsMasterRings());
         received.items.emplace_back(EV::OfferItems::tournamentRing, economy.GetRingsMasterRings());
     }
     if (shared.eventAnalytics) {
