@@ -20,6 +20,13 @@ float Layer(Vector2 point, int z, Wrap wrap) {
     return glm::mix(row(cell.y), row(cell.y + 1), Fade(within.y));
 }
 
+/// The lattice repeats every 2^16 lines, more than any shape spans, so that a cell's index fits an int whatever
+/// point a model asks about; a coordinate that is no number counts as 0.
+float Bounded(float coordinate) {
+    constexpr float period = 65536.0f;
+    return std::isfinite(coordinate) ? std::fmod(coordinate, period) : 0.0f;
+}
+
 }  // namespace
 
 float Hash(int x, int y, int z) {
@@ -31,6 +38,7 @@ float Hash(int x, int y, int z) {
 }
 
 float Smooth(Vector3 point) {
+    point = {Bounded(point.x), Bounded(point.y), Bounded(point.z)};
     const float z = std::floor(point.z);
     const auto layer = [&](int step) {
         return Layer(point, static_cast<int>(z) + step, [](int line) { return line; });
@@ -39,6 +47,7 @@ float Smooth(Vector3 point) {
 }
 
 float Tiling(Vector2 point, int bumps, int layers, int seed) {
+    point = {Bounded(point.x), Bounded(point.y)};
     float sum = 0.0f;
     float total = 0.0f;
     float weight = 1.0f;
