@@ -231,6 +231,10 @@ void Batcher::EndFrame() {
         std::erase_if(*kept, [](const auto& entry) { return !entry.second.used; });
         for (auto& [key, each] : *kept) each.used = false;
     }
+    // A merged mesh never changes, and is found again by its pieces: once on the card, its lists are of no more use.
+    for (auto& [key, each] : merged) {
+        if (each.mesh->gpu.object) each.mesh->LetListsGo();
+    }
 }
 
 }  // namespace Engine

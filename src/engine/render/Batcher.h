@@ -17,8 +17,8 @@ struct Batch {
 };
 
 /// Orders a list's entries and packs them into few draw calls. Copies of one mesh are instanced; different meshes
-/// that share a material and stand still are merged into one, which is kept for as long as the same ones show. Small
-/// ones that move are copied into one mesh afresh every frame, where that saves draws.
+/// that share a material and stand still are merged into one, which is kept on the card alone for as long as the same
+/// ones show. Small ones that move are copied into one mesh afresh every frame, where that saves draws.
 class Batcher {
 public:
     /// Opaque batches come first, nearest first; the others follow, farthest first.

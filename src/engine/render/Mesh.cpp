@@ -134,6 +134,17 @@ void Mesh::Clear() {
     Changed();
 }
 
+void Mesh::LetListsGo() {
+    // Assigning an empty list would keep the room.
+    std::vector<Vector3>().swap(positions);
+    std::vector<Vector3>().swap(normals);
+    std::vector<Vector2>().swap(uvs);
+    std::vector<Color>().swap(colors);
+    std::vector<Finish>().swap(finishes);
+    std::vector<std::vector<uint32_t>>().swap(submeshes);
+    TallyLists();
+}
+
 void Mesh::RecalculateNormals() {
     normals.assign(positions.size(), Vector3(0.0f));
     for (const std::vector<uint32_t>& indices : submeshes) {

@@ -53,6 +53,9 @@ public:
     /// Works out the bounds again and has the mesh uploaded before it is next drawn.
     void Changed();
     void Clear();
+    /// Frees the lists of a mesh that is drawn from its copy on the card alone, keeping its bounds and revision: it
+    /// draws as before, but has nothing left to read, combine or upload again until its lists are filled anew.
+    void LetListsGo();
     /// Averages the normals of the triangles that share each vertex. Calls `Changed`.
     void RecalculateNormals();
 

@@ -180,6 +180,26 @@ TEST_F(GraphicsTest, ManyThingsTakeFewDrawsAndMergedOnesStillMove) {
     EXPECT_THAT(ColorAt({4, 0, 10}), IsNear(red, tolerance));
 }
 
+// A mesh merged from still things is drawn from the card alone: its lists go in the frame that uploads it, and it
+// goes on showing in the frames after.
+TEST_F(GraphicsTest, MergedThingsKeepNoListsAndStillShow) {
+    Sheet({-3, 0, 10}, R"("color": "FF0000")");
+    Sheet({3, 0, 10}, R"("color": "FF0000")").SetMesh(Shapes::Quad({2, 2}).Build());
+    const auto meshes = [] {
+        const auto& all = MemoryTally::All();
+        return (*std::ranges::find(all, "meshes", &MemoryTally::Name))->Bytes();
+    };
+    const double before = meshes();
+    Graphics::DrawFrame();
+    EXPECT_EQ(Graphics::DrawCalls(), 1);
+    EXPECT_EQ(meshes(), before);
+    RunFrames(2);
+    EXPECT_THAT(ColorAt({-3, 0, 10}), IsNear(red, tolerance));
+    EXPECT_THAT(ColorAt({3, 0, 10}), IsNear(red, tolerance));
+    EXPECT_THAT(ColorAt({0, 0, 10}), IsNear(blue, tolerance));
+    EXPECT_EQ(Graphics::DrawCalls(), 1);
+}
+
 TEST_F(GraphicsTest, ShadowsFallAwayFromTheSunEvenFromOutsideTheView) {
     Build(R"({"children": [{"rotation": [0, 45, 0], "Light": {}},
         {"position": [0, 0, 10], "MeshRenderer": {"mesh": {"shape": "quad", "size": 20}}},
