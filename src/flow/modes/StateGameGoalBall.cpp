@@ -264,18 +264,6 @@ void StateGameGoalBall::StartCountdown(bool longCountdown) {
     LayCountdownWords(steps, longCountdown, countdownWord, [this] { Start(); });
 }
 
-void StateGameGoalBall::StopCountdown() {
-    countdownSequence.Kill();
-    countdownResumeCall.Kill();
-    GameStartCountdown& widget = *shared.ui->gameStartCountdown;
-    widget.SetTransition(0.0f);
-    widget.Object().SetActive(false);
-}
-
-void StateGameGoalBall::PlayCountdown() {
-    countdownSequence.Play();
-}
-
 void StateGameGoalBall::Start() {
     if (PhysicalOpponent* const physical = opponent.PhysicalOpponent.Get()) {
         physical->SetInteractable(true);

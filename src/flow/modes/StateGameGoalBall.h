@@ -81,8 +81,6 @@ public:
     void StartPVP_OnOpponentReady();
 
     void StartCountdown(bool longCountdown);
-    void StopCountdown();
-    void PlayCountdown();
     void Start();
 
     void Gameplay_OnSphereDeath() override;
@@ -133,7 +131,6 @@ private:
     GoalBallParticipant opponent;
     Engine::Ref<PVPBall> goalBall;
     Engine::Ref<VisualSphereView> opponentView;
-    Engine::Tween countdownSequence;
     bool goalInProgress = false;
     Engine::Tween finishScreenSequence;
     /// The daily trials' bar over the result, when the match pays tokens.
@@ -142,7 +139,6 @@ private:
     float elapsed = 0.0f;  // s of the countdown when it was paused
     Engine::Tween opponentReadyCall;
     Engine::Tween goalCall;
-    Engine::Tween countdownResumeCall;
     bool roundEndHeld = false;
     Engine::Ref<ScreenPVPStart> screenPVPStart;
     Engine::Ref<ScreenPVPIngame> screenPVPIngame;

@@ -442,6 +442,18 @@ void StateGameMode::LayCountdownWords(Engine::Tween& steps, bool longCountdown, 
         });
 }
 
+void StateGameMode::StopCountdown() {
+    countdownSequence.Kill();
+    countdownResumeCall.Kill();
+    GameStartCountdown& widget = *shared.ui->gameStartCountdown;
+    widget.SetTransition(0.0f);
+    widget.Object().SetActive(false);
+}
+
+void StateGameMode::PlayCountdown() {
+    countdownSequence.Play();
+}
+
 int StateGameMode::ProgressPercent() const {
     return currentLevel && ball ? Math::RoundToInt(currentLevel->GetStartToFinishProgress(ball->Position()) * 100.0f)
                                 : 0;

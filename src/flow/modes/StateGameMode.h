@@ -61,6 +61,14 @@ protected:
     /// Lays the big countdown's words onto `steps`: "3" and "2" for a long one, then "1" and "GO!", each for
     /// `wordSeconds`; `go` starts the run as "GO!" shows, and the countdown hides once it has faded.
     void LayCountdownWords(Engine::Tween& steps, bool longCountdown, float wordSeconds, std::function<void()> go);
+    /// Plays the countdown laid onto `countdownSequence`; stopping it also cancels a resume after a pause and hides
+    /// the big words.
+    void PlayCountdown();
+    void StopCountdown();
+
+    Engine::Tween countdownSequence;
+    /// The countdown's resume after a pause; a new pause, a stop or a quit cancels it.
+    Engine::Tween countdownResumeCall;
     StateGameMode(TelvaneX::StateMachine& stateMachine, SharedData& shared, GameType gameType);
 
     [[nodiscard]] GameType RunGameType() const override { return rules.gameType; }

@@ -389,18 +389,6 @@ void StateGameRaces::StartCountdown(bool longCountdown) {
     LayCountdownWords(steps, longCountdown, countdownWord, [this] { Start(); });
 }
 
-void StateGameRaces::StopCountdown() {
-    countdownSequence.Kill();
-    countdownResumeCall.Kill();
-    GameStartCountdown& widget = *shared.ui->gameStartCountdown;
-    widget.SetTransition(0.0f);
-    widget.Object().SetActive(false);
-}
-
-void StateGameRaces::PlayCountdown() {
-    countdownSequence.Play();
-}
-
 void StateGameRaces::ShowIngameUI() {
     UI& ui = *shared.ui;
     ui.buttonGamePause->Show(false);

@@ -135,8 +135,6 @@ private:
     void UnloadOpponents();
     void ShowOpponentsAtStart();
     void StartCountdown(bool longCountdown);
-    void PlayCountdown();
-    void StopCountdown();
     void ShowIngameUI();
     void Start();
     void RestartRun();
@@ -159,9 +157,6 @@ private:
     int playerStartPos = 4;
     float tournamentsRankingMovingAverage = movingAverageAbsent;
     Engine::Ref<FinishPlatformRaces> finishPlatform;
-    Engine::Tween countdownSequence;
-    /// The countdown's resume after a pause; a new pause, a stop or a quit cancels it.
-    Engine::Tween countdownResumeCall;
     float elapsed = 0.0f;  // s of the countdown when it was paused
     std::array<float, 2> opponentsScoreMinMax{0.0f, 1.0f};
     Engine::Ref<AI::MLEnvironmentModel> model;
