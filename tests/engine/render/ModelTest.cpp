@@ -127,11 +127,11 @@ TEST_F(ModelTest, FaultsNameTheirPlace) {
         {R"({"shape": "lathe", "points": [[1, 1]]})", "points"},
         {R"({"use": "Models/Nothing"})", "/use"},
         // What a model may make is counted before the work: each cut below makes several times the triangles of the
-        // last, and the third would pass what one shape may hold.
+        // last, and the second would pass what a model may make in all.
         {R"({"shape": "sphere", "radius": 5.5, "segments": 48, "paint": [
             {"stripes": 0.16, "width": 0.3, "axis": "x"}, {"stripes": 0.16, "width": 0.3, "axis": "y"},
             {"stripes": 0.16, "width": 0.06, "axis": "x"}]})",
-         "/paint/2"},
+         "/paint/1"},
         // Copies of a heavy shape, each small enough alone, pass what one shape may hold.
         {R"({"shapes": [{"shape": "sphere", "segments": 256, "detail": 0.05, "repeat": {"count": 40}}]})", "/shapes/0"},
         {R"({"shape": "box", "repeat": [{"count": 1000}, {"count": 1000}]})", "/repeat"},
@@ -139,16 +139,16 @@ TEST_F(ModelTest, FaultsNameTheirPlace) {
         {R"({"shape": "box", "repeat": {"step": [1, 0, 0]}})", "/repeat: \"count\" must be"},
         {R"({"shape": "extrude", "star": 5, "smooth": 100000})", "/smooth"},
     };
-    // Each coat spends what the shape holds: the eleventh passes what a model may make in all.
+    // Each coat spends what the shape holds: the second passes what a model may make in all.
     std::string coats = R"({"gradient": [0, 1], "color": "000000"})";
-    for (int i = 0; i < 11; ++i) coats += R"(, {"gradient": [0, 1], "color": "000000"})";
+    for (int i = 0; i < 2; ++i) coats += R"(, {"gradient": [0, 1], "color": "000000"})";
     const std::string manyCoats = fmt::format(R"({{"shape": "sphere", "segments": 256, "paint": [{}]}})", coats);
     for (const auto& [text, place] : cases) {
         EXPECT_THAT([text = text] { Model(text); }, testing::ThrowsMessage<DataError>(testing::AllOf(
                                                         testing::HasSubstr("Model.json"), testing::HasSubstr(place))));
     }
     EXPECT_THAT([&] { Model(manyCoats); }, testing::ThrowsMessage<DataError>(testing::AllOf(
-                                               testing::HasSubstr("/paint/10"), testing::HasSubstr("in all"))));
+                                               testing::HasSubstr("/paint/1"), testing::HasSubstr("in all"))));
 }
 
 }  // namespace

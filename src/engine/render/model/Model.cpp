@@ -21,11 +21,11 @@ constexpr int mostSegments = 256;
 constexpr int mostSubmeshes = 8;
 
 /// What a model may cost to build, in the triangles that its shapes, refinements, paints and copies make, each
-/// counted as it is made: the test slope, the costliest of the shipped models, makes about 605 000. A step that could
-/// pass what is left is refused before it is done.
+/// counted as it is made: the costliest of the shipped models make about 100 000, and the most that this allows builds
+/// in about a second in the fuzzing build. A step that could pass what is left is refused before it is done.
 class Budget {
 public:
-    static constexpr size_t most = 750'000;
+    static constexpr size_t most = 150'000;
 
     /// The most triangles that the next step may make.
     [[nodiscard]] size_t Left() const { return std::min(left, MeshBuilder::mostTriangles); }
