@@ -132,6 +132,10 @@ TEST_F(ModelTest, FaultsNameTheirPlace) {
             {"stripes": 0.16, "width": 0.3, "axis": "x"}, {"stripes": 0.16, "width": 0.3, "axis": "y"},
             {"stripes": 0.16, "width": 0.06, "axis": "x"}]})",
          "/paint/1"},
+        // Each point painted is measured against every seam of every copy: sixty sets of eight ask too much.
+        {R"({"shape": "sphere", "radius": 0.5, "segments": 48, "paint": [
+            {"seams": 8, "repeat": {"count": 60, "sphere": true}, "color": "5A6070"}]})",
+         "/paint/0: this paint passes the 8000000 measures"},
         // Copies of a heavy shape, each small enough alone, pass what one shape may hold.
         {R"({"shapes": [{"shape": "sphere", "segments": 256, "detail": 0.05, "repeat": {"count": 40}}]})", "/shapes/0"},
         {R"({"shape": "box", "repeat": [{"count": 1000}, {"count": 1000}]})", "/repeat"},

@@ -40,6 +40,9 @@ public:
         /// Whether the border covers each of those planes all across, as between stripes: refining along it then
         /// costs more triangles than cutting along them, and is not tried.
         bool isAllBorder = false;
+        /// What one distance costs, in the simple measures that it takes: one for each copy and each point of a line
+        /// or an outline, two for each seam.
+        size_t cost = 1;
     };
     using Brush = std::function<void(Vertex&)>;
 

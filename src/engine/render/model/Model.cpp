@@ -20,31 +20,54 @@ constexpr size_t mostCopies = 1000;
 constexpr int mostSegments = 256;
 constexpr int mostSubmeshes = 8;
 
-/// What a model may cost to build, in the triangles that its shapes, refinements, paints and copies make, each
-/// counted as it is made: the costliest of the shipped models make about 100 000, and the most that this allows builds
-/// in about a second in the fuzzing build. A step that could pass what is left is refused before it is done.
+/// What a model may cost to build: the triangles that its shapes, refinements, paints and copies make, each counted
+/// as it is made, and the work of its paints' distances, which grows with a coat's copies, seams and spans. The
+/// costliest of the shipped models make about 100 000 triangles or ask about 2 000 000 measures; the most that this
+/// allows builds in about a second in the fuzzing build. A step that could pass what is left is refused before it is
+/// done, and a paint as soon as it passes.
 class Budget {
 public:
     static constexpr size_t most = 150'000;
+    static constexpr size_t mostMeasures = 8'000'000;
 
     /// The most triangles that the next step may make.
     [[nodiscard]] size_t Left() const { return std::min(left, MeshBuilder::mostTriangles); }
     void Spend(size_t triangles) {
-        if (triangles > left) throw std::length_error(Refusal());
+        if (triangles > left) throw OverBudget(Refusal());
         left -= triangles;
+    }
+    /// The region as it is painted, each distance paid for from the budget.
+    MeshBuilder::Region Metered(MeshBuilder::Region region) {
+        region.distance = [this, cost = region.cost, distance = std::move(region.distance)](Vector3 point) {
+            if (cost > measuresLeft) {
+                throw OverBudget(fmt::format(
+                    "this paint passes the {} measures of distance that a model may ask, counting each copy, seam "
+                    "and span",
+                    mostMeasures));
+            }
+            measuresLeft -= cost;
+            return distance(point);
+        };
+        return region;
     }
     /// Why a step that asked for more than `Left` was refused.
     [[nodiscard]] std::string Refusal(const std::length_error& tooMany) const {
+        if (dynamic_cast<const OverBudget*>(&tooMany) != nullptr) return tooMany.what();
         return left < MeshBuilder::mostTriangles ? Refusal() : tooMany.what();
     }
 
 private:
+    struct OverBudget : std::length_error {
+        using std::length_error::length_error;
+    };
+
     [[nodiscard]] static std::string Refusal() {
         return fmt::format("this passes the {} triangles that a model may make in all, counting each paint and copy",
                            most);
     }
 
     size_t left = most;
+    size_t measuresLeft = mostMeasures;
 };
 
 /// What a shape takes from the group that it is in, unless it says otherwise.
@@ -178,12 +201,12 @@ void Paint(MeshBuilder& mesh, const Json& json, Budget& budget) {
             const Vector3 axis = coat.Axis("axis");
             mesh.Paint([&](Vertex& v) { apply(v, Math::InverseLerp(range.x, range.y, Math::dot(v.position, axis))); });
         } else if (const float soft = coat.Get("soft", 0.0f); soft > 0.0f) {
-            const MeshBuilder::Region region = ReadPaintRegion(coat);
+            const MeshBuilder::Region region = budget.Metered(ReadPaintRegion(coat));
             budget.Spend(mesh.TriangleCount());
             mesh.Paint([&](Vertex& v) { apply(v, 1.0f - glm::smoothstep(-soft, soft, region.distance(v.position))); });
         } else {
             const auto paint = [&](Vertex& vertex) { apply(vertex, 1.0f); };
-            budget.Spend(mesh.Paint(ReadPaintRegion(coat), paint, budget.Left()).TriangleCount());
+            budget.Spend(mesh.Paint(budget.Metered(ReadPaintRegion(coat)), paint, budget.Left()).TriangleCount());
         }
     } catch (const std::length_error& tooFine) {
         coat.Fail(budget.Refusal(tooFine));

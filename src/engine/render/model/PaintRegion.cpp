@@ -141,28 +141,32 @@ Region Patches(ModelNode& coat) {
 Region Seams(ModelNode& coat) {
     const float width = coat.Get("width", 0.02f);
     // Each point painted is measured against every pair of panels.
-    return {[width, centres = SpreadDirections(coat.Count("seams", 2, 2, 64))](Vector3 p) {
-        const Vector3 own =
-            *std::ranges::max_element(centres, {}, [&](Vector3 centre) { return Math::dot(centre, p); });
-        float distance = farAway;
-        for (const Vector3& other : centres) {
-            if (other != own) distance = std::min(distance, Math::dot(p, Math::Normalized(own - other)));
-        }
-        return distance - width * 0.5f;
-    }};
+    const std::vector<Vector3> spread = SpreadDirections(coat.Count("seams", 2, 2, 64));
+    return {[width, centres = spread](Vector3 p) {
+                const Vector3 own =
+                    *std::ranges::max_element(centres, {}, [&](Vector3 centre) { return Math::dot(centre, p); });
+                float distance = farAway;
+                for (const Vector3& other : centres) {
+                    if (other != own) distance = std::min(distance, Math::dot(p, Math::Normalized(own - other)));
+                }
+                return distance - width * 0.5f;
+            },
+            std::nullopt, false, 2 * spread.size()};
 }
 
 Region Line(ModelNode& coat) {
-    return {[points = coat.ReadPath("line", "smooth"), width = coat.Get("width", 0.02f)](Vector3 p) {
-        float distance = farAway;
-        for (size_t i = 1; i < points.size(); ++i) {
-            const Vector3 from = points[i - 1];
-            const Vector3 span = points[i] - from;
-            const float t = Math::Clamp01(Math::dot(p - from, span) / Math::SqrLength(span));
-            distance = std::min(distance, Math::distance(p, from + span * t));
-        }
-        return distance - width * 0.5f;
-    }};
+    const std::vector<Vector3> path = coat.ReadPath("line", "smooth");
+    return {[points = path, width = coat.Get("width", 0.02f)](Vector3 p) {
+                float distance = farAway;
+                for (size_t i = 1; i < points.size(); ++i) {
+                    const Vector3 from = points[i - 1];
+                    const Vector3 span = points[i] - from;
+                    const float t = Math::Clamp01(Math::dot(p - from, span) / Math::SqrLength(span));
+                    distance = std::min(distance, Math::distance(p, from + span * t));
+                }
+                return distance - width * 0.5f;
+            },
+            std::nullopt, false, std::max<size_t>(path.size(), 1)};
 }
 
 /// An outline thrown onto whatever lies along the axis from the origin.
@@ -173,10 +177,11 @@ Region Decal(ModelNode& coat) {
     float reach = 0.0f;
     for (const Vector2& point : outline) reach = std::max(reach, Math::length(point));
     return {[=](Vector3 p) {
-        const Vector2 flat(p.x, p.z);
-        const float beyond = Math::length(flat) - reach;
-        return std::max(beyond > reach ? beyond : Outlines::SignedDistance(outline, flat), -p.y);
-    }};
+                const Vector2 flat(p.x, p.z);
+                const float beyond = Math::length(flat) - reach;
+                return std::max(beyond > reach ? beyond : Outlines::SignedDistance(outline, flat), -p.y);
+            },
+            std::nullopt, false, std::max<size_t>(outline.size(), 1)};
 }
 
 constexpr std::pair<std::string_view, Region (*)(ModelNode&)> kinds[]{
@@ -226,7 +231,7 @@ Region ReadPaintRegion(ModelNode& coat) {
         const float scale = std::min({glm::length(placement[0]), glm::length(placement[1]), glm::length(placement[2])});
         copies.push_back({glm::inverse(placement * turn), scale});
     }
-    Region within{[](Vector3) { return -farAway; }, std::vector<Slices>()};
+    Region within{[](Vector3) { return -farAway; }, std::vector<Slices>(), false, 0};
     if (const Json limit = coat["within"]; !limit.IsNull()) {
         ModelNode node(limit);
         within = ReadPaintRegion(node);
@@ -244,6 +249,7 @@ Region ReadPaintRegion(ModelNode& coat) {
         if (stroke > 0.0f) nearest = std::abs(nearest) - stroke * 0.5f;
         return std::max(nearest * sign, within(point));
     }};
+    region.cost = copies.size() * one.cost + within.cost;
     // A stroke runs beside the border, which is no plane of the region's own.
     if (!one.flatBorder || !within.flatBorder || stroke > 0.0f) return region;
     std::vector<Slices> planes = *within.flatBorder;
