@@ -135,7 +135,11 @@ Bitmap Decode(const std::function<SDL_RWops*(const Sdl::Library&)>& open, bool i
     }
     if (!decoded) throw std::runtime_error(fmt::format("{}: cannot read the picture: {}", name, sdl.getError()));
 
+    // A drawing can come out of no pixels at all, as one whose stated width rounds to nothing.
+    if (decoded->w <= 0 || decoded->h <= 0)
+        throw std::runtime_error(fmt::format("{}: the picture has no pixels", name));
     const Surface surface(sdl.convertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0), sdl.freeSurface);
+    if (!surface) throw std::runtime_error(fmt::format("{}: cannot read the picture: {}", name, sdl.getError()));
     Bitmap bitmap(surface->w, surface->h);
     for (int y = 0; y < bitmap.height; ++y)
         std::memcpy(&bitmap.At(0, y), Row(surface, y), bitmap.width * sizeof(Color32));

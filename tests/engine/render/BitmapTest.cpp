@@ -72,6 +72,16 @@ TEST_F(BitmapTest, AStatedSizeThatNoPictureHasIsNotTaken) {
     }
 }
 
+// Drawn to fit a size, a picture far taller than it is wide comes out no pixels wide: the rasteriser takes the second
+// of two widths run together, and reads one of many digits as less than a pixel.
+TEST_F(BitmapTest, APictureThatFitsItsSizeInNoPixelsIsRefusedWithItsName) {
+    WriteDataFile(
+        "thin.svg",
+        R"(<svg width="8"width=".70000000000000000000000000000000000000000000000000000000005" height="121111128">)");
+    EXPECT_THAT([&] { Bitmap::Load(DataPath() + "/thin.svg", 8, 256); },
+                testing::ThrowsMessage<std::runtime_error>(HasSubstr("thin.svg: the picture has no pixels")));
+}
+
 TEST_F(BitmapTest, RefusesDashedStrokes) {
     constexpr std::string_view dashed = R"(<svg xmlns="http://www.w3.org/2000/svg" width="64" height="64">
         <path d="M4 60 C20 10 40 10 60 4" fill="none" stroke="#FFFFFF" stroke-width="4" stroke-dasharray="6 5"/></svg>)";
