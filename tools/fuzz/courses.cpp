@@ -43,5 +43,7 @@ void Fuzz::Read(std::string_view input) {
             RequirePlace(error);
         }
     }
+    // A destroyed course is freed at the end of the frame, as in the game.
+    RunFrame();
     TakeMessages();
 }
