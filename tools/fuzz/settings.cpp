@@ -19,13 +19,20 @@ bool Exists(const std::string& name) {
     return std::filesystem::exists(Fuzz::DataFolder() + "/" + name);
 }
 
-/// Opens the store on the data folder and writes it out again, whatever it holds.
+/// Writes the store out, whatever it holds: a key that it lacks, set and taken away, leaves the values as they were,
+/// with something to write.
+void Flush() {
+    std::string marker = "fuzz.flush";
+    while (Store::HasKey(marker)) marker += '+';
+    Store::SetInt(marker, 1);
+    Store::DeleteKey(marker);
+    Fuzz::Require(Store::Flush(), "the store can be written");
+}
+
+/// Opens the store on the data folder and writes it out again.
 std::string OpenAndFlush() {
     Store::Open(Fuzz::DataFolder());
-    // A key set and taken away leaves the values as they were, with something to write.
-    Store::SetInt("fuzz.flush", 1);
-    Store::DeleteKey("fuzz.flush");
-    Fuzz::Require(Store::Flush(), "the store can be written");
+    Flush();
     return Contents("settings.json");
 }
 
@@ -49,9 +56,7 @@ void Fuzz::Read(std::string_view input) {
     }
 
     // What was read writes out as a file that reads back to the same values and writes the same again.
-    Store::SetInt("fuzz.flush", 1);
-    Store::DeleteKey("fuzz.flush");
-    Require(Store::Flush(), "the store can be written");
+    Flush();
     const std::string written = Contents("settings.json");
     Store::Close();
     ClearData();

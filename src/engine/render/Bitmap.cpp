@@ -4,9 +4,11 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <regex>
@@ -118,6 +120,24 @@ void RefuseUnsized(std::string_view text, std::string_view name) {
     }
 }
 
+/// A PNG's decoder reads on through a chunk for as long as the chunk says, whatever follows: a stated length of a few
+/// hundred megabytes in a file of a few dozen bytes kept it busy for minutes. Each chunk must fit in the file.
+void RefuseOverlongChunks(std::string_view bytes, std::string_view name) {
+    constexpr std::size_t signature = 8;
+    constexpr std::size_t frame = 12;  // the length, the type and the check
+    for (std::size_t at = signature; at < bytes.size();) {
+        const auto byte = [&](std::size_t i) {
+            return static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[at + i]));
+        };
+        if (bytes.size() - at < frame ||
+            (byte(0) << 24U | byte(1) << 16U | byte(2) << 8U | byte(3)) > bytes.size() - at - frame) {
+            throw std::runtime_error(fmt::format("{}: the picture is cut short: a part of it runs past its end", name));
+        }
+        if (bytes.substr(at + 4, 4) == "IEND") return;
+        at += frame + (byte(0) << 24U | byte(1) << 16U | byte(2) << 8U | byte(3));
+    }
+}
+
 /// SDL's rows run from the top.
 char* Row(const Surface& surface, int y) {
     return static_cast<char*>(surface->pixels) + static_cast<ptrdiff_t>(surface->h - 1 - y) * surface->pitch;
@@ -160,8 +180,14 @@ Bitmap::Bitmap(int width, int height, Color32 fill)
 
 Bitmap Bitmap::Load(const std::string& file, int width, int height) {
     if (!file.ends_with(".svg")) {
-        return Decode([&](const Sdl::Library& sdl) { return sdl.rwFromFile(file.c_str(), "rb"); }, false, width, height,
-                      file);
+        const std::optional<std::string> bytes = ReadWhole(file);
+        if (!bytes || bytes->size() > std::numeric_limits<int>::max()) {
+            throw std::runtime_error(fmt::format("{}: cannot read the picture", file));
+        }
+        RefuseOverlongChunks(*bytes, file);
+        return Decode(
+            [&](const Sdl::Library& sdl) { return sdl.rwFromConstMem(bytes->data(), static_cast<int>(bytes->size())); },
+            false, width, height, file);
     }
     const std::optional<std::string> text = ReadWhole(file);
     if (!text) throw std::runtime_error(fmt::format("{}: cannot read the picture", file));

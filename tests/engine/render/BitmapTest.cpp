@@ -43,11 +43,19 @@ TEST_F(BitmapTest, APicturesSizeIsTheOneThatLoadingItGives) {
     }
 }
 
-// A PNG's size is read from its first chunk; one too short to hold it is left to the decoder, which names it.
-TEST_F(BitmapTest, APngCutBeforeItsSizeIsRefusedWithItsName) {
+// A PNG's size is read from its first chunk; one too short to hold it is left to the decoder, which names it. One
+// whose chunk says it is longer than what follows is refused before the decoder reads on through it.
+TEST_F(BitmapTest, APngCutShortIsRefusedWithItsName) {
+    const std::string file = DataPath() + "/cut.png";
     WriteDataFile("cut.png", std::string("\x89PNG\r\n\x1a\n\0\0\0\x0dIH", 14));
-    EXPECT_THAT([&] { Bitmap::SizeOf(DataPath() + "/cut.png"); },
-                testing::ThrowsMessage<std::runtime_error>(HasSubstr("cut.png")));
+    EXPECT_THAT([&] { Bitmap::SizeOf(file); }, testing::ThrowsMessage<std::runtime_error>(HasSubstr("cut.png")));
+    const std::string head("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\0\0\x10\0\0\0\x02\x01\0\0\0\0\x79\x96\x61\x5c", 33);
+    for (const std::string& tail : {std::string("\x0e\0\0\0tRNS\x08\x99\x63", 11),
+                                    std::string("\x0e\0\0\0tRNS\x08\x99\x63\xf8\xff\x9f\xe1\xff\x7f\0", 18)}) {
+        WriteDataFile("cut.png", head + tail);
+        EXPECT_THAT([&] { Bitmap::Load(file, 16, 2); },
+                    testing::ThrowsMessage<std::runtime_error>(HasSubstr("cut.png: the picture is cut short")));
+    }
 }
 
 // Such a size is left to the drawing, which may refuse the picture, but then with an error that names it; a picture
