@@ -1,5 +1,6 @@
 #include "engine/canvas/paint/Atlas.h"
 
+#include <algorithm>
 #include <bit>
 #include <map>
 #include <unordered_map>
@@ -35,7 +36,8 @@ Vector2Int Grown(Vector2Int current) {
 }
 
 /// A picture goes on the lowest shelf that takes it with little room to spare above it, or else on a new shelf. Once
-/// there is no room for a new one, any shelf with room along it will do, before the atlas starts afresh.
+/// there is no room for a new one, any shelf with room along it will do, or the last one made taller, before the atlas
+/// starts afresh.
 Vector2Int Allocate(Vector2Int picture) {
     constexpr int heightStep = 8;
     const int height = (picture.y + heightStep - 1) / heightStep * heightStep;
@@ -46,9 +48,16 @@ Vector2Int Allocate(Vector2Int picture) {
     }
     const bool snug = lowest && lowest->height * 4 <= height * 5;
     int y = contents.shelves.empty() ? 0 : contents.shelves.back().y + contents.shelves.back().height;
-    if (lowest && (snug || y + height > size.y))
-        return {std::exchange(lowest->used, lowest->used + picture.x), lowest->y};
-    if (y + height > size.y) {
+    const bool roomBelow = y + height <= size.y;
+    if (!lowest && !roomBelow && !contents.shelves.empty()) {
+        Shelf& last = contents.shelves.back();
+        if (last.used + picture.x <= size.x && last.y + height <= size.y) {
+            last.height = std::max(last.height, height);
+            lowest = &last;
+        }
+    }
+    if (lowest && (snug || !roomBelow)) return {std::exchange(lowest->used, lowest->used + picture.x), lowest->y};
+    if (!roomBelow) {
         size = Grown(size);
         contents = {};
         ++generation;
