@@ -145,6 +145,9 @@ void DrawFrame() {
     const Vector2Int size = glm::max(Screen::Size(), 1);
     if (!next || Vector2Int(next->Width(), next->Height()) != size) {
         next = std::make_shared<RenderTexture>(size.x, size.y, true);
+        // The two are drawn in turn, so one depth serves both: 2 MB at 540x960.
+        const std::shared_ptr<RenderTexture>& other = screens[&next == &screens[0] ? 1 : 0];
+        if (other) next->Target().ShareDepthWith(other->Target());
     }
     screen = &next->Target();
     gl::ScenePass::Shared().WhenSorted(ShowWaitingPicture);

@@ -23,7 +23,7 @@ Engine::Asset<Engine::Texture> Environment::GetSkyboxTexture() const {
 }
 
 Engine::Asset<Engine::Texture> Environment::GetPortalSky() const {
-    constexpr int divisor = 2;
+    constexpr int divisor = 4;
     if (auto held = portalSky.lock()) return held;
     const auto sky = GetSkyboxTexture();
     if (!sky) return nullptr;

@@ -32,8 +32,9 @@ public:
     void SetName(std::string_view assetName);
     /// The panorama of the world's sky; null when it has none.
     [[nodiscard]] Engine::Asset<Engine::Texture> GetSkyboxTexture() const;
-    /// What the bonus level's portal shows of this world: the same sky at half its size, as the window covers a small
-    /// part of the screen. One picture while any portal holds it; null when the world has no sky.
+    /// What the bonus level's portal shows of this world: the same sky at a quarter of its size each way, as the window
+    /// shows a quarter of its width across at most about 150 pixels of the screen, which 128 of its pixels still fill.
+    /// One picture while any portal holds it; null when the world has no sky.
     [[nodiscard]] Engine::Asset<Engine::Texture> GetPortalSky() const;
 
     Engine::Asset<Engine::Material> skybox;

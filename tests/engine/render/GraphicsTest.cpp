@@ -336,6 +336,30 @@ TEST_F(GraphicsTest, FramesInARowAreFilteredFromTheirOwnPicture) {
     EXPECT_THAT(drawn(), IsNear(blue, tolerance));
 }
 
+// The screen's two pictures, drawn in turn, draw on one depth: in every frame, whichever of the two it goes to, what
+// stands in front hides what stands behind, drawn before it or after. A larger screen holds one more depth, not two.
+TEST_F(GraphicsTest, TheScreensTwoPicturesDrawInTurnOnOneDepth) {
+    const auto targetsHold = [] {
+        const auto& all = MemoryTally::All();
+        return (*std::ranges::find(all, "render targets", &MemoryTally::Name))->Bytes();
+    };
+    MeshRenderer& front = Sheet({0, 0, 5}, R"("color": "FF0000")");
+    Sheet({0, 0, 10}, R"("color": "00FF00")");
+    const auto drawn = [&] {
+        RunFrames();
+        return ColorAt({0, 0, 10});
+    };
+    for (int frame = 0; frame < 4; ++frame) {
+        front.GetTransform().SetPosition({0, 0, frame % 2 == 0 ? 5.0f : 15.0f});
+        EXPECT_THAT(drawn(), IsNear(frame % 2 == 0 ? red : green, tolerance)) << frame;
+    }
+    const double smaller = targetsHold();
+    Screen::SetSize({192, 96});
+    for (int frame = 0; frame < 3; ++frame) drawn();
+    // Two colours and one depth and stencil, of four bytes a pixel each.
+    EXPECT_EQ(targetsHold() - smaller, 3 * 4.0 * (192 - 96) * 96);
+}
+
 // A picture drawn small shows the mean of its pixels through its smaller levels, whatever its sides and however the
 // card keeps them: here a red and green check against a sheet of the colour halfway between them, drawn at the same
 // place. A picture kept in fewer bits takes half the card.

@@ -1,5 +1,6 @@
 #include "engine/canvas/paint/Atlas.h"
 
+#include <algorithm>
 #include <bit>
 #include <map>
 #include <unordered_map>
@@ -26,23 +27,43 @@ struct Contents {
 
 Contents contents;
 int generation = 0;
-int side = smallestSide;
+Vector2Int size = smallestSize;
 
-Vector2Int Allocate(Vector2Int size) {
-    constexpr int heightStep = 16;
-    const int height = (size.y + heightStep - 1) / heightStep * heightStep;
+/// The next size when the atlas is full: taller until it is square, then larger each way.
+Vector2Int Grown(Vector2Int current) {
+    if (current.y < current.x) return {current.x, current.y * 2};
+    return glm::min(current * 2, largestSide);
+}
+
+/// A picture goes on the lowest shelf that takes it with little room to spare above it, or else on a new shelf. Once
+/// there is no room for a new one, any shelf with room along it will do, or the last one made taller, before the atlas
+/// starts afresh.
+Vector2Int Allocate(Vector2Int picture) {
+    constexpr int heightStep = 8;
+    const int height = (picture.y + heightStep - 1) / heightStep * heightStep;
+    Shelf* lowest = nullptr;
     for (Shelf& shelf : contents.shelves) {
-        if (shelf.height == height && shelf.used + size.x <= side)
-            return {std::exchange(shelf.used, shelf.used + size.x), shelf.y};
+        if (shelf.height >= height && shelf.used + picture.x <= size.x && (!lowest || shelf.height < lowest->height))
+            lowest = &shelf;
     }
+    const bool snug = lowest && lowest->height * 4 <= height * 5;
     int y = contents.shelves.empty() ? 0 : contents.shelves.back().y + contents.shelves.back().height;
-    if (y + height > side) {
-        side = std::min(side * 2, largestSide);
+    const bool roomBelow = y + height <= size.y;
+    if (!lowest && !roomBelow && !contents.shelves.empty()) {
+        Shelf& last = contents.shelves.back();
+        if (last.used + picture.x <= size.x && last.y + height <= size.y) {
+            last.height = std::max(last.height, height);
+            lowest = &last;
+        }
+    }
+    if (lowest && (snug || !roomBelow)) return {std::exchange(lowest->used, lowest->used + picture.x), lowest->y};
+    if (!roomBelow) {
+        size = Grown(size);
         contents = {};
         ++generation;
         y = 0;
     }
-    contents.shelves.push_back({y, height, size.x});
+    contents.shelves.push_back({y, height, picture.x});
     return {0, y};
 }
 
@@ -82,14 +103,13 @@ Rect Store(const Bitmap& bitmap, int longestSide) {
     }
     const Vector2Int corner = Allocate(size + 2);
     contents.patches.push_back({corner, std::move(framed)});
-    return Rect::Between(Vector2(corner + 1) / static_cast<float>(side),
-                         Vector2(corner + 1 + size) / static_cast<float>(side));
+    return Rect::Between(Vector2(corner + 1) / Vector2(Atlas::size), Vector2(corner + 1 + size) / Vector2(Atlas::size));
 }
 
 }  // namespace
 
-int Side() {
-    return side;
+Vector2Int Size() {
+    return size;
 }
 
 int Generation() {
@@ -127,7 +147,7 @@ float UsedShare() {
     float used = 0.0f;
     for (const Shelf& shelf : contents.shelves)
         used += static_cast<float>(shelf.used) * static_cast<float>(shelf.height);
-    return used / (static_cast<float>(side) * static_cast<float>(side));
+    return used / (static_cast<float>(size.x) * static_cast<float>(size.y));
 }
 
 std::vector<Patch> TakePatches() {

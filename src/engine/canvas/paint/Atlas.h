@@ -8,16 +8,19 @@
 #include "engine/render/Bitmap.h"
 
 /// The one texture that holds letters, pictograms and small pictures, so that a screen draws in one go. It is filled on
-/// demand, and starts afresh when it is full: the first time at twice the side, four times the room, and after that at
-/// the same. Most of the game's screens fit in the smaller one, which spares the driver 12 MB.
+/// demand, and starts afresh when it is full: at twice the height, then at twice the side, four times the room, and
+/// after that at the same. A level and its counters fit in the smallest, which spares the driver 2 MB through the
+/// game, and most screens in the next.
 namespace Engine::Atlas {
 
-inline constexpr int smallestSide = 1024;
+inline constexpr Vector2Int smallestSize{1024, 512};
 inline constexpr int largestSide = 2048;
-inline constexpr int largestPicture = 512;
+/// The longest side of a picture from a file that goes in the atlas; a larger one, such as the splash's, is a texture
+/// of its own, held while it shows, instead of crowding the atlas for the rest of the game.
+inline constexpr int largestPicture = 256;
 
-/// The side of the atlas, in pixels.
-int Side();
+/// The size of the atlas, in pixels.
+Vector2Int Size();
 
 struct LetterPlace {
     Rect uv;

@@ -42,7 +42,7 @@ constexpr std::string_view fragmentSource = R"(
 const float picture = 1.0, letter = 2.0, box = 3.0;
 uniform sampler2D atlas;
 uniform sampler2D other;
-uniform float fieldRange;
+uniform vec2 fieldRange;
 in vec4 points;
 in vec4 color;
 flat in vec4 shape;
@@ -74,7 +74,12 @@ void main() {
         if (style.z > 0.0) paint = textureGrad(other, points.xy, dx.xy, dy.xy);
 #endif
         // A letter that is very small must still fade out within its field.
-        if (style.x == letter) paint = vec4(Coverage(paint.a - shape.x, min(pixel.x / fieldRange, 2.0 * shape.x)));
+        if (style.x == letter) {
+            // The atlas need not be square: its texels are measured each way.
+            vec2 fieldX = dx.xy / fieldRange, fieldY = dy.xy / fieldRange;
+            float inField = sqrt((dot(fieldX, fieldX) + dot(fieldY, fieldY)) * 0.5) + 1e-9;
+            paint = vec4(Coverage(paint.a - shape.x, min(inField, 2.0 * shape.x)));
+        }
     }
     if (maskShape.z > 0.0) paint *= Coverage(DepthInBox(points.zw, maskShape), pixel.y);
 
@@ -101,13 +106,13 @@ public:
     void BindAtlas() {
         glActiveTexture(GL_TEXTURE0);
         // Once grown, the atlas has only new pictures to upload, and the old texture's size was fixed when it was made.
-        if (atlasSide != Atlas::Side()) {
-            atlasSide = Atlas::Side();
+        if (atlasSize != Atlas::Size()) {
+            atlasSize = Atlas::Size();
             gl::Object grown{gl::Kind::Texture};
             atlas.Swap(grown);
             glBindTexture(GL_TEXTURE_2D, atlas.Name());
-            glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, atlasSide, atlasSide);
-            held.Set(4.0 * atlasSide * atlasSide);
+            glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, atlasSize.x, atlasSize.y);
+            held.Set(4.0 * atlasSize.x * atlasSize.y);
             glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
             glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
             glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
@@ -153,11 +158,11 @@ private:
         program.Set("toClip", toClip);
         program.Set("atlas", 0);
         program.Set("other", 1);
-        program.Set("fieldRange", 2.0f * Font::fieldSpread / static_cast<float>(atlasSide));
+        program.Set("fieldRange", 2.0f * Font::fieldSpread / Vector2(atlasSize));
     }
 
     gl::Object atlas{gl::Kind::Texture};
-    int atlasSide = 0;
+    Vector2Int atlasSize{0};
     MemoryTally::Share held{AtlasTally()};
     gl::Program plain{"canvas", vertexSource, plainFragmentSource};
     gl::Program atlasOnly{"canvas", vertexSource, fragmentSource};

@@ -1,6 +1,7 @@
 #include "engine/render/gl/Target.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Time.h"
@@ -20,9 +21,13 @@ std::vector<Target*>& WithSamples() {
     return *targets;
 }
 
-void AttachStorage(const Object& renderbuffer, GLenum attachment, GLenum format, int samples, Vector2Int size) {
+void MakeStorage(const Object& renderbuffer, GLenum format, int samples, Vector2Int size) {
     glBindRenderbuffer(GL_RENDERBUFFER, renderbuffer.Name());
     glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, format, size.x, size.y);
+}
+
+void AttachStorage(const Object& renderbuffer, GLenum attachment, GLenum format, int samples, Vector2Int size) {
+    MakeStorage(renderbuffer, format, samples, size);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, renderbuffer.Name());
 }
 
@@ -91,9 +96,13 @@ void Target::Bind() const {
     // A picture drawn with samples draws on their depth, and needs none of its own until it is drawn without them.
     if (withDepth && !multisampling && !hasDepth) {
         hasDepth = true;
+        if (!std::exchange(depth->made, true)) {
+            MakeStorage(depth->renderbuffer, GL_DEPTH24_STENCIL8, 0, size);
+            depth->held.Set(static_cast<double>(size.x) * size.y * depthBytes);
+        }
         glBindFramebuffer(GL_FRAMEBUFFER, framebuffer.Name());
-        AttachStorage(depth, GL_DEPTH_STENCIL_ATTACHMENT, GL_DEPTH24_STENCIL8, 0, size);
-        held.Set(static_cast<double>(size.x) * size.y * (colorBytes + depthBytes));
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER,
+                                  depth->renderbuffer.Name());
     }
     glBindFramebuffer(GL_FRAMEBUFFER, Current());
     glViewport(0, 0, size.x, size.y);
@@ -112,6 +121,19 @@ void Target::HandPictureTo(Target& other) {
     for (const Target* each : {this, &other}) {
         glBindFramebuffer(GL_FRAMEBUFFER, each->framebuffer.Name());
         glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, each->color.Name(), 0);
+    }
+}
+
+void Target::ShareDepthWith(const Target& other) {
+    if (other.size != size || other.depth == depth) return;
+    depth = other.depth;
+    // Attached at the next draw without samples; the depth of its own goes once nothing holds it.
+    if (std::exchange(hasDepth, false)) {
+        GLint previous = 0;
+        glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &previous);
+        glBindFramebuffer(GL_FRAMEBUFFER, framebuffer.Name());
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, 0);
+        glBindFramebuffer(GL_FRAMEBUFFER, previous);
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 
 #include "engine/core/MemoryTally.h"
@@ -7,6 +8,9 @@
 #include "engine/render/gl/Gl.h"
 
 namespace Engine::gl {
+
+/// What the pictures drawn into hold on the graphics card, the screen's own among them.
+MemoryTally& TargetsTally();
 
 /// A picture to draw into, with depth and stencil. An anti-aliased one is drawn with several samples a pixel
 /// from `BeginMultisampling` until `Resolve`.
@@ -34,6 +38,9 @@ public:
     /// colour textures, which spares the driver copying the picture on the processor; this one then shows what the
     /// other did, to be drawn over.
     void HandPictureTo(Target& other);
+    /// Draws on the depth of the other target from now on, if it is of the same size, instead of one of its own: for
+    /// two pictures that are drawn in turn, never one within the other, as the screen's are.
+    void ShareDepthWith(const Target& other);
     /// Stretches the picture over the window's pixels, which may be more than the picture's.
     void CopyToWindow(Vector2Int windowSize) const;
     Bitmap Read() const;
@@ -48,13 +55,20 @@ private:
         Object depth;
     };
 
+    /// Depth and stencil, made when first drawn on; it may be shared.
+    struct Depth {
+        Object renderbuffer{Kind::Renderbuffer};
+        bool made = false;
+        MemoryTally::Share held{TargetsTally()};
+    };
+
     GLuint Current() const { return multisampling ? multisampled->framebuffer.Name() : framebuffer.Name(); }
     void Blit(GLuint destination) const;
 
     Vector2Int size;
     Object framebuffer{Kind::Framebuffer};
     Object color{Kind::Texture};
-    Object depth{Kind::Renderbuffer};
+    std::shared_ptr<Depth> depth = std::make_shared<Depth>();
     mutable bool hasDepth = false;
     bool antiAliased;
     bool withDepth;
@@ -64,9 +78,6 @@ private:
     mutable MemoryTally::Share held;
     MemoryTally::Share heldSamples;
 };
-
-/// What the pictures drawn into hold on the graphics card, the screen's own among them.
-MemoryTally& TargetsTally();
 
 /// Sets how the bound texture is filtered and wrapped.
 void SetSampling(GLint minFilter, GLint magFilter, GLint wrap);

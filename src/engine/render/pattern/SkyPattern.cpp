@@ -1,5 +1,7 @@
 #include "engine/render/pattern/SkyPattern.h"
 
+#include <cmath>
+#include <cstdint>
 #include <thread>
 #include <vector>
 
@@ -9,7 +11,8 @@ namespace Engine {
 namespace {
 
 /// The thickness of cloud over an endless plane. One table serves every sky, as looking it up is far cheaper than
-/// summing noise for each of a panorama's two million pixels.
+/// summing noise for each of a panorama's two million pixels. It is kept in sixteen bits, half the memory of floats and
+/// far finer than a sky's colours.
 class CloudField {
 public:
     CloudField() : table(static_cast<size_t>(side) * side) {
@@ -18,7 +21,9 @@ public:
         const auto fillRows = [this](int first) {
             for (int y = first; y < first + rowsPerThread; ++y) {
                 for (int x = 0; x < side; ++x) {
-                    table[static_cast<size_t>(y) * side + x] = Noise::Tiling(Vector2(x, y) / float{side}, 8, 5, 0);
+                    const float thickness = Noise::Tiling(Vector2(x, y) / float{side}, 8, 5, 0);
+                    table[static_cast<size_t>(y) * side + x] =
+                        static_cast<uint16_t>(std::lround(Math::Clamp01(thickness) * float{levels}));
                 }
             }
         };
@@ -32,16 +37,18 @@ public:
         const Vector2Int cell(at);
         const Vector2 within = at - Vector2(cell);
         const auto row = [&](int y) {
-            const float* const values = &table[static_cast<size_t>(y % side) * side];
-            return glm::mix(values[cell.x % side], values[(cell.x + 1) % side], within.x);
+            const uint16_t* const values = &table[static_cast<size_t>(y % side) * side];
+            return glm::mix(static_cast<float>(values[cell.x % side]), static_cast<float>(values[(cell.x + 1) % side]),
+                            within.x);
         };
-        return glm::mix(row(cell.y), row(cell.y + 1), within.y);
+        return glm::mix(row(cell.y), row(cell.y + 1), within.y) / float{levels};
     }
 
 private:
     static constexpr int side = 512;
+    static constexpr int levels = 65535;
 
-    std::vector<float> table;
+    std::vector<uint16_t> table;
 };
 
 Color Over(Color below, Color above, float amount) {

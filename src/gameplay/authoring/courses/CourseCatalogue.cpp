@@ -56,6 +56,14 @@ void CourseCatalogue::Add(std::string_view text, const std::string& fileName) {
             throw error.Within(place);
         }
     }
+    // Grown a statement at a time, the lists would keep up to twice the room that they need for as long as the game
+    // runs.
+    for (Entries* entries : {&motifs, &courses}) {
+        for (auto& [name, motif] : *entries) {
+            motif.body.shrink_to_fit();
+            for (Statement& statement : motif.body) statement.arguments.shrink_to_fit();
+        }
+    }
 }
 
 /// Takes the heading off the front of `line`.
