@@ -52,11 +52,12 @@ MeshShapes::~MeshShapes() {
 btBvhTriangleMeshShape* MeshShapes::Triangles() {
     if (soup) return triangles.get();
     soup = std::make_unique<btTriangleMesh>();
-    for (const auto& indices : mesh->submeshes) {
+    const Mesh::Lists& lists = mesh->Read();
+    for (const auto& indices : lists.submeshes) {
         for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
-            const btVector3 a = ToBullet(mesh->positions.at(indices[i]));
-            const btVector3 b = ToBullet(mesh->positions.at(indices[i + 1]));
-            const btVector3 c = ToBullet(mesh->positions.at(indices[i + 2]));
+            const btVector3 a = ToBullet(lists.positions.at(indices[i]));
+            const btVector3 b = ToBullet(lists.positions.at(indices[i + 1]));
+            const btVector3 c = ToBullet(lists.positions.at(indices[i + 2]));
             if ((b - a).cross(c - a).length2() > smallestTriangle) soup->addTriangle(a, b, c);
         }
     }
@@ -70,7 +71,7 @@ btBvhTriangleMeshShape* MeshShapes::Triangles() {
 const btConvexHullShape& MeshShapes::Hull() {
     if (!hull) {
         hull = std::make_unique<btConvexHullShape>();
-        for (const Vector3& position : mesh->positions)
+        for (const Vector3& position : mesh->Read().positions)
             hull->addPoint(ToBullet(position), /*recalculateLocalAabb=*/false);
         if (hull->getNumPoints() > 0) hull->optimizeConvexHull();
         TallyShapes();
