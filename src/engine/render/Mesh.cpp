@@ -74,10 +74,11 @@ void AppendPiece(Mesh::Lists& combined, const Mesh::Piece& piece, Kept kept) {
     for (size_t i = start; i + 2 < indices.size(); i += 3) std::swap(indices[i + 1], indices[i + 2]);
 }
 
-/// The meshes that keep a recipe, and may let their lists go.
+/// The meshes that keep a recipe, and may let their lists go. Never destroyed, as meshes held by other statics may
+/// outlive it at the program's end.
 std::unordered_set<Mesh*>& WithRecipes() {
-    static std::unordered_set<Mesh*> meshes;
-    return meshes;
+    static auto* meshes = new std::unordered_set<Mesh*>;
+    return *meshes;
 }
 
 }  // namespace
