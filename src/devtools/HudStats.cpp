@@ -64,8 +64,8 @@ void HudStats::RefreshStats() {
         if (const Ref<MeshRenderer> renderer = object.GetComponent<MeshRenderer>()) {
             ++stats["renderers"];
             if (const Asset<Mesh>& mesh = renderer->GetMesh()) {
-                stats["vertices"] += static_cast<int>(mesh->positions.size());
-                if (!mesh->submeshes.empty()) stats["faces"] += static_cast<int>(mesh->submeshes.front().size() / 3);
+                stats["vertices"] += static_cast<int>(mesh->Read().positions.size());
+                stats["faces"] += static_cast<int>(mesh->IndexCount(0) / 3);
             }
         }
         if (object.GetComponent<BoxCollider>()) ++stats["cBox"];

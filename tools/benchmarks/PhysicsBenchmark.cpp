@@ -21,10 +21,10 @@ constexpr float halfWidth = 2.0f;    // m
 
 Asset<Mesh> RoadPiece() {
     auto mesh = std::make_shared<Mesh>();
-    auto& indices = mesh->submeshes.emplace_back();
+    auto& indices = mesh->Edit().submeshes.emplace_back();
     for (std::uint32_t i = 0; i <= 20; ++i) {
         const float z = stripLength * static_cast<float>(i);
-        mesh->positions.insert(mesh->positions.end(), {{-halfWidth, 0.0f, z}, {halfWidth, 0.0f, z}});
+        mesh->Edit().positions.insert(mesh->Edit().positions.end(), {{-halfWidth, 0.0f, z}, {halfWidth, 0.0f, z}});
         if (i > 0) indices.insert(indices.end(), {2 * i - 2, 2 * i, 2 * i + 1, 2 * i - 2, 2 * i + 1, 2 * i - 1});
     }
     mesh->Changed();

@@ -160,13 +160,13 @@ std::shared_ptr<Texture> Checks() {
 
 std::shared_ptr<Mesh> Quad(float halfWidth, float halfHeight) {
     auto mesh = std::make_shared<Mesh>();
-    mesh->positions = {{-halfWidth, -halfHeight, 0},
-                       {halfWidth, -halfHeight, 0},
-                       {halfWidth, halfHeight, 0},
-                       {-halfWidth, halfHeight, 0}};
-    mesh->normals.assign(4, Math::back);
-    mesh->uvs = {{0, 0}, {2, 0}, {2, 4}, {0, 4}};
-    mesh->submeshes = {{0, 2, 1, 0, 3, 2}};
+    mesh->Edit().positions = {{-halfWidth, -halfHeight, 0},
+                              {halfWidth, -halfHeight, 0},
+                              {halfWidth, halfHeight, 0},
+                              {-halfWidth, halfHeight, 0}};
+    mesh->Edit().normals.assign(4, Math::back);
+    mesh->Edit().uvs = {{0, 0}, {2, 0}, {2, 4}, {0, 4}};
+    mesh->Edit().submeshes = {{0, 2, 1, 0, 3, 2}};
     mesh->Changed();
     return mesh;
 }

@@ -49,7 +49,7 @@ Bitmap PictureOf(Driver& driver, const std::string& path, int size, Vector2 angl
     const auto json = Assets::FindJson(path);
     if (!json || !IsModel(*json)) return PictureOfTemplate(driver, path, size, angles);
     const auto mesh = Assets::Load<Mesh>(path);
-    if (angles == Portrait::usualAngles) fmt::print("{}: {} vertices\n", path, mesh->positions.size());
+    if (angles == Portrait::usualAngles) fmt::print("{}: {} vertices\n", path, mesh->Read().positions.size());
     return Portrait::Of(mesh, size, angles)->ReadPixels();
 }
 

@@ -8,11 +8,12 @@ void Fuzz::Prepare() {}
 void Fuzz::Read(std::string_view input) {
     CheckAsset(input, "Models/Fuzz.json", [](const Engine::Json& json) {
         const std::shared_ptr<Engine::Mesh> mesh = Engine::Mesh::FromJson(json);
-        const std::size_t count = mesh->positions.size();
-        Require(mesh->normals.empty() || mesh->normals.size() == count, "a normal for every position");
-        Require(mesh->uvs.empty() || mesh->uvs.size() == count, "a texture position for every position");
-        Require(mesh->colors.empty() || mesh->colors.size() == count, "a colour for every position");
-        for (const std::vector<std::uint32_t>& triangles : mesh->submeshes) {
+        const Engine::Mesh::Lists& lists = mesh->Read();
+        const std::size_t count = lists.positions.size();
+        Require(lists.normals.empty() || lists.normals.size() == count, "a normal for every position");
+        Require(lists.uvs.empty() || lists.uvs.size() == count, "a texture position for every position");
+        Require(lists.colors.empty() || lists.colors.size() == count, "a colour for every position");
+        for (const std::vector<std::uint32_t>& triangles : lists.submeshes) {
             Require(triangles.size() % 3 == 0, "three indices for each triangle");
             for (const std::uint32_t index : triangles) Require(index < count, "every index names a position");
         }

@@ -86,7 +86,7 @@ void LevelMeshesScene::OnGui() {
                             const Ref<MeshRenderer> renderer =
                                 combined ? combined->Object().GetComponent<MeshRenderer>() : nullptr;
                             merged.push_back(renderer ? fmt::format("Terrain Combined: {} submeshes, {} materials",
-                                                                    renderer->GetMesh()->submeshes.size(),
+                                                                    renderer->GetMesh()->SubmeshCount(),
                                                                     renderer->SharedMaterials().size())
                                                       : "No terrain to combine");
                         }

@@ -63,7 +63,8 @@ void ParticleRenderer::BuildMesh(const Vector3& right, const Vector3& up) {
     const Matrix4 toWorld = ParticlesToWorld();
     const float scale = GetTransform().LossyScale().x;
     mesh.Clear();
-    auto& indices = mesh.submeshes.emplace_back();
+    Mesh::Lists& lists = mesh.Edit();
+    auto& indices = lists.submeshes.emplace_back();
     for (const Particle& particle : system->Particles()) {
         const Vector3 centre = Math::MultiplyPoint(toWorld, particle.position);
         const Vector3 heading = Math::MultiplyVector(toWorld, particle.velocity);
@@ -74,12 +75,12 @@ void ParticleRenderer::BuildMesh(const Vector3& right, const Vector3& up) {
         const Vector3 along = (up * turn.x - right * turn.y) * size.y * scale;
 
         for (const std::uint32_t index : quadIndices)
-            indices.push_back(static_cast<std::uint32_t>(mesh.positions.size()) + index);
+            indices.push_back(static_cast<std::uint32_t>(lists.positions.size()) + index);
         for (const Vector2& corner : corners) {
-            mesh.positions.push_back(centre + across * (corner.x - 0.5f) + along * (corner.y - 0.5f));
-            mesh.uvs.push_back(corner);
+            lists.positions.push_back(centre + across * (corner.x - 0.5f) + along * (corner.y - 0.5f));
+            lists.uvs.push_back(corner);
         }
-        mesh.colors.resize(mesh.positions.size(), system->look.ColorOf(particle));
+        lists.colors.resize(lists.positions.size(), system->look.ColorOf(particle));
     }
     mesh.Changed();
 }

@@ -34,7 +34,7 @@ auto Shape(const Entry& entry) {
 }
 
 size_t IndexCount(const Entry& entry) {
-    return entry.item.mesh->submeshes[entry.item.submesh].size();
+    return entry.item.mesh->IndexCount(entry.item.submesh);
 }
 
 /// The indices of a run of copies of one mesh.

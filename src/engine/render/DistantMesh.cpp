@@ -47,16 +47,17 @@ std::shared_ptr<Mesh> Gathered(const Mesh& mesh, int cellsAcross) {
     const Bounds& bounds = mesh.LocalBounds();
     const Vector3 size = bounds.Size();
     const float cell = std::max({size.x, size.y, size.z}) / static_cast<float>(std::max(cellsAcross, 1));
-    if (!(cell > 0.0f) || mesh.positions.size() >= mostVertices) {
+    const Mesh::Lists& source = mesh.Read();
+    if (!(cell > 0.0f) || source.positions.size() >= mostVertices) {
         *gathered = mesh;
         return gathered;
     }
 
-    const size_t count = mesh.positions.size();
-    const bool hasNormals = mesh.normals.size() == count;
-    const bool hasUvs = mesh.uvs.size() == count;
-    const bool hasColors = mesh.colors.size() == count;
-    const bool hasFinishes = mesh.finishes.size() == count;
+    const size_t count = source.positions.size();
+    const bool hasNormals = source.normals.size() == count;
+    const bool hasUvs = source.uvs.size() == count;
+    const bool hasColors = source.colors.size() == count;
+    const bool hasFinishes = source.finishes.size() == count;
     std::unordered_map<uint64_t, uint32_t> clusterOf;
     std::vector<Cluster> clusters;
     std::vector<uint32_t> into(count);
@@ -67,48 +68,49 @@ std::shared_ptr<Mesh> Gathered(const Mesh& mesh, int cellsAcross) {
         return offset >= 1.0f ? std::min(static_cast<uint64_t>(std::min(offset, 1e6f)), last - 1) : 0;
     };
     for (size_t i = 0; i < count; ++i) {
-        const Vector3 position = mesh.positions[i];
+        const Vector3 position = source.positions[i];
         const Vector3 cells = (position - bounds.min) / cell;
         const glm::u64vec3 at(along(cells.x), along(cells.y), along(cells.z));
-        const int facing = hasNormals ? Facing(mesh.normals[i]) : 0;
+        const int facing = hasNormals ? Facing(source.normals[i]) : 0;
         const uint64_t key = ((at.x * last + at.y) * last + at.z) * 6 + static_cast<uint64_t>(facing);
         const auto [found, isNew] = clusterOf.try_emplace(key, static_cast<uint32_t>(clusters.size()));
         if (isNew) clusters.push_back({.facing = facing});
         Cluster& cluster = clusters[found->second];
         cluster.position += position;
-        if (hasNormals) cluster.normal += mesh.normals[i];
-        if (hasUvs) cluster.uv += mesh.uvs[i];
-        if (hasColors) cluster.color = cluster.color + mesh.colors[i];
+        if (hasNormals) cluster.normal += source.normals[i];
+        if (hasUvs) cluster.uv += source.uvs[i];
+        if (hasColors) cluster.color = cluster.color + source.colors[i];
         if (hasFinishes) {
-            cluster.finish.gloss += mesh.finishes[i].gloss;
-            cluster.finish.metal += mesh.finishes[i].metal;
-            cluster.finish.glow += mesh.finishes[i].glow;
+            cluster.finish.gloss += source.finishes[i].gloss;
+            cluster.finish.metal += source.finishes[i].metal;
+            cluster.finish.glow += source.finishes[i].glow;
         }
         ++cluster.count;
         into[i] = found->second;
     }
 
-    Average(gathered->positions, clusters, &Cluster::position);
+    Mesh::Lists& made = gathered->Edit();
+    Average(made.positions, clusters, &Cluster::position);
     if (hasNormals) {
         for (const Cluster& cluster : clusters) {
             const float length = glm::length(cluster.normal);
             Vector3 facing(0.0f);
             facing[cluster.facing / 2] = cluster.facing % 2 == 0 ? 1.0f : -1.0f;
-            gathered->normals.push_back(length > 0.0f ? cluster.normal / length : facing);
+            made.normals.push_back(length > 0.0f ? cluster.normal / length : facing);
         }
     }
-    if (hasUvs) Average(gathered->uvs, clusters, &Cluster::uv);
-    if (hasColors) Average(gathered->colors, clusters, &Cluster::color);
+    if (hasUvs) Average(made.uvs, clusters, &Cluster::uv);
+    if (hasColors) Average(made.colors, clusters, &Cluster::color);
     if (hasFinishes) {
         for (const Cluster& cluster : clusters) {
             const float share = 1.0f / static_cast<float>(cluster.count);
-            gathered->finishes.push_back(
+            made.finishes.push_back(
                 {cluster.finish.gloss * share, cluster.finish.metal * share, cluster.finish.glow * share});
         }
     }
 
-    for (const std::vector<uint32_t>& indices : mesh.submeshes) {
-        std::vector<uint32_t>& kept = gathered->submeshes.emplace_back();
+    for (const std::vector<uint32_t>& indices : source.submeshes) {
+        std::vector<uint32_t>& kept = made.submeshes.emplace_back();
         std::unordered_set<uint64_t> faces;
         for (size_t i = 0; i + 2 < indices.size(); i += 3) {
             const uint32_t a = into.at(indices[i]);

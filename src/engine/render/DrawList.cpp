@@ -11,8 +11,7 @@ namespace Engine {
 
 void DrawList::Add(const DrawItem& item) {
     if (item.mesh == nullptr || item.material == nullptr) return;
-    const auto& submeshes = item.mesh->submeshes;
-    if (static_cast<size_t>(item.submesh) >= submeshes.size() || submeshes[item.submesh].empty()) return;
+    if (item.mesh->IndexCount(item.submesh) == 0) return;
     const Vector3 centre(item.matrix * Vector4(item.mesh->LocalBounds().Center(), 1.0f));
     entries.push_back({item, item.material->queue, glm::dot(centre - view.position, view.forward), {}});
 }

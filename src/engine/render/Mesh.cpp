@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <limits>
+#include <unordered_set>
 #include <utility>
 
+#include "engine/core/Json.h"
+#include "engine/core/Time.h"
 #include "engine/render/DistantMesh.h"
 #include "engine/render/model/Model.h"
 #include "engine/render/model/Shapes.h"
@@ -16,25 +19,54 @@ T EntryOr(const std::vector<T>& list, size_t index, T fallback) {
     return index < list.size() ? list[index] : fallback;
 }
 
+/// Which lists of the pieces hold anything: those that none of them has stay empty in what they make.
+struct Kept {
+    bool uvs = false;
+    bool colors = false;
+    bool finishes = false;
+};
+
+/// Makes room for the pieces' vertices and indices at once, rather than growing the lists as they come. A piece copies
+/// at most its mesh's vertices, and no more than its indices.
+Kept Prepare(Mesh::Lists& combined, std::span<const Mesh::Piece> pieces) {
+    Kept kept;
+    size_t vertices = combined.positions.size();
+    for (const Mesh::Piece& piece : pieces) {
+        const Mesh::Lists& source = piece.mesh->Read();
+        kept.uvs = kept.uvs || !source.uvs.empty();
+        kept.colors = kept.colors || !source.colors.empty();
+        kept.finishes = kept.finishes || !source.finishes.empty();
+        vertices += std::min(source.positions.size(), source.submeshes.at(piece.submesh).size());
+    }
+    combined.positions.reserve(vertices);
+    combined.normals.reserve(vertices);
+    if (kept.uvs) combined.uvs.reserve(vertices);
+    if (kept.colors) combined.colors.reserve(vertices);
+    if (kept.finishes) combined.finishes.reserve(vertices);
+    return kept;
+}
+
 /// Copies only the vertices that the piece's submesh uses.
-void AppendPiece(Mesh& combined, const Mesh::Piece& piece) {
+void AppendPiece(Mesh::Lists& combined, const Mesh::Piece& piece, Kept kept) {
     constexpr uint32_t notCopied = std::numeric_limits<uint32_t>::max();
-    const Mesh& source = *piece.mesh;
+    const Mesh::Lists& source = piece.mesh->Read();
     const glm::mat3 linear(piece.matrix);
     const glm::mat3 normalMatrix = glm::transpose(glm::inverse(linear));
+    const std::vector<uint32_t>& sourceIndices = source.submeshes.at(piece.submesh);
     std::vector<uint32_t>& indices = combined.submeshes.back();
     const size_t start = indices.size();
+    indices.reserve(start + sourceIndices.size());
 
     std::vector<uint32_t> copies(source.positions.size(), notCopied);
-    for (const uint32_t index : source.submeshes.at(piece.submesh)) {
+    for (const uint32_t index : sourceIndices) {
         if (copies.at(index) == notCopied) {
             copies[index] = static_cast<uint32_t>(combined.positions.size());
             combined.positions.emplace_back(piece.matrix * Vector4(source.positions[index], 1.0f));
             combined.normals.push_back(
                 Math::Normalized(normalMatrix * EntryOr(source.normals, index, Vector3(0, 1, 0))));
-            combined.uvs.push_back(EntryOr(source.uvs, index, Vector2(0.0f)));
-            combined.colors.push_back(EntryOr(source.colors, index, Color{1, 1, 1, 1}));
-            combined.finishes.push_back(EntryOr(source.finishes, index, Finish{}));
+            if (kept.uvs) combined.uvs.push_back(EntryOr(source.uvs, index, Vector2(0.0f)));
+            if (kept.colors) combined.colors.push_back(EntryOr(source.colors, index, Color{1, 1, 1, 1}));
+            if (kept.finishes) combined.finishes.push_back(EntryOr(source.finishes, index, Finish{}));
         }
         indices.push_back(copies[index]);
     }
@@ -42,10 +74,61 @@ void AppendPiece(Mesh& combined, const Mesh::Piece& piece) {
     for (size_t i = start; i + 2 < indices.size(); i += 3) std::swap(indices[i + 1], indices[i + 2]);
 }
 
+/// The meshes that keep a recipe, and may let their lists go. Never destroyed, as meshes held by other statics may
+/// outlive it at the program's end.
+std::unordered_set<Mesh*>& WithRecipes() {
+    static auto* meshes = new std::unordered_set<Mesh*>;
+    return *meshes;
+}
+
 }  // namespace
 
+Mesh::Mesh() = default;
+
+Mesh::Mesh(const Mesh& other)
+    : name(other.name),
+      gpu(other.gpu),
+      lists(other.Read()),
+      indexCounts(other.indexCounts),
+      recipe(other.recipe),
+      bounds(other.bounds),
+      revision(other.revision) {
+    lastRead = Time::FrameCount();
+    if (recipe) WithRecipes().insert(this);
+    TallyLists();
+}
+
+Mesh& Mesh::operator=(const Mesh& other) {
+    if (this == &other) return *this;
+    name = other.name;
+    gpu = other.gpu;
+    lists = other.Read();
+    listsGone = false;
+    indexCounts = other.indexCounts;
+    recipe = other.recipe;
+    if (recipe) {
+        WithRecipes().insert(this);
+    } else {
+        WithRecipes().erase(this);
+    }
+    lastRead = Time::FrameCount();
+    bounds = other.bounds;
+    revision = other.revision;
+    distant.clear();
+    TallyLists();
+    return *this;
+}
+
+Mesh::~Mesh() {
+    if (recipe) WithRecipes().erase(this);
+}
+
 std::shared_ptr<Mesh> Mesh::FromJson(const Json& json) {
-    return BuildModel(json).Build();
+    std::shared_ptr<Mesh> mesh = BuildModel(json).Build();
+    // The recipe is kept as its text, a few hundred bytes, which reads back as the same numbers.
+    mesh->KeepRecipe(
+        [text = json.Dump()] { return std::move(BuildModel(Json::Parse(text, "a model")).Build()->lists); });
+    return mesh;
 }
 
 std::shared_ptr<Mesh> Mesh::Quad() {
@@ -65,23 +148,84 @@ std::shared_ptr<Mesh> Mesh::Sphere() {
 
 std::shared_ptr<Mesh> Mesh::Combine(std::span<const Piece> pieces, bool mergeSubmeshes) {
     auto combined = std::make_shared<Mesh>();
+    Lists& made = combined->lists;
+    const Kept kept = Prepare(made, pieces);
     for (const Piece& piece : pieces) {
-        if (!mergeSubmeshes || combined->submeshes.empty()) combined->submeshes.emplace_back();
-        AppendPiece(*combined, piece);
+        if (!mergeSubmeshes || made.submeshes.empty()) made.submeshes.emplace_back();
+        AppendPiece(made, piece, kept);
     }
+    // A piece that shares its mesh's vertices with other submeshes copies fewer than were made room for.
+    for (auto* list : {&made.positions, &made.normals}) list->shrink_to_fit();
+    made.uvs.shrink_to_fit();
+    made.colors.shrink_to_fit();
+    made.finishes.shrink_to_fit();
     combined->Changed();
     return combined;
 }
 
 void Mesh::BecomeCombined(std::span<const Piece> pieces) {
-    positions.clear();
-    normals.clear();
-    uvs.clear();
-    colors.clear();
-    finishes.clear();
-    submeshes.assign(1, {});
-    for (const Piece& piece : pieces) AppendPiece(*this, piece);
+    Lists& made = Edit();
+    made.positions.clear();
+    made.normals.clear();
+    made.uvs.clear();
+    made.colors.clear();
+    made.finishes.clear();
+    made.submeshes.resize(1);
+    made.submeshes.front().clear();
+    const Kept kept = Prepare(made, pieces);
+    for (const Piece& piece : pieces) AppendPiece(made, piece, kept);
     Changed();
+}
+
+const Mesh::Lists& Mesh::Read() const {
+    lastRead = Time::FrameCount();
+    if (listsGone && recipe) {
+        lists = (*recipe)();
+        listsGone = false;
+        TallyLists();
+    }
+    return lists;
+}
+
+Mesh::Lists& Mesh::Edit() {
+    Read();
+    listsGone = false;
+    if (recipe) WithRecipes().erase(this);
+    recipe.reset();
+    return lists;
+}
+
+void Mesh::KeepRecipe(Recipe made) {
+    recipe = std::make_shared<const Recipe>(std::move(made));
+    lastRead = Time::FrameCount();
+    WithRecipes().insert(this);
+}
+
+void Mesh::LetIdleListsGo() {
+    // Reading lists again costs a model a few milliseconds at most, so they go only after they have lain unread for a
+    // few seconds, and a look for them comes once a second.
+    constexpr int idleFrames = 180;
+    constexpr int framesApart = 60;
+    const int now = Time::FrameCount();
+    if (now % framesApart != 0) return;
+    for (Mesh* mesh : WithRecipes()) {
+        if (!mesh->listsGone && now - mesh->lastRead > idleFrames) mesh->DropLists();
+    }
+}
+
+int Mesh::SubmeshCount() const {
+    return static_cast<int>(listsGone ? indexCounts.size() : lists.submeshes.size());
+}
+
+size_t Mesh::IndexCount(int submesh) const {
+    if (submesh < 0 || submesh >= SubmeshCount()) return 0;
+    return listsGone ? indexCounts[submesh] : lists.submeshes[submesh].size();
+}
+
+size_t Mesh::IndexCount() const {
+    size_t count = 0;
+    for (int submesh = 0; submesh < SubmeshCount(); ++submesh) count += IndexCount(submesh);
+    return count;
 }
 
 const Mesh& Mesh::Distant(int cellsAcross) const {
@@ -92,24 +236,26 @@ const Mesh& Mesh::Distant(int cellsAcross) const {
     if (copy == distant.end()) copy = distant.insert(distant.end(), {.cellsAcross = cellsAcross});
     if (std::exchange(copy->revision, revision) != revision) {
         copy->mesh.reset();
-        const auto indices = [](const Mesh& mesh) {
-            size_t count = 0;
-            for (const std::vector<uint32_t>& submesh : mesh.submeshes) count += submesh.size();
-            return count;
-        };
-        if (indices(*this) >= fewestIndices) {
+        if (IndexCount() >= fewestIndices) {
             std::shared_ptr<Mesh> gathered = Gathered(*this, cellsAcross);
-            if (indices(*gathered) * 3 <= indices(*this) * 2) copy->mesh = std::move(gathered);
+            if (gathered->IndexCount() * 3 <= IndexCount() * 2) {
+                // The copy is gathered again from this mesh's lists, which change only with its revision, when it
+                // has let its own go; it lives no longer than this mesh, which holds it.
+                gathered->KeepRecipe([this, cellsAcross] { return std::move(Gathered(*this, cellsAcross)->lists); });
+                copy->mesh = std::move(gathered);
+            }
         }
     }
     return copy->mesh ? *copy->mesh : *this;
 }
 
 void Mesh::Changed() {
+    Read();
     static uint64_t lastRevision = 0;
     revision = ++lastRevision;
     bounds = {};
-    for (const Vector3& position : positions) bounds.Encapsulate(position);
+    for (const Vector3& position : lists.positions) bounds.Encapsulate(position);
+    listsGone = false;
     TallyLists();
 }
 
@@ -118,44 +264,51 @@ MemoryTally& Mesh::Tally() {
     return tally;
 }
 
-void Mesh::TallyLists() {
-    double bytes = BytesOf(positions) + BytesOf(normals) + BytesOf(uvs) + BytesOf(colors) + BytesOf(finishes);
-    for (const std::vector<uint32_t>& submesh : submeshes) bytes += BytesOf(submesh);
+void Mesh::TallyLists() const {
+    double bytes = BytesOf(lists.positions) + BytesOf(lists.normals) + BytesOf(lists.uvs) + BytesOf(lists.colors) +
+                   BytesOf(lists.finishes);
+    for (const std::vector<uint32_t>& submesh : lists.submeshes) bytes += BytesOf(submesh);
     held.Set(bytes);
 }
 
 void Mesh::Clear() {
-    positions.clear();
-    normals.clear();
-    uvs.clear();
-    colors.clear();
-    finishes.clear();
-    submeshes.clear();
+    Lists& cleared = Edit();
+    cleared.positions.clear();
+    cleared.normals.clear();
+    cleared.uvs.clear();
+    cleared.colors.clear();
+    cleared.finishes.clear();
+    cleared.submeshes.clear();
     Changed();
 }
 
-void Mesh::LetListsGo() {
-    // Assigning an empty list would keep the room.
-    std::vector<Vector3>().swap(positions);
-    std::vector<Vector3>().swap(normals);
-    std::vector<Vector2>().swap(uvs);
-    std::vector<Color>().swap(colors);
-    std::vector<Finish>().swap(finishes);
-    std::vector<std::vector<uint32_t>>().swap(submeshes);
+void Mesh::DropLists() const {
+    // The counts of indices stay, so that lists that went still say what would be drawn.
+    indexCounts.clear();
+    for (const std::vector<uint32_t>& submesh : lists.submeshes) indexCounts.push_back(submesh.size());
+    // Moving empty lists in frees their room, which clearing them would keep.
+    lists = Lists();
+    listsGone = true;
     TallyLists();
 }
 
+void Mesh::LetListsGo() {
+    DropLists();
+}
+
 void Mesh::RecalculateNormals() {
-    normals.assign(positions.size(), Vector3(0.0f));
-    for (const std::vector<uint32_t>& indices : submeshes) {
+    Lists& edited = Edit();
+    edited.normals.assign(edited.positions.size(), Vector3(0.0f));
+    for (const std::vector<uint32_t>& indices : edited.submeshes) {
         for (size_t i = 0; i + 2 < indices.size(); i += 3) {
-            const Vector3 a = positions.at(indices[i]);
-            const Vector3 area = glm::cross(positions.at(indices[i + 1]) - a, positions.at(indices[i + 2]) - a);
-            for (size_t corner = 0; corner < 3; ++corner) normals[indices[i + corner]] += area;
+            const Vector3 a = edited.positions.at(indices[i]);
+            const Vector3 area =
+                glm::cross(edited.positions.at(indices[i + 1]) - a, edited.positions.at(indices[i + 2]) - a);
+            for (size_t corner = 0; corner < 3; ++corner) edited.normals[indices[i + corner]] += area;
         }
     }
     // Sums of small areas are too short for `Normalized`, yet have a direction.
-    for (Vector3& normal : normals) {
+    for (Vector3& normal : edited.normals) {
         if (const float length = glm::length(normal); length > 0.0f) normal /= length;
     }
     Changed();

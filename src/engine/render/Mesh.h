@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <span>
 #include <string>
@@ -30,6 +31,10 @@ struct Finish {
 };
 
 /// Triangles with clockwise front faces. Edit the lists, then call `Changed`.
+///
+/// Every reader asks for the lists through `Read`, every writer through `Edit`. A model keeps its recipe: once its
+/// lists have not been read for a few seconds they go, as does what they held, and the next to read them has them made
+/// again, the same to the bit. A mesh that is edited forgets its recipe.
 class Mesh {
 public:
     /// One submesh of a mesh, placed by a matrix.
@@ -38,6 +43,25 @@ public:
         int submesh = 0;
         Matrix4 matrix{1.0f};
     };
+
+    /// What the mesh is made of.
+    struct Lists {
+        std::vector<Vector3> positions;
+        // Each of these is empty or has an entry for every position.
+        std::vector<Vector3> normals;
+        std::vector<Vector2> uvs;
+        std::vector<Color> colors;
+        std::vector<Finish> finishes;
+        /// Three indices for each triangle.
+        std::vector<std::vector<uint32_t>> submeshes;
+    };
+    /// Makes the lists of a mesh afresh, the same every time.
+    using Recipe = std::function<Lists()>;
+
+    Mesh();
+    Mesh(const Mesh& other);
+    Mesh& operator=(const Mesh& other);
+    ~Mesh();
 
     /// Builds a model; docs/content.md gives the format.
     static std::shared_ptr<Mesh> FromJson(const Json& json);
@@ -49,6 +73,21 @@ public:
     static std::shared_ptr<Mesh> Combine(std::span<const Piece> pieces, bool mergeSubmeshes);
     /// Makes this mesh the pieces in one submesh, keeping its name and what the driver holds of it.
     void BecomeCombined(std::span<const Piece> pieces);
+
+    /// The lists, made again from the recipe if they went.
+    const Lists& Read() const;
+    /// The lists to change; the mesh forgets its recipe.
+    Lists& Edit();
+    /// Lets the lists of this mesh go whenever they have not been read for a while, as `recipe` can make them again.
+    /// The lists it holds now must be what the recipe makes.
+    void KeepRecipe(Recipe recipe);
+    /// Lets go the lists of the meshes with recipes that have not been read for a few seconds. Called once a frame.
+    static void LetIdleListsGo();
+
+    /// The submeshes and their indices, known without the lists.
+    int SubmeshCount() const;
+    size_t IndexCount(int submesh) const;
+    size_t IndexCount() const;
 
     /// Works out the bounds again and has the mesh uploaded before it is next drawn.
     void Changed();
@@ -68,30 +107,29 @@ public:
     uint64_t Revision() const { return revision; }
 
     std::string name;
-    std::vector<Vector3> positions;
-    // Each of these is empty or has an entry for every position.
-    std::vector<Vector3> normals;
-    std::vector<Vector2> uvs;
-    std::vector<Color> colors;
-    std::vector<Finish> finishes;
-    /// Three indices for each triangle.
-    std::vector<std::vector<uint32_t>> submeshes;
-
     GpuCopy<gl::MeshBuffers> gpu;
 
 private:
     static MemoryTally& Tally();
-    void TallyLists();
+    void TallyLists() const;
+    void DropLists() const;
+
+    mutable Lists lists;
+    /// While the lists are gone: the indices of each submesh.
+    mutable std::vector<size_t> indexCounts;
+    mutable bool listsGone = false;
+    mutable int lastRead = 0;  // the frame
+    std::shared_ptr<const Recipe> recipe;
 
     Bounds bounds;
     uint64_t revision = 0;
     struct DistantCopy {
         int cellsAcross = 0;
         uint64_t revision = 0;  // of the mesh when it was made
-        std::shared_ptr<const Mesh> mesh;
+        std::shared_ptr<Mesh> mesh;
     };
     mutable std::vector<DistantCopy> distant;
-    MemoryTally::Share held{Tally()};
+    mutable MemoryTally::Share held{Tally()};
 };
 
 }  // namespace Engine

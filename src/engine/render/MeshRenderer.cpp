@@ -35,10 +35,10 @@ Bounds MeshRenderer::WorldBounds() const {
 
 void MeshRenderer::Collect(DrawList& list) {
     const Asset<Mesh>& shown = GetMesh();
-    if (!shown || shown->submeshes.empty()) return;
+    if (!shown || shown->SubmeshCount() == 0) return;
     const bool still = IsStill();
     const Mesh& drawn = shown->Distant(list.CellsAcross(WorldBounds()));
-    const int lastSubmesh = static_cast<int>(drawn.submeshes.size()) - 1;
+    const int lastSubmesh = drawn.SubmeshCount() - 1;
     for (int slot = 0; slot < std::ssize(SharedMaterials()); ++slot) {
         DrawItem item = Item(drawn, GetTransform().LocalToWorld(), slot, std::min(slot, lastSubmesh));
         item.still = still;

@@ -25,9 +25,9 @@ struct Recipe {
 
 std::shared_ptr<RenderTexture> Portrait::Of(const std::shared_ptr<Mesh>& mesh, int size, Vector2 angles,
                                             std::vector<std::shared_ptr<Material>> materials) {
-    materials.resize(mesh->submeshes.size(), Material::Default());
+    materials.resize(mesh->SubmeshCount(), Material::Default());
     Portrait portrait{.centre = mesh->LocalBounds().Center(), .radius = 0.0f, .angles = angles};
-    for (const Vector3& position : mesh->positions) {
+    for (const Vector3& position : mesh->Read().positions) {
         portrait.radius = std::max(portrait.radius, Math::distance(position, portrait.centre));
     }
     portrait.collect = [mesh, materials](DrawList& list) {

@@ -23,15 +23,16 @@ void Ribbon::Collect(DrawList& list) {
     if (points.size() < 2) return;
     const auto last = static_cast<uint32_t>(points.size() - 1);
     mesh.Clear();
-    std::vector<uint32_t>& indices = mesh.submeshes.emplace_back();
+    Mesh::Lists& lists = mesh.Edit();
+    std::vector<uint32_t>& indices = lists.submeshes.emplace_back();
     for (uint32_t i = 0; i <= last; ++i) {
         const float along = static_cast<float>(i) / static_cast<float>(last);
         const Vector3 heading = points[std::min(i + 1, last)] - points[std::max(i, 1U) - 1];
         const Vector3 across = Math::Normalized(Math::cross(points[i] - list.GetView().position, heading));
         for (const float side : {0.0f, 1.0f}) {
-            mesh.positions.push_back(points[i] + across * (side - 0.5f) * Math::Lerp(startWidth, endWidth, along));
-            mesh.uvs.emplace_back(along, side);
-            mesh.colors.push_back(Math::Lerp(startColor, endColor, along));
+            lists.positions.push_back(points[i] + across * (side - 0.5f) * Math::Lerp(startWidth, endWidth, along));
+            lists.uvs.emplace_back(along, side);
+            lists.colors.push_back(Math::Lerp(startColor, endColor, along));
         }
         if (i == last) break;
         for (const uint32_t corner : {0U, 1U, 2U, 2U, 1U, 3U}) indices.push_back(2 * i + corner);

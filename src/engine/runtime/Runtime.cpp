@@ -26,6 +26,7 @@
 #include "engine/input/Input.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/Mesh.h"
 #include "engine/runtime/PerRun.h"
 #include "engine/scene/SceneGraph.h"
 #include "engine/scene/UpdateLists.h"
@@ -192,6 +193,7 @@ void Runtime::Step(double seconds, bool draw) {
     }
     Routines::Resume(RoutinePhase::EndOfFrame);
     SceneGraph::EndFrame();
+    Mesh::LetIdleListsGo();
     GiveBackFreedPages();
     lastFrameCost.update = WallSeconds(Steady::now() - start).count() - lastFrameCost.draw;
     lastFrameCost.updateProcessor = ProcessorSeconds(std::clock() - processorStart) - lastFrameCost.drawProcessor;

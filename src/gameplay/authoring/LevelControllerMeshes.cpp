@@ -58,18 +58,18 @@ Engine::Asset<Engine::Mesh> Filled(const std::vector<Entry>& entries, bool merge
     std::vector<size_t> placed;
     for (size_t i = 0; i < entries.size(); ++i) {
         const Entry& entry = entries[i];
-        if (!entry.mesh || entry.submesh < 0 || entry.submesh >= static_cast<int>(entry.mesh->submeshes.size()))
+        if (!entry.mesh || entry.submesh < 0 || entry.submesh >= static_cast<int>(entry.mesh->Read().submeshes.size()))
             continue;
         pieces.push_back({.mesh = entry.mesh.get(), .submesh = entry.submesh, .matrix = entry.matrix});
         placed.push_back(i);
     }
     Engine::Asset<Engine::Mesh> mesh = Engine::Mesh::Combine(pieces, merge);
     if (merge) {
-        if (mesh->submeshes.empty()) mesh->submeshes.emplace_back();
+        if (mesh->Edit().submeshes.empty()) mesh->Edit().submeshes.emplace_back();
     } else {
         std::vector<std::vector<uint32_t>> submeshes(entries.size());
-        for (size_t i = 0; i < placed.size(); ++i) submeshes[placed[i]] = std::move(mesh->submeshes[i]);
-        mesh->submeshes = std::move(submeshes);
+        for (size_t i = 0; i < placed.size(); ++i) submeshes[placed[i]] = std::move(mesh->Edit().submeshes[i]);
+        mesh->Edit().submeshes = std::move(submeshes);
     }
     mesh->Changed();
     return mesh;

@@ -170,7 +170,7 @@ Vector2Int TextureSize() {
 }
 
 Engine::DrawItem ItemOf(const Entry& entry, const Matrix4& matrix) {
-    const bool ownMesh = entry.mesh && !entry.mesh->submeshes.empty();
+    const bool ownMesh = entry.mesh && entry.mesh->SubmeshCount() > 0;
     Engine::DrawItem item;
     item.mesh = ownMesh ? entry.mesh.get() : Engine::Mesh::Quad().get();
     item.submesh = ownMesh ? entry.submesh : 0;
@@ -389,7 +389,7 @@ void Scan(const std::vector<Engine::Ref<Engine::Transform>>& roots, const Engine
             if (!cameraMask.Contains(layer)) continue;
             const auto* meshRenderer = dynamic_cast<const Engine::MeshRenderer*>(renderer.Get());
             const Engine::Asset<Engine::Mesh> mesh = meshRenderer ? meshRenderer->GetMesh() : nullptr;
-            const int submeshes = mesh ? static_cast<int>(mesh->submeshes.size()) : 0;
+            const int submeshes = mesh ? mesh->SubmeshCount() : 0;
             const Engine::Renderer::Materials& materials = renderer->SharedMaterials();
             for (int slot = 0; slot < std::ssize(materials); ++slot) {
                 const auto& material = materials[static_cast<std::size_t>(slot)];

@@ -11,15 +11,15 @@ constexpr Color32 white{255, 255, 255, 255};
 EditableMesh::EditableMesh(int subMeshCount) : triangles(subMeshCount) {}
 
 EditableMesh::EditableMesh(const Engine::Mesh& originalMesh)
-    : vertices(originalMesh.positions),
-      normals(originalMesh.normals),
-      uvs(originalMesh.uvs),
-      finishes(originalMesh.finishes) {
-    std::ranges::transform(originalMesh.colors, std::back_inserter(colors32), Color32::From);
+    : vertices(originalMesh.Read().positions),
+      normals(originalMesh.Read().normals),
+      uvs(originalMesh.Read().uvs),
+      finishes(originalMesh.Read().finishes) {
+    std::ranges::transform(originalMesh.Read().colors, std::back_inserter(colors32), Color32::From);
     normals.resize(vertices.size());
     uvs.resize(vertices.size());
     colors32.resize(vertices.size(), white);
-    for (const auto& submesh : originalMesh.submeshes) {
+    for (const auto& submesh : originalMesh.Read().submeshes) {
         triangles.emplace_back(submesh.begin(), submesh.end());
     }
 }
@@ -94,18 +94,19 @@ Vector2 EditableMesh::CalculateUV(Vector3 vertexPosition, int neighbour1Index, i
 }
 
 MeshStats EditableMesh::ExportTo(Engine::Mesh& mesh) const {
-    mesh.positions = vertices;
-    mesh.normals = normals;
-    mesh.uvs = uvs;
-    mesh.colors.clear();
+    Engine::Mesh::Lists& lists = mesh.Edit();
+    lists.positions = vertices;
+    lists.normals = normals;
+    lists.uvs = uvs;
+    lists.colors.clear();
     if (std::ranges::any_of(colors32, [](Color32 color) { return color != white; })) {
-        std::ranges::transform(colors32, std::back_inserter(mesh.colors), &Color32::ToColor);
+        std::ranges::transform(colors32, std::back_inserter(lists.colors), &Color32::ToColor);
     }
-    mesh.finishes = finishes;
-    if (!finishes.empty()) mesh.finishes.resize(vertices.size());
-    mesh.submeshes.clear();
+    lists.finishes = finishes;
+    if (!finishes.empty()) lists.finishes.resize(vertices.size());
+    lists.submeshes.clear();
     for (const auto& submesh : triangles) {
-        mesh.submeshes.emplace_back(submesh.begin(), submesh.end());
+        lists.submeshes.emplace_back(submesh.begin(), submesh.end());
     }
     mesh.Changed();
     return Stats();

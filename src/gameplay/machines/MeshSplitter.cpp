@@ -37,30 +37,31 @@ Corner Blend(const Corner& a, const Corner& b, float t) {
 class Builder {
 public:
     explicit Builder(const Engine::Mesh& like)
-        : hasNormals(!like.normals.empty()),
-          hasUvs(!like.uvs.empty()),
-          hasColors(!like.colors.empty()),
-          hasFinishes(!like.finishes.empty()) {}
+        : hasNormals(!like.Read().normals.empty()),
+          hasUvs(!like.Read().uvs.empty()),
+          hasColors(!like.Read().colors.empty()),
+          hasFinishes(!like.Read().finishes.empty()) {}
 
     void Add(const Corner& a, const Corner& b, const Corner& c) { triangles.push_back({a, b, c}); }
     [[nodiscard]] bool Empty() const { return triangles.empty(); }
 
     [[nodiscard]] std::shared_ptr<Engine::Mesh> Build(bool bothFaces) const {
         auto mesh = std::make_shared<Engine::Mesh>();
+        Engine::Mesh::Lists& lists = mesh->Edit();
         std::vector<uint32_t> indices;
         const auto put = [&](const Corner& corner, bool flipped) {
-            indices.push_back(static_cast<uint32_t>(mesh->positions.size()));
-            mesh->positions.push_back(corner.position);
-            if (hasNormals) mesh->normals.push_back(flipped ? -corner.normal : corner.normal);
-            if (hasUvs) mesh->uvs.push_back(corner.uv);
-            if (hasColors) mesh->colors.push_back(corner.color);
-            if (hasFinishes) mesh->finishes.push_back(corner.finish);
+            indices.push_back(static_cast<uint32_t>(lists.positions.size()));
+            lists.positions.push_back(corner.position);
+            if (hasNormals) lists.normals.push_back(flipped ? -corner.normal : corner.normal);
+            if (hasUvs) lists.uvs.push_back(corner.uv);
+            if (hasColors) lists.colors.push_back(corner.color);
+            if (hasFinishes) lists.finishes.push_back(corner.finish);
         };
         for (const auto& [a, b, c] : triangles) {
             put(a, false), put(b, false), put(c, false);
             if (bothFaces) put(a, true), put(c, true), put(b, true);
         }
-        mesh->submeshes.push_back(std::move(indices));
+        lists.submeshes.push_back(std::move(indices));
         mesh->Changed();
         return mesh;
     }
@@ -71,11 +72,12 @@ private:
 };
 
 Corner CornerOf(const Engine::Mesh& mesh, uint32_t index) {
-    Corner corner{mesh.positions[index]};
-    if (!mesh.normals.empty()) corner.normal = mesh.normals[index];
-    if (!mesh.uvs.empty()) corner.uv = mesh.uvs[index];
-    if (!mesh.colors.empty()) corner.color = mesh.colors[index];
-    if (!mesh.finishes.empty()) corner.finish = mesh.finishes[index];
+    const Engine::Mesh::Lists& lists = mesh.Read();
+    Corner corner{lists.positions[index]};
+    if (!lists.normals.empty()) corner.normal = lists.normals[index];
+    if (!lists.uvs.empty()) corner.uv = lists.uvs[index];
+    if (!lists.colors.empty()) corner.color = lists.colors[index];
+    if (!lists.finishes.empty()) corner.finish = lists.finishes[index];
     return corner;
 }
 
@@ -107,7 +109,7 @@ void Cut(const std::array<Corner, 3>& corners, const CuttingPlane& plane, Builde
 }
 
 void CutMesh(const Engine::Mesh& mesh, const CuttingPlane& plane, Builder& front, Builder& back) {
-    for (const std::vector<uint32_t>& submesh : mesh.submeshes) {
+    for (const std::vector<uint32_t>& submesh : mesh.Read().submeshes) {
         for (std::size_t i = 0; i + 2 < submesh.size(); i += 3) {
             Cut({CornerOf(mesh, submesh[i]), CornerOf(mesh, submesh[i + 1]), CornerOf(mesh, submesh[i + 2])}, plane,
                 front, back);
@@ -160,11 +162,11 @@ void MeshSplitter::Split(std::span<const CuttingPlane> worldPlanes, const std::f
     for (const std::shared_ptr<Engine::Mesh>& cell : Split(*renderer->GetMesh(), planes)) {
         // Each shard turns about its own middle.
         const Vector3 middle = cell->LocalBounds().Center();
-        for (Vector3& position : cell->positions) position -= middle;
+        for (Vector3& position : cell->Edit().positions) position -= middle;
         cell->Changed();
         Builder doubled(*cell);
-        for (std::size_t i = 0; i + 2 < cell->submeshes[0].size(); i += 3) {
-            const auto& list = cell->submeshes[0];
+        for (std::size_t i = 0; i + 2 < cell->Read().submeshes[0].size(); i += 3) {
+            const auto& list = cell->Read().submeshes[0];
             doubled.Add(CornerOf(*cell, list[i]), CornerOf(*cell, list[i + 1]), CornerOf(*cell, list[i + 2]));
         }
         Engine::SceneObject& shard = Engine::SceneObject::Create(Name() + "Shard", whole.Parent());

@@ -31,15 +31,15 @@ std::shared_ptr<Engine::Mesh> HollowCircle::MakeMesh(float outerRadius, float in
         const float c = std::cos(angle);
         const float s = std::sin(angle);
         for (const float height : {halfThickness, -halfThickness}) {
-            mesh->positions.push_back({c * outerRadius, height, s * outerRadius});
-            mesh->positions.push_back({c * innerRadius, height, s * innerRadius});
+            mesh->Edit().positions.push_back({c * outerRadius, height, s * outerRadius});
+            mesh->Edit().positions.push_back({c * innerRadius, height, s * innerRadius});
         }
         const uint32_t k = 4 * i;
         const auto at = [count](uint32_t index) { return index % count; };
         triangles.insert(triangles.end(), {k, k + 1, at(k + 4), at(k + 4), k + 1, at(k + 5)});
         triangles.insert(triangles.end(), {k + 2, at(k + 6), k + 3, at(k + 7), k + 3, at(k + 6)});
     }
-    mesh->submeshes = {std::move(triangles)};
+    mesh->Edit().submeshes = {std::move(triangles)};
     mesh->RecalculateNormals();
     return mesh;
 }

@@ -72,7 +72,7 @@ TEST_F(WheelTest, ABallThatLandsInASliceGrowsItAndTheWheelIsRebuilt) {
     ASSERT_EQ(wheel.GetTransform().ChildCount(), 4);
     EXPECT_EQ(wheel.GetTransform().Child(3).Object().Name(), "SliceCollider3");
     EXPECT_TRUE(wheel.GetTransform().Child(3).Object().GetComponent<Engine::MeshCollider>()->Convex());
-    EXPECT_EQ(wheel.GetComponent<Engine::MeshRenderer>()->GetMesh()->submeshes.size(), 4u);
+    EXPECT_EQ(wheel.GetComponent<Engine::MeshRenderer>()->GetMesh()->Read().submeshes.size(), 4u);
 
     // A ball dropped onto slice 3's quarter, at angles 270 to 360.
     Engine::SceneObject& ball = Build(R"({"name": "Ball", "position": [0.45, 1, -0.45],

@@ -69,10 +69,11 @@ protected:
     /// A ribbon 4 m wide through the points, a strip between each two.
     static Engine::Asset<Engine::Mesh> Ribbon(const std::vector<Vector3>& line) {
         auto mesh = std::make_shared<Engine::Mesh>();
-        auto& indices = mesh->submeshes.emplace_back();
+        auto& indices = mesh->Edit().submeshes.emplace_back();
         for (const Vector3& point : line) {
-            const auto left = static_cast<std::uint32_t>(mesh->positions.size());
-            mesh->positions.insert(mesh->positions.end(), {point + Math::left * 2.0f, point + Math::right * 2.0f});
+            const auto left = static_cast<std::uint32_t>(mesh->Read().positions.size());
+            mesh->Edit().positions.insert(mesh->Edit().positions.end(),
+                                          {point + Math::left * 2.0f, point + Math::right * 2.0f});
             if (left > 0) indices.insert(indices.end(), {left - 2, left, left + 1, left - 2, left + 1, left - 1});
         }
         mesh->Changed();

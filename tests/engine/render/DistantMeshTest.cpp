@@ -16,7 +16,7 @@ using DistantMeshTest = EngineTest;
 
 size_t Triangles(const Mesh& mesh) {
     size_t count = 0;
-    for (const auto& indices : mesh.submeshes) count += indices.size() / 3;
+    for (const auto& indices : mesh.Read().submeshes) count += indices.size() / 3;
     return count;
 }
 
@@ -27,10 +27,11 @@ float Channel(const Color& color, int channel) {
 /// The directions along the axes that some triangle faces, each as its index in x+, x-, y+, y-, z+, z-.
 std::set<int> SidesFaced(const Mesh& mesh) {
     std::set<int> sides;
-    for (const auto& indices : mesh.submeshes) {
+    for (const auto& indices : mesh.Read().submeshes) {
         for (size_t i = 0; i + 2 < indices.size(); i += 3) {
-            const Vector3 a = mesh.positions[indices[i]];
-            const Vector3 facing = glm::cross(mesh.positions[indices[i + 1]] - a, mesh.positions[indices[i + 2]] - a);
+            const Vector3 a = mesh.Read().positions[indices[i]];
+            const Vector3 facing =
+                glm::cross(mesh.Read().positions[indices[i + 1]] - a, mesh.Read().positions[indices[i + 2]] - a);
             for (int axis = 0; axis < 3; ++axis) {
                 if (std::abs(facing[axis]) > 0.9f * glm::length(facing)) sides.insert(axis * 2 + (facing[axis] < 0));
             }
@@ -58,8 +59,8 @@ TEST_F(DistantMeshTest, AGatheredMeshKeepsItsOutlineSidesAndColoursWithFarFewerT
 
         EXPECT_LE(Triangles(*gathered) * 4, Triangles(*mesh));
         EXPECT_GT(Triangles(*gathered), 0u);
-        ASSERT_EQ(gathered->submeshes.size(), mesh->submeshes.size());
-        for (const auto& indices : gathered->submeshes) EXPECT_FALSE(indices.empty());
+        ASSERT_EQ(gathered->Read().submeshes.size(), mesh->Read().submeshes.size());
+        for (const auto& indices : gathered->Read().submeshes) EXPECT_FALSE(indices.empty());
         EXPECT_EQ(CountBackwardTriangles(*gathered), 0);
         EXPECT_EQ(SidesFaced(*gathered), SidesFaced(*mesh));
 
@@ -70,15 +71,15 @@ TEST_F(DistantMeshTest, AGatheredMeshKeepsItsOutlineSidesAndColoursWithFarFewerT
         EXPECT_GT(after.Size().x, before.Size().x * 0.7f);
         EXPECT_GT(after.Size().y, before.Size().y * 0.7f);
         // A model all of the default colour has none listed, nor has its copy.
-        ASSERT_EQ(gathered->colors.size(), mesh->colors.empty() ? 0 : gathered->positions.size());
-        ASSERT_EQ(gathered->normals.size(), gathered->positions.size());
-        for (size_t i = 0; i < gathered->positions.size(); ++i) {
-            EXPECT_NEAR(glm::length(gathered->normals[i]), 1.0f, 1e-4f);
-            for (int channel = 0; channel < 3 && !mesh->colors.empty(); ++channel) {
+        ASSERT_EQ(gathered->Read().colors.size(), mesh->Read().colors.empty() ? 0 : gathered->Read().positions.size());
+        ASSERT_EQ(gathered->Read().normals.size(), gathered->Read().positions.size());
+        for (size_t i = 0; i < gathered->Read().positions.size(); ++i) {
+            EXPECT_NEAR(glm::length(gathered->Read().normals[i]), 1.0f, 1e-4f);
+            for (int channel = 0; channel < 3 && !mesh->Read().colors.empty(); ++channel) {
                 const auto [low, high] =
-                    std::ranges::minmax(mesh->colors, {}, [&](const Color& c) { return Channel(c, channel); });
-                EXPECT_GE(Channel(gathered->colors[i], channel), Channel(low, channel) - 1e-5f);
-                EXPECT_LE(Channel(gathered->colors[i], channel), Channel(high, channel) + 1e-5f);
+                    std::ranges::minmax(mesh->Read().colors, {}, [&](const Color& c) { return Channel(c, channel); });
+                EXPECT_GE(Channel(gathered->Read().colors[i], channel), Channel(low, channel) - 1e-5f);
+                EXPECT_LE(Channel(gathered->Read().colors[i], channel), Channel(high, channel) + 1e-5f);
             }
         }
     }
@@ -92,7 +93,7 @@ TEST_F(DistantMeshTest, ADistantCopyIsKeptUntilTheMeshChangesAndSmallMeshesHaveN
     EXPECT_NE(&ball->Distant(16), &far);
     EXPECT_EQ(&ball->Distant(0), ball.get());
 
-    for (Vector3& position : ball->positions) position.x += 10.0f;
+    for (Vector3& position : ball->Edit().positions) position.x += 10.0f;
     ball->Changed();
     EXPECT_NEAR(ball->Distant(4).LocalBounds().Center().x, 10.0f, 0.05f);
 
@@ -100,7 +101,7 @@ TEST_F(DistantMeshTest, ADistantCopyIsKeptUntilTheMeshChangesAndSmallMeshesHaveN
     EXPECT_EQ(&box->Distant(4), box.get());
 
     // A corner that is not a number lands in some cell and spoils nothing else.
-    ball->positions[0] = Vector3(std::numeric_limits<float>::quiet_NaN());
+    ball->Edit().positions[0] = Vector3(std::numeric_limits<float>::quiet_NaN());
     ball->Changed();
     EXPECT_LT(Triangles(ball->Distant(4)), Triangles(*ball));
 }

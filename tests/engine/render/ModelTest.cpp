@@ -16,11 +16,12 @@ Asset<Mesh> Model(std::string_view text) {
 template <class Measure>
 float SumOverTriangles(const Mesh& mesh, Measure measure) {
     float sum = 0.0f;
-    for (const auto& indices : mesh.submeshes) {
+    for (const auto& indices : mesh.Read().submeshes) {
         for (size_t i = 0; i < indices.size(); i += 3) {
-            const Vector3 a = mesh.positions[indices[i]];
-            sum += measure(indices[i],
-                           Math::cross(mesh.positions[indices[i + 1]] - a, mesh.positions[indices[i + 2]] - a) * 0.5f);
+            const Vector3 a = mesh.Read().positions[indices[i]];
+            sum += measure(indices[i], Math::cross(mesh.Read().positions[indices[i + 1]] - a,
+                                                   mesh.Read().positions[indices[i + 2]] - a) *
+                                           0.5f);
         }
     }
     return sum;
@@ -46,7 +47,7 @@ TEST_F(ModelTest, ShapesAreClosedAndFaceOutwards) {
     for (const auto& [text, volume] : cases) {
         const auto mesh = Model(text);
         const auto cone = [&](uint32_t corner, Vector3 area) {
-            return Math::dot(mesh->positions[corner], area) / 3.0f;
+            return Math::dot(mesh->Read().positions[corner], area) / 3.0f;
         };
         EXPECT_NEAR(SumOverTriangles(*mesh, cone), volume, volume * 0.04f) << text;
     }
@@ -66,7 +67,7 @@ TEST_F(ModelTest, PaintCoversItsShareHoweverCoarseTheShape) {
         const auto mesh =
             Model(fmt::format(R"({{"shape": "quad", "size": 2, "paint": {{{}, "color": "000000"}}}})", coat));
         const auto painted = [&](uint32_t corner, Vector3 area) {
-            return (1.0f - mesh->colors[corner].r) * Math::length(area);
+            return (1.0f - mesh->Read().colors[corner].r) * Math::length(area);
         };
         EXPECT_NEAR(SumOverTriangles(*mesh, painted), expected, expected * 0.05f) << coat;
     }
@@ -98,11 +99,11 @@ TEST_F(ModelTest, PaintAlongPlanesKeepsTheShapeClosedAndSmall) {
         // Each edge of a closed surface is met once each way.
         std::map<std::pair<std::array<float, 3>, std::array<float, 3>>, int> edges;
         size_t triangles = 0;
-        for (const auto& indices : mesh->submeshes) {
+        for (const auto& indices : mesh->Read().submeshes) {
             triangles += indices.size() / 3;
             for (size_t i = 0; i < indices.size(); ++i) {
-                const Vector3 a = mesh->positions[indices[i]];
-                const Vector3 b = mesh->positions[indices[i % 3 == 2 ? i - 2 : i + 1]];
+                const Vector3 a = mesh->Read().positions[indices[i]];
+                const Vector3 b = mesh->Read().positions[indices[i % 3 == 2 ? i - 2 : i + 1]];
                 const std::array from{a.x, a.y, a.z};
                 const std::array to{b.x, b.y, b.z};
                 edges[std::minmax(from, to)] += from < to ? 1 : -1;
@@ -116,7 +117,7 @@ TEST_F(ModelTest, PaintAlongPlanesKeepsTheShapeClosedAndSmall) {
 TEST_F(ModelTest, PaintWithKinksStaysSmall) {
     const auto mesh = Model(R"({"shape": "cone", "radius": 3, "height": 4, "segments": 14, "noise": 0.4, "flat": true,
                                 "paint": {"stripes": 1.2, "zigzag": [3, 0.15], "color": "000000"}})");
-    EXPECT_LT(mesh->positions.size(), 50000U);
+    EXPECT_LT(mesh->Read().positions.size(), 50000U);
 }
 
 TEST_F(ModelTest, FaultsNameTheirPlace) {

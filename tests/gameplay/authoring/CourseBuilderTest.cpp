@@ -28,8 +28,9 @@ protected:
     static std::vector<std::pair<Vector3, Vector2>> TopOf(const Terrain& terrain) {
         const Engine::Mesh& mesh = *terrain.GetComponent<Engine::MeshRenderer>()->GetMesh();
         std::vector<std::pair<Vector3, Vector2>> top;
-        for (const auto index : mesh.submeshes[2])
-            top.emplace_back(terrain.GetTransform().TransformPoint(mesh.positions[index]), mesh.uvs[index]);
+        for (const auto index : mesh.Read().submeshes[2])
+            top.emplace_back(terrain.GetTransform().TransformPoint(mesh.Read().positions[index]),
+                             mesh.Read().uvs[index]);
         return top;
     }
 };

@@ -181,7 +181,7 @@ TEST_F(LevelItemTest, AFinishPlatformIsFittedToTheRoadOrWithoutItsSourceMeshesDe
             // However wide its source, the middle spans the road's width exactly.
             std::set<float> xs;
             const auto middle = level->finishPlatform->bobyMiddle->GetComponent<Engine::MeshRenderer>()->GetMesh();
-            for (const Vector3& vertex : middle->positions) xs.insert(vertex.x);
+            for (const Vector3& vertex : middle->Read().positions) xs.insert(vertex.x);
             EXPECT_THAT(xs, testing::ElementsAre(-1.41f, 1.41f));
         }
         Engine::DestroyImmediate(level->Object());

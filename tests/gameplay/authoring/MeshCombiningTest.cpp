@@ -41,7 +41,7 @@ TEST_F(MeshCombiningTest, IdenticalObjectsShareOneSubmeshAndEachMaterialNameOnce
         SceneObject& combined = LevelCombineMeshesHandler::CombineGameObjects(cubes, &parent, identical);
         const auto renderer = combined.GetComponent<Engine::MeshRenderer>();
         ASSERT_EQ(&combined, &parent);
-        EXPECT_EQ(renderer->GetMesh()->submeshes.size(), identical ? 1u : 2u);
+        EXPECT_EQ(renderer->GetMesh()->Read().submeshes.size(), identical ? 1u : 2u);
         EXPECT_EQ(renderer->SharedMaterials().size(), identical ? 1u : 2u);
         EXPECT_EQ(renderer->SharedMaterial(0), material);
         // In the final object's own frame: the second cube stands 3 m across and 5 m back of it.
@@ -64,7 +64,7 @@ TEST_F(MeshCombiningTest, TheRoadDrawsAsOneObjectOfFourSubmeshesAndKeepsItsColli
     const Ref<Engine::Transform> combined = level.GetTransform().FindDescendant("Terrain Combined");
     ASSERT_TRUE(combined);
     const auto renderer = combined->Object().GetComponent<Engine::MeshRenderer>();
-    EXPECT_EQ(renderer->GetMesh()->submeshes.size(), 4u);
+    EXPECT_EQ(renderer->GetMesh()->Read().submeshes.size(), 4u);
     EXPECT_EQ(renderer->SharedMaterials(), Engine::Renderer::Materials(materials.begin(), materials.begin() + 4));
     EXPECT_FALSE(renderer->castShadows);
     EXPECT_TRUE(combined->Object().IsStatic());
@@ -86,13 +86,13 @@ TEST_F(MeshCombiningTest, APackOfMissingSubmeshesKeepsOneSubmeshForEachMaterial)
     const LevelCombineMeshesHandler::Objects cubes{Cube({0, 0, 0}, Named("A")), Cube({2, 0, 0}, Named("B"))};
     SceneObject& merged = LevelController::PackGameObjects(cubes, 2, true);  // a cube has only submesh 0
     EXPECT_EQ(merged.Name(), "Packed 2");
-    EXPECT_EQ(merged.GetComponent<Engine::MeshRenderer>()->GetMesh()->submeshes.size(), 1u);
+    EXPECT_EQ(merged.GetComponent<Engine::MeshRenderer>()->GetMesh()->Read().submeshes.size(), 1u);
     SceneObject& apart = LevelController::PackGameObjects(cubes, std::vector<int>{0, 3}, false);
     const auto renderer = apart.GetComponent<Engine::MeshRenderer>();
     EXPECT_EQ(apart.Name(), "Packed Multiple");
-    ASSERT_EQ(renderer->GetMesh()->submeshes.size(), 2u);
-    EXPECT_EQ(renderer->GetMesh()->submeshes[0].size(), Engine::Mesh::Cube()->submeshes[0].size());
-    EXPECT_TRUE(renderer->GetMesh()->submeshes[1].empty());
+    ASSERT_EQ(renderer->GetMesh()->Read().submeshes.size(), 2u);
+    EXPECT_EQ(renderer->GetMesh()->Read().submeshes[0].size(), Engine::Mesh::Cube()->Read().submeshes[0].size());
+    EXPECT_TRUE(renderer->GetMesh()->Read().submeshes[1].empty());
     EXPECT_EQ(renderer->SharedMaterials().size(), 2u);
 }
 
@@ -112,10 +112,10 @@ TEST_F(MeshCombiningTest, NutsAndConveyorPartsMergeAndKeepTheirMaterials) {
     ASSERT_TRUE(slab);
     const auto slabRenderer = slab->Object().GetComponent<Engine::MeshRenderer>();
     EXPECT_EQ(slabRenderer.Get(), level.Object().GetComponentInChildren<BalancePlatform>()->rendererPlatfrom.Get());
-    EXPECT_EQ(slabRenderer->GetMesh()->submeshes.size(), slabRenderer->SharedMaterials().size());
+    EXPECT_EQ(slabRenderer->GetMesh()->Read().submeshes.size(), slabRenderer->SharedMaterials().size());
     EXPECT_FALSE(root.FindDescendant("Balance Nut Moving 1"));
     const auto statics = root.FindDescendant("Conveyors Statics")->Object().GetComponent<Engine::MeshRenderer>();
-    EXPECT_EQ(statics->GetMesh()->submeshes.size(), statics->SharedMaterials().size());
+    EXPECT_EQ(statics->GetMesh()->Read().submeshes.size(), statics->SharedMaterials().size());
     EXPECT_LT(level.Object().GetComponentsInChildren<Engine::MeshRenderer>().size(), renderersBefore);
 }
 

@@ -11,13 +11,13 @@ struct MeshFingerprintTest : EngineTest {
         Engine::Mesh mesh;
         for (int i = 0; i < vertices; ++i) {
             const float f = static_cast<float>(i);
-            mesh.positions.emplace_back(f * 0.1f, f * 0.2f, -f * 0.1f);
-            mesh.uvs.emplace_back(f * 0.01f, 1.0f - f * 0.01f);
+            mesh.Edit().positions.emplace_back(f * 0.1f, f * 0.2f, -f * 0.1f);
+            mesh.Edit().uvs.emplace_back(f * 0.01f, 1.0f - f * 0.01f);
         }
-        mesh.submeshes.push_back({});
+        mesh.Edit().submeshes.push_back({});
         for (int i = 2; i < vertices; ++i) {
-            mesh.submeshes[0].insert(mesh.submeshes[0].end(),
-                                     {0u, static_cast<uint32_t>(i - 1), static_cast<uint32_t>(i)});
+            mesh.Edit().submeshes[0].insert(mesh.Edit().submeshes[0].end(),
+                                            {0u, static_cast<uint32_t>(i - 1), static_cast<uint32_t>(i)});
         }
         return mesh;
     }

@@ -46,11 +46,11 @@ float Clearance(const Vector3& point, const Engine::MeshRenderer& renderer) {
     const Engine::Mesh& mesh = *renderer.GetMesh();
     const Engine::Transform& place = renderer.GetTransform();
     float nearest = std::numeric_limits<float>::max();
-    for (const auto& triangles : mesh.submeshes) {
+    for (const auto& triangles : mesh.Read().submeshes) {
         for (size_t i = 0; i + 2 < triangles.size(); i += 3) {
-            const Vector3 a = place.TransformPoint(mesh.positions[triangles[i]]);
-            const Vector3 b = place.TransformPoint(mesh.positions[triangles[i + 1]]);
-            const Vector3 c = place.TransformPoint(mesh.positions[triangles[i + 2]]);
+            const Vector3 a = place.TransformPoint(mesh.Read().positions[triangles[i]]);
+            const Vector3 b = place.TransformPoint(mesh.Read().positions[triangles[i + 1]]);
+            const Vector3 c = place.TransformPoint(mesh.Read().positions[triangles[i + 2]]);
             nearest = std::min(nearest, Math::length(point - NearestOnTriangle(point, a, b, c)));
         }
     }

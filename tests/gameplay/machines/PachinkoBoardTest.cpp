@@ -137,8 +137,8 @@ TEST(MeshSplitterTest, APlaneCutsAMeshIntoTwoShellsThatShareItsSurface) {
     const std::shared_ptr<Mesh> cube = Mesh::Cube();
     const auto [front, back] = MeshSplitter::Slice(*cube, {Math::zero, Math::up});
     ASSERT_TRUE(front && back);
-    for (const Vector3& p : front->positions) EXPECT_GE(p.y, -1e-5f);
-    for (const Vector3& p : back->positions) EXPECT_LE(p.y, 1e-5f);
+    for (const Vector3& p : front->Read().positions) EXPECT_GE(p.y, -1e-5f);
+    for (const Vector3& p : back->Read().positions) EXPECT_LE(p.y, 1e-5f);
     const auto [whole, nothing] = MeshSplitter::Slice(*cube, {Vector3(0, -2, 0), Math::up});
     EXPECT_TRUE(whole);
     EXPECT_FALSE(nothing);

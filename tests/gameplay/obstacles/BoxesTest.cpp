@@ -30,8 +30,9 @@ using BBCurve::GeneratorPushBox;
 /// The v coordinates of the vertices of `submesh` whose u is `u`.
 std::set<float> VsAtU(const Engine::Mesh& mesh, int submesh, float u) {
     std::set<float> vs;
-    for (const auto index : mesh.submeshes[submesh]) {
-        if (std::abs(mesh.uvs[index].x - u) < 1e-6f) vs.insert(std::round(mesh.uvs[index].y * 1e5f) / 1e5f);
+    for (const auto index : mesh.Read().submeshes[submesh]) {
+        if (std::abs(mesh.Read().uvs[index].x - u) < 1e-6f)
+            vs.insert(std::round(mesh.Read().uvs[index].y * 1e5f) / 1e5f);
     }
     return vs;
 }
@@ -45,8 +46,8 @@ TEST(BoxGeneratorsTest, APushBoxIsAFramedBevelledBoxFacingOutwards) {
         const GeneratorPushBox generator{.size = size, .edgeSize = edgeSize};
         Engine::Mesh mesh;
         EXPECT_EQ(generator.GenerateMesh(mesh), (MeshStats{288, 420})) << edgeSize;
-        ASSERT_EQ(mesh.submeshes.size(), 2u);
-        EXPECT_EQ(mesh.submeshes[GeneratorPushBox::middle].size(), 36u);
+        ASSERT_EQ(mesh.Read().submeshes.size(), 2u);
+        EXPECT_EQ(mesh.Read().submeshes[GeneratorPushBox::middle].size(), 36u);
         EXPECT_EQ(CountBackwardTriangles(mesh, 1e-6f), 0) << edgeSize;
         EXPECT_THAT(mesh.LocalBounds().max, IsNear(size * 0.5f, 1e-5f));
     }
@@ -54,25 +55,25 @@ TEST(BoxGeneratorsTest, APushBoxIsAFramedBevelledBoxFacingOutwards) {
     Engine::Mesh mesh;
     GeneratorPushBox{}.GenerateMesh(mesh);
     // The last corner, +x +y +z: its three vertices end the bevels that meet there.
-    const int last = static_cast<int>(mesh.positions.size()) - 3;
-    EXPECT_THAT(mesh.positions[last], IsNear(Vector3(0.4f, 0.5f, 0.4f), 1e-6f));
-    EXPECT_THAT(mesh.positions[last + 1], IsNear(Vector3(0.4f, 0.4f, 0.5f), 1e-6f));
-    EXPECT_THAT(mesh.positions[last + 2], IsNear(Vector3(0.5f, 0.4f, 0.4f), 1e-6f));
-    EXPECT_THAT(mesh.normals[last], IsNear(Vector3(0.57735f), 1e-5f));
+    const int last = static_cast<int>(mesh.Read().positions.size()) - 3;
+    EXPECT_THAT(mesh.Read().positions[last], IsNear(Vector3(0.4f, 0.5f, 0.4f), 1e-6f));
+    EXPECT_THAT(mesh.Read().positions[last + 1], IsNear(Vector3(0.4f, 0.4f, 0.5f), 1e-6f));
+    EXPECT_THAT(mesh.Read().positions[last + 2], IsNear(Vector3(0.5f, 0.4f, 0.4f), 1e-6f));
+    EXPECT_THAT(mesh.Read().normals[last], IsNear(Vector3(0.57735f), 1e-5f));
 
     // The top face's upper bevel is the top-front edge.
     const int topBevel = 44 + 9 * 4;
-    EXPECT_THAT(mesh.positions[topBevel], IsNear(Vector3(-0.4f, 0.4f, 0.5f), 1e-6f));
-    EXPECT_THAT(mesh.positions[topBevel + 1], IsNear(Vector3(0.4f, 0.4f, 0.5f), 1e-6f));
-    EXPECT_THAT(mesh.positions[topBevel + 2], IsNear(Vector3(-0.4f, 0.5f, 0.4f), 1e-6f));
-    EXPECT_THAT(mesh.normals[topBevel], IsNear(Vector3(0.0f, 0.70711f, 0.70711f), 1e-5f));
+    EXPECT_THAT(mesh.Read().positions[topBevel], IsNear(Vector3(-0.4f, 0.4f, 0.5f), 1e-6f));
+    EXPECT_THAT(mesh.Read().positions[topBevel + 1], IsNear(Vector3(0.4f, 0.4f, 0.5f), 1e-6f));
+    EXPECT_THAT(mesh.Read().positions[topBevel + 2], IsNear(Vector3(-0.4f, 0.5f, 0.4f), 1e-6f));
+    EXPECT_THAT(mesh.Read().normals[topBevel], IsNear(Vector3(0.0f, 0.70711f, 0.70711f), 1e-5f));
 
     // Panels span 0.4 m round each face's middle, a texture unit a metre; margins and bevels keep the frame's scale.
-    for (const auto index : mesh.submeshes[GeneratorPushBox::middle]) {
-        const Vector3 at = glm::abs(mesh.positions[index]);
+    for (const auto index : mesh.Read().submeshes[GeneratorPushBox::middle]) {
+        const Vector3 at = glm::abs(mesh.Read().positions[index]);
         EXPECT_NEAR(at.x + at.y + at.z, 0.9f, 1e-5f) << index;  // 0.5 out, 0.2 across and 0.2 up
-        EXPECT_NEAR(std::abs(mesh.uvs[index].x - 0.5f), 0.2f, 1e-5f);
-        EXPECT_NEAR(std::abs(mesh.uvs[index].y - 0.5f), 0.2f, 1e-5f);
+        EXPECT_NEAR(std::abs(mesh.Read().uvs[index].x - 0.5f), 0.2f, 1e-5f);
+        EXPECT_NEAR(std::abs(mesh.Read().uvs[index].y - 0.5f), 0.2f, 1e-5f);
     }
     EXPECT_THAT(VsAtU(mesh, GeneratorPushBox::frame, 0.419921875f), testing::ElementsAre(-0.28125f, 1.28125f));
     EXPECT_THAT(VsAtU(mesh, GeneratorPushBox::frame, 0.830078125f), testing::ElementsAre(-1.96747f, 2.96747f));
@@ -82,29 +83,29 @@ TEST(BoxGeneratorsTest, AGreyBoxAndAGreyRampAreTexturedInMetres) {
     const GeneratorProtoBox box{.size = {2, 1, 3}};
     Engine::Mesh boxMesh;
     EXPECT_EQ(box.GenerateMesh(boxMesh), (MeshStats{24, 36}));
-    ASSERT_EQ(boxMesh.submeshes.size(), 1u);
+    ASSERT_EQ(boxMesh.Read().submeshes.size(), 1u);
     EXPECT_EQ(CountBackwardTriangles(boxMesh, 1e-6f), 0);
     // The top is the second face: 2 m across and 3 m along.
-    const std::vector<Vector2> topUVs(boxMesh.uvs.begin() + 4, boxMesh.uvs.begin() + 8);
+    const std::vector<Vector2> topUVs(boxMesh.Read().uvs.begin() + 4, boxMesh.Read().uvs.begin() + 8);
     EXPECT_THAT(topUVs, testing::ElementsAre(Vector2(0, 0), Vector2(2, 0), Vector2(0, 3), Vector2(2, 3)));
 
     const GeneratorProtoRamp ramp{.size = {2, 1, 4}};
     Engine::Mesh renderer, collider;
     EXPECT_EQ(ramp.GenerateRenderMesh(renderer), (MeshStats{18, 24}));
     EXPECT_EQ(ramp.GenerateColliderMesh(collider), (MeshStats{18, 24}));
-    ASSERT_EQ(renderer.submeshes.size(), 1u);
-    ASSERT_EQ(collider.submeshes.size(), 1u);
+    ASSERT_EQ(renderer.Read().submeshes.size(), 1u);
+    ASSERT_EQ(collider.Read().submeshes.size(), 1u);
     EXPECT_EQ(CountBackwardTriangles(renderer, 1e-6f), 0);
     // The slope, from z 2 at the bottom to z -2 at the top; its texture runs as far as the box's diagonal.
-    EXPECT_THAT(renderer.positions[8], IsNear(Vector3(1, 0.5f, -2), 1e-6f));
-    EXPECT_THAT(renderer.positions[10], IsNear(Vector3(1, -0.5f, 2), 1e-6f));
-    EXPECT_THAT(renderer.normals[8], IsNear(Vector3(0, 0.9701425f, 0.24253562f), 1e-6f));
-    EXPECT_NEAR(renderer.uvs[8].y, std::sqrt(21.0f), 1e-5f);
-    const std::vector<Vector2> leftUVs(renderer.uvs.begin() + 12, renderer.uvs.begin() + 15);
+    EXPECT_THAT(renderer.Read().positions[8], IsNear(Vector3(1, 0.5f, -2), 1e-6f));
+    EXPECT_THAT(renderer.Read().positions[10], IsNear(Vector3(1, -0.5f, 2), 1e-6f));
+    EXPECT_THAT(renderer.Read().normals[8], IsNear(Vector3(0, 0.9701425f, 0.24253562f), 1e-6f));
+    EXPECT_NEAR(renderer.Read().uvs[8].y, std::sqrt(21.0f), 1e-5f);
+    const std::vector<Vector2> leftUVs(renderer.Read().uvs.begin() + 12, renderer.Read().uvs.begin() + 15);
     EXPECT_THAT(leftUVs, testing::ElementsAre(Vector2(0, 1), Vector2(0, 0), Vector2(4, 0)));
-    EXPECT_EQ(collider.positions, renderer.positions);
-    EXPECT_EQ(collider.normals, renderer.normals);
-    for (const Vector2& uv : collider.uvs) EXPECT_EQ(uv, Vector2(0.0f));
+    EXPECT_EQ(collider.Read().positions, renderer.Read().positions);
+    EXPECT_EQ(collider.Read().normals, renderer.Read().normals);
+    for (const Vector2& uv : collider.Read().uvs) EXPECT_EQ(uv, Vector2(0.0f));
 }
 
 class BoxesTest : public CourseTest {
@@ -185,8 +186,8 @@ TEST_F(BoxesTest, ASpawnersCratesArePushBoxesMadeToTheirSize) {
     const SpawnerBox& crate = **out;
     const auto& mesh = crate.Object().GetComponent<Engine::MeshRenderer>()->GetMesh();
     ASSERT_TRUE(mesh);
-    EXPECT_EQ(mesh->submeshes.size(), 2u);
-    EXPECT_EQ(mesh->positions.size(), 288u);
+    EXPECT_EQ(mesh->Read().submeshes.size(), 2u);
+    EXPECT_EQ(mesh->Read().positions.size(), 288u);
     EXPECT_THAT(mesh->LocalBounds().max, IsNear(Vector3(0.4f, 0.3f, 0.6f), 1e-5f));
     EXPECT_THAT(crate.GetTransform().LocalScale(), IsNear(Math::one, 1e-6f));
     EXPECT_THAT(crate.Object().GetComponent<Engine::BoxCollider>()->Size(), IsNear(Vector3(0.8f, 0.6f, 1.2f), 1e-6f));

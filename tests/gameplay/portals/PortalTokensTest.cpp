@@ -40,13 +40,13 @@ protected:
 
 TEST(HollowCircleTest, TwoFacesOfFourVerticesASegmentCloseOntoTheFirst) {
     const auto mesh = HollowCircle::MakeMesh(1.0f, 0.5f, 36);
-    EXPECT_EQ(mesh->positions.size(), 144u);
-    const auto& indices = mesh->submeshes.front();
+    EXPECT_EQ(mesh->Read().positions.size(), 144u);
+    const auto& indices = mesh->Read().submeshes.front();
     ASSERT_EQ(indices.size(), 432u);
     const std::vector<uint32_t> last(indices.end() - 12, indices.end());
     EXPECT_EQ(last, (std::vector<uint32_t>{140, 141, 0, 0, 141, 1, 142, 2, 143, 3, 143, 2}));
-    EXPECT_THAT(mesh->positions[1], IsNear(Vector3(0.5f, 0.01f, 0.0f), 1e-6f));
-    EXPECT_THAT(mesh->positions[2], IsNear(Vector3(1.0f, -0.01f, 0.0f), 1e-6f));
+    EXPECT_THAT(mesh->Read().positions[1], IsNear(Vector3(0.5f, 0.01f, 0.0f), 1e-6f));
+    EXPECT_THAT(mesh->Read().positions[2], IsNear(Vector3(1.0f, -0.01f, 0.0f), 1e-6f));
 }
 
 TEST_F(PortalTokensTest, TheRingTakesATokenAFrameAndABatchSpreadsEvenlyRoundIt) {

@@ -52,9 +52,9 @@ void CustomWheelMeshGenerator::GenerateMesh() {
         mesh->name = "Wheel";
     }
     mesh->Clear();
-    mesh->positions = vertices;
-    mesh->uvs = std::move(uvs);
-    mesh->submeshes = GenerateSubMeshTriangles(sliceAngles, ring);
+    mesh->Edit().positions = vertices;
+    mesh->Edit().uvs = std::move(uvs);
+    mesh->Edit().submeshes = GenerateSubMeshTriangles(sliceAngles, ring);
     mesh->RecalculateNormals();
     auto& renderer = Object().GetOrAddComponent<Engine::MeshRenderer>();
     renderer.SetMesh(mesh);
@@ -74,17 +74,17 @@ void CustomWheelMeshGenerator::GenerateColliders(const std::vector<Vector3>& ver
         const WheelSlices::Span span = WheelSlices::SliceSpan(segments, k, ring);
         auto piece = std::make_shared<Engine::Mesh>();
         piece->name = fmt::format("SliceCollider{}", k);
-        piece->positions = {vertices[0], vertices[1]};
+        piece->Edit().positions = {vertices[0], vertices[1]};
         std::vector<uint32_t> triangles;
         for (int j = span.first; j <= span.last; ++j) {
             const auto point = static_cast<std::size_t>(2 + j % ring);
-            piece->positions.push_back(vertices[point]);
-            piece->positions.push_back(vertices[point + static_cast<std::size_t>(ring)]);
+            piece->Edit().positions.push_back(vertices[point]);
+            piece->Edit().positions.push_back(vertices[point + static_cast<std::size_t>(ring)]);
             if (j == span.last) break;
             const auto l = static_cast<uint32_t>(2 + 2 * (j - span.first));
             triangles.insert(triangles.end(), {0, l + 2, l, 1, l + 1, l + 3, l, l + 3, l + 1, l, l + 2, l + 3});
         }
-        piece->submeshes = {std::move(triangles)};
+        piece->Edit().submeshes = {std::move(triangles)};
         piece->RecalculateNormals();
         Engine::SceneObject& slice = Engine::SceneObject::Create(piece->name);
         slice.GetTransform().SetParent(&GetTransform(), false);

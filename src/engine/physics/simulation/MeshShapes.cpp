@@ -9,9 +9,8 @@ namespace Engine::Simulation {
 namespace {
 
 constexpr float smallestTriangle = 1e-12f;  // (twice the area)², m⁴
-// What the physics library keeps of a triangle: its three corners and their indices, and about two nodes of the
-// search tree; and of a point of a hull.
-constexpr double triangleBytes = 3.0 * sizeof(btVector3) + 3.0 * sizeof(int) + 2.0 * sizeof(btQuantizedBvhNode);
+// What a triangle takes: its corners' indices and about two nodes of the search tree; and a point of a hull.
+constexpr double triangleBytes = 3.0 * sizeof(int) + 2.0 * sizeof(btQuantizedBvhNode);
 constexpr double pointBytes = sizeof(btVector3);
 
 MemoryTally& Tally() {
@@ -41,7 +40,8 @@ MeshShapes::MeshShapes(std::shared_ptr<const Mesh> source)
     : mesh(std::move(source)), revision(mesh->Revision()), held(Tally()) {}
 
 void MeshShapes::TallyShapes() {
-    held.Set((soup ? soup->getNumTriangles() * triangleBytes : 0.0) + (hull ? hull->getNumPoints() * pointBytes : 0.0));
+    held.Set(static_cast<double>(corners.size()) / 3.0 * triangleBytes +
+             static_cast<double>(points.capacity() * sizeof(float)) + (hull ? hull->getNumPoints() * pointBytes : 0.0));
 }
 
 MeshShapes::~MeshShapes() {
@@ -51,16 +51,27 @@ MeshShapes::~MeshShapes() {
 
 btBvhTriangleMeshShape* MeshShapes::Triangles() {
     if (soup) return triangles.get();
-    soup = std::make_unique<btTriangleMesh>();
-    for (const auto& indices : mesh->submeshes) {
+    const Mesh::Lists& lists = mesh->Read();
+    points.reserve(lists.positions.size() * 3);
+    for (const Vector3& position : lists.positions) points.insert(points.end(), {position.x, position.y, position.z});
+    size_t count = 0;
+    for (const auto& indices : lists.submeshes) count += indices.size();
+    corners.reserve(count);
+    for (const auto& indices : lists.submeshes) {
         for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
-            const btVector3 a = ToBullet(mesh->positions.at(indices[i]));
-            const btVector3 b = ToBullet(mesh->positions.at(indices[i + 1]));
-            const btVector3 c = ToBullet(mesh->positions.at(indices[i + 2]));
-            if ((b - a).cross(c - a).length2() > smallestTriangle) soup->addTriangle(a, b, c);
+            const btVector3 a = ToBullet(lists.positions.at(indices[i]));
+            const btVector3 b = ToBullet(lists.positions.at(indices[i + 1]));
+            const btVector3 c = ToBullet(lists.positions.at(indices[i + 2]));
+            if ((b - a).cross(c - a).length2() <= smallestTriangle) continue;
+            corners.insert(corners.end(), {static_cast<int>(indices[i]), static_cast<int>(indices[i + 1]),
+                                           static_cast<int>(indices[i + 2])});
         }
     }
-    if (soup->getNumTriangles() > 0) {
+    corners.shrink_to_fit();
+    soup = std::make_unique<btTriangleIndexVertexArray>(
+        static_cast<int>(corners.size() / 3), corners.data(), static_cast<int>(3 * sizeof(int)),
+        static_cast<int>(lists.positions.size()), points.data(), static_cast<int>(3 * sizeof(float)));
+    if (!corners.empty()) {
         triangles = std::make_unique<btBvhTriangleMeshShape>(soup.get(), /*useQuantizedAabbCompression=*/true);
     }
     TallyShapes();
@@ -70,7 +81,7 @@ btBvhTriangleMeshShape* MeshShapes::Triangles() {
 const btConvexHullShape& MeshShapes::Hull() {
     if (!hull) {
         hull = std::make_unique<btConvexHullShape>();
-        for (const Vector3& position : mesh->positions)
+        for (const Vector3& position : mesh->Read().positions)
             hull->addPoint(ToBullet(position), /*recalculateLocalAabb=*/false);
         if (hull->getNumPoints() > 0) hull->optimizeConvexHull();
         TallyShapes();

@@ -2,10 +2,11 @@
 
 #include <BulletCollision/CollisionShapes/btBvhTriangleMeshShape.h>
 #include <BulletCollision/CollisionShapes/btConvexHullShape.h>
-#include <BulletCollision/CollisionShapes/btTriangleMesh.h>
+#include <BulletCollision/CollisionShapes/btTriangleIndexVertexArray.h>
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "engine/core/MemoryTally.h"
 
@@ -34,7 +35,11 @@ private:
 
     std::shared_ptr<const Mesh> mesh;
     std::uint64_t revision;
-    std::unique_ptr<btTriangleMesh> soup;
+    /// The mesh's positions and the corners of the triangles that have an area, which the physics library reads in
+    /// place: a copy of its own would hold each triangle's three corners whole, and room to grow.
+    std::vector<float> points;
+    std::vector<int> corners;
+    std::unique_ptr<btTriangleIndexVertexArray> soup;
     std::unique_ptr<btBvhTriangleMeshShape> triangles;
     std::unique_ptr<btConvexHullShape> hull;
     MemoryTally::Share held;

@@ -111,18 +111,19 @@ const MeshBuffers& MeshBuffers::Of(const Mesh& mesh) {
 
 void MeshBuffers::Upload(const Mesh& mesh) {
     revision = mesh.Revision();
-    glossy = std::ranges::any_of(mesh.finishes, [](Finish finish) { return finish.gloss + finish.metal > 0.0f; });
+    const Mesh::Lists& lists = mesh.Read();
+    glossy = std::ranges::any_of(lists.finishes, [](Finish finish) { return finish.gloss + finish.metal > 0.0f; });
     glBindVertexArray(vertexArray.Name());
 
-    std::vector<Vertex> interleaved(mesh.positions.size());
-    Interleave(interleaved, mesh.positions, [](Vertex& vertex, Vector3 position) { vertex.position = position; });
-    Interleave(interleaved, mesh.normals,
+    std::vector<Vertex> interleaved(lists.positions.size());
+    Interleave(interleaved, lists.positions, [](Vertex& vertex, Vector3 position) { vertex.position = position; });
+    Interleave(interleaved, lists.normals,
                [](Vertex& vertex, Vector3 normal) { vertex.normal = Vertex::PackedNormal(normal); });
-    Interleave(interleaved, mesh.uvs, [](Vertex& vertex, Vector2 uv) { vertex.uv = uv; });
-    Interleave(interleaved, mesh.colors, [](Vertex& vertex, const Color& color) {
+    Interleave(interleaved, lists.uvs, [](Vertex& vertex, Vector2 uv) { vertex.uv = uv; });
+    Interleave(interleaved, lists.colors, [](Vertex& vertex, const Color& color) {
         vertex.color = {Vertex::Byte(color.r), Vertex::Byte(color.g), Vertex::Byte(color.b), Vertex::Byte(color.a)};
     });
-    Interleave(interleaved, mesh.finishes, [](Vertex& vertex, Finish finish) {
+    Interleave(interleaved, lists.finishes, [](Vertex& vertex, Finish finish) {
         vertex.finish = {Vertex::Byte(finish.gloss), Vertex::Byte(finish.metal), Vertex::Byte(finish.glow), 0};
     });
     Fill<Vertex>(GL_ARRAY_BUFFER, vertices, interleaved);
@@ -130,7 +131,7 @@ void MeshBuffers::Upload(const Mesh& mesh) {
 
     std::vector<uint32_t> joined;
     submeshStarts = {0};
-    for (const std::vector<uint32_t>& submesh : mesh.submeshes) {
+    for (const std::vector<uint32_t>& submesh : lists.submeshes) {
         joined.insert(joined.end(), submesh.begin(), submesh.end());
         submeshStarts.push_back(joined.size());
     }

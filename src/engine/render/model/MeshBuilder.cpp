@@ -587,6 +587,7 @@ float MeshBuilder::Extent() const {
 std::shared_ptr<Mesh> MeshBuilder::Build() const {
     static_assert(sizeof(Vertex) == 15 * sizeof(float), "vertices are compared by their bytes");
     auto mesh = std::make_shared<Mesh>();
+    Mesh::Lists& made = mesh->Edit();
     // Each of our vertices is looked up by its bytes once, the first time a triangle uses it, in an open table of
     // the first vertex with those bytes.
     constexpr uint32_t notYet = std::numeric_limits<uint32_t>::max();
@@ -597,7 +598,7 @@ std::shared_ptr<Mesh> MeshBuilder::Build() const {
         return std::string_view(reinterpret_cast<const char*>(&vertices[index]), sizeof(Vertex));
     };
     for (const auto& [corners, submesh] : triangles) {
-        mesh->submeshes.resize(std::max(mesh->submeshes.size(), static_cast<size_t>(submesh) + 1));
+        made.submeshes.resize(std::max(made.submeshes.size(), static_cast<size_t>(submesh) + 1));
         for (const uint32_t index : corners) {
             if (placed[index] == notYet) {
                 const std::string_view bytes = bytesOf(index);
@@ -608,32 +609,32 @@ std::shared_ptr<Mesh> MeshBuilder::Build() const {
                     placed[index] = placed[firstWithBytes[slot]];
                 } else {
                     firstWithBytes[slot] = index;
-                    placed[index] = static_cast<uint32_t>(mesh->positions.size());
+                    placed[index] = static_cast<uint32_t>(made.positions.size());
                     const Vertex& corner = vertices[index];
-                    mesh->positions.push_back(corner.position);
-                    mesh->normals.push_back(corner.normal);
-                    mesh->uvs.push_back(corner.uv);
-                    mesh->colors.push_back(corner.color);
-                    mesh->finishes.push_back(corner.finish);
+                    made.positions.push_back(corner.position);
+                    made.normals.push_back(corner.normal);
+                    made.uvs.push_back(corner.uv);
+                    made.colors.push_back(corner.color);
+                    made.finishes.push_back(corner.finish);
                 }
             }
-            mesh->submeshes[submesh].push_back(placed[index]);
+            made.submeshes[submesh].push_back(placed[index]);
         }
     }
     // Lists that hold only what an empty one stands for are left empty, and the others hold no spare room: most
     // models are of one colour and finish, which would take half of what their vertices hold.
-    if (std::ranges::all_of(mesh->colors, [](const Color& color) { return color == Color{1, 1, 1, 1}; })) {
-        mesh->colors = {};
+    if (std::ranges::all_of(made.colors, [](const Color& color) { return color == Color{1, 1, 1, 1}; })) {
+        made.colors = {};
     }
-    if (std::ranges::all_of(mesh->finishes, [](const Finish& finish) { return finish == Finish{}; })) {
-        mesh->finishes = {};
+    if (std::ranges::all_of(made.finishes, [](const Finish& finish) { return finish == Finish{}; })) {
+        made.finishes = {};
     }
-    mesh->positions.shrink_to_fit();
-    mesh->normals.shrink_to_fit();
-    mesh->uvs.shrink_to_fit();
-    mesh->colors.shrink_to_fit();
-    mesh->finishes.shrink_to_fit();
-    for (std::vector<uint32_t>& submesh : mesh->submeshes) submesh.shrink_to_fit();
+    made.positions.shrink_to_fit();
+    made.normals.shrink_to_fit();
+    made.uvs.shrink_to_fit();
+    made.colors.shrink_to_fit();
+    made.finishes.shrink_to_fit();
+    for (std::vector<uint32_t>& submesh : made.submeshes) submesh.shrink_to_fit();
     mesh->Changed();
     return mesh;
 }

@@ -39,7 +39,7 @@ SceneObject& CombineGameObjects(const Objects& objects, SceneObject* finalObject
         if (!mesh) continue;
         keptAlive.push_back(mesh);
         const Matrix4 matrix = toFinal * object->GetTransform().LocalToWorld();
-        for (int submesh = 0; submesh < static_cast<int>(mesh->submeshes.size()); ++submesh) {
+        for (int submesh = 0; submesh < mesh->SubmeshCount(); ++submesh) {
             pieces.push_back({.mesh = mesh.get(), .submesh = submesh, .matrix = matrix});
             AddCombinedMaterial(renderer->SharedMaterial(submesh), identicalObjects);
         }

@@ -57,7 +57,7 @@ int32_t LevelSharedMeshesPool::ToInt(float value) {
 }
 
 MeshFingerprint::MeshFingerprint(const Engine::Mesh& mesh) : isValid(true) {
-    const auto& positions = mesh.positions;
+    const auto& positions = mesh.Read().positions;
     vertexCount = static_cast<int32_t>(positions.size());
     if (!positions.empty()) {
         const std::array<std::array<int32_t*, 3>, 3> samples{
@@ -67,8 +67,8 @@ MeshFingerprint::MeshFingerprint(const Engine::Mesh& mesh) : isValid(true) {
             for (int axis = 0; axis < 3; ++axis) *samples[i][axis] = Quantised(positions[at[i]][axis], vPrecision);
         }
     }
-    subMeshCount = static_cast<int32_t>(mesh.submeshes.size());
-    if (const auto& uvs = mesh.uvs; !uvs.empty()) {
+    subMeshCount = static_cast<int32_t>(mesh.Read().submeshes.size());
+    if (const auto& uvs = mesh.Read().uvs; !uvs.empty()) {
         const std::array<std::array<int32_t*, 2>, 3> samples{{{&uv0x, &uv0y}, {&uv1x, &uv1y}, {&uv2x, &uv2y}}};
         const std::array<std::size_t, 3> at{At(uvs.size(), 0.1f), At(uvs.size(), 0.4f), At(uvs.size(), 0.8f)};
         for (std::size_t i = 0; i < samples.size(); ++i) {
@@ -77,11 +77,11 @@ MeshFingerprint::MeshFingerprint(const Engine::Mesh& mesh) : isValid(true) {
         }
     }
     std::size_t indexCount = 0;
-    for (const auto& submesh : mesh.submeshes) indexCount += submesh.size();
+    for (const auto& submesh : mesh.Read().submeshes) indexCount += submesh.size();
     trisLenght = static_cast<int32_t>(indexCount);
     if (indexCount > 0) {
-        const auto first = std::ranges::find_if(mesh.submeshes, [](const auto& list) { return !list.empty(); });
-        const auto last = std::ranges::find_if(mesh.submeshes.rbegin(), mesh.submeshes.rend(),
+        const auto first = std::ranges::find_if(mesh.Read().submeshes, [](const auto& list) { return !list.empty(); });
+        const auto last = std::ranges::find_if(mesh.Read().submeshes.rbegin(), mesh.Read().submeshes.rend(),
                                                [](const auto& list) { return !list.empty(); });
         tris0 = static_cast<int32_t>(first->front());
         tris1 = static_cast<int32_t>(last->back());

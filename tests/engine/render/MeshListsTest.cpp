@@ -1,0 +1,121 @@
+#include <cstring>
+
+#include "engine/core/MemoryTally.h"
+#include "engine/render/Mesh.h"
+#include "support/EngineTest.h"
+
+namespace Engine {
+namespace {
+
+using MeshListsTest = EngineTest;
+
+// Painted, so that it has colours and finishes of more than one value, and cut along the paint's border.
+constexpr std::string_view paintedModel = R"({"shapes": [
+    {"shape": "box", "size": [1, 2, 1], "round": 0.1, "gloss": 0.6,
+     "paint": {"stripes": 0.4, "width": 0.15, "color": "ff3020"}},
+    {"shape": "sphere", "radius": 0.4, "position": [0, 1.4, 0], "submesh": 1, "glow": 1}
+]})";
+
+double MeshBytes() {
+    for (const MemoryTally* tally : MemoryTally::All()) {
+        if (tally->Name() == "meshes") return tally->Bytes();
+    }
+    return 0.0;
+}
+
+template <class T>
+bool SameBytes(const std::vector<T>& a, const std::vector<T>& b) {
+    return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size() * sizeof(T)) == 0;
+}
+
+void ExpectSameLists(const Mesh::Lists& a, const Mesh::Lists& b) {
+    EXPECT_TRUE(SameBytes(a.positions, b.positions));
+    EXPECT_TRUE(SameBytes(a.normals, b.normals));
+    EXPECT_TRUE(SameBytes(a.uvs, b.uvs));
+    EXPECT_TRUE(SameBytes(a.colors, b.colors));
+    EXPECT_TRUE(SameBytes(a.finishes, b.finishes));
+    EXPECT_EQ(a.submeshes, b.submeshes);
+}
+
+TEST_F(MeshListsTest, AModelLetsItsListsGoWhenUnreadAndMakesThemAgainTheSame) {
+    const auto model = Mesh::FromJson(Json::Parse(paintedModel, "Model.json"));
+    const Mesh::Lists made = model->Read();
+    ASSERT_FALSE(made.colors.empty());
+    ASSERT_FALSE(made.finishes.empty());
+    ASSERT_EQ(made.submeshes.size(), 2u);
+    const uint64_t revision = model->Revision();
+    const Bounds bounds = model->LocalBounds();
+
+    // Read every frame, they stay.
+    const double held = MeshBytes();
+    for (int frame = 0; frame < 5 * Time::stepsPerSecond; ++frame) {
+        model->Read();
+        RunFrames();
+    }
+    EXPECT_EQ(MeshBytes(), held);
+
+    RunSeconds(5.0f);
+    double listBytes = BytesOf(made.positions) + BytesOf(made.normals) + BytesOf(made.uvs) + BytesOf(made.colors) +
+                       BytesOf(made.finishes);
+    for (const auto& indices : made.submeshes) listBytes += BytesOf(indices);
+    EXPECT_NEAR(MeshBytes(), held - listBytes, 1.0);
+    // Gone, they still say what is drawn, and the mesh stays the one that was uploaded.
+    EXPECT_EQ(model->SubmeshCount(), 2);
+    EXPECT_EQ(model->IndexCount(1), made.submeshes[1].size());
+    EXPECT_EQ(model->Revision(), revision);
+    EXPECT_EQ(model->LocalBounds().min, bounds.min);
+    EXPECT_EQ(model->LocalBounds().max, bounds.max);
+
+    ExpectSameLists(model->Read(), made);
+    EXPECT_EQ(MeshBytes(), held);
+
+    // So does a copy gathered for the distance, which is made again from the model's lists.
+    const Mesh& distant = model->Distant(4);
+    ASSERT_NE(&distant, model.get());
+    const Mesh::Lists gathered = distant.Read();
+    RunSeconds(5.0f);
+    ExpectSameLists(distant.Read(), gathered);
+}
+
+TEST_F(MeshListsTest, AnEditedModelKeepsItsEdits) {
+    const auto model = Mesh::FromJson(Json::Parse(paintedModel, "Model.json"));
+    const Mesh copy = *model;
+    model->Edit().positions.front() = Vector3(7.0f);
+    model->Changed();
+    RunSeconds(5.0f);
+    EXPECT_EQ(model->Read().positions.front(), Vector3(7.0f));
+
+    // A copy keeps the recipe, and what it makes is the model as it was built.
+    RunSeconds(5.0f);
+    EXPECT_NE(copy.Read().positions.front(), Vector3(7.0f));
+    EXPECT_EQ(copy.Read().positions.size(), model->Read().positions.size());
+}
+
+TEST_F(MeshListsTest, CombinedPiecesKeepOnlyTheListsThatOneOfThemHas) {
+    const auto painted = Mesh::FromJson(Json::Parse(paintedModel, "Model.json"));
+    const auto plain = Mesh::FromJson(Json::Parse(R"({"shape": "box"})", "Plain.json"));
+    ASSERT_TRUE(plain->Read().colors.empty());
+    ASSERT_TRUE(plain->Read().finishes.empty());
+
+    const Mesh::Piece plainPieces[]{{plain.get(), 0, Matrix4(1.0f)},
+                                    {plain.get(), 0, glm::translate(Matrix4(1.0f), Vector3(3, 0, 0))}};
+    const auto plainOnly = Mesh::Combine(plainPieces, true);
+    EXPECT_EQ(plainOnly->Read().positions.size(), 2 * plain->Read().positions.size());
+    EXPECT_TRUE(plainOnly->Read().colors.empty());
+    EXPECT_TRUE(plainOnly->Read().finishes.empty());
+    EXPECT_EQ(plainOnly->Read().uvs.size(), plainOnly->Read().positions.size());
+
+    const Mesh::Piece mixedPieces[]{{plain.get(), 0, Matrix4(1.0f)}, {painted.get(), 1, Matrix4(1.0f)}};
+    const auto mixed = Mesh::Combine(mixedPieces, false);
+    const Mesh::Lists& lists = mixed->Read();
+    ASSERT_EQ(lists.colors.size(), lists.positions.size());
+    ASSERT_EQ(lists.finishes.size(), lists.positions.size());
+    // The plain piece's vertices come first, white and matt.
+    EXPECT_EQ(lists.colors.front(), (Color{1, 1, 1, 1}));
+    EXPECT_EQ(lists.finishes.front(), Finish{});
+    EXPECT_EQ(lists.finishes.back().glow, 1.0f);
+    EXPECT_EQ(mixed->IndexCount(1), painted->IndexCount(1));
+}
+
+}  // namespace
+}  // namespace Engine
