@@ -297,6 +297,23 @@ TEST_F(GraphicsTest, ASurfaceKeepsItsVariantWhateverItsBlendAndWhetherShadowsFal
     EXPECT_EQ(Graphics::ShaderVariantsCompiled(), compiled + 1) << "but the unlit sheet's";
 }
 
+// Unlit and dissolving surfaces read a white picture where they have none, so that the driver keeps one program for
+// each of them, not one with a picture and one without.
+TEST_F(GraphicsTest, UnlitAndDissolvingSurfacesShareAVariantWithOrWithoutAPicture) {
+    constexpr std::string_view red = R"("colors": ["FF0000", "FF0000"])";
+    for (const std::string_view kind :
+         {R"("lit": false)", R"("lit": true, "keywords": ["DISSOLVE"], "_Dissolve": 0.01)"}) {
+        const auto sheet = [&](float x, std::string_view look) {
+            Sheet({x, 0, 6}, fmt::format("{}, {}", kind, look));
+            return ColorAt({x, 0, 6});
+        };
+        const Vector3 pictured = sheet(-2, fmt::format(R"("texture": {{"pattern": "stripes", "count": 1, {}}})", red));
+        const int compiled = Graphics::ShaderVariantsCompiled();
+        EXPECT_THAT(sheet(2, R"("color": "FF0000")"), IsNear(pictured, tolerance)) << kind;
+        EXPECT_EQ(Graphics::ShaderVariantsCompiled(), compiled) << kind;
+    }
+}
+
 TEST_F(GraphicsTest, FogAndGradingRecolourThePicture) {
     MeshRenderer& sheet = Sheet({0, 0, 10}, R"("color": "FF0000", "blend": "Additive")");
     RenderSettings::Current() = {
