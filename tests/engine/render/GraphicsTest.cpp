@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <filesystem>
 #include <thread>
 
 #include "engine/core/Enum.h"
@@ -13,7 +14,11 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/RenderTexture.h"
+#include "engine/render/gl/Program.h"
+#include "engine/render/gl/ProgramStore.h"
 #include "engine/render/model/Shapes.h"
+#include "engine/storage/Files.h"
+#include "engine/storage/TemporaryFolder.h"
 #include "support/EngineTest.h"
 
 namespace Engine {
@@ -312,6 +317,40 @@ TEST_F(GraphicsTest, UnlitAndDissolvingSurfacesShareAVariantWithOrWithoutAPictur
         EXPECT_THAT(sheet(2, R"("color": "FF0000")"), IsNear(pictured, tolerance)) << kind;
         EXPECT_EQ(Graphics::ShaderVariantsCompiled(), compiled) << kind;
     }
+}
+
+// What the driver made of a program is kept for the next run, which takes it back instead of compiling its sources; a
+// kept file that the driver refuses is dropped, and the program compiled and kept anew.
+TEST_F(GraphicsTest, AProgramIsTakenBackFromWhatAnEarlierRunKept) {
+    const TemporaryFolder folder;
+    gl::ProgramStore::SetFolder(folder.Path());
+    const auto make = [] {
+        return gl::Program("kept", "layout(location = 0) in vec3 at;\nvoid main() { gl_Position = vec4(at, 1.0); }\n",
+                           "uniform vec4 tint;\nout vec4 pixel;\nvoid main() { pixel = tint; }\n")
+            .Source();
+    };
+    const auto keptFiles = [&] {
+        std::vector<std::string> files;
+        for (const auto& entry : std::filesystem::directory_iterator(folder.Path())) files.push_back(entry.path());
+        return files;
+    };
+    const gl::Program::Text source = make();
+    const auto takenBack = [&] {
+        const gl::Object program(gl::Kind::Program);
+        return gl::ProgramStore::Load(program.Name(), source.vertex, source.fragment);
+    };
+    ASSERT_EQ(keptFiles().size(), 1U);
+    const std::string file = keptFiles().front();
+    EXPECT_TRUE(takenBack());
+
+    for (const std::string_view damage : {std::string_view("\1"), std::string_view("\1\0\0\0not the driver's")}) {
+        Files::Write(file, damage);
+        EXPECT_FALSE(takenBack()) << damage.size();
+        EXPECT_TRUE(keptFiles().empty()) << damage.size();
+        make();
+        EXPECT_TRUE(takenBack()) << damage.size();
+    }
+    gl::ProgramStore::SetFolder(std::nullopt);
 }
 
 TEST_F(GraphicsTest, FogAndGradingRecolourThePicture) {
