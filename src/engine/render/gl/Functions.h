@@ -92,6 +92,7 @@
     X(glProgramBinary, PFNGLPROGRAMBINARYPROC, gles)                                             \
     X(glProgramParameteri, PFNGLPROGRAMPARAMETERIPROC, gles)                                     \
     X(glReadPixels, PFNGLREADPIXELSPROC, gles)                                                   \
+    X(glReleaseShaderCompiler, PFNGLRELEASESHADERCOMPILERPROC, gles)                             \
     X(glRenderbufferStorageMultisample, PFNGLRENDERBUFFERSTORAGEMULTISAMPLEPROC, gles)           \
     X(glScissor, PFNGLSCISSORPROC, gles)                                                         \
     X(glShaderSource, PFNGLSHADERSOURCEPROC, gles)                                               \

@@ -17,6 +17,7 @@ using Message = std::array<GLchar, 2048>;
 
 // A plain pointer, so that it is still there for the programs that are destroyed on the way out.
 const Program* inUse = nullptr;
+bool compilerAwake = false;
 
 bool IsSampler(GLenum type) {
     return type == GL_SAMPLER_2D || type == GL_SAMPLER_2D_SHADOW || type == GL_SAMPLER_CUBE;
@@ -43,6 +44,7 @@ Program::Program(std::string_view name, std::string_view vertexSource, std::stri
     text = {fmt::format("{}{}", preamble, vertexSource), fmt::format("{}{}", preamble, fragmentSource), {}};
     Message message{};
     if (!ProgramStore::Load(id, text.vertex, text.fragment)) {
+        compilerAwake = true;
         Attach(id, GL_VERTEX_SHADER, text.vertex, name);
         Attach(id, GL_FRAGMENT_SHADER, text.fragment, name);
         glProgramParameteri(id, GL_PROGRAM_BINARY_RETRIEVABLE_HINT, GL_TRUE);
@@ -80,6 +82,10 @@ Program::~Program() {
 
 const Program* Program::InUse() {
     return inUse;
+}
+
+void Program::LetCompilerGo() {
+    if (std::exchange(compilerAwake, false)) glReleaseShaderCompiler();
 }
 
 void Program::Use() const {
