@@ -1,11 +1,14 @@
 #include "engine/render/gl/ProgramStore.h"
 
 #include <fmt/format.h>
+#include <unistd.h>
 
+#include <atomic>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <mutex>
 #include <system_error>
 #include <vector>
@@ -95,11 +98,20 @@ void Save(GLuint program, std::string_view vertex, std::string_view fragment) {
     GLsizei written = 0;
     glGetProgramBinary(program, length, &written, &format, bytes.data());
     if (written <= 0) return;
-    try {
-        Files::Write(path, Compose(format, {bytes.data(), static_cast<std::size_t>(written)}));
-    } catch (const std::system_error&) {
-        // A full or read-only disk: the program is compiled again next time.
+    // Each writer has a draft of its own, as other runs and the rehearsal's threads may keep the same program at once;
+    // what a crash leaves half written, the driver refuses. A full or read-only disk keeps nothing.
+    static std::atomic<int> drafts{0};
+    const std::string draft = fmt::format("{}.{}.{}.new", path, getpid(), drafts++);
+    std::error_code error;
+    std::filesystem::create_directories(std::filesystem::path(path).parent_path(), error);
+    {
+        std::ofstream file(draft, std::ios::binary | std::ios::trunc);
+        const std::string contents = Compose(format, {bytes.data(), static_cast<std::size_t>(written)});
+        file.write(contents.data(), static_cast<std::streamsize>(contents.size()));
+        if (!file.flush()) error = std::make_error_code(std::errc::io_error);
     }
+    if (!error) std::filesystem::rename(draft, path, error);
+    if (error) std::filesystem::remove(draft, error);
 }
 
 void SetFolder(std::optional<std::string> folder) {
