@@ -90,6 +90,7 @@ vec3 Lit(Surface surface, vec3 toEye) {
 }
 
 void main() {
+    Unpack();
 #ifdef HAS_Clip
     if (dot(_ClipPlane, vec4(worldPosition, 1.0)) < 0.0) discard;
 #endif

@@ -1,9 +1,19 @@
 // What a surface shader is given, and what its Shade function fills in.
-in vec3 worldPosition;
-in vec3 worldNormal;
-in vec2 uv;
+in vec4 positionAndU;
+in vec4 normalAndV;
 in vec4 color;
 in vec3 finish;  // gloss, metal, glow
+
+// Taken out of those at the start of the pixel.
+vec3 worldPosition;
+vec3 worldNormal;
+vec2 uv;
+
+void Unpack() {
+    worldPosition = positionAndU.xyz;
+    worldNormal = normalAndV.xyz;
+    uv = vec2(positionAndU.w, normalAndV.w);
+}
 
 struct Surface {
     vec3 albedo;

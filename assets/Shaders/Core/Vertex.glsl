@@ -7,9 +7,10 @@ layout(location = 4) in vec3 vertexFinish;
 layout(location = 5) in mat4 objectToWorld;
 
 #ifndef DEPTH_ONLY
-out vec3 worldPosition;
-out vec3 worldNormal;
-out vec2 uv;
+// The picture's place rides in the spare parts of the position and the normal: the software renderer keeps four
+// numbers a vertex for each output, for every triangle of a frame, and works each out at every pixel.
+out vec4 positionAndU;
+out vec4 normalAndV;
 out vec4 color;
 out vec3 finish;
 #endif
@@ -25,9 +26,8 @@ void main() {
     mat3 m = mat3(objectToWorld);
     mat3 cofactors = mat3(cross(m[1], m[2]), cross(m[2], m[0]), cross(m[0], m[1]));
     vec3 normal = cofactors * vertexNormal * sign(dot(m[0], cofactors[0]));
-    worldNormal = normal * inversesqrt(max(dot(normal, normal), 1e-30));
-    worldPosition = world.xyz;
-    uv = vertexUv;
+    positionAndU = vec4(world.xyz, vertexUv.x);
+    normalAndV = vec4(normal * inversesqrt(max(dot(normal, normal), 1e-30)), vertexUv.y);
     color = vertexColor;
     finish = vertexFinish;
 #endif

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <filesystem>
 #include <thread>
 
 #include "engine/core/Enum.h"
@@ -13,7 +14,11 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/RenderTexture.h"
+#include "engine/render/gl/Program.h"
+#include "engine/render/gl/ProgramStore.h"
 #include "engine/render/model/Shapes.h"
+#include "engine/storage/Files.h"
+#include "engine/storage/TemporaryFolder.h"
 #include "support/EngineTest.h"
 
 namespace Engine {
@@ -295,6 +300,57 @@ TEST_F(GraphicsTest, ASurfaceKeepsItsVariantWhateverItsBlendAndWhetherShadowsFal
     camera->shadows = false;
     EXPECT_THAT(ColorAt({-2, 0, 10}), IsNear(unshadowed, tolerance));
     EXPECT_EQ(Graphics::ShaderVariantsCompiled(), compiled + 1) << "but the unlit sheet's";
+}
+
+// Unlit and dissolving surfaces read a white picture where they have none, so that the driver keeps one program for
+// each of them, not one with a picture and one without.
+TEST_F(GraphicsTest, UnlitAndDissolvingSurfacesShareAVariantWithOrWithoutAPicture) {
+    constexpr std::string_view red = R"("colors": ["FF0000", "FF0000"])";
+    for (const std::string_view kind :
+         {R"("lit": false)", R"("lit": true, "keywords": ["DISSOLVE"], "_Dissolve": 0.01)"}) {
+        const auto sheet = [&](float x, std::string_view look) {
+            Sheet({x, 0, 6}, fmt::format("{}, {}", kind, look));
+            return ColorAt({x, 0, 6});
+        };
+        const Vector3 pictured = sheet(-2, fmt::format(R"("texture": {{"pattern": "stripes", "count": 1, {}}})", red));
+        const int compiled = Graphics::ShaderVariantsCompiled();
+        EXPECT_THAT(sheet(2, R"("color": "FF0000")"), IsNear(pictured, tolerance)) << kind;
+        EXPECT_EQ(Graphics::ShaderVariantsCompiled(), compiled) << kind;
+    }
+}
+
+// What the driver made of a program is kept for the next run, which takes it back instead of compiling its sources; a
+// kept file that the driver refuses is dropped, and the program compiled and kept anew.
+TEST_F(GraphicsTest, AProgramIsTakenBackFromWhatAnEarlierRunKept) {
+    const TemporaryFolder folder;
+    gl::ProgramStore::SetFolder(folder.Path());
+    const auto make = [] {
+        return gl::Program("kept", "layout(location = 0) in vec3 at;\nvoid main() { gl_Position = vec4(at, 1.0); }\n",
+                           "uniform vec4 tint;\nout vec4 pixel;\nvoid main() { pixel = tint; }\n")
+            .Source();
+    };
+    const auto keptFiles = [&] {
+        std::vector<std::string> files;
+        for (const auto& entry : std::filesystem::directory_iterator(folder.Path())) files.push_back(entry.path());
+        return files;
+    };
+    const gl::Program::Text source = make();
+    const auto takenBack = [&] {
+        const gl::Object program(gl::Kind::Program);
+        return gl::ProgramStore::Load(program.Name(), source.vertex, source.fragment);
+    };
+    ASSERT_EQ(keptFiles().size(), 1U);
+    const std::string file = keptFiles().front();
+    EXPECT_TRUE(takenBack());
+
+    for (const std::string_view damage : {std::string_view("\1"), std::string_view("\1\0\0\0not the driver's")}) {
+        Files::Write(file, damage);
+        EXPECT_FALSE(takenBack()) << damage.size();
+        EXPECT_TRUE(keptFiles().empty()) << damage.size();
+        make();
+        EXPECT_TRUE(takenBack()) << damage.size();
+    }
+    gl::ProgramStore::SetFolder(std::nullopt);
 }
 
 TEST_F(GraphicsTest, FogAndGradingRecolourThePicture) {

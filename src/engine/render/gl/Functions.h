@@ -72,6 +72,7 @@
     X(glGetFloatv, PFNGLGETFLOATVPROC, gles)                                                     \
     X(glGetFramebufferAttachmentParameteriv, PFNGLGETFRAMEBUFFERATTACHMENTPARAMETERIVPROC, gles) \
     X(glGetIntegerv, PFNGLGETINTEGERVPROC, gles)                                                 \
+    X(glGetProgramBinary, PFNGLGETPROGRAMBINARYPROC, gles)                                       \
     X(glGetProgramInfoLog, PFNGLGETPROGRAMINFOLOGPROC, gles)                                     \
     X(glGetProgramiv, PFNGLGETPROGRAMIVPROC, gles)                                               \
     X(glGetShaderInfoLog, PFNGLGETSHADERINFOLOGPROC, gles)                                       \
@@ -88,7 +89,10 @@
     X(glLinkProgram, PFNGLLINKPROGRAMPROC, gles)                                                 \
     X(glPixelStorei, PFNGLPIXELSTOREIPROC, gles)                                                 \
     X(glPolygonOffset, PFNGLPOLYGONOFFSETPROC, gles)                                             \
+    X(glProgramBinary, PFNGLPROGRAMBINARYPROC, gles)                                             \
+    X(glProgramParameteri, PFNGLPROGRAMPARAMETERIPROC, gles)                                     \
     X(glReadPixels, PFNGLREADPIXELSPROC, gles)                                                   \
+    X(glReleaseShaderCompiler, PFNGLRELEASESHADERCOMPILERPROC, gles)                             \
     X(glRenderbufferStorageMultisample, PFNGLRENDERBUFFERSTORAGEMULTISAMPLEPROC, gles)           \
     X(glScissor, PFNGLSCISSORPROC, gles)                                                         \
     X(glShaderSource, PFNGLSHADERSOURCEPROC, gles)                                               \

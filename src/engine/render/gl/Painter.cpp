@@ -235,6 +235,9 @@ bool Painter::IsSwitchOn(std::string_view name, const DrawItem& item, const Surf
     if (shader.Defines(name)) return false;
     const bool lit = material.lit && !shader.Defines("UNLIT");
     if (name == "HAS_Reflection" && (!PanoramaOf(lighting) || !lit)) return false;
+    // Unlit and dissolving surfaces always read their base map, white where they have none: their pixels pay for a
+    // lookup, and the driver keeps one program for each of them instead of two, about a megabyte apiece.
+    if (name == "HAS_BaseMap" && (!lit || material.IsKeywordEnabled(Material::dissolveKeyword))) return true;
     if (name.starts_with("HAS_")) return IsSet(item, name.substr(propertyMark.size()));
     if (name == "UNLIT") return !lit;
     if (name == "NO_FOG") return !material.fog;

@@ -6,6 +6,8 @@
 #include <stdexcept>
 #include <utility>
 
+#include "engine/render/gl/ProgramStore.h"
+
 namespace Engine::gl {
 namespace {
 
@@ -15,6 +17,7 @@ using Message = std::array<GLchar, 2048>;
 
 // A plain pointer, so that it is still there for the programs that are destroyed on the way out.
 const Program* inUse = nullptr;
+bool compilerAwake = false;
 
 bool IsSampler(GLenum type) {
     return type == GL_SAMPLER_2D || type == GL_SAMPLER_2D_SHADOW || type == GL_SAMPLER_CUBE;
@@ -39,20 +42,26 @@ void Attach(GLuint program, GLenum stage, const std::string& text, std::string_v
 Program::Program(std::string_view name, std::string_view vertexSource, std::string_view fragmentSource) {
     const GLuint id = program.Name();
     text = {fmt::format("{}{}", preamble, vertexSource), fmt::format("{}{}", preamble, fragmentSource), {}};
-    Attach(id, GL_VERTEX_SHADER, text.vertex, name);
-    Attach(id, GL_FRAGMENT_SHADER, text.fragment, name);
-    glLinkProgram(id);
-    // Once linked, the stages are not needed again, and the driver frees what it kept of their compiling when they go.
-    std::array<GLuint, 2> stages{};
-    GLsizei stageCount = 0;
-    glGetAttachedShaders(id, static_cast<GLsizei>(stages.size()), &stageCount, stages.data());
-    for (GLsizei i = 0; i < stageCount; ++i) glDetachShader(id, stages[static_cast<std::size_t>(i)]);
-    GLint linked = GL_FALSE;
-    glGetProgramiv(id, GL_LINK_STATUS, &linked);
     Message message{};
-    if (linked == GL_FALSE) {
-        glGetProgramInfoLog(id, message.size(), nullptr, message.data());
-        throw std::runtime_error(fmt::format("{}: {}", name, message.data()));
+    if (!ProgramStore::Load(id, text.vertex, text.fragment)) {
+        compilerAwake = true;
+        Attach(id, GL_VERTEX_SHADER, text.vertex, name);
+        Attach(id, GL_FRAGMENT_SHADER, text.fragment, name);
+        glProgramParameteri(id, GL_PROGRAM_BINARY_RETRIEVABLE_HINT, GL_TRUE);
+        glLinkProgram(id);
+        // Once linked, the stages are not needed again, and the driver frees what it kept of their compiling when they
+        // go.
+        std::array<GLuint, 2> stages{};
+        GLsizei stageCount = 0;
+        glGetAttachedShaders(id, static_cast<GLsizei>(stages.size()), &stageCount, stages.data());
+        for (GLsizei i = 0; i < stageCount; ++i) glDetachShader(id, stages[static_cast<std::size_t>(i)]);
+        GLint linked = GL_FALSE;
+        glGetProgramiv(id, GL_LINK_STATUS, &linked);
+        if (linked == GL_FALSE) {
+            glGetProgramInfoLog(id, message.size(), nullptr, message.data());
+            throw std::runtime_error(fmt::format("{}: {}", name, message.data()));
+        }
+        ProgramStore::Save(id, text.vertex, text.fragment);
     }
 
     GLint count = 0;
@@ -73,6 +82,10 @@ Program::~Program() {
 
 const Program* Program::InUse() {
     return inUse;
+}
+
+void Program::LetCompilerGo() {
+    if (std::exchange(compilerAwake, false)) glReleaseShaderCompiler();
 }
 
 void Program::Use() const {

@@ -34,6 +34,9 @@ public:
 
     /// The one of these that was put in use last, if it still is.
     static const Program* InUse();
+    /// Lets the driver's compiler go if a program was compiled since it last did: it holds about 7 MB once woken, and
+    /// takes about 5 ms to wake again. Once a frame.
+    static void LetCompilerGo();
 
     void Use() const;
     GLuint Name() const { return program.Name(); }

@@ -6,6 +6,7 @@
 #include "engine/render/Batcher.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/gl/Lighting.h"
+#include "engine/render/gl/Program.h"
 #include "engine/render/gl/ShadowMap.h"
 
 namespace Engine::gl {
@@ -37,7 +38,10 @@ public:
     void Draw(const Target& target, const Shot& shot);
     /// Draws the view again through a material, which gets the picture so far as its main texture.
     void Filter(Target& target, View view, Material material);
-    void EndFrame() { batcher.EndFrame(); }
+    void EndFrame() {
+        batcher.EndFrame();
+        Program::LetCompilerGo();
+    }
     /// Lends a picture of the screen's size whose pixels are no longer wanted, which a filter of a picture of that size
     /// takes the picture so far into instead of a copy of its own; null takes it back.
     void LendSpare(std::shared_ptr<RenderTexture> picture) { spare = std::move(picture); }

@@ -5,6 +5,8 @@
 #include <cstddef>
 #include <utility>
 
+#include "engine/render/gl/ProgramStore.h"
+
 namespace Engine::gl::Rehearsal {
 namespace {
 
@@ -57,6 +59,7 @@ void Stage::Draw(const Recipe& recipe) {
 
 GLuint Stage::Make(const Program::Text& text) {
     const GLuint program = glCreateProgram();
+    if (ProgramStore::Load(program, text.vertex, text.fragment)) return program;
     for (const auto& [stage, source] :
          {std::pair{GL_VERTEX_SHADER, &text.vertex}, std::pair{GL_FRAGMENT_SHADER, &text.fragment}}) {
         const GLuint shader = glCreateShader(stage);
@@ -66,10 +69,14 @@ GLuint Stage::Make(const Program::Text& text) {
         glAttachShader(program, shader);
         glDeleteShader(shader);
     }
+    glProgramParameteri(program, GL_PROGRAM_BINARY_RETRIEVABLE_HINT, GL_TRUE);
     glLinkProgram(program);
     GLint linked = GL_FALSE;
     glGetProgramiv(program, GL_LINK_STATUS, &linked);
-    if (linked == GL_TRUE) return program;
+    if (linked == GL_TRUE) {
+        ProgramStore::Save(program, text.vertex, text.fragment);
+        return program;
+    }
     glDeleteProgram(program);
     return 0;
 }
