@@ -96,6 +96,9 @@ TEST(CoursePlannerTest, ErrorsNameTheFileTheLineAndTheStatement) {
         {"motif a\n  road 5\n001: look Shiny | a",
          "test.courses:3: look: 'Shiny' is not a look: expected one of Normal,"},
         {"001: road 5 look=Shiny", "test.courses:1: road: 'Shiny' is not a look"},
+        // Counts past what a whole number holds are refused, not made whole.
+        {"001: road 60 | coins 8 rows=66666666666666662", "test.courses:1: coins: too many coins"},
+        {"001: road 60 | coins 1e20", "test.courses:1: coins: too many coins"},
     };
     for (const auto& [text, message] : cases) {
         EXPECT_THAT([&text = text] { Plan(text); }, testing::ThrowsMessage<CourseError>(testing::HasSubstr(message)));

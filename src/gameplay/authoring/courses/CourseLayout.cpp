@@ -270,11 +270,14 @@ void CourseLayout::Put(Call& call) {
 
 void CourseLayout::Coins(Call& call) {
     Arguments& arguments = call.arguments;
-    const auto count = static_cast<int>(arguments.Require("count").Number());
-    const auto rows = static_cast<int>(arguments.Number("rows", 1.0f));
-    if (count > mostCoins / std::max(rows, 1)) {
+    const float countGiven = arguments.Require("count").Number();
+    const float rowsGiven = arguments.Number("rows", 1.0f);
+    // Checked before they are made whole: a number beyond what an int holds has no whole number to be made.
+    if (!(rowsGiven <= mostCoins) || !(countGiven <= mostCoins / std::max(std::trunc(rowsGiven), 1.0f))) {
         throw CourseError("too many coins");
     }
+    const auto count = static_cast<int>(std::max(countGiven, 0.0f));
+    const auto rows = static_cast<int>(std::max(rowsGiven, 0.0f));
     const float from = TakeDistance(call, "from", coinInset);
     const float to = TakeDistance(call, "to", Span() - coinInset);
     const auto firstX = TakeSideways(call, "x", std::nullopt);
