@@ -163,13 +163,17 @@ std::shared_ptr<Mesh> Mesh::Combine(std::span<const Piece> pieces, bool mergeSub
     return combined;
 }
 
+void Mesh::Lists::ClearVertices() {
+    positions.clear();
+    normals.clear();
+    uvs.clear();
+    colors.clear();
+    finishes.clear();
+}
+
 void Mesh::BecomeCombined(std::span<const Piece> pieces) {
     Lists& made = Edit();
-    made.positions.clear();
-    made.normals.clear();
-    made.uvs.clear();
-    made.colors.clear();
-    made.finishes.clear();
+    made.ClearVertices();
     made.submeshes.resize(1);
     made.submeshes.front().clear();
     const Kept kept = Prepare(made, pieces);
@@ -273,11 +277,7 @@ void Mesh::TallyLists() const {
 
 void Mesh::Clear() {
     Lists& cleared = Edit();
-    cleared.positions.clear();
-    cleared.normals.clear();
-    cleared.uvs.clear();
-    cleared.colors.clear();
-    cleared.finishes.clear();
+    cleared.ClearVertices();
     cleared.submeshes.clear();
     Changed();
 }

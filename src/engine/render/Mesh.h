@@ -54,6 +54,9 @@ public:
         std::vector<Finish> finishes;
         /// Three indices for each triangle.
         std::vector<std::vector<uint32_t>> submeshes;
+
+        /// Empties the lists of the vertices, keeping their room; the submeshes stay.
+        void ClearVertices();
     };
     /// Makes the lists of a mesh afresh, the same every time.
     using Recipe = std::function<Lists()>;
