@@ -35,7 +35,7 @@ void Fuzz::Read(std::string_view input) {
         return;
     }
     for (const auto& [name, course] : catalogue.Courses()) {
-        if (!course.place.starts_with(fileName)) continue;
+        if (*course.place.file != fileName) continue;
         try {
             const CoursePlan plan = PlanCourse(catalogue, name);
             const Engine::Asset<Engine::Template> built = BuildCourse(plan);

@@ -92,6 +92,8 @@ TEST(CoursePlannerTest, ErrorsNameTheFileTheLineAndTheStatement) {
         {"001: road 5 slope=9 | road 9 hill=1", "need level road"},
         {"001: road 5 | branch | road 4", "test.courses:1: a branch has no 'end'"},
         {"001: road 5\n001: road 6", "test.courses:2: '001' is already defined at test.courses:1"},
+        // A course that is not planned is still read for its faults when its file is.
+        {"001: road 5\n002: road 5\n  | road (5", "test.courses:3: brackets"},
         // A look is worn by roads that a motif elsewhere may lay, so it is checked where it is given.
         {"motif a\n  road 5\n001: look Shiny | a",
          "test.courses:3: look: 'Shiny' is not a look: expected one of Normal,"},
@@ -103,6 +105,18 @@ TEST(CoursePlannerTest, ErrorsNameTheFileTheLineAndTheStatement) {
     for (const auto& [text, message] : cases) {
         EXPECT_THAT([&text = text] { Plan(text); }, testing::ThrowsMessage<CourseError>(testing::HasSubstr(message)));
     }
+}
+
+TEST(CoursePlannerTest, ACopyOfTheCatalogueReadsItsCoursesWhenTheOriginalAndTheTextAreGone) {
+    const CourseCatalogue copy = [] {
+        CourseCatalogue catalogue;
+        catalogue.Add(std::string("# roads\nmotif pair\n  road 5 | put Fan\n\n001: road 5\n  # a turn\n  | pair"),
+                      "test.courses");
+        return CourseCatalogue(catalogue);
+    }();
+    const CoursePlan plan = PlanCourse(copy, "001");
+    ASSERT_EQ(ItemsOf(plan, "Fan").size(), 1U);
+    EXPECT_EQ(ItemsOf(plan, "Fan")[0].origin.place, "test.courses:7: pair: test.courses:3");
 }
 
 }  // namespace

@@ -28,12 +28,12 @@ public:
         : catalogue(catalogue), layout(plan), random(plan.Seed()) {}
 
     void RunCourse(const Motif& course) {
-        Call call{Arguments({}), {course.place}, 1.0f};
+        Call call{Arguments({}), {course.place.Text()}, 1.0f};
         RunMotif(course, call);
         try {
             layout.Finish(call.origin);
         } catch (const CourseError& error) {
-            throw error.Within(course.place);
+            throw error.Within(course.place.Text());
         }
     }
 
@@ -73,7 +73,7 @@ private:
             try {
                 Repeat(statement);
             } catch (const CourseError& error) {
-                throw error.Within(statement.place + ": " + statement.name);
+                throw error.Within(statement.place.Text() + ": " + std::string(statement.name));
             }
         }
         scopes.pop_back();
@@ -83,13 +83,14 @@ private:
     /// A parameter without a default is written as its bare name.
     void Bind(const Argument& parameter, Arguments& arguments) {
         if (parameter.name.empty()) {
-            scopes.back().variables.push_back({parameter.expression, arguments.Require(parameter.expression)});
+            scopes.back().variables.push_back(
+                {std::string(parameter.expression), arguments.Require(parameter.expression)});
             return;
         }
         arguments.Positional(parameter.name);
         auto given = arguments.Take(parameter.name);
         Value value = given ? *std::move(given) : Evaluate(parameter.expression, *this);
-        scopes.back().variables.push_back({parameter.name, std::move(value)});
+        scopes.back().variables.push_back({std::string(parameter.name), std::move(value)});
     }
 
     std::optional<double> Control(const Statement& statement, std::string_view name) {
@@ -125,7 +126,7 @@ private:
         if (statement.name == "let") {
             for (const Argument& argument : statement.arguments) {
                 Value value = Evaluate(argument.expression, *this);
-                scopes.back().variables.push_back({argument.name, std::move(value)});
+                scopes.back().variables.push_back({std::string(argument.name), std::move(value)});
             }
             return;
         }
@@ -137,8 +138,8 @@ private:
             layout.StretchFrom(scopes.back().start);
         } else if (const Motif* motif = catalogue.FindMotif(statement.name)) {
             if (CourseLayout::IsBuiltIn(statement.name))
-                throw CourseError("a motif has this built-in name at " + motif->place);
-            RunMotif(*motif, call, call.origin.place + ": " + statement.name);
+                throw CourseError("a motif has this built-in name at " + motif->place.Text());
+            RunMotif(*motif, call, call.origin.place + ": " + std::string(statement.name));
         } else {
             layout.Run(statement.name, call);
         }
@@ -148,12 +149,12 @@ private:
         Record values;
         for (const Argument& argument : statement.arguments) {
             if (!IsControl(argument)) {
-                values.push_back({argument.name, Evaluate(argument.expression, *this)});
+                values.push_back({std::string(argument.name), Evaluate(argument.expression, *this)});
             }
         }
         const Scope& scope = scopes.back();
         Call call{Arguments(std::move(values)), layout.Inherit(scope.origin), scope.side};
-        call.origin.place = scope.via.empty() ? statement.place : scope.via + ": " + statement.place;
+        call.origin.place = scope.via.empty() ? statement.place.Text() : scope.via + ": " + statement.place.Text();
         if (statement.mirrored != (call.arguments.Number("mirror", 0.0f) != 0.0f)) {
             call.side = -call.side;
         }
@@ -179,9 +180,9 @@ private:
 }  // namespace
 
 CoursePlan PlanCourse(const CourseCatalogue& catalogue, std::string_view name) {
-    const Motif* course = catalogue.FindCourse(name);
-    CoursePlan plan{.name = std::string(name), .isStandIn = course == nullptr};
-    course = course ? course : catalogue.FindMotif(standInMotif);
+    const std::optional<Motif> written = catalogue.FindCourse(name);
+    CoursePlan plan{.name = std::string(name), .isStandIn = !written};
+    const Motif* course = written ? &*written : catalogue.FindMotif(standInMotif);
     if (!course) {
         throw CourseError("there is no course '" + plan.name + "'");
     }

@@ -38,14 +38,18 @@ Argument ToArgument(std::string_view token) {
         token.begin(), token.end(), [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; });
     const std::string_view after(nameEnd, token.end());
     if (after.starts_with('=') && !after.starts_with("==")) {
-        return {{token.begin(), nameEnd}, std::string(after.substr(1))};
+        return {{token.begin(), nameEnd}, after.substr(1)};
     }
-    return {{}, std::string(token)};
+    return {{}, token};
 }
 
 }  // namespace
 
-std::vector<Statement> Statement::ParseLine(std::string_view line, const std::string& place) {
+std::string Place::Text() const {
+    return (file ? *file : std::string()) + ":" + std::to_string(line);
+}
+
+std::vector<Statement> Statement::ParseLine(std::string_view line, Place place) {
     std::vector<Statement> statements;
     bool startsStatement = true;
     while (!line.empty() && line.front() != '#') {
@@ -58,7 +62,7 @@ std::vector<Statement> Statement::ParseLine(std::string_view line, const std::st
         line.remove_prefix(token.size());
         if (startsStatement) {
             const bool mirrored = token.starts_with('~');
-            statements.push_back({std::string(token.substr(mirrored ? 1 : 0)), mirrored, {}, place});
+            statements.push_back({token.substr(mirrored ? 1 : 0), mirrored, {}, place});
         } else {
             statements.back().arguments.push_back(ToArgument(token));
         }
