@@ -13,7 +13,7 @@ namespace {
 void KeepRecipe(Engine::Mesh& mesh, LevelPiece::MeshMaker make, const BBCurve::Connection& connection) {
     std::optional<BBCurve::Slice3D> joined;
     if (connection.connectSlice) joined = *connection.connectSlice;
-    ItemMeshes::KeepRecipe(mesh, [make = std::move(make), connection, joined](Engine::Mesh& into) {
+    ItemMeshes::KeepRecipe(mesh, [make = std::move(make), connection, joined = std::move(joined)](Engine::Mesh& into) {
         BBCurve::Connection kept = connection;
         kept.connectSlice = joined ? &*joined : nullptr;
         make(kept, into);

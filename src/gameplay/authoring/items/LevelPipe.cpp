@@ -46,17 +46,17 @@ Engine::Asset<Engine::PhysicsMaterial> LevelPipe::GetPhysicsMaterial() const {
 
 LevelPiece::MeshMaker LevelPipe::RendererMeshMaker() const {
     return [generator = GeneratorWith<GeneratorPipe>(RendererSettings({})), resolution = outsideResolutionRenderer,
-            backbone = backbone](const Connection& connection, Engine::Mesh& mesh) {
+            shape = BackboneShape(backbone)](const Connection& connection, Engine::Mesh& mesh) {
         GeneratorPipe joined = generator;
         joined.settings.connection = connection;
-        return joined.GenerateRendererMesh(resolution, backbone, mesh);
+        return joined.GenerateRendererMesh(resolution, Backbone(shape), mesh);
     };
 }
 
 LevelPiece::MeshMaker LevelPipe::ColliderMeshMaker() const {
     return [generator = GeneratorWith<GeneratorPipe>(ColliderSettings()), resolution = outsideResolutionCollider,
-            backbone = backbone](const Connection&, Engine::Mesh& mesh) {
-        return generator.GenerateColliderMesh(resolution, backbone, mesh);
+            shape = BackboneShape(backbone)](const Connection&, Engine::Mesh& mesh) {
+        return generator.GenerateColliderMesh(resolution, Backbone(shape), mesh);
     };
 }
 
@@ -84,20 +84,20 @@ LevelPiece::MeshMaker LevelHalfPipe::RendererMeshMaker() const {
     auto generator = GeneratorWith<GeneratorHalfPipe>(RendererSettings({}));
     generator.arcAngle = arcAngle;
     generator.uvScale = LevelEditorConfig::terrainUVScale;  // It wears the road's pattern, so at the road's size.
-    return [generator, resolution = outsideResolutionRenderer, backbone = backbone](const Connection& connection,
-                                                                                    Engine::Mesh& mesh) {
+    return [generator, resolution = outsideResolutionRenderer, shape = BackboneShape(backbone)](
+               const Connection& connection, Engine::Mesh& mesh) {
         GeneratorHalfPipe joined = generator;
         joined.settings.connection = connection;
-        return joined.GenerateRendererMesh(resolution, backbone, mesh);
+        return joined.GenerateRendererMesh(resolution, Backbone(shape), mesh);
     };
 }
 
 LevelPiece::MeshMaker LevelHalfPipe::ColliderMeshMaker() const {
     auto generator = GeneratorWith<GeneratorHalfPipe>(ColliderSettings());
     generator.arcAngle = arcAngle;
-    return [generator, resolution = outsideResolutionCollider, backbone = backbone](const Connection&,
-                                                                                    Engine::Mesh& mesh) {
-        return generator.GenerateColliderMesh(resolution, backbone, mesh);
+    return [generator, resolution = outsideResolutionCollider, shape = BackboneShape(backbone)](const Connection&,
+                                                                                                Engine::Mesh& mesh) {
+        return generator.GenerateColliderMesh(resolution, Backbone(shape), mesh);
     };
 }
 

@@ -18,10 +18,10 @@ LevelPiece::MeshMaker LevelTerrain::RendererMeshMaker() const {
     generator.settings = RendererSettings({});
     generator.backboneAlign = backboneHAlign;
     generator.rimRadius = terrainRimRadius;
-    return [generator, backbone = backbone](const Connection& connection, Engine::Mesh& mesh) {
+    return [generator, shape = BackboneShape(backbone)](const Connection& connection, Engine::Mesh& mesh) {
         GeneratorTerrain joined = generator;
         joined.settings.connection = connection;
-        return joined.GenerateRendererMesh(backbone, mesh);
+        return joined.GenerateRendererMesh(Backbone(shape), mesh);
     };
 }
 
@@ -29,8 +29,8 @@ LevelPiece::MeshMaker LevelTerrain::ColliderMeshMaker() const {
     GeneratorTerrain generator;
     generator.settings = ColliderSettings();
     generator.backboneAlign = backboneHAlign;
-    return [generator, backbone = backbone](const Connection&, Engine::Mesh& mesh) {
-        return generator.GenerateColliderMesh(backbone, mesh);
+    return [generator, shape = BackboneShape(backbone)](const Connection&, Engine::Mesh& mesh) {
+        return generator.GenerateColliderMesh(Backbone(shape), mesh);
     };
 }
 
