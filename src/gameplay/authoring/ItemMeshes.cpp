@@ -15,6 +15,15 @@ Asset<Mesh> Create(std::string name) {
     return mesh;
 }
 
+void KeepRecipe(Mesh& mesh, std::function<void(Mesh&)> fill) {
+    mesh.KeepRecipe([fill = std::move(fill)] {
+        Mesh made;
+        fill(made);
+        return std::move(made.Edit());
+    });
+    mesh.LetListsGo();
+}
+
 MeshRenderer& Show(SceneObject& object, Asset<Mesh> mesh, Materials materials, bool castShadows) {
     auto& renderer = object.GetOrAddComponent<MeshRenderer>();
     renderer.SetMesh(std::move(mesh));

@@ -1,6 +1,7 @@
 #include <set>
 
 #include "engine/core/Format.h"
+#include "engine/core/MemoryTally.h"
 #include "engine/physics/MeshCollider.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Scene.h"
@@ -185,6 +186,47 @@ TEST_F(LevelItemTest, AFinishPlatformIsFittedToTheRoadOrWithoutItsSourceMeshesDe
             EXPECT_THAT(xs, testing::ElementsAre(-1.41f, 1.41f));
         }
         Engine::DestroyImmediate(level->Object());
+    }
+}
+
+TEST_F(LevelItemTest, APiecesMeshesHoldNoListsUntilReadAndMakeThemTheSameOnceThePiecesAreGone) {
+    const auto meshBytes = [] {
+        for (const Engine::MemoryTally* tally : Engine::MemoryTally::All()) {
+            if (tally->Name() == "meshes") return tally->Bytes();
+        }
+        return 0.0;
+    };
+    auto& first = Add<LevelTerrain>();
+    auto& link = Add<LevelTerrainLink>(&first);
+    auto& edge = Add<LevelTerrainEdge>(&link);
+    std::vector<Engine::Asset<Engine::Mesh>> meshes;
+    for (LevelItem* item : std::initializer_list<LevelItem*>{&first, &link, &edge}) {
+        meshes.push_back(item->LevelObject().GetComponent<Engine::MeshRenderer>()->GetMesh());
+        meshes.push_back(item->LevelObject().GetComponent<Engine::MeshCollider>()->SharedMesh());
+    }
+
+    std::vector<Engine::Mesh::Lists> made;
+    for (const auto& mesh : meshes) {
+        SCOPED_TRACE(mesh->name);
+        const double held = meshBytes();
+        EXPECT_GT(mesh->IndexCount(), 0U);
+        made.push_back(mesh->Read());
+        EXPECT_GT(meshBytes(), held);
+        EXPECT_FALSE(made.back().positions.empty());
+    }
+    // The link and the edge continue the texture of the piece before them. Once the pieces are gone, and the lists
+    // have lain unread, they are made again to the bit.
+    for (LevelItem* item : std::initializer_list<LevelItem*>{&edge, &link, &first}) {
+        Engine::DestroyImmediate(item->Object());
+    }
+    RunSeconds(5.0f);
+    for (size_t i = 0; i < meshes.size(); ++i) {
+        SCOPED_TRACE(meshes[i]->name);
+        const Engine::Mesh::Lists& lists = meshes[i]->Read();
+        EXPECT_EQ(lists.positions, made[i].positions);
+        EXPECT_EQ(lists.normals, made[i].normals);
+        EXPECT_EQ(lists.uvs, made[i].uvs);
+        EXPECT_EQ(lists.submeshes, made[i].submeshes);
     }
 }
 

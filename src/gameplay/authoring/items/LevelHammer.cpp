@@ -44,9 +44,11 @@ void LevelHammer::RefreshShape() {
     const std::string print = generator.GetFingerPrint();
     auto rendererMesh = ItemMeshes::Create(print + "_renderer");
     meshStats = generator.GenerateMesh(*rendererMesh, false);
+    ItemMeshes::KeepRecipe(*rendererMesh, [generator](Engine::Mesh& mesh) { generator.GenerateMesh(mesh, false); });
     ItemMeshes::Show(hammer, rendererMesh, ItemMeshes::Of(Theme().hammer)).receiveShadows = false;
     auto colliderMesh = ItemMeshes::Create(print + "_collider");
     colliderStats = generator.GenerateMesh(*colliderMesh, true);
+    ItemMeshes::KeepRecipe(*colliderMesh, [generator](Engine::Mesh& mesh) { generator.GenerateMesh(mesh, true); });
     ItemMeshes::Collide(hammer, colliderMesh, ItemMeshes::LoadPhysicsMaterial(hammerName));
     RefreshCapsules();
 }

@@ -1,9 +1,26 @@
 #include "gameplay/authoring/items/LevelPiece.h"
 
+#include <optional>
+
 #include "engine/physics/MeshCollider.h"
 #include "engine/render/MeshRenderer.h"
 
 namespace Vessa {
+namespace {
+
+/// Lets the mesh be made again by `make`, for a joint to its own copy of the cross-section joined: the neighbour whose
+/// section it is may be refreshed or gone by then.
+void KeepRecipe(Engine::Mesh& mesh, LevelPiece::MeshMaker make, const BBCurve::Connection& connection) {
+    std::optional<BBCurve::Slice3D> joined;
+    if (connection.connectSlice) joined = *connection.connectSlice;
+    ItemMeshes::KeepRecipe(mesh, [make = std::move(make), connection, joined = std::move(joined)](Engine::Mesh& into) {
+        BBCurve::Connection kept = connection;
+        kept.connectSlice = joined ? &*joined : nullptr;
+        make(kept, into);
+    });
+}
+
+}  // namespace
 
 const BBCurve::Slice3D* LevelPiece::GetSurfaceSlice(int surfaceIndex) const {
     const BBCurve::Slice3D& slice = surfaceIndex == Surfaces::start ? slice0 : slice1;
@@ -38,15 +55,20 @@ BBCurve::Connection LevelPiece::Connect() {
 }
 
 void LevelPiece::RefreshShape() {
+    const BBCurve::Connection connection = Connect();
     const auto visible = ItemMeshes::Create(Name());
-    BBCurve::GeneratedMesh generated = GenerateRendererMesh(Connect(), *visible);
+    const MeshMaker makeVisible = RendererMeshMaker();
+    BBCurve::GeneratedMesh generated = makeVisible(connection, *visible);
+    KeepRecipe(*visible, makeVisible, connection);
     meshStats = generated.stats;
     slice0 = std::move(generated.slice0);
     slice1 = std::move(generated.slice1);
     ItemMeshes::Show(LevelObject(), visible, GetRendererMaterials(), Type() != ItemType::terrain);
 
     const auto solid = ItemMeshes::Create(Name() + "_collider");
-    colliderStats = GenerateColliderMesh(*solid).stats;
+    const MeshMaker makeSolid = ColliderMeshMaker();
+    colliderStats = makeSolid({}, *solid).stats;
+    KeepRecipe(*solid, makeSolid, {});
     ItemMeshes::Collide(LevelObject(), solid, GetPhysicsMaterial());
 }
 

@@ -2,6 +2,8 @@
 
 // A piece of road or pipe: generated ground that continues the texture of a piece of its type that it is joined to.
 
+#include <functional>
+
 #include "gameplay/authoring/ItemMeshes.h"
 #include "gameplay/authoring/LevelItem.h"
 #include "gameplay/geometry/generators/GeneratorCommon.h"
@@ -10,6 +12,10 @@ namespace Vessa {
 
 class LevelPiece : public LevelItem {
 public:
+    /// Fills a mesh for the joint it is given. It keeps copies of all else that it reads, so that it can make the same
+    /// mesh again once the piece has let its lists go, or is gone.
+    using MeshMaker = std::function<BBCurve::GeneratedMesh(const BBCurve::Connection&, Engine::Mesh&)>;
+
     const BBCurve::Slice3D* GetSurfaceSlice(int surfaceIndex) const override;
     /// The sense in which the texture runs at each end; 0 without a cross-section there.
     int GetSlice0TextureDirection() const { return TextureDirectionAt(Surfaces::start); }
@@ -21,9 +27,9 @@ public:
 protected:
     using LevelItem::LevelItem;
 
-    virtual BBCurve::GeneratedMesh GenerateRendererMesh(const BBCurve::Connection& connection,
-                                                        Engine::Mesh& mesh) const = 0;
-    virtual BBCurve::GeneratedMesh GenerateColliderMesh(Engine::Mesh& mesh) const = 0;
+    virtual MeshMaker RendererMeshMaker() const = 0;
+    /// The collider's maker is given no joint.
+    virtual MeshMaker ColliderMeshMaker() const = 0;
     virtual bool CanJoinBy(int pivotSurface) const;
     /// Whether the texture stays in line with its parent's where the piece is set off to one side.
     virtual bool FollowsDisplacement() const { return true; }

@@ -44,14 +44,20 @@ Engine::Asset<Engine::PhysicsMaterial> LevelPipe::GetPhysicsMaterial() const {
     return ItemMeshes::LoadPhysicsMaterial("Pipe");
 }
 
-GeneratedMesh LevelPipe::GenerateRendererMesh(const Connection& connection, Engine::Mesh& mesh) const {
-    return GeneratorWith<GeneratorPipe>(RendererSettings(connection))
-        .GenerateRendererMesh(outsideResolutionRenderer, backbone, mesh);
+LevelPiece::MeshMaker LevelPipe::RendererMeshMaker() const {
+    return [generator = GeneratorWith<GeneratorPipe>(RendererSettings({})), resolution = outsideResolutionRenderer,
+            shape = BackboneShape(backbone)](const Connection& connection, Engine::Mesh& mesh) {
+        GeneratorPipe joined = generator;
+        joined.settings.connection = connection;
+        return joined.GenerateRendererMesh(resolution, Backbone(shape), mesh);
+    };
 }
 
-GeneratedMesh LevelPipe::GenerateColliderMesh(Engine::Mesh& mesh) const {
-    return GeneratorWith<GeneratorPipe>(ColliderSettings())
-        .GenerateColliderMesh(outsideResolutionCollider, backbone, mesh);
+LevelPiece::MeshMaker LevelPipe::ColliderMeshMaker() const {
+    return [generator = GeneratorWith<GeneratorPipe>(ColliderSettings()), resolution = outsideResolutionCollider,
+            shape = BackboneShape(backbone)](const Connection&, Engine::Mesh& mesh) {
+        return generator.GenerateColliderMesh(resolution, Backbone(shape), mesh);
+    };
 }
 
 void LevelPipe::Bake() {
@@ -74,17 +80,25 @@ Engine::Asset<Engine::PhysicsMaterial> LevelHalfPipe::GetPhysicsMaterial() const
     return ItemMeshes::LoadPhysicsMaterial("HalfPipe");
 }
 
-GeneratedMesh LevelHalfPipe::GenerateRendererMesh(const Connection& connection, Engine::Mesh& mesh) const {
-    auto generator = GeneratorWith<GeneratorHalfPipe>(RendererSettings(connection));
+LevelPiece::MeshMaker LevelHalfPipe::RendererMeshMaker() const {
+    auto generator = GeneratorWith<GeneratorHalfPipe>(RendererSettings({}));
     generator.arcAngle = arcAngle;
     generator.uvScale = LevelEditorConfig::terrainUVScale;  // It wears the road's pattern, so at the road's size.
-    return generator.GenerateRendererMesh(outsideResolutionRenderer, backbone, mesh);
+    return [generator, resolution = outsideResolutionRenderer, shape = BackboneShape(backbone)](
+               const Connection& connection, Engine::Mesh& mesh) {
+        GeneratorHalfPipe joined = generator;
+        joined.settings.connection = connection;
+        return joined.GenerateRendererMesh(resolution, Backbone(shape), mesh);
+    };
 }
 
-GeneratedMesh LevelHalfPipe::GenerateColliderMesh(Engine::Mesh& mesh) const {
+LevelPiece::MeshMaker LevelHalfPipe::ColliderMeshMaker() const {
     auto generator = GeneratorWith<GeneratorHalfPipe>(ColliderSettings());
     generator.arcAngle = arcAngle;
-    return generator.GenerateColliderMesh(outsideResolutionCollider, backbone, mesh);
+    return [generator, resolution = outsideResolutionCollider, shape = BackboneShape(backbone)](const Connection&,
+                                                                                                Engine::Mesh& mesh) {
+        return generator.GenerateColliderMesh(resolution, Backbone(shape), mesh);
+    };
 }
 
 void LevelHalfPipe::Bake() {

@@ -39,9 +39,8 @@ public:
     TerrainAppearance appearance = TerrainAppearance::Normal;
 
 private:
-    BBCurve::GeneratedMesh GenerateRendererMesh(const BBCurve::Connection& connection,
-                                                Engine::Mesh& mesh) const override;
-    BBCurve::GeneratedMesh GenerateColliderMesh(Engine::Mesh& mesh) const override;
+    MeshMaker RendererMeshMaker() const override;
+    MeshMaker ColliderMeshMaker() const override;
     bool FollowsDisplacement() const override { return appearance == TerrainAppearance::Normal; }
     void Bake() override;
 };
@@ -57,9 +56,8 @@ public:
     float arcAngle = 180.0f;
 
 private:
-    BBCurve::GeneratedMesh GenerateRendererMesh(const BBCurve::Connection& connection,
-                                                Engine::Mesh& mesh) const override;
-    BBCurve::GeneratedMesh GenerateColliderMesh(Engine::Mesh& mesh) const override;
+    MeshMaker RendererMeshMaker() const override;
+    MeshMaker ColliderMeshMaker() const override;
     void Bake() override;
 };
 

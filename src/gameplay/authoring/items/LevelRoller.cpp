@@ -38,9 +38,11 @@ void LevelRoller::RefreshShape() {
                                              .resolutionCollider = resolutionCollider};
     auto rendererMesh = ItemMeshes::Create(std::string(rollerName) + "_renderer");
     meshStats = generator.GenerateMesh(*rendererMesh, false);
+    ItemMeshes::KeepRecipe(*rendererMesh, [generator](Engine::Mesh& mesh) { generator.GenerateMesh(mesh, false); });
     ItemMeshes::Show(roller, rendererMesh, ItemMeshes::Of(Theme().roller));
     auto colliderMesh = ItemMeshes::Create(std::string(rollerName) + "_collider");
     colliderStats = generator.GenerateMesh(*colliderMesh, true);
+    ItemMeshes::KeepRecipe(*colliderMesh, [generator](Engine::Mesh& mesh) { generator.GenerateMesh(mesh, true); });
     ItemMeshes::Collide(roller, colliderMesh, ItemMeshes::LoadPhysicsMaterial(rollerName));
 }
 

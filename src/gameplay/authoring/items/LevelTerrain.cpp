@@ -13,19 +13,25 @@ REGISTER_COMPONENT(LevelTerrain);
 REGISTER_COMPONENT(LevelTerrainEdge);
 REGISTER_COMPONENT(LevelTerrainLink);
 
-GeneratedMesh LevelTerrain::GenerateRendererMesh(const Connection& connection, Engine::Mesh& mesh) const {
+LevelPiece::MeshMaker LevelTerrain::RendererMeshMaker() const {
     GeneratorTerrain generator;
-    generator.settings = RendererSettings(connection);
+    generator.settings = RendererSettings({});
     generator.backboneAlign = backboneHAlign;
     generator.rimRadius = terrainRimRadius;
-    return generator.GenerateRendererMesh(backbone, mesh);
+    return [generator, shape = BackboneShape(backbone)](const Connection& connection, Engine::Mesh& mesh) {
+        GeneratorTerrain joined = generator;
+        joined.settings.connection = connection;
+        return joined.GenerateRendererMesh(Backbone(shape), mesh);
+    };
 }
 
-GeneratedMesh LevelTerrain::GenerateColliderMesh(Engine::Mesh& mesh) const {
+LevelPiece::MeshMaker LevelTerrain::ColliderMeshMaker() const {
     GeneratorTerrain generator;
     generator.settings = ColliderSettings();
     generator.backboneAlign = backboneHAlign;
-    return generator.GenerateColliderMesh(backbone, mesh);
+    return [generator, shape = BackboneShape(backbone)](const Connection&, Engine::Mesh& mesh) {
+        return generator.GenerateColliderMesh(Backbone(shape), mesh);
+    };
 }
 
 void CorneredPiece::Describe(Engine::Fields& fields) {
@@ -44,13 +50,18 @@ void LevelTerrainEdge::Describe(Engine::Fields& fields) {
     fields("width", width);
 }
 
-GeneratedMesh LevelTerrainEdge::GenerateRendererMesh(const Connection& connection, Engine::Mesh& mesh) const {
-    return GeneratorTerrainEdge{width, cornerRadius, meshCornerRezolution, terrainRimRadius, connection}.GenerateMesh(
-        false, mesh);
+LevelPiece::MeshMaker LevelTerrainEdge::RendererMeshMaker() const {
+    return [generator = GeneratorTerrainEdge{width, cornerRadius, meshCornerRezolution, terrainRimRadius}](
+               const Connection& connection, Engine::Mesh& mesh) {
+        GeneratorTerrainEdge joined = generator;
+        joined.connection = connection;
+        return joined.GenerateMesh(false, mesh);
+    };
 }
 
-GeneratedMesh LevelTerrainEdge::GenerateColliderMesh(Engine::Mesh& mesh) const {
-    return GeneratorTerrainEdge{width, cornerRadius, colliderCornerRezolution}.GenerateMesh(true, mesh);
+LevelPiece::MeshMaker LevelTerrainEdge::ColliderMeshMaker() const {
+    return [generator = GeneratorTerrainEdge{width, cornerRadius, colliderCornerRezolution}](
+               const Connection&, Engine::Mesh& mesh) { return generator.GenerateMesh(true, mesh); };
 }
 
 void LevelTerrainLink::Describe(Engine::Fields& fields) {
@@ -58,13 +69,18 @@ void LevelTerrainLink::Describe(Engine::Fields& fields) {
     fields("widthIn", widthIn)("widthOut", widthOut);
 }
 
-GeneratedMesh LevelTerrainLink::GenerateRendererMesh(const Connection& connection, Engine::Mesh& mesh) const {
-    return GeneratorTerrainLink{widthIn, widthOut, cornerRadius, meshCornerRezolution, terrainRimRadius, connection}
-        .GenerateMesh(false, mesh);
+LevelPiece::MeshMaker LevelTerrainLink::RendererMeshMaker() const {
+    return [generator = GeneratorTerrainLink{widthIn, widthOut, cornerRadius, meshCornerRezolution, terrainRimRadius}](
+               const Connection& connection, Engine::Mesh& mesh) {
+        GeneratorTerrainLink joined = generator;
+        joined.connection = connection;
+        return joined.GenerateMesh(false, mesh);
+    };
 }
 
-GeneratedMesh LevelTerrainLink::GenerateColliderMesh(Engine::Mesh& mesh) const {
-    return GeneratorTerrainLink{widthIn, widthOut, cornerRadius, colliderCornerRezolution}.GenerateMesh(true, mesh);
+LevelPiece::MeshMaker LevelTerrainLink::ColliderMeshMaker() const {
+    return [generator = GeneratorTerrainLink{widthIn, widthOut, cornerRadius, colliderCornerRezolution}](
+               const Connection&, Engine::Mesh& mesh) { return generator.GenerateMesh(true, mesh); };
 }
 
 }  // namespace Vessa

@@ -15,9 +15,8 @@ protected:
     static constexpr std::string_view shapeName{};
 
 private:
-    BBCurve::GeneratedMesh GenerateRendererMesh(const BBCurve::Connection& connection,
-                                                Engine::Mesh& mesh) const override;
-    BBCurve::GeneratedMesh GenerateColliderMesh(Engine::Mesh& mesh) const override;
+    MeshMaker RendererMeshMaker() const override;
+    MeshMaker ColliderMeshMaker() const override;
     bool FollowsDisplacement() const override { return appearance == TerrainAppearance::Normal; }
 };
 
@@ -52,9 +51,8 @@ protected:
     static constexpr std::string_view shapeName = " Edge";
 
 private:
-    BBCurve::GeneratedMesh GenerateRendererMesh(const BBCurve::Connection& connection,
-                                                Engine::Mesh& mesh) const override;
-    BBCurve::GeneratedMesh GenerateColliderMesh(Engine::Mesh& mesh) const override;
+    MeshMaker RendererMeshMaker() const override;
+    MeshMaker ColliderMeshMaker() const override;
     bool CanJoinBy(int pivotSurface) const override { return pivotSurface == Surfaces::start; }
     float Length() const override { return cornerRadius; }
 };
@@ -72,9 +70,8 @@ protected:
     static constexpr std::string_view shapeName = " Link";
 
 private:
-    BBCurve::GeneratedMesh GenerateRendererMesh(const BBCurve::Connection& connection,
-                                                Engine::Mesh& mesh) const override;
-    BBCurve::GeneratedMesh GenerateColliderMesh(Engine::Mesh& mesh) const override;
+    MeshMaker RendererMeshMaker() const override;
+    MeshMaker ColliderMeshMaker() const override;
     bool HasOverlay() const override { return false; }
     float Length() const override { return 2.0f * cornerRadius; }
 };
