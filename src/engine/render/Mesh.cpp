@@ -182,10 +182,14 @@ void Mesh::BecomeCombined(std::span<const Piece> pieces) {
 }
 
 const Mesh::Lists& Mesh::Read() const {
-    lastRead = Time::FrameCount();
+    const int now = Time::FrameCount();
+    if (now != lastRead && framesRead < 2) ++framesRead;
+    lastRead = now;
     if (listsGone && recipe) {
         lists = (*recipe)();
         listsGone = false;
+        // Read again after it let them go: it is one that keeps being read, and keeps them the longer while.
+        framesRead = 2;
         TallyLists();
     }
     return lists;
@@ -202,18 +206,23 @@ Mesh::Lists& Mesh::Edit() {
 void Mesh::KeepRecipe(Recipe made) {
     recipe = std::make_shared<const Recipe>(std::move(made));
     lastRead = Time::FrameCount();
+    framesRead = 0;
     WithRecipes().insert(this);
 }
 
 void Mesh::LetIdleListsGo() {
-    // Reading lists again costs a model a few milliseconds at most, so they go only after they have lain unread for a
-    // few seconds, and a look for them comes once a second.
+    // Reading lists again costs a model a few milliseconds at most, so those that are read again and again (by the
+    // batcher, a distant copy) go only after they have lain unread for a few seconds. Most are read in one frame
+    // alone, by their upload, while a level is built: those go within a third of a second, before the driver's first
+    // draws of the level add what they hold.
     constexpr int idleFrames = 180;
-    constexpr int framesApart = 60;
+    constexpr int onceReadFrames = 20;
+    constexpr int framesApart = 10;
     const int now = Time::FrameCount();
     if (now % framesApart != 0) return;
     for (Mesh* mesh : WithRecipes()) {
-        if (!mesh->listsGone && now - mesh->lastRead > idleFrames) mesh->DropLists();
+        const int idle = mesh->framesRead < 2 ? onceReadFrames : idleFrames;
+        if (!mesh->listsGone && now - mesh->lastRead > idle) mesh->DropLists();
     }
 }
 

@@ -84,7 +84,8 @@ public:
     /// Lets the lists of this mesh go whenever they have not been read for a while, as `recipe` can make them again.
     /// The lists it holds now must be what the recipe makes.
     void KeepRecipe(Recipe recipe);
-    /// Lets go the lists of the meshes with recipes that have not been read for a few seconds. Called once a frame.
+    /// Lets go the lists of the meshes with recipes that have not been read for a few seconds, or for a few frames if
+    /// they were read in one frame only. Called once a frame.
     static void LetIdleListsGo();
 
     /// The submeshes and their indices, known without the lists.
@@ -122,6 +123,8 @@ private:
     mutable std::vector<size_t> indexCounts;
     mutable bool listsGone = false;
     mutable int lastRead = 0;  // the frame
+    /// In how many frames after the one that kept the recipe the lists were read, counted up to 2.
+    mutable int framesRead = 0;
     std::shared_ptr<const Recipe> recipe;
 
     Bounds bounds;

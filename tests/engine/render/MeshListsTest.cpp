@@ -77,6 +77,32 @@ TEST_F(MeshListsTest, AModelLetsItsListsGoWhenUnreadAndMakesThemAgainTheSame) {
     ExpectSameLists(distant.Read(), gathered);
 }
 
+// A model read in one frame alone, as by its upload while a level is built, lets its lists go within a fraction of a
+// second; one read in another frame too, as by the batcher, keeps them for seconds.
+TEST_F(MeshListsTest, AModelReadInOneFrameAloneLetsItsListsGoSooner) {
+    const auto once = Mesh::FromJson(Json::Parse(paintedModel, "Model.json"));
+    const auto again = Mesh::FromJson(Json::Parse(paintedModel, "Model.json"));
+    const Mesh::Lists& made = once->Read();
+    double listBytes = BytesOf(made.positions) + BytesOf(made.normals) + BytesOf(made.uvs) + BytesOf(made.colors) +
+                       BytesOf(made.finishes);
+    for (const auto& indices : made.submeshes) listBytes += BytesOf(indices);
+    // Made in this frame, as models are, and read in two after it.
+    for (int frame = 0; frame < 2; ++frame) {
+        RunFrames();
+        again->Read();
+    }
+    const double held = MeshBytes();
+
+    RunSeconds(0.5f);
+    EXPECT_NEAR(MeshBytes(), held - listBytes, 1.0);
+    RunSeconds(4.0f);
+    EXPECT_NEAR(MeshBytes(), held - 2.0 * listBytes, 1.0);
+    // Made again, it counts as one that is read again and again.
+    once->Read();
+    RunSeconds(1.0f);
+    EXPECT_NEAR(MeshBytes(), held - listBytes, 1.0);
+}
+
 TEST_F(MeshListsTest, AnEditedModelKeepsItsEdits) {
     const auto model = Mesh::FromJson(Json::Parse(paintedModel, "Model.json"));
     const Mesh copy = *model;
