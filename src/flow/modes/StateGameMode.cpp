@@ -21,6 +21,7 @@
 #include "foundation/session/SessionManager.h"
 #include "foundation/time/GameTimer.h"
 #include "foundation/time/TimeUtils.h"
+#include "gameplay/effects/ParticlePools.h"
 #include "gameplay/level/CompositeLevel.h"
 #include "gameplay/level/LevelLoading.h"
 #include "gameplay/level/LevelManager.h"
@@ -32,6 +33,7 @@
 #include "progress/economy/Economy.h"
 #include "progress/economy/EconomySettings.h"
 #include "progress/missions/MissionsManager.h"
+#include "progress/seasons/SeasonDetails.h"
 #include "ui/UIPublicEvents.h"
 #include "ui/buttons/UIButton.h"
 #include "ui/displays/CoinsDisplay.h"
@@ -286,12 +288,23 @@ void StateGameMode::Gameplay_OnCollectableReached(Engine::Collider& collider) {
 }
 
 void StateGameMode::Gameplay_OnSpawnpointReached(Engine::Collider& collider) {
-    if (!currentLevel || !currentLevel->HaveSpawnpoint(&collider)) return;
+    // Without a connection no checkpoint counts, whichever level it belongs to.
     if (!NoNetManager::SpawnpointsActive()) return NoNetManager::ShowSpawnpointWarning(shared);
+    if (!currentLevel || !currentLevel->HaveSpawnpoint(&collider)) return;
+    SharedGameplayData& record = Record();
     currentLevel->SetSpawnpointActivated(&collider, true);
     if (shared.soundController) shared.soundController->OnSpawnPoint();
-    Record().currentSpawnpointNumber = currentLevel->GetSpawnpointNumber(&collider);
-    if (ball) ball->SetSpawnPoint(currentLevel->GetSpawnpoint(&collider, Space::World));
+    record.currentSpawnpointNumber = currentLevel->GetSpawnpointNumber(&collider);
+    hud.Notify(Localization::Get(&Localization::txtCheckpoint, "CHECKPOINT"));
+    const OrientedPoint respawn = currentLevel->GetSpawnpoint(&collider, Space::World);
+    if (ball) ball->SetSpawnPoint(respawn);
+    record.currentSpawnpointDeaths = 0;
+    HapticFeedback::Trigger(HapticFeedback::HapticFeedbackType::ImpactMedium);
+    GameEvents::Fire_OnSpawnpointReached(rules.gameType, record.currentSpawnpointNumber, collider);
+    // At Halloween a cloud of bats marks the place the ball will come back to.
+    if (SeasonDetails::IsHalloween())
+        if (const Engine::Ref<Engine::SceneObject> bats = ResourceHandler::LoadParticleBatsCloud())
+            bats->GetTransform().SetPosition(respawn.position);
 }
 
 void StateGameMode::OnCoin(const Vector3& /*position*/) {
