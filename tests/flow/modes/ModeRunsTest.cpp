@@ -8,6 +8,8 @@
 #include "flow/run/InGameNotificationLabel.h"
 #include "flow/support/LoadedGameTest.h"
 #include "gameplay/ball/Gameplay.h"
+#include "gameplay/environment/EnvironmentSetter.h"
+#include "gameplay/environment/weather/FXSnowing.h"
 #include "gameplay/level/Level.h"
 #include "gameplay/level/spawnpoints/Spawnpoint.h"
 #include "progress/GameEvents.h"
@@ -34,9 +36,9 @@ struct ModeCase {
 };
 
 /// A mode with checkpoints on its level, entered and loaded.
-class ModeCheckpointsTest : public LoadedGameTest, public testing::WithParamInterface<ModeCase> {
+class ModeRunsTest : public LoadedGameTest, public testing::WithParamInterface<ModeCase> {
 protected:
-    ModeCheckpointsTest() { LoadLevel(20); }
+    ModeRunsTest() { LoadLevel(20); }
 
     StateGameMode& Enter() {
         StateGameMode& mode = GetParam().enter(machine, shared);
@@ -59,7 +61,7 @@ protected:
     }
 };
 
-TEST_P(ModeCheckpointsTest, ACheckpointCountsForTheMissionsAndClearsTheDeathsAsInTheCampaign) {
+TEST_P(ModeRunsTest, ACheckpointCountsForTheMissionsAndClearsTheDeathsAsInTheCampaign) {
     const std::shared_ptr<Mission> mission = Mission::Create(MissionType::ActivateSpawnpoints, 10.0f);
     mission->SetActive(true);
     std::vector<GameType> heard;
@@ -85,7 +87,17 @@ TEST_P(ModeCheckpointsTest, ACheckpointCountsForTheMissionsAndClearsTheDeathsAsI
     GameEvents::OnSpawnpointReached.RemoveAll(listener);
 }
 
-INSTANTIATE_TEST_SUITE_P(Modes, ModeCheckpointsTest,
+TEST_P(ModeRunsTest, AWorldChangedUnderTheRunBringsItsWeatherAndTakesItAway) {
+    Enter();
+    EnvironmentSetter& environment = EnvironmentSetter::instance();
+    const std::string world = environment.EnvironmentID();
+    environment.SetUpEnvironment(EnvironmentSetter::xmassEnvironment);
+    EXPECT_NE(FXSnowing::Root(), nullptr);
+    environment.SetUpEnvironment(world);
+    EXPECT_EQ(FXSnowing::Root(), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, ModeRunsTest,
                          testing::Values(ModeCase{"Banana", &EnterThe<StateGameBanana>},
                                          ModeCase{"Challenge", &EnterThe<StateGameCL>},
                                          ModeCase{"Race", &EnterThe<StateGameRaces>},
