@@ -14,6 +14,7 @@
 #include "flow/hub/SharedData.h"
 #include "flow/hub/SharedGameplayData.h"
 #include "flow/hub/UI.h"
+#include "flow/run/InGameNotificationLabel.h"
 #include "flow/run/InGameSpheres.h"
 #include "flow/run/ScreenNoSpheres.h"
 #include "flow/run/ScreenPause.h"
@@ -35,6 +36,7 @@
 #include "gameplay/level/spawnpoints/Spawnpoint.h"
 #include "gameplay/machines/pachinko/PachinkoBehaviour.h"
 #include "gameplay/pickups/CollectableCoin.h"
+#include "gameplay/sound/SphereSoundController.h"
 #include "progress/economy/Economy.h"
 #include "ui/buttons/UIButton.h"
 #include "ui/displays/LivesDisplay.h"
@@ -401,6 +403,9 @@ TEST_F(StateGameTest, APachinkoBallThatNeverLandsIsDroppedAgainAndCountsOnce) {
 
 TEST_F(StateGameTest, AnEmptyRunEarnsTenAndABonusLevelsBoxMultipliesIt) {
     StateGame& run = Play(4);
+    // A bonus level says so at its start, and its ball rolls at a higher note.
+    EXPECT_EQ(shared.ui->inGameNotificationLabel->Label(), "BONUS LEVEL");
+    EXPECT_FLOAT_EQ(SphereSoundController::pitchScale(), 1.2f);
     const int coins = shared.economy->GetCoins();
     RollToTheFinish();
     ASSERT_TRUE(RunUntil([&] { return shared.ui->screenFinishTabs->isVisible; }));
