@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/Camera.h"
 #include "flow/ads/IdleInterstitialManager.h"
 #include "flow/analytics/EventAnalyticsController.h"
 #include "flow/hub/SharedData.h"
@@ -56,6 +57,7 @@ constexpr float hudFade = 0.5f;              // s
 constexpr int spawnpointAtFinish = 100;
 constexpr float audible = 0.5f;  // a volume above it counts as on
 constexpr float coinToss = 0.5f;
+constexpr float coinSparkleScale = 1.25f;
 const Color goColor{1.0f, 235.0f / 255.0f, 4.0f / 255.0f, 1.0f};
 
 }  // namespace
@@ -283,7 +285,6 @@ void StateGameMode::Gameplay_OnCollectableReached(Engine::Collider& collider) {
     if (shared.soundController) shared.soundController->OnCollectable(type);
     if (type != CollectableTypes::coin) return;
     OnCoin(collider.GetTransform().Position());
-    HapticFeedback::Trigger(HapticFeedback::HapticFeedbackType::ImpactMedium);
     GameEvents::Fire_OnCoinReached(rules.gameType);
 }
 
@@ -307,12 +308,21 @@ void StateGameMode::Gameplay_OnSpawnpointReached(Engine::Collider& collider) {
             bats->GetTransform().SetPosition(respawn.position);
 }
 
-void StateGameMode::OnCoin(const Vector3& /*position*/) {
+void StateGameMode::OnCoin(const Vector3& position) {
     SharedGameplayData& record = Record();
     record.runCollectedPhysicalCoins += CoinWorth();
     record.physicalCoinsCollectedOnLevel += CoinWorth();
     hud.SetLevelCoins(record.runCollectedPhysicalCoins * EconomySettings::perCoinReward, true);
+    ShowCoinTaken(position);
+}
+
+void StateGameMode::ShowCoinTaken(const Vector3& position) {
     hud.Notify(fmt::format("+{}", CoinWorth() * EconomySettings::perCoinReward));
+    HapticFeedback::Trigger(HapticFeedback::HapticFeedbackType::ImpactMedium);
+    const Engine::Ref<Engine::Camera> camera = ball ? ball->GameCamera() : nullptr;
+    // A coin that counts twice sparkles as the clover does.
+    ResourceHandler::ShowPickupSparkle(camera ? &camera->GetTransform() : nullptr, position, coinSparkleScale,
+                                       CoinWorth() > 1);
 }
 
 void StateGameMode::Gameplay_OnSphereDeath() {

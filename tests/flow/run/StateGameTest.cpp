@@ -30,6 +30,8 @@
 #include "gameplay/ball/views/VisualSphereLifeController.h"
 #include "gameplay/ball/views/VisualSphereTurntableController.h"
 #include "gameplay/ball/views/VisualSphereView.h"
+#include "gameplay/camera/CameraOperator.h"
+#include "gameplay/effects/ParticleEffect.h"
 #include "gameplay/level/Level.h"
 #include "gameplay/level/LevelManager.h"
 #include "gameplay/level/gates/FinishGate.h"
@@ -362,6 +364,9 @@ TEST_F(StateGameTest, TheFinishPaysTenACoinOnceAndUnlocksTheNextLevel) {
     const int coins = shared.economy->GetCoins();
     const int level = shared.economy->GetLastUnlockedLevel();
     CollectCoins(run, 3);
+    // Each coin sparkles where it was taken, carried along in the camera's view.
+    EXPECT_EQ(
+        shared.gameplay->GetCameraOperator()->theCamera->Object().GetComponentsInChildren<ParticlePickup>().size(), 3u);
     RollToTheFinish();
     EXPECT_EQ(run.Phase(), Phase::runFinished);
     FinishGate::OnGateEnter(*shared.levelManager->CurrentFinishGate());
