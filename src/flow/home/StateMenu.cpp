@@ -434,6 +434,8 @@ bool StateMenu::ShowHomeRoadTrip() {
 
 void StateMenu::ScreenHome_OnRoadTrip() {
     if (mediatorRoadTripDetails && mediatorRoadTripDetails->IsAlive()) return;
+    shared.ui->screenHelpBubble->Hide(false);
+    DontShowCrossPromo();
     UserPrefs::SetDate(HomePopupChain::ppKeyRoadTripDetailsLastOpened, Engine::Clock::UtcNow());
     mediatorRoadTripDetails = MediatorRoadTripScreenDetails::Create(
         shared,
@@ -442,10 +444,15 @@ void StateMenu::ScreenHome_OnRoadTrip() {
              if (shared.economy->RoadTrip_GetDoublerRemainingTime() > Engine::TimeSpan::FromSeconds(1)) OnButtonStart();
          }},
         true);
+    ReportHomeAction(Action::RoadTrip);
 }
 
 void StateMenu::ScreenHome_OnSeason() {
+    if (mediatorSeasonDetails && mediatorSeasonDetails->IsAlive()) return;
+    shared.ui->screenHelpBubble->Hide(false);
+    DontShowCrossPromo();
     OpenSeasonDetails(MediatorSeasonScreenDetails::OpenSource::directWidget);
+    ReportHomeAction(Action::Season);
 }
 
 void StateMenu::OpenSeasonDetails(MediatorSeasonScreenDetails::OpenSource source) {
@@ -548,6 +555,7 @@ void StateMenu::ReportPlaytime() {
 void StateMenu::ScreenHome_OnClover() {
     if (mediatorCloverDetails && mediatorCloverDetails->IsAlive()) return;
     shared.ui->screenHelpBubble->Hide(false);
+    DontShowCrossPromo();
     ReportHomeAction(Action::Clover);
     mediatorCloverDetails = MediatorCloverDetails::Create(shared, {*this, [this] { RefreshHomeClover(); }});
 }
@@ -618,10 +626,11 @@ void StateMenu::Settings_OnFinish() {
     if (unlocked != VessaSphereModels::none && unlocked == economy.GetSelectedSphere()) OpenGarageTab();
 }
 
-void StateMenu::ScreenHome_OnRacesTab(bool /*userInitiated*/) {
+void StateMenu::ScreenHome_OnRacesTab(bool userInitiated) {
     if ((mediatorRaces && mediatorRaces->IsAlive()) ||
         (mediatorRacesLeaderboard && mediatorRacesLeaderboard->IsAlive()))
         return;
+    if (userInitiated) ReportHomeAction(Action::TabTournament);
     OnTabChange(HomeTabBar::races);
     ShowTopBar(true, false);
     shared.ui->screenHelpBubble->Hide(false);
@@ -679,7 +688,8 @@ void StateMenu::ScreenHome_OnPlayTab(bool userInitiated) {
     if (userInitiated) ReportHomeAction(Action::TabPlay);
 }
 
-void StateMenu::ScreenHome_OnGarageTab(bool /*userInitiated*/) {
+void StateMenu::ScreenHome_OnGarageTab(bool userInitiated) {
+    if (userInitiated) ReportHomeAction(Action::TabBalls);
     OnTabChange(HomeTabBar::balls);
     stateMachine.ChangeState<StateBallsProgression>();
 }
