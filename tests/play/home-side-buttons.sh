@@ -1,4 +1,4 @@
-# Home's season and road-trip buttons each open their window and are reported as the player's taps.
+# Home's season, road-trip and practice buttons each open their own, and are reported as the player's taps.
 
 tapped() {
     grep -q "\"featureName\":\"HomeScreen\",\"featureAction\":\"UserTap\",\"featureSource\":\"\",\"featureTarget\":\"$1\"" \
@@ -24,3 +24,14 @@ tap UIRoadTripHomeButton
 until tappable RoadTripScreenDetails/Close 3
 SCRIPT
 tapped RoadTrip trip
+
+# Practice, from its button, is a game mode that home started.
+vessa-drive --data-dir practice --level 20 --practice --popups-seen <<'SCRIPT'
+until tappable Practice 10
+tap Practice
+until state StateGamePractice
+until visible "GO!" 10
+SCRIPT
+tapped Practice practice
+grep '"game_mode_start"' practice/analytics.jsonl | grep -q '"triggered_by":"homescreen","source":"menu"' ||
+    { echo "practice's start does not say that home started it"; exit 1; }

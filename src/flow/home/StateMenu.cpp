@@ -563,6 +563,9 @@ void StateMenu::ScreenHome_OnClover() {
 void StateMenu::ScreenHome_OnPractice() {
     constexpr float fade = 0.5f;
     ReportHomeAction(Action::Practice);
+    if (shared.eventAnalytics)
+        shared.eventAnalytics->SetGameModeMetadata(EventVocabulary::GameTrigger::homescreen,
+                                                   EventVocabulary::GameSource::menu);
     shared.ui->ShowTransitionScreen(fade, {*this, [this] { stateMachine.ChangeState<StateGamePractice>(); }}, false);
 }
 
