@@ -408,6 +408,7 @@ bool StateMenu::ShowHomeSeason() {
         button->Hide(true);
         return false;
     }
+    // No road trip is reset here: joining the season reset it, and none can be joined while the season is open.
     button->Show(false);
     button->SetCompletedMilestones(economy.Season_GetCompletedMilestones());
     button->SetProgress(0, economy.Season_GetCollectItems(), barSeconds, barDelay);
