@@ -168,11 +168,17 @@ void DebugControls::DrawMainPage() {
                            HalcynController::GetConfigValue(HalcynController::keyINT_BallFallStartLevel, 0)),
                Coloured(green, 0.8f));
     const SeasonDetails* const season = SeasonDetails::CurrentSeasonDetails();
-    if (Gui::Button({right, next(), u, b},
-                    fmt::format("Season: {}",
-                                season ? Engine::EnumName(SeasonDetails::CurrentSeasonStatus()) : std::string("None")),
-                    Coloured(orange))) {
-        SeasonDetails::DebugStepStatus();
+    if (season) {
+        const DateTime now = Clock::UtcNow();
+        const float height = 1.5f;
+        if (Gui::Button({right, next(height), u, height * b},
+                        fmt::format("Season: {}\nStarts in: {}\nEnds in: {}",
+                                    Engine::EnumName(SeasonDetails::CurrentSeasonStatus()),
+                                    DebugTexts::PrintTimeSpan(season->dateStart.DateTime() - now),
+                                    DebugTexts::PrintTimeSpan(season->dateEnd.DateTime() - now)),
+                        Coloured(orange))) {
+            SeasonDetails::DebugStepStatus();
+        }
     }
     const bool joined = coins.Season_UserJoined();
     if (Gui::Button({right, next(), u, b}, fmt::format("S User: {}", joined ? "Joined" : "Not Joined"),
