@@ -17,6 +17,11 @@ class GameTimer;
 
 namespace Vessa {
 
+class PropertySetter;
+class Selector;
+class SelectorButton;
+class SelectorButtonLevel;
+
 /// The panel that a playtest shows while it records the tester's run and after it: finish, then play or save.
 class SaveRecordPanel {
 public:
@@ -85,6 +90,8 @@ public:
 
     void ShowSettingsPanel();
     void HideSettingsPanel();
+    /// Loads the scene after this one among the game's scenes, in the order of their names; the first after the last.
+    static void LoadNextScene();
     [[nodiscard]] bool IsSettingsPanelShown() const { return settingsPanel; }
     void OnSoundButton();
     void OnMusicButton();
@@ -106,10 +113,14 @@ public:
     void SetPhysicsMode();
     void FireSphereChanged();
     void AddButtons();
+    static Engine::Ref<SelectorButton> LoadSelectorButton(int index);
+    static Engine::Ref<SelectorButtonLevel> LoadSelectorButtonLevel(int index);
 
     /// The level ids of the grid's buttons, in order.
     [[nodiscard]] const std::vector<int>& LevelButtons() const { return levelButtonIDs; }
-    [[nodiscard]] int SelectedLevelButton() const { return selectedLevel; }
+    [[nodiscard]] int SelectedLevelButton() const;
+    [[nodiscard]] Selector& LevelSelector() const { return *levelSelector; }
+    [[nodiscard]] Selector& SphereSelector() const { return *sphereSelector; }
     [[nodiscard]] const PlaytestData& Data() const { return data; }
     [[nodiscard]] TelvaneX::GameTimer& RunTimer() const { return *runTimer; }
 
@@ -137,9 +148,8 @@ private:
     PlaytestData data;
     Engine::Ref<TelvaneX::GameTimer> runTimer;
     std::vector<int> levelButtonIDs;
-    int selectedLevel = -1;
-    int selectedModel = -1;
-    int selectedEnvironment = -1;
+    Engine::Ref<Selector> levelSelector, sphereSelector, modelSelector, environmentSelector;
+    Engine::Ref<PropertySetter> propertySetter;
     bool settingsPanel = false;
     Engine::Ref<Engine::SceneObject> hiddenRespawner;
     float levelScroll = 0.0f;

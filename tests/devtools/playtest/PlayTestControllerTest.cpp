@@ -1,0 +1,73 @@
+#include "devtools/playtest/PlayTestController.h"
+#include "devtools/playtest/Selector.h"
+#include "engine/scene/SceneObject.h"
+#include "foundation/ball/VessaTarget.h"
+#include "gameplay/ball/Gameplay.h"
+#include "gameplay/ball/PhysicalSphere.h"
+#include "support/EngineTest.h"
+
+namespace {
+
+using namespace Vessa;
+
+struct PlayTestControllerTest : EngineTest {
+    PlayTestController& Controller() {
+        auto& controller =
+            *Build(R"({"name": "PlayTestUI", "PlayTestController": {}})").GetComponent<PlayTestController>();
+        RunFrames(2);
+        return controller;
+    }
+};
+
+// The grid holds a button for every level that is not a bonus level, captioned with its level; a chosen button is
+// greyed and can't be pressed again until another is chosen.
+TEST_F(PlayTestControllerTest, TheChosenLevelAndSlotAreGreyedAndCanNotBePressedAgain) {
+    PlayTestController& controller = Controller();
+    const auto& levels = controller.LevelSelector().Buttons();
+    ASSERT_EQ(levels.size(), 187U);
+    auto& fifth = static_cast<SelectorButtonLevel&>(*levels[3]);
+    EXPECT_EQ(fifth.GetLevelID(), 5);
+    EXPECT_EQ(fifth.Caption(), "5");
+    EXPECT_EQ(static_cast<SelectorButtonLevel&>(*levels.back()).GetLevelID(), 249);
+
+    // Nothing listens, so the panel stays open over the frozen game.
+    controller.ShowSettingsPanel();
+    fifth.Button_OnClick();
+    EXPECT_EQ(controller.SelectedLevelButton(), 3);
+    EXPECT_FALSE(fifth.IsInteractable());
+    EXPECT_EQ(fifth.ImageColor(), SelectorButton::selectedColor);
+    EXPECT_TRUE(levels[4]->IsInteractable());
+    EXPECT_TRUE(controller.IsSettingsPanelShown());
+    levels[4]->Button_OnClick();
+    EXPECT_TRUE(fifth.IsInteractable());
+    EXPECT_EQ(fifth.ImageColor(), Color::white);
+
+    Selector& slots = controller.SphereSelector();
+    EXPECT_EQ(slots.Buttons()[3]->Caption(), "4");
+    slots.Buttons()[3]->Button_OnClick();
+    EXPECT_EQ(slots.GetSelectedIndex(), 3);
+    EXPECT_FALSE(slots.Buttons()[3]->IsInteractable());
+    slots.Select(12);  // no such slot: none is chosen
+    EXPECT_EQ(slots.GetSelectedIndex(), -1);
+    for (const auto& slot : slots.Buttons()) EXPECT_TRUE(slot->IsInteractable());
+}
+
+// The slot's speed and handling and the physics mode reach the ball through the property setter, which gives the
+// jetpack its full three seconds of charge.
+TEST_F(PlayTestControllerTest, ASlotAndTheModeReachTheBallWithTheJetpacksFullCharge) {
+    const auto gameplay = Engine::Instantiate("Prefabs/Game").GetComponent<Gameplay>();
+    PlayTestController& controller = Controller();
+    controller.OnSphereButtonSelected(3);
+    EXPECT_FLOAT_EQ(gameplay->GetPhysicalSphere()->TopSpeed(), 19.75f);
+    EXPECT_FLOAT_EQ(gameplay->GetPhysicalSphere()->Handling(), 1.35f);
+    EXPECT_EQ(controller.topSpeedLabel, "Top Speed:\n0.625 (physical: 19.75 )");
+
+    for (const auto mode : {Shared::PhysicsMode::jetpack, Shared::PhysicsMode::normal}) {
+        gameplay->GetVessaTarget()->jetpackChargeTotalTime = 0.5f;
+        controller.OnButtonMode();
+        EXPECT_EQ(controller.currentPhysicsMode, mode);
+        EXPECT_EQ(gameplay->GetVessaTarget()->jetpackChargeTotalTime, 3.0f);
+    }
+}
+
+}  // namespace
