@@ -1,5 +1,9 @@
+#include "devtools/ballsettings/SettingsController.h"
+#include "devtools/ballsettings/SettingsFields.h"
 #include "devtools/playtest/PlayTestController.h"
 #include "devtools/playtest/Selector.h"
+#include "engine/core/Time.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "foundation/ball/VessaTarget.h"
 #include "gameplay/ball/Gameplay.h"
@@ -68,6 +72,36 @@ TEST_F(PlayTestControllerTest, ASlotAndTheModeReachTheBallWithTheJetpacksFullCha
         EXPECT_EQ(controller.currentPhysicsMode, mode);
         EXPECT_EQ(gameplay->GetVessaTarget()->jetpackChargeTotalTime, 3.0f);
     }
+}
+
+// The scenes follow one another in the order of their names, the first after the last; a level loaded from the
+// tuning panel lets time run again.
+TEST_F(PlayTestControllerTest, TheNextSceneFollowsByNameAndALoadedLevelRunsInTime) {
+    Engine::Scene::Replace("EasingTable");
+    PlayTestController::LoadNextScene();
+    EXPECT_EQ(Engine::Scene::ActiveName(), "Haptics");
+    Engine::Scene::Replace("races_001_v02");
+    PlayTestController::LoadNextScene();
+    EXPECT_EQ(Engine::Scene::ActiveName(), "042_v01");
+
+    Engine::Time::SetTimeScale(0.0f);
+    SettingsController::LoadLevel("Haptics");
+    EXPECT_EQ(Engine::Scene::ActiveName(), "Haptics");
+    EXPECT_EQ(Engine::Time::TimeScale(), 1.0f);
+}
+
+TEST_F(PlayTestControllerTest, TypedValuesCountAsZeroWhenNoNumberAndStayWithinTheSlider) {
+    auto& slider =
+        *Build(R"({"LabeledSliderInput": {"minValue": 2, "maxValue": 10}})").GetComponent<LabeledSliderInput>();
+    for (const auto& [typed, value] : {std::pair{"12.5", 10.0f}, {"abc", 2.0f}, {"4.5", 4.5f}, {"", 2.0f}}) {
+        slider.OnInputFieldEndEdit(typed);
+        EXPECT_EQ(slider.GetValue(), value) << typed;
+        EXPECT_EQ(slider.SliderValue(), value) << typed;
+        EXPECT_EQ(slider.FieldText(), fmt::format("{}", value)) << typed;
+    }
+    auto& dropdown = *Build(R"({"DropdownField": {"options": ["a", "b", "c"]}})").GetComponent<DropdownField>();
+    dropdown.SetValue(2.9f);
+    EXPECT_EQ(dropdown.GetValue(), 2.0f);
 }
 
 }  // namespace
