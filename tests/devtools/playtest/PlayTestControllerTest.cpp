@@ -6,6 +6,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "foundation/ball/VessaTarget.h"
+#include "foundation/game/GameConfig.h"
 #include "gameplay/ball/Gameplay.h"
 #include "gameplay/ball/PhysicalSphere.h"
 #include "support/EngineTest.h"
@@ -15,6 +16,14 @@ namespace {
 using namespace Vessa;
 
 struct PlayTestControllerTest : EngineTest {
+    // The controller sets the bounds of the physical values for as long as the process lives.
+    ~PlayTestControllerTest() override {
+        GameConfig::HANDLING_MAX = handlingMax;
+        GameConfig::FORCE_LIMIT_GROUND = forceLimitGround;
+    }
+    const float handlingMax = GameConfig::HANDLING_MAX;
+    const float forceLimitGround = GameConfig::FORCE_LIMIT_GROUND;
+
     PlayTestController& Controller() {
         auto& controller =
             *Build(R"({"name": "PlayTestUI", "PlayTestController": {}})").GetComponent<PlayTestController>();
