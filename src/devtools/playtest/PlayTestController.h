@@ -129,10 +129,14 @@ public:
     SaveRecordPanel saveRecordPanel;
     PlayRecordPanel playRecordPanel;
 
-    Engine::Event<int, int, std::string> OnLevelSelected;
-    Engine::Event<int> OnSpawnpointSelected;
-    Engine::Event<VessaSphereModels> OnSphereModelSelected;
-    Engine::Event<int> OnEnvironmentSelected;
+    using LevelSelected = Engine::Event<int, int, std::string>;  // level id, version and prefix
+    using SpawnpointSelected = Engine::Event<int>;
+    using SphereModelSelected = Engine::Event<VessaSphereModels>;
+    using EnvironmentSelected = Engine::Event<int>;
+    LevelSelected OnLevelSelected;
+    SpawnpointSelected OnSpawnpointSelected;  // nothing raises it
+    SphereModelSelected OnSphereModelSelected;
+    EnvironmentSelected OnEnvironmentSelected;
     Engine::Event<> OnSoundChanged, OnMusicChanged, OnGameRestart, OnGameReset, OnGameRewind, OnGameSkipForward,
         OnGameDroneForward;
 
