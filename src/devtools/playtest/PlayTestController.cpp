@@ -15,6 +15,7 @@
 #include "foundation/game/GameCommon.h"
 #include "foundation/game/GameConfig.h"
 #include "foundation/resources/ResourceHandler.h"
+#include "foundation/scene/SceneExtensions.h"
 #include "foundation/storage/StoredRecord.h"
 #include "foundation/time/GameTimer.h"
 #include "foundation/time/TimeUtils.h"
@@ -160,6 +161,10 @@ Engine::Ref<SelectorButton> PlayTestController::LoadSelectorButton(int index) {
 Engine::Ref<SelectorButtonLevel> PlayTestController::LoadSelectorButtonLevel(int index) {
     return Engine::SceneObject::Create("SelectorButtonLevel_" + std::to_string(index))
         .AddComponent<SelectorButtonLevel>();
+}
+
+void PlayTestController::RemoveChildren(Engine::Transform& target) {
+    TelvaneX::TransformUtils::DestroyImmediateChildren(target);
 }
 
 int PlayTestController::SelectedLevelButton() const {

@@ -115,6 +115,8 @@ public:
     void AddButtons();
     static Engine::Ref<SelectorButton> LoadSelectorButton(int index);
     static Engine::Ref<SelectorButtonLevel> LoadSelectorButtonLevel(int index);
+    /// Destroys the children of `target` at once.
+    static void RemoveChildren(Engine::Transform& target);
 
     /// The level ids of the grid's buttons, in order.
     [[nodiscard]] const std::vector<int>& LevelButtons() const { return levelButtonIDs; }
