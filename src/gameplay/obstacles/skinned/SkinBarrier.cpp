@@ -69,7 +69,9 @@ void SkinBarrierSpike::SetSize(float scale, float lenght) {
 
     if (theCollider) {
         const auto k = static_cast<float>(extra);
-        // From the back of the hub to the far end of the last spike's piece of bar.
+        // From the back of the hub to the far end of the last spike's piece of bar. Its length grows by one piece a
+        // spike, not two: centred as it is, two a spike would reach out behind the hub, where no spike is seen, and
+        // knock the ball with nothing there.
         theCollider->SetHeight((spikeLength * k + 2.0f) * scale);
         theCollider->SetRadius(scale * 0.5f);
         theCollider->GetTransform().SetLocalPosition({0.0f, 0.0f, (spikeLength * k * 0.5f + 0.5f) * scale});
