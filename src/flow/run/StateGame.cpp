@@ -84,13 +84,14 @@ void StateGame::Enter() {
     }
     const bool resumed = TakeUpSavedRun();
     SharedGameplayData& run = Record();
-    run.livesBalanceOnEnter = economy.GetLives();
+    // A run taken up again keeps what its first entry found: the portal that was taken is gone from the level now.
     if (!resumed) {
+        run.livesBalanceOnEnter = economy.GetLives();
         run.livesBalanceOnLevelStart = economy.GetLives();
+        run.physicalCoinsAvailableOnLevel = currentLevel->GetCollectablesCount(CollectableTypes::coin);
+        run.bonusPortalExists = currentLevel->HasBonusLevelPortal();
         run.attempt = economy.AddLastUnlockedLevel_Attempts();
     }
-    run.physicalCoinsAvailableOnLevel = currentLevel->GetCollectablesCount(CollectableTypes::coin);
-    run.bonusPortalExists = currentLevel->HasBonusLevelPortal();
 
     lives.CheckLives();
     shared.SetupCurrentLevelSpecialItems();

@@ -126,6 +126,9 @@ TEST_F(StateGameBonusPortalTest, ThePortalLeadsToItsLevelAndBackToTheSameRunWith
     StateGame& run = Run();
     EXPECT_EQ(run.Record().runCollectedPhysicalCoins, 5);
     EXPECT_EQ(run.Record().gameplayID, runID);
+    // The run's record still says that its level had a portal, the one it went through.
+    EXPECT_TRUE(run.Record().bonusPortalExists);
+    EXPECT_TRUE(run.Record().bonusPortalEntered);
     int stillTaken = 0;
     for (const auto& collectable : run.currentLevel->currentCollectables) {
         if (std::ranges::count(taken, collectable->uniqueID) > 0 && collectable->IsCollected()) ++stillTaken;
