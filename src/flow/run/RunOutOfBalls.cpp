@@ -170,6 +170,8 @@ void RunOutOfBalls::Reset() {
     run.skip.UnblockSkip();
     run.skip.RefreshButtons();
     shared.SetupCurrentLevelSpecialItems();
+    // The level played again after the last ball holds no leaf: the restart has just taken the leaves away.
+    run.currentLevel->SetActiveCloverLeaf(false);
     shared.ResetResumeGameData();
 }
 

@@ -199,6 +199,21 @@ TEST_F(RewardStopsRunTest, AModePlayedFromAStandHidesEveryStandForAnHour) {
     EXPECT_TRUE(level.HaveActivePickGameCards());
 }
 
+TEST_F(RewardStopsRunTest, ALevelStartedAgainAfterTheLastBallHasNoCloverLeaf) {
+    shared.economy->Debug_GetUserInvetory().lastUnlockedLevel = 8;
+    StateGame& run = Play(8);
+    ASSERT_TRUE(run.currentLevel->GetActiveCloverLeaf());
+    for (int fall = 0; fall < 6; ++fall) {
+        shared.gameplay->SphereIsFallingForQuiteSomeTime();
+        RunFrames(2);
+    }
+    ASSERT_TRUE(run.outOfBalls.IsOpen());
+    run.outOfBalls.NoSpheres_OnRestart();
+    RunFrames(2);
+    EXPECT_EQ(run.Phase(), StateGameBase::GameState::runNotStarted);
+    EXPECT_FALSE(run.currentLevel->GetActiveCloverLeaf());
+}
+
 /// Two leaves held, the last ball lost and a restart chosen: the clover's dialog comes first and is answered.
 void RewardStopsRunTest::AnswerCloverRestart(bool keepGoing) {
     shared.economy->AddCloverLeaf();
