@@ -274,6 +274,7 @@ void RunRewardStops::OnRewardedSuccess_CoinPotClaim() {
     ui.coinPotPopup->SetAction({});
     CoinParticles& coins = *ui.coinParticlesBig;
     coins.source = &ui.coinPotPopup->Rect();
+    // Into the level's coins, which the run shows and which count them, not the balance, which the run keeps hidden.
     coins.Redirect(&ui.levelCoinsDisplay->Rect());
     coins.Show(coinsFlightSeconds, coinsHoming);
     ui.coinPotPopup->Hide(false);
@@ -443,6 +444,8 @@ void RunRewardStops::MediatorPickGameCarousel_OnPlay(GameMode gameMode) {
         const Vector3 at = run.Ball() ? run.Ball()->Position() : level->GetStartSpawnPoint(Space::World).position;
         OrientedPoint finish = level->GetPointFinish(Space::World);
         if (finish.IsNone()) finish = level->GetFinishPoint();
+        // Level, not tilted up or down towards a finish that lies higher or lower: the ball and its chase camera set
+        // off from this heading when the run is taken up again.
         Vector3 toward = finish.position - at;
         toward.y = 0.0f;
         const Quaternion facing = Math::length(toward) > 0.01f ? Math::LookRotation(toward, Math::up)
