@@ -64,7 +64,7 @@ expect debugPage == Main
 tap "SHOW AD DEV"
 until visible "RV: Unknown (never ago)" 1
 screenshot ad-dashboard.png
-tap "RV Show"
+tap "Show"
 until hidden "Ad Dashboard" 1
 tap "SHOW AD DEV"
 wait 0.5

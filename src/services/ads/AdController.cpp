@@ -247,6 +247,8 @@ void AdController::CountCompletion(const std::string& location, int version) {
         report("completed_twice");
     } else {
         ++persistentAdData.rvCompleted;
+        // Marked for saving: the timestamp reset that saves the record came before this pay-out, so the count
+        // would otherwise be lost when the game quits.
         SetPersistentDataDirty();
     }
 }

@@ -82,6 +82,7 @@ void AdControllerDebugger::DrawWindow() {
     const float font = std::clamp(std::round(side * 0.032f), 16.0f, 42.0f);
     const float height = std::clamp(font * 2.1f, 36.0f, 90.0f);
     Gui::SetFontSize(font);
+    // The developers' GUI has one face, so a header stands out by its size alone.
     const Gui::Style header{.fontSize = font + 2};
     AdController& ads = AdController::Instance();
     Gui::Window(
@@ -89,11 +90,11 @@ void AdControllerDebugger::DrawWindow() {
         [&] {
             Gui::Row(3, [&] {
                 Gui::Label("Ad Dashboard", header);
-                if (Gui::Button(MiniHudVisible ? "MiniHUD: On" : "MiniHUD: Off", {0, height}))
+                if (Gui::Button(MiniHudVisible ? "MiniHUD: On" : "MiniHUD: Off", {220, height}))
                     MiniHudVisible = !MiniHudVisible;
-                if (Gui::Button("Close", {0, height})) Visible = false;
+                if (Gui::Button("Close", {140, height})) Visible = false;
             });
-            if (Gui::Button(AdController::debugYESADS ? "debugYESADS: ON" : "debugYESADS: OFF", {0, height})) {
+            if (Gui::Button(AdController::debugYESADS ? "debugYESADS: ON" : "debugYESADS: OFF", {360, height})) {
                 AdController::debugYESADS = !AdController::debugYESADS;
             }
             Gui::Space(sectionGap);
@@ -102,11 +103,11 @@ void AdControllerDebugger::DrawWindow() {
                                      const std::function<void()>& forceShow) {
                 Gui::Row(3, [&] {
                     Gui::Label(kind);
-                    if (Gui::Button(fmt::format("{} Show", kind), {0, height})) {
+                    if (Gui::Button("Show", {0, height})) {
                         Visible = false;
                         show();
                     }
-                    if (Gui::Button(fmt::format("{} ForceShow", kind), {0, height})) {
+                    if (Gui::Button("ForceShow", {0, height})) {
                         Visible = false;
                         forceShow();
                     }
@@ -149,7 +150,8 @@ void AdControllerDebugger::DrawWindow() {
 
 void AdControllerDebugger::DrawMiniHud() {
     AdController& ads = AdController::Instance();
-    const float k = std::clamp(fallbackDpi * indicatorMillimetres / 25.4f, 28.0f, 64.0f);
+    const float dpi = Screen::Dpi() > 0 ? Screen::Dpi() : fallbackDpi;
+    const float k = std::clamp(dpi * indicatorMillimetres / 25.4f, 28.0f, 64.0f);
     const float gap = std::max(k * 0.28f, 6.0f);
     const float top = std::max(k * 0.25f, 8.0f);
     const float x1 = 4 * top;

@@ -35,7 +35,9 @@ void InterstitialFlowCoordinator::HandleResult(AdResult result) {
     const bool opens = result == AdResult::WillOpen || result == AdResult::Opened;
     const bool finishes = result == AdResult::InterstitialFinished;
     if (didFinish && (opens || finishes)) {
-        return;  // late news of a view that is over and counted
+        // Late news of a view that is over and counted: a close after the time-out ended it would run the end
+        // steps again and tell the listeners of a second finished view, so it is dropped as a late open is.
+        return;
     }
     didFinish = didFinish || finishes;
 

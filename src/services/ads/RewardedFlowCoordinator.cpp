@@ -82,12 +82,16 @@ void RewardedFlowCoordinator::HandleCloseButtonPressed() {
     if (!request.didReward) {
         HandleResult(AdResult::Failed, request.resolvedLocation, AdFailReason::NoSDKCallback);
     } else if (!request.didFinalize) {
+        // The button ends the video as a close would: without this the session stayed in the video's status and
+        // the game's sound stayed muted after a reward that no close followed.
         LeaveVideo();
         HandleResult(AdResult::RewardedFinished_GiveReward, request.resolvedLocation, AdFailReason::None);
     }
 }
 
 void RewardedFlowCoordinator::OnTimeout() {
+    // A reward that no close followed: the video is left as at a close, session status included, or the session
+    // would stay in the video's status for good.
     if (!request.didClose) LeaveVideo();
     Resolve(false);
 }
