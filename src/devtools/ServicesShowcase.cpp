@@ -4,6 +4,7 @@
 
 #include "engine/canvas/Text.h"
 #include "engine/canvas/controls/Button.h"
+#include "engine/scene/Scene.h"
 #include "flow/analytics/MediatorLoadWithConsent.h"
 #include "flow/hub/MediatorManager.h"
 #include "flow/hub/SharedData.h"
@@ -45,7 +46,9 @@ void ServicesShowcase::Start() {
 
 void ServicesShowcase::OnPublisherReady() {
     MediatorLoadWithConsent::Create(*shared, {});
-    shared->notificationsController = NotificationsController::Create();
+    // The scene's own controller, which its offline-earnings panel shows, started as the loading state starts one.
+    shared->notificationsController = Engine::Scene::FindComponent<NotificationsController>();
+    shared->notificationsController->Init();
 
     AdController& ads = AdController::Instance();
     const auto show = [this](const Telvane::AdViewInfo& info) { outcome->text = Engine::EnumName(info.result); };

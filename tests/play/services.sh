@@ -1,7 +1,12 @@
-# The publisher's services on their page: the account and its leaderboard, each ad whatever the network does, and the
-# reminders that a trip to the background leaves.
+# The publisher's services on their page: the reminders' panel, the account and its leaderboard, each ad whatever the
+# network does, and the reminders that a trip to the background leaves.
 
 vessa-drive --data-dir data --level 8 --scene Services <<'EOF'
+# The reminders' panel opens over the page: asked for and allowed from the first start, and nothing earned yet.
+until visible "Auth:request True, granted True" 3
+until visible "0 earnings!" 1
+screenshot offline-earnings.png
+tap "X"
 until visible Connect 3
 tap Connect
 wait 0.2

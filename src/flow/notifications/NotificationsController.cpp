@@ -99,8 +99,9 @@ int NotificationsController::GetCurrentOfflineEarningsForLevel(int /*currentLeve
     constexpr float mostCoins = 2000.0f;
     constexpr int coinsAfterLongerAbsence = 300;
 
+    if (!DidRequestAuthorisation()) return 0;
     const float absence = Telvane::SessionManager::Instance()->TimeSinceQuit();
-    if (!DidRequestAuthorisation() || absence < shortestAbsence) return 0;
+    if (absence < shortestAbsence) return 0;
     if (absence > longestAbsence) return coinsAfterLongerAbsence;
     return Math::RoundToInt(
         std::lerp(leastCoins, mostCoins, Engine::Eased(Engine::Ease::OutQuad, absence / longestAbsence)));
