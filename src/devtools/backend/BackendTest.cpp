@@ -1,6 +1,7 @@
 #include "devtools/backend/BackendTest.h"
 
 #include <algorithm>
+#include <set>
 
 #include "engine/core/Enum.h"
 #include "engine/core/Format.h"
@@ -24,14 +25,24 @@ constexpr int timeStep = 1000;     // ms, for the buttons beside the run time
 constexpr float ballStep = 0.1f;   // for the ball's speed, handling and energy
 constexpr float panelTop = 0.42f;  // of the screen's height: the log above, the controls below
 
-/// A number in a field: one that does not parse keeps the value it had.
+/// A number in a field: one that does not parse keeps the value it had, and tints the field until one does. `unread`
+/// holds the labels of the fields that are tinted.
 template <class Number>
-void NumberField(std::string_view label, Number& value, Number step = 1) {
+void NumberField(std::set<std::string, std::less<>>& unread, std::string_view label, Number& value, Number step = 1) {
+    constexpr Color unreadTint{1.0f, 0.6f, 0.6f, 1.0f};
+    const auto tinted = unread.find(label);
     Gui::Row(4, [&] {
         Gui::Label(label);
         if (Gui::Button(fmt::format("{} -", label))) value -= step;
-        const std::string typed = Gui::TextField(fmt::format("{}", value));
-        if (const auto parsed = ParseNumber<Number>(typed)) value = *parsed;
+        const std::string typed = Gui::TextField(
+            fmt::format("{}", value), {},
+            tinted != unread.end() ? Gui::Style{.color = Color::black, .background = unreadTint} : Gui::Style{});
+        if (const auto parsed = ParseNumber<Number>(typed)) {
+            value = *parsed;
+            if (tinted != unread.end()) unread.erase(tinted);
+        } else {
+            unread.emplace(label);
+        }
         if (Gui::Button(fmt::format("{} +", label))) value += step;
     });
 }
@@ -324,21 +335,21 @@ void BackendTest::DrawPanel(float unit) {
             if (Gui::Button("New Install ID")) customInstallID = BackendUtils::GenerateUniqueID();
         });
         EnumList<LoginConflictType>("Conflict", conflictType);
-        NumberField("Race ID", RaceID);
-        NumberField("Level", Track);
-        NumberField("Version", TrackVersion);
-        NumberField("Percent", PositionAsPercent);
+        NumberField(unreadNumbers, "Race ID", RaceID);
+        NumberField(unreadNumbers, "Level", Track);
+        NumberField(unreadNumbers, "Version", TrackVersion);
+        NumberField(unreadNumbers, "Percent", PositionAsPercent);
         Gui::Space(4 * unit);
         Gui::Label("Race");
         EnumList<MissionTypes_old>("Race type", RaceType);
         EnumList<BackendRaceStatus>("Race status", RaceStatus);
         TierList(SphereTier);
         EnumList<VessaSphereModels>("Ball model", SphereModel);
-        NumberField("Time ms", Time, timeStep);
-        NumberField("Respawns", Respawns);
-        NumberField("Speed", SphereSpeed, ballStep);
-        NumberField("Handling", SphereHandling, ballStep);
-        NumberField("Energy", SphereEnergyCore, ballStep);
+        NumberField(unreadNumbers, "Time ms", Time, timeStep);
+        NumberField(unreadNumbers, "Respawns", Respawns);
+        NumberField(unreadNumbers, "Speed", SphereSpeed, ballStep);
+        NumberField(unreadNumbers, "Handling", SphereHandling, ballStep);
+        NumberField(unreadNumbers, "Energy", SphereEnergyCore, ballStep);
         TextRow("Inventory", inventory);
         TextRow("Race data", RaceData);
         Gui::Space(4 * unit);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <set>
 #include <string>
 
 #include "foundation/scene/Singleton.h"
@@ -13,6 +14,8 @@ class BackendProgressManager;
 
 /// A bench for every operation of the backend: it shows who the player is to the server, lets the developer change
 /// that and the race that is sent, sends any operation and shows what came back as indented JSON.
+/// Its fields and buttons are one scrolling panel of the developers' GUI, in place of a canvas window for each
+/// operation with its OK and Cancel: every field is at hand at once, and the scene needs no windows of its own.
 class BackendTest final : public Singleton<BackendTest> {
 public:
     static inline bool isPresent = false;
@@ -38,6 +41,9 @@ public:
     void SetCustomCredentials();
     /// The custom values become those of the credentials, as when their window opens.
     void FillCustomCredentials();
+
+    /// Whether the number field of this label holds a text that is no number, and is tinted for it.
+    [[nodiscard]] bool HoldsUnreadNumber(std::string_view label) const { return unreadNumbers.contains(label); }
 
     bool showGUI = true;
     bool showGUILog = true;
@@ -89,6 +95,7 @@ private:
     Engine::Ref<Backend> backend;
     Engine::Ref<BackendProgressManager> progressManager;
     bool sendsQueue = false;
+    std::set<std::string, std::less<>> unreadNumbers;
 };
 
 }  // namespace Vessa

@@ -11,6 +11,8 @@ namespace Vessa {
 
 /// The account's box of the settings window: an invitation to connect, or the connected name and the leaderboard.
 /// The window holds it as a child, "Prefabs/_UI/Account/PlatformAccountPanel", so the two come and go together.
+/// It is a part of the window's own canvas, not a box that the developers' GUI draws over the window each frame: so
+/// it scales and sorts with the window, needs no search for it, and a tap on it never reaches the window beneath.
 class PlatformAccountSettingsGUI final : public Engine::Component {
 public:
     void Describe(Engine::Fields& fields) override;

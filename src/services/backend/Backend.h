@@ -18,7 +18,8 @@ namespace Vessa {
 /// Nothing of a player's game reaches it: only development tools call it.
 class Backend final : public Engine::Component {
 public:
-    /// Real seconds, on the game's clock, after which a call ends as failed.
+    /// Real seconds, on the game's clock, after which a call ends as failed: without it a server that never answers
+    /// would hold its slot, and the caller's wait, for good.
     static constexpr float timeoutSeconds = 15.0f;
     static constexpr float transportSlackSeconds = 5.0f;
 

@@ -26,7 +26,8 @@ public:
 
     /// With the whole answer, after the finish callback.
     virtual void ProcessResponse(const std::string& /*responseBody*/) {}
-    /// When no answer could be read: the caller learns that no data came.
+    /// When no answer could be read: the caller learns that no data came, rather than waiting for an answer that
+    /// never comes.
     virtual void ProcessFailure() {}
 
     BackendLoginData loginData;
@@ -50,7 +51,9 @@ struct BackendEnvelope {
     Engine::Json content;
 
     static std::optional<BackendEnvelope> Parse(const std::string& body);
-    /// The operation's own data, only when the backend handled the call and says that the data is there.
+    /// The operation's own data, only when the backend handled the call and says that the data is there. An envelope
+    /// whose status is not 200 tells of a call that the backend did not handle, so whatever data it carries is not
+    /// handed on as an answer: that would report a failure as a success.
     [[nodiscard]] Engine::Json OperationData() const;
 };
 

@@ -17,6 +17,9 @@ enum class LoginStatus { Error = 0, OK = 1, Conflict = 2 };
 enum class OperationStatus : std::uint8_t { NoData = 0, OK = 1, UserDataOnly = 2 };
 enum class LoginConflictType { None = 0, Update = 1, DeviceChange = 2, UserChange = 3 };
 enum class BackendRaceStatus { Finished = 0, Quit = 1, AppQuit = 2, FinishedFail = 3 };
+// The backend's words for a race against another player's recording; no record of this client carries them.
+enum class BackendPVPResult { Unknown = 0, Won = 1, Lost = 2 };
+enum class BackendPVPStatus { Pending = 0, Completed = 1, Playing = 2 };
 
 /// The kinds of run that a stored race names.
 enum class MissionTypes_old {
