@@ -1,6 +1,10 @@
+#include "engine/device/Screen.h"
+#include "engine/gui/Gui.h"
+#include "engine/input/Input.h"
 #include "services/OutsideServices.h"
 #include "services/PublisherFixture.h"
 #include "services/ads/AdController.h"
+#include "services/ads/AdControllerDebugger.h"
 #include "services/ads/AdControllerUI.h"
 #include "services/ads/AdsMonitor.h"
 #include "services/ads/PlaceholderAdSdk.h"
@@ -159,6 +163,27 @@ TEST_F(AdFlowsTest, TheBannerRetriesAFailedLoadAndStaysHiddenWhenItLoadsTooLate)
     RunSeconds(1.0f);
     EXPECT_TRUE(banner.IsBannerLoaded());
     EXPECT_FALSE(network.isBannerShown);
+}
+
+// The corner's indicators are 7 mm wide, so a screen of more dots per inch has larger ones, up to 64 pixels.
+TEST_F(AdFlowsTest, TheDashboardsCornerIndicatorIsMeasuredInMillimetresAndATapOnItOpensTheWindow) {
+    AdControllerDebugger::MiniHudVisible = true;
+    const auto coversRightOfTheSmallIndicators = [this] {
+        RunFrames(2);
+        return Engine::Gui::Covers({180.0f, static_cast<float>(Engine::Screen::Height()) - 40.0f});
+    };
+    EXPECT_FALSE(coversRightOfTheSmallIndicators()) << "160 dpi where the screen does not say";
+    Engine::Screen::SetDpi(320.0f);
+    EXPECT_TRUE(coversRightOfTheSmallIndicators());
+
+    Engine::Input::Feed::FingerDown(0, {180.0f, static_cast<float>(Engine::Screen::Height()) - 40.0f});
+    RunFrames(2);
+    Engine::Input::Feed::FingerUp(0);
+    RunFrames(2);
+    EXPECT_TRUE(AdControllerDebugger::Visible);
+    EXPECT_TRUE(Engine::Gui::FindButton("ForceShow")) << "its action buttons read as the window's rows name them";
+    AdControllerDebugger::Visible = AdControllerDebugger::MiniHudVisible = false;
+    Engine::Screen::SetDpi(0.0f);
 }
 
 }  // namespace
