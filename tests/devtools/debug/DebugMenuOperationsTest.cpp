@@ -11,8 +11,9 @@ using DebugMenuOperationsTest = EngineTest;
 
 TEST_F(DebugMenuOperationsTest, TheConsoleGathersStampedLinesUnderItsPlaceholder) {
     const std::string placeholder = DebugControls::ConsoleText();
-    EXPECT_EQ(placeholder, "Console Text Console Text Console Text Console Text\n"
-                           "Console Text Console Text Console Text Console Text");
+    EXPECT_EQ(placeholder,
+              "Console Text Console Text Console Text Console Text\n"
+              "Console Text Console Text Console Text Console Text");
     RunSeconds(1.5f);
     DebugControls::LogConsole("first");
     DebugControls::LogConsole("second");
