@@ -525,7 +525,7 @@ void StateDebugGame::Gameplay_OnBonusLevelReached() {
 
 void StateDebugGame::Gameplay_OnExplosiveTriggered(IExplosiveLevelPart& part) {
     HapticFeedback::Trigger(HapticFeedback::HapticFeedbackType::ImpactHeavy);
-    SetOff(part);
+    PlaytestExtras::SetOff(part);
 }
 
 void StateDebugGame::Gameplay_OnPushObjectExplosion(const Vector3& position, float radius) {
