@@ -409,6 +409,7 @@ void StateDebugGame::Update() {
     if (Engine::Input::GetKeyDown(Engine::Key::L) && runInProgress && sphereStarted) GameMechanics_OnSphereDeath();
 
     if (recordingInProgress && testUI && debugController.showRecordingUI) {
+        // The game's time format, without its smaller thousandths: the developers' GUI draws no size tags.
         const int time = testUI->RunTimer().GetTime();
         testUI->saveRecordPanel.textDescription =
             fmt::format("{}:{:02}.{:03}", time / 60000, time / 1000 % 60, time % 1000);
