@@ -283,6 +283,7 @@ void EnvironmentSetter::UpdateMainSky() {
     mainSky->SetTarget(target);
     mainSky->SetTarget3D(target, mainSkyTargetOverride != nullptr);
     mainSky->SetEnvironment(currentEnvironment);
+    // Several worlds share one sky template: its sun stands and shines as this world's does.
     if (skyboxManager && light) skyboxManager->MatchSun(*light);
     mainSky->SetInstance(skyboxManager, fxVessaTarget ? fxVessaTarget : mainVessaTarget);
 }
