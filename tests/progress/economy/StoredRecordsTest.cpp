@@ -8,6 +8,8 @@
 #include "progress/economy/PachinkoUserData.h"
 #include "progress/economy/legacy/UserDataHandler.h"
 #include "progress/economy/legacy/v1_UserInventory.h"
+#include "progress/economy/legacy/v2_UserInventory.h"
+#include "progress/economy/legacy/v3_UserInventory.h"
 #include "progress/economy/legacy/v4_UserInventory.h"
 #include "progress/economy/legacy/v5_UserInventory.h"
 
@@ -121,6 +123,20 @@ TEST_F(StoredRecordsTest, AnInventoryThatCannotBeUsedIsSetAsideAndTheDefaultsHol
     Load();
     EXPECT_EQ(economy.GetCoins(), 500);
     EXPECT_EQ(economy.GetLives(), 5);
+}
+
+TEST_F(StoredRecordsTest, AnInventoryFoundDamagedIsSetAsideOnLoading) {
+    const std::string sound = ConvertToSecuredText(R"({"version":666,"coins":500})");
+    UserPrefs::SetString("UserInventory", sound);
+    UserDataHandler::corruptedDataFound = true;
+    Load();
+    UserDataHandler::corruptedDataFound = false;
+    EXPECT_TRUE(TookWarning("was found damaged"));
+    EXPECT_EQ(economy.GetCoins(), 10);
+    EXPECT_EQ(UserPrefs::GetString("UserInventory.unread"), sound);
+    economy.Save(false);
+    Load();
+    EXPECT_EQ(economy.GetCoins(), 10);
 }
 
 TEST_F(StoredRecordsTest, PachinkoListsOfTheWrongLengthAreRepaired) {
@@ -289,6 +305,16 @@ TEST_F(StoredRecordsTest, EachOlderVersionConverts) {
     UserPrefs::SetString("UserInventory", "{\"playerName");
     UserDataHandler::ConvertUserInventory(v2);
     EXPECT_EQ(UserPrefs::GetString("UserInventory"), "{\"playerName");
+
+    // The second and third formats were stored indented, the first compact.
+    for (const auto& [store, indented] : std::initializer_list<std::pair<std::function<void()>, bool>>{
+             {[] { VessaV1::v1_UserInventory::CreateInstance(); }, false},
+             {[] { VessaV2::v2_UserInventory::CreateInstance(); }, true},
+             {[] { VessaV3::v3_UserInventory::CreateInstance(); }, true}}) {
+        UserPrefs::DeleteKey("UserInventory");
+        store();
+        EXPECT_EQ(UserPrefs::GetString("UserInventory").find("\n    \"playerName\"") != std::string::npos, indented);
+    }
 }
 
 TEST_F(StoredRecordsTest, TheFifthVersionWorksOutCoinsAndBallsFromTheFourth) {
