@@ -24,6 +24,7 @@ struct PlainInventory {
         if (UserPrefs::HasKey(UserInventoryBase::storageKey)) {
             corrupted = !Engine::ReadRecord(UserPrefs::GetString(UserInventoryBase::storageKey, ""), Self());
             DropRepeatedLevels(Self().levelData);
+            if constexpr (requires(Record & record) { record.PlaceSpheres(); }) Self().PlaceSpheres();
         } else {
             JsonSettingsManager::Read(filename, Self(), path);
             Save();
@@ -35,7 +36,7 @@ struct PlainInventory {
     }
 
     std::string path;
-    std::string filename;
+    std::string filename{Record::default_filename};
     bool corrupted = false;  // the stored text could not be read
 
 private:
