@@ -34,6 +34,10 @@ std::string_view NameOf(InventoryVersion format) {
     return names.at(static_cast<size_t>(format));
 }
 
+std::string_view NameOrNone(const std::string& name) {
+    return name.empty() ? "(none)" : std::string_view(name);
+}
+
 std::string_view YesNo(bool yes) {
     return yes ? "yes" : "no";
 }
@@ -187,7 +191,7 @@ void OldSaves::Convert() {
 std::string OldSaves::ReadConverted() const {
     if (GetInventoryVersion() != VessaV4::v4_UserInventory::classVersion) return "No fourth-format record is stored";
     const auto record = VessaV4::v4_UserInventory::CreateInstance();
-    return fmt::format("Fourth format: player {}, balls {}, levels {}, stars {}", record.playerName,
+    return fmt::format("Fourth format: player {}, balls {}, levels {}, stars {}", NameOrNone(record.playerName),
                        record.spheresCount, record.GetLevelsCount(), record.GetTotalNumberOfStars());
 }
 
@@ -198,9 +202,9 @@ void OldSaves::ReadAsFifth() {
     } else if (record.nonconvertible) {
         fifth = "Fifth format: the stored record is of a later version; the defaults hold";
     } else {
-        fifth = fmt::format("Fifth format: player {}, coins {}, balls {} ({} in use), levels {}", record.playerName,
-                            record.GetCoins(), fmt::join(record.spheres, " "), record.GetSelectedSphere(),
-                            record.GetLevelsCount());
+        fifth = fmt::format("Fifth format: player {}, coins {}, balls {} ({} in use), levels {}",
+                            NameOrNone(record.playerName), record.GetCoins(), fmt::join(record.spheres, " "),
+                            record.GetSelectedSphere(), record.GetLevelsCount());
     }
     done = "Read as the fifth format";
 }
