@@ -48,14 +48,16 @@ constexpr std::array modeFinishes{
                     .waitCompleted = 1.8f,
                     .waitFailed = 0.0f,
                     .resourceContext = "LevelFinish_Challenge_Collect",
-                    .source = EV::Source::level_challenge},
+                    .source = EV::Source::level_challenge,
+                    .decidesRewardForMission = true},
     ModeFinishRules{.gameType = GameType::SuperBonus,
                     .gameMode = GameMode::SuperBonus,
                     .waitCompleted = 2.3f,
                     .waitFailed = 2.3f,
                     .resourceContext = "LevelFinish_SBL_Collect",
                     .source = EV::Source::level_superBonusLevel,
-                    .alwaysWon = true},
+                    .alwaysWon = true,
+                    .hasMissionPath = false},
     // The portal run waits as long as its state says: 2.2 s at the gate, none after a declined revive.
     ModeFinishRules{.gameType = GameType::PortalRun,
                     .gameMode = GameMode::PortalRun,
@@ -126,9 +128,10 @@ void MediatorGameFinishMode::FillFinishScreen(ScreenFinish& screen) {
 }
 
 void MediatorGameFinishMode::OnEconomyRunFinished() {
-    // The reward is decided first, so that the run record reads it on the mission's road too.
-    rewardCoins = DecideReward();
-    shared.currentProMission ? ShowMissionResult() : ShowFinishScreen();
+    const bool forMission = shared.currentProMission && rules->hasMissionPath;
+    // The challenge level decides its reward first, so that the run record reads it on the mission's road too.
+    if (!forMission || rules->decidesRewardForMission) rewardCoins = DecideReward();
+    forMission ? ShowMissionResult() : ShowFinishScreen();
     UI& ui = *shared.ui;
     ui.overlay->Hide();
     HideLevelDisplays();
@@ -161,6 +164,7 @@ void MediatorGameFinishMode::ShowFinishScreen() {
     }
     screenFinish = PrepareFinishScreen();
     ScreenFinish& screen = *screenFinish;
+    // The reward collects itself, with no claim: a multiplier toy that the template carries would sweep for nothing.
     screen.isActiveRewardMultiplier = false;
     screen.Show(false);
     screen.SetActions({}, {*this, [this] { Collect(); }}, {});
@@ -346,8 +350,6 @@ int MediatorGameFinishPortals::RewardFor(int finished, int total) {
 }
 
 int MediatorGameFinishPortals::DecideReward() {
-    // Played for a pro mission the run has no reward at all, not even one reported as skipped.
-    if (shared.currentProMission) return 0;
     const int reward = RewardFor(portalsFinish, portalsTotal);
     shared.currGameplayData->freeCoinsAmount = portalsFinish >= 1 ? 0 : leastReward;
     return reward;

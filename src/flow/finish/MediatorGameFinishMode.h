@@ -29,6 +29,11 @@ struct ModeFinishRules {
     EventVocabulary::Source source = EventVocabulary::Source::level_normal;
     /// Whether the run reached its end, for the report of the mode's end, when that is not the run's own say.
     bool alwaysWon = false;
+    /// No pro mission is played in this mode, so a mission that happens to be current is none of its business.
+    bool hasMissionPath = true;
+    /// The reward is decided, and written to the run, even on the mission's road; the other modes decide it only when
+    /// their own finish screen shows it.
+    bool decidesRewardForMission = false;
 };
 
 /// The end of a run of a mode offered between campaign levels: it stops the run's clock and decides the reward; for a

@@ -85,6 +85,7 @@ SceneObject& Pack(const Objects& objects, const std::function<int(size_t)>& subM
     for (size_t i = 0; i < objects.size(); ++i) {
         const Ref<Engine::MeshRenderer> source =
             objects[i] ? objects[i]->GetComponent<Engine::MeshRenderer>() : nullptr;
+        // An object that draws nothing adds nothing: it is neither entered nor copied into the scene.
         if (!source || !source->GetMesh()) continue;
         if (!first) first = source;
         entries.push_back({source->GetMesh(), subMeshOf(i), objects[i]->GetTransform().LocalToWorld()});

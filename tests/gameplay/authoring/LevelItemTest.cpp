@@ -20,6 +20,7 @@
 #include "gameplay/obstacles/platforms/Conveyor.h"
 #include "gameplay/obstacles/platforms/HingePlatform.h"
 #include "gameplay/obstacles/spawners/ObjectSpawner.h"
+#include "gameplay/pickups/CoinChestTarget.h"
 #include "support/EngineTest.h"
 
 namespace Vessa {
@@ -101,9 +102,12 @@ TEST_F(LevelItemTest, TheRefreshRepairsChildListsAndStopsAtALoop) {
 TEST_F(LevelItemTest, AGridKeepsItsCollectablesInRowsAndTakesThemWithIt) {
     auto& grid = Add<LevelCollectableGrid>();
     grid.countWidthways = 3;
+    grid.levelSetup = LevelSetup::Setup_2;
     grid.Refresh();
     const auto coins = grid.GetAnchoredChildren();
     ASSERT_EQ(coins.size(), 6U);
+    // The coins are new items, always in the level, whichever setup the grid is in.
+    for (const auto& coin : coins) EXPECT_EQ(coin->levelSetup, LevelSetup::Default);
     EXPECT_THAT(PlaceOf(*coins[0]), IsNear(Vector3(-2, 0, 0), 1e-4f));
     EXPECT_THAT(PlaceOf(*coins[5]), IsNear(Vector3(2, 0, 4), 1e-4f));
 
@@ -152,6 +156,20 @@ TEST_F(LevelItemTest, TheScenesLevelIsBakedOnceAndKeepsItsFirstActiveSetup) {
     EXPECT_TRUE(level->finishPlatform);
     EXPECT_FALSE(Engine::Scene::FindComponent<LevelItem>(true));
     EXPECT_FALSE(Engine::Scene::FindComponent<LevelController>(true));
+}
+
+TEST_F(LevelItemTest, TheCoinChestIsBakedUnderItsNameWithItsTriggerWaitingForThePhysics) {
+    const Engine::Scene::ScopedMode playing(false, true);
+    Build(R"({"name": "LEVEL", "LevelController": {}, "children": [{"LevelCoinChest": {"instanceId": 7}}]})");
+    const auto level = ResourceHandler::LoadExistingLevel();
+    RunFrames();
+
+    const auto chest = Engine::Scene::FindComponent<CoinChestTarget>();
+    ASSERT_TRUE(chest && chest->triggerCollider);
+    EXPECT_EQ(chest->Object().Name(), "CoinChestTarget (7)");
+    EXPECT_FALSE(chest->triggerCollider->IsEnabled());
+    level->SetEnablePhysics(true);
+    EXPECT_TRUE(chest->triggerCollider->IsEnabled());
 }
 
 TEST_F(LevelItemTest, AFinishPlatformIsFittedToTheRoadOrWithoutItsSourceMeshesDestroyedAndReported) {
