@@ -267,6 +267,7 @@ void StateBallsCollection::OnSeasonDoublerClaimed() {
                                      {.items = {{EV::OfferItems::seasonDoubler, 1}}});
     }
     economy.Season_StartDoubler();
+    economy.SaveWon();
     if (currentScreen->uiSeasonShopDetailsContainer)
         currentScreen->uiSeasonShopDetailsContainer->SetDoubler(economy.Season_GetDoublerRemainingTime());
     if (shared.analyticsFacade) {

@@ -379,7 +379,7 @@ void StateGameGoalBall::ShowMatchResult(bool success) {
         screen.SetDetails(*shared.currentProMission, success);
     } else {
         if (PaysTokens()) {
-            dailyTrials.Load(shared, *this);
+            dailyTrials.Load(shared, *this, Wallet().GetGMTokens());
         } else {
             ui.displayKeys->SetActive(true);
             ui.displayKeys->SetNumberOfStars(Wallet().GetKeys());
@@ -411,7 +411,7 @@ void StateGameGoalBall::ScreenFinish_Continue() {
     if (!PlayerWon()) return ScreenFinishOver();
     const bool tokens = PaysTokens();
     tokens ? Wallet().AddGMTokens(winReward) : Wallet().AddCoins(winReward);
-    Wallet().Save(false);
+    Wallet().SaveWon();
     if (!tokens) {
         Record().totalEarnedCoinsAmount = winReward;
         if (shared.eventAnalytics) {
@@ -460,7 +460,7 @@ void StateGameGoalBall::OnRewardedSuccess_PVPEarningsMultiplier() {
     const bool tokens = PaysTokens();
     const int claimed = winReward * rewardMultiplier;
     tokens ? Wallet().AddGMTokens(claimed) : Wallet().AddCoins(claimed);
-    Wallet().Save(false);
+    Wallet().SaveWon();
     if (shared.eventAnalytics) {
         shared.eventAnalytics->EndRV(Telvane::AdPlacement::PVPEarningsMultiplier, EV::OfferNames::earningsMultiplier,
                                      {.coins = winReward});

@@ -42,6 +42,11 @@ void Economy::Save(bool saveToDisk) {
     if (saveToDisk) UserPrefs::Save();
 }
 
+void Economy::SaveWon() {
+    userInventory.Save();
+    UserPrefs::SaveAtEndOfFrame();
+}
+
 void Economy::AddCoins(int amount) {
     if (amount > 0) {
         userInventory.AddCoins(amount);
