@@ -2,7 +2,7 @@
 """Kills the game with SIGKILL at random moments of the flows that pay rewards away from a level's finish, and checks
 at each next start that nothing shown to the player as won is gone and nothing is paid twice.
 
-    reward-kills.py [--count N] [--seed N]      (vessa-drive on the path)
+    reward-kills.py [--count N] [--seed N] [--flow NAME]...      (vessa-drive on the path)
 
 Each round takes one flow on a new save: a tournament race with its board, a worlds pack torn and dealt, a mode
 played from the cards tab to its finish, a pro set collected in the missions' window, or a season's milestones
@@ -220,17 +220,19 @@ def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--count", type=int, default=100)
     parser.add_argument("--seed", type=int, default=1)
+    parser.add_argument("--flow", action="append", choices=sorted(FLOWS), help="only these flows (all by default)")
     arguments = parser.parse_args()
+    names = sorted(arguments.flow or FLOWS)
     rng = random.Random(arguments.seed)
     began = time.monotonic()
     # Each flow is played once to its end first: how long it runs tells where a kill can land.
     lengths = {}
-    for name in sorted(FLOWS):
+    for name in names:
         with tempfile.TemporaryDirectory(prefix="reward-kills-") as folder:
             lengths[name] = run_flow(folder, name, rng.randrange(1 << 30))[3]
-    found = {name: [0, 0] for name in FLOWS}  # kills, of which landed after a status was printed
+    found = {name: [0, 0] for name in names}  # kills, of which landed after a status was printed
     for round_ in range(arguments.count):
-        name = rng.choice(sorted(FLOWS))
+        name = rng.choice(names)
         every = FLOWS[name]["every"]
         with tempfile.TemporaryDirectory(prefix="reward-kills-") as folder:
             data, base, shown, _ = run_flow(folder, name, rng.randrange(1 << 30),
