@@ -123,8 +123,8 @@ status
 tap Collect
 status
 """,
-        # The skips' tickets are spent by the missions' own saves, which come with their progress or not at all.
-        "next": [{"rvTickets": (-3, 0)}, dict(ANY_PAY, rvTickets=(-3, 13), missionsProMade=(0, 1)), {}],
+        # The set is drawn as the window opens; each skip is stored with the set, its mission done and its ticket spent.
+        "next": [{"rvTickets": (-3, 0), "missionsProMade": (0, 1)}, dict(ANY_PAY, rvTickets=(-3, 13), missionsProMade=(0, 1)), {}],
     },
     "season": {
         "first": ["--level", "12", "--events", "--season-items", "100"],
@@ -147,7 +147,8 @@ status
 
 
 def statuses(text):
-    return [json.loads(line) for line in text.splitlines() if line.startswith("{")]
+    # A line cut short by the kill was never shown whole.
+    return [json.loads(line) for line in text.splitlines(keepends=True) if line.startswith("{") and line.endswith("}\n")]
 
 
 def won(status):
@@ -174,7 +175,7 @@ def start(data, options, script, seed):
     return shown
 
 
-def check(round_, flow, before, index, after):
+def check(round_, flow, before, index, after, kill):
     """`after` must hold all of `before` and at most what the flow's next moment adds."""
     expected = settled(before, flow, index)
     now = won(after)
@@ -182,38 +183,86 @@ def check(round_, flow, before, index, after):
     for key in WON:
         low, high = (expected[key] + add for add in may_add.get(key, (0, 0)))
         if not low <= now[key] <= high:
-            sys.exit(f"round {round_} ({flow}): {key} is {now[key]} at the next start, where the last status shown "
+            sys.exit(f"round {round_} ({flow}, killed {kill}): {key} is {now[key]} at the next start, where the last status shown "
                      f"read {before[key]} and the game may only have reached {low}..{high}:\n{expected}\n{now}")
     if now["ball"] != expected["ball"] and flow not in ("pack", "season"):
-        sys.exit(f"round {round_} ({flow}): the ball is {now['ball']}, where it was {expected['ball']}")
+        sys.exit(f"round {round_} ({flow}, killed {kill}): the ball is {now['ball']}, where it was {expected['ball']}")
     if before["boardPlace"] < after["boardPlace"] and not (flow == "race" and index == 0):
-        sys.exit(f"round {round_} ({flow}): the board place fell from {before['boardPlace']} to {after['boardPlace']}")
+        sys.exit(f"round {round_} ({flow}, killed {kill}): the board place fell from {before['boardPlace']} to {after['boardPlace']}")
 
 
-def run_flow(folder, name, seed, kill_after=None):
-    """Plays the flow on a new save, killed after `kill_after` seconds or to its end; gives the first start's home,
-    the statuses printed and the seconds it ran."""
+def wait_for_statuses(game, log_path, count):
+    """Until the game has printed `count` statuses into the file `log_path`, and is waiting for its next line; false if it
+    ended first."""
+    while game.poll() is None:
+        # Read through a file of its own: the game writes at the offset of the one it was given.
+        if len(statuses(log_path.read_text(errors="replace"))) >= count:
+            return True
+        time.sleep(0.005)
+    return False
+
+
+def run_flow(folder, name, seed, kill=None):
+    """Plays the flow on a new save to its end, or killed as `kill` says: `("after", N)` kills the game as it has
+    played the script's first N lines and waits, still, for the next; `("during", N, S)` kills it S seconds into
+    the Nth line, or after it when it is done sooner; `("time", S)` kills it S seconds after it starts. Gives the first
+    start's home, the statuses printed and the seconds it ran."""
     flow = FLOWS[name]
     data = Path(folder) / "data"
     # The save is made on its own first, so that the kill lands in the flow rather than in the making.
     base = start(data, flow["first"], HOME, seed)[-1]
-    log = open(Path(folder) / "run.log", "w+b")
+    log_path = Path(folder) / "run.log"
+    log = open(log_path, "w+b")
+    lines = flow["script"].splitlines(keepends=True)
     began = time.monotonic()
     game = subprocess.Popen(["stdbuf", "-oL", "vessa-drive", "--data-dir", str(data), "--seed", str(seed + 1),
                              *flow["every"]], stdin=subprocess.PIPE, stdout=log, stderr=subprocess.STDOUT)
-    game.stdin.write(flow["script"].encode())
-    game.stdin.close()
-    try:
-        game.wait(timeout=kill_after)
-    except subprocess.TimeoutExpired:
-        game.kill()
-        game.wait()
+
+    def feed(text):
+        game.stdin.write(text.encode())
+        game.stdin.flush()
+
+    # A status of its own, which the statuses of the flow leave out, shows when the game has played the lines before
+    # it: the game stands still while it waits for a line.
+    sync = None
+    if kill is None or kill[0] == "time":
+        feed(flow["script"])
+        if kill is None:
+            game.stdin.close()
+        try:
+            game.wait(timeout=kill and kill[1])
+        except subprocess.TimeoutExpired:
+            pass
+    else:
+        before = lines[: kill[1] - 1]
+        shown_before = sum(line.strip() == "status" for line in before)
+        feed("".join(before) + "status\n")
+        if wait_for_statuses(game, log_path, shown_before + 1):
+            sync = shown_before
+            feed(lines[kill[1] - 1])
+            if kill[0] == "after":
+                feed("status\n")
+                wait_for_statuses(game, log_path, shown_before + 2 + (lines[kill[1] - 1].strip() == "status"))
+            else:
+                time.sleep(kill[2])
+    ran_out = game.poll() is not None
+    game.kill()
+    game.wait()
     seconds = time.monotonic() - began
+    if kill:
+        game.stdin.close()
     log.seek(0)
     text = log.read().decode(errors="replace")
-    if kill_after is None and game.returncode != 0:
-        sys.exit(f"the flow {name} failed without a kill:\n{text[-3000:]}")
-    return data, base, statuses(text), seconds
+    # A game fed part of its script ends only by the kill; one fed all of it, by the kill or at the script's end.
+    if kill is None and game.returncode != 0 or kill and kill[0] != "time" and ran_out or \
+            kill and kill[0] == "time" and game.returncode not in (0, -9):
+        sys.exit(f"the flow {name} failed{' before its kill' if kill else ''}:\n{text[-3000:]}")
+    shown = statuses(text)
+    if sync is not None:
+        # The flow's own: those before the first sync, and the one the last line printed, if it is a status.
+        shown = shown[:sync] + [status for status in shown[sync + 1: sync + 2]
+                                if lines[kill[1] - 1].strip() == "status"]
+    return data, base, shown, seconds
 
 
 def main():
@@ -230,26 +279,30 @@ def main():
     for name in names:
         with tempfile.TemporaryDirectory(prefix="reward-kills-") as folder:
             lengths[name] = run_flow(folder, name, rng.randrange(1 << 30))[3]
-    found = {name: [0, 0] for name in names}  # kills, of which landed after a status was printed
+    # For each flow, how many kills followed each of its statuses (the first: home), and how many came before home.
+    found = {name: [0] * (len(FLOWS[name]["next"]) + 1) for name in names}
     for round_ in range(arguments.count):
         name = rng.choice(names)
         every = FLOWS[name]["every"]
+        lines = len(FLOWS[name]["script"].splitlines())
+        # Most kills come just after a command of the flow or in the middle of one, some at any moment from the start.
+        line = rng.randint(1, lines)
+        kill = rng.choice([("after", line), ("during", line, rng.choice([rng.uniform(0.0, 0.01), rng.uniform(0.0, 0.4)])),
+                           ("time", rng.uniform(0.0, lengths[name]))])
         with tempfile.TemporaryDirectory(prefix="reward-kills-") as folder:
-            data, base, shown, _ = run_flow(folder, name, rng.randrange(1 << 30),
-                                            rng.uniform(0.0, lengths[name]))
+            data, base, shown, _ = run_flow(folder, name, rng.randrange(1 << 30), kill)
             before, index = (shown[-1], len(shown) - 1) if shown else (base, 0)
-            found[name][0] += 1
-            found[name][1] += bool(shown)
+            found[name][len(shown)] += 1
             first = start(data, every, HOME + "proceed 40\nstatus\n", round_)
-            check(round_, name, before, index, first[0])
+            check(round_, name, before, index, first[0], kill)
             again = start(data, every, HOME, round_ + 1)
             for key in WON + SAME:
                 if won(again[0])[key] != won(first[-1])[key]:
-                    sys.exit(f"round {round_} ({name}): {key} was {first[-1][key]} when the game was left, and is "
+                    sys.exit(f"round {round_} ({name}, killed {kill}): {key} was {first[-1][key]} when the game was left, and is "
                              f"{again[0][key]} at the start after")
     flows = ", ".join(f"{name} {length:.1f} s" for name, length in lengths.items())
     print(f"{arguments.count} kills in {time.monotonic() - began:.0f} s (flows: {flows}); each next start held what "
-          f"was shown as won and paid it once; by flow (kills, of which after a status): {found}")
+          f"was shown as won and paid it once; kills by flow, before home and after each status in turn: {found}")
 
 
 if __name__ == "__main__":

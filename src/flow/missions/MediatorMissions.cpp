@@ -288,6 +288,9 @@ void MediatorMissions::OnClaimProGranted() {
         if (!set[index]->IsCompleted()) open.push_back(index);
     }
     if (!open.empty()) set[open[Engine::Random::Range(0, static_cast<int>(open.size()))]]->ForceComplete();
+    // The mission that the ticket bought is done from now on, however soon the game is killed, and the ticket spent.
+    shared.missionsManager->Save();
+    shared.economy->SaveWon();
     // The rows read the new progress; the check then comes as for any mission done since the last look.
     if (screenMissions) FillPro();
     PlayJustCompleted(true);
