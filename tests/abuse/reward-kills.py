@@ -5,12 +5,14 @@ at each next start that nothing shown to the player as won is gone and nothing i
     reward-kills.py [--count N] [--seed N] [--flow NAME]...      (vessa-drive on the path)
 
 Each round takes one flow on a new save: a tournament race with its board, a worlds pack torn and dealt, a mode
-played from the cards tab to its finish, a pro set collected in the missions' window, or a season's milestones
-collected. The flow's script prints the status at each moment that shows something won; the game is killed at a
-random moment of it. The next start is read as it reaches home: it must hold all that the last printed status showed
-as won (a race's board counts as continued, so its pay is added), and no more than the next moment of the flow could
-add. Home is then gone through as a player would, and a start after that must read the same: a reward paid at the
-start is paid once.
+played from the cards tab to its finish, a pro set skipped through and collected in the missions' window, a season's
+milestones collected, two trials runs with the milestone they reach claimed, or a road trip's end collected. The
+flow's script prints the status at each moment that shows something won. The game is fed the script a line at a
+time and killed just after a line chosen at random, while it waits for the next, or some time into that line, or at
+any moment from its start. The next start is read as it reaches home: it must hold all that the last printed status
+showed as won (a race's board counts as continued, so its pay is added), and no more than the next moment of the
+flow could add. Home is then gone through as a player would, and a start after that must read the same: a reward
+paid at the start is paid once.
 """
 
 import argparse
@@ -24,7 +26,8 @@ from pathlib import Path
 
 # The fields that a reward moves, and that nothing may take back; `boardPlace` only ever climbs (goes down).
 WON = ("coins", "tickets", "rvTickets", "tournamentStars", "racesPlayed", "packsOpened", "cards", "worlds",
-       "missionsProMade", "seasonMilestones", "trialTokens", "level")
+       "missionsProMade", "seasonMilestones", "roadTripsDone", "trialTokens", "trialMilestone",
+       "level")
 SAME = ("ball",)
 
 HOME = "until state StateMenu 30\nstatus\n"
@@ -143,6 +146,56 @@ status
         "next": [{"coins": (0, 100000), "seasonMilestones": (0, 1)}, {"rvTickets": (0, 10), "seasonMilestones": (0, 1)},
                  {"seasonMilestones": (0, 1)}, {}],
     },
+    "trials": {
+        "first": ["--level", "13", "--coins", "1000", "--remote", "DailyTrialsRetest=4"],
+        "every": ["--remote", "DailyTrialsRetest=4"],
+        "script": """until state StateMenu 30
+until tappable Play 10
+status
+tap HomeTabBar/Cards
+until visible ScreenGameModesHome 3
+until carousel == "settled" 3
+turn-carousel PortalRun
+tap ScreenGameModesHome/Play
+until state StateGamePortals 5
+pilot portals 8 400
+pilot 60
+until state StateMenu 15
+status
+until visible ScreenGameModesHome 5
+until carousel == "settled" 3
+tap ScreenGameModesHome/Play
+until state StateGamePortals 5
+pilot portals 8 400
+pilot 60
+until state StateMenu 15
+status
+until tappable ScreenDailyTrialsCollect/Claim 5
+tap ScreenDailyTrialsCollect/Claim
+status
+until visible ScreenWorldsOpenPack 10
+proceed
+status
+""",
+        # A run's price is spent as it starts and stored with its result, which pays 1000 tokens as it shows; the
+        # milestone's claim pays a pack, opened at once.
+        "next": [{"coins": (-1000, 0), "trialTokens": (0, 1000)}, {"coins": (-1000, 0), "trialTokens": (0, 1000)},
+                 dict(ANY_PAY, trialMilestone=(0, 1), packsOpened=(0, 1), cards=(0, 4), worlds=(0, 1)),
+                 dict(ANY_PAY, packsOpened=(0, 1), cards=(0, 4), worlds=(0, 1)), {}],
+    },
+    "roadtrip": {
+        "first": ["--now", "2027-07-15T12:00:00Z", "--level", "6", "--events", "--road-trip-items", "30"],
+        "every": ["--now", "2027-07-15T12:00:00Z", "--events"],
+        "script": """until tappable RoadTripScreenRewards/Collect 8
+status
+tap RoadTripScreenRewards/Collect
+status
+until state StateBallsProgression 5
+status
+""",
+        # The trip's end pays its ball, selected.
+        "next": [dict(ANY_PAY, roadTripsDone=(0, 1)), {}, {}],
+    },
 }
 
 
@@ -185,7 +238,7 @@ def check(round_, flow, before, index, after, kill):
         if not low <= now[key] <= high:
             sys.exit(f"round {round_} ({flow}, killed {kill}): {key} is {now[key]} at the next start, where the last status shown "
                      f"read {before[key]} and the game may only have reached {low}..{high}:\n{expected}\n{now}")
-    if now["ball"] != expected["ball"] and flow not in ("pack", "season"):
+    if now["ball"] != expected["ball"] and flow not in ("pack", "season", "roadtrip", "trials"):
         sys.exit(f"round {round_} ({flow}, killed {kill}): the ball is {now['ball']}, where it was {expected['ball']}")
     if before["boardPlace"] < after["boardPlace"] and not (flow == "race" and index == 0):
         sys.exit(f"round {round_} ({flow}, killed {kill}): the board place fell from {before['boardPlace']} to {after['boardPlace']}")
