@@ -206,6 +206,7 @@ void MediatorPickGameHome::OnNoCoinsClaim() {
                         }
                         LogTrials("NoCoins_Claim");
                         economy.AddCoins(rewardCoinsAmount);
+                        economy.SaveWon();
                         if (screenNoCoins && screenNoCoins->coinsDisplayTop) {
                             CoinParticles& particles = *shared.ui->coinParticlesBig;
                             particles.Redirect(screenNoCoins->coinsDisplayTop->Rect());
