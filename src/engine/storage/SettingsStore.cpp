@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <utility>
 
 #include "engine/core/Json.h"
 #include "engine/core/Log.h"
@@ -24,6 +25,7 @@ struct Store {
     FileDescriptor directory;
     Values values;
     bool isChanged = false;
+    bool flushAtEndOfFrame = false;
 
     [[nodiscard]] fs::path File() const { return folder / "settings.json"; }
     [[nodiscard]] fs::path Backup() const { return folder / "settings.backup.json"; }
@@ -171,6 +173,14 @@ bool Flush() {
         fs::remove(store.Draft(), ignored);
         return false;
     }
+}
+
+void FlushAtEndOfFrame() {
+    store.flushAtEndOfFrame = true;
+}
+
+void EndFrame() {
+    if (std::exchange(store.flushAtEndOfFrame, false)) Flush();
 }
 
 void Open(const std::string& folder) {

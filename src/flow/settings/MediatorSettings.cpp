@@ -200,6 +200,7 @@ void MediatorSettings::OnDestroyMediator() {
     ReleasePlayerSphere();
     // The social pages' ball is given once, and only then reported.
     if (shared.economy->IsVisitedAllSocialMedia() && shared.AquireSphere(socialMediaBall, 0, true, false)) {
+        shared.economy->SaveWon();
         if (shared.eventAnalytics) {
             using Vocabulary = EventVocabulary;
             Received received;

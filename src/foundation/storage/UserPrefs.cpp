@@ -76,4 +76,8 @@ void Save() {
     Engine::SettingsStore::Flush();
 }
 
+void SaveAtEndOfFrame() {
+    Engine::SettingsStore::FlushAtEndOfFrame();
+}
+
 }  // namespace UserPrefs

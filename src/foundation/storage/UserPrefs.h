@@ -41,5 +41,7 @@ Vector3 GetVector3(std::string_view key, const Vector3& defaultValue = Math::zer
 void SetVector3(std::string_view key, const Vector3& value);
 
 void Save();
+/// The same once at the end of this frame, for all that asked in it.
+void SaveAtEndOfFrame();
 
 }  // namespace UserPrefs

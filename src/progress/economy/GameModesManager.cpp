@@ -8,6 +8,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "foundation/storage/StoredRecord.h"
+#include "foundation/storage/UserPrefs.h"
 
 namespace Vessa {
 
@@ -149,6 +150,8 @@ GameModesManager::Options GameModesManager::GetNewOptions(bool canShowSuperBonus
     data.lastSelectedOptionPlayed = false;
     ++data.totalViews;
     Save();
+    // A pair once dealt stays on the table however soon the game is killed: a kill deals no new one.
+    UserPrefs::SaveAtEndOfFrame();
     return options;
 }
 

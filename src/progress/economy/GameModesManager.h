@@ -63,7 +63,8 @@ public:
     static Engine::Ref<GameModesManager> Registered();
 
     bool NextIsHardcodedOptions() const { return data.totalViews < static_cast<int>(firstOptions.size()); }
-    /// Deals a new pair and saves. The super bonus may be forced as the second card only when `canShowSuperBonus`.
+    /// Deals a new pair and stores it, onto the disk at the end of the frame. The super bonus may be forced as the
+    /// second card only when `canShowSuperBonus`.
     Options GetNewOptions(bool canShowSuperBonus);
     /// (none, none) before the first deal.
     Options GetLastOptions() const { return {data.lastOption1, data.lastOption2}; }

@@ -104,3 +104,16 @@ TEST_F(SettingsStoreTest, AKillDuringAFlushLeavesTheOldStoreOrTheNew) {
     }
     EXPECT_FALSE(TookWarning("settings"));
 }
+
+TEST_F(SettingsStoreTest, AFlushAskedForInAFrameWritesAllTheFrameChangedAtItsEnd) {
+    SettingsStore::SetInt("coins", 5);
+    SettingsStore::FlushAtEndOfFrame();
+    SettingsStore::SetInt("cards", 4);
+    SettingsStore::FlushAtEndOfFrame();
+    EXPECT_FALSE(std::filesystem::exists(DataPath() + "/settings.json"));
+    RunFrames(1);
+    // On the disk before any quit: a kill from here on keeps both.
+    const std::string written = ReadDataFile("settings.json");
+    EXPECT_THAT(written, testing::HasSubstr(R"("cards": 4)"));
+    EXPECT_THAT(written, testing::HasSubstr(R"("coins": 5)"));
+}

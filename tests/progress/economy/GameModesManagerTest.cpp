@@ -130,6 +130,19 @@ TEST_F(GameModesManagerTest, APlayIsMarkedOnlyForThePickAndANewDealClearsIt) {
     EXPECT_FALSE(manager->IsLastSelectedOptionPlayed());
 }
 
+TEST_F(GameModesManagerTest, APairDealtIsOnTheDiskByTheEndOfItsFrameSoAKillDealsNoOther) {
+    DealFixedPairs();
+    RunFrames(1);
+    const Options dealt = manager->GetNewOptions(true);
+    RunFrames(1);
+    // What a kill from here on leaves: the file as it stands, read by a game that starts on it.
+    const std::string onDisk = ReadDataFile("settings.json");
+    Restart([&] { WriteDataFile("settings.json", onDisk); });
+    manager = GameModesManager::instance();
+    EXPECT_EQ(manager->GetLastOptions(), dealt);
+    EXPECT_EQ(manager->GetTotalViews(), 10);
+}
+
 TEST_F(GameModesManagerTest, LoadingKeepsWhatTheStoredListsShareAndDefaultsTheRest) {
     struct Case {
         const char* stored;
