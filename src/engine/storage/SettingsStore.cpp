@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
+#include <limits>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -239,7 +241,9 @@ int GetInt(std::string_view key, int fallback) {
 
 float GetFloat(std::string_view key, float fallback) {
     const Json value = Get(key);
-    return value.IsNumber() ? static_cast<float>(value.AsDouble()) : fallback;
+    // Beyond a float's reach a stored number is no float, rather than infinity.
+    const bool fits = value.IsNumber() && std::abs(value.AsDouble()) <= std::numeric_limits<float>::max();
+    return fits ? static_cast<float>(value.AsDouble()) : fallback;
 }
 
 std::string GetString(std::string_view key, std::string_view fallback) {

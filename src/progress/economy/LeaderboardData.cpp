@@ -190,6 +190,10 @@ int GetPlayerStarsForPosition(int position) {
     return RivalAt(position).stars;
 }
 
+const std::map<int, Rival>& Players() {
+    return TheBoard().players;
+}
+
 bool SwapPlayers(int position1, int position2) {
     if (!ContainsPosition(position1) || !ContainsPosition(position2)) return false;
     std::swap(RivalAt(position1), RivalAt(position2));
