@@ -25,6 +25,8 @@ until tappable Play 5
 expect storedRivals == null
 tap HomeTabBar/Races
 until visible "OPPONENTS READY" 4
+until boardOnPlace == true 8
+wait 0.5
 status
 SCRIPT
 shown=$(status_field first.txt boardRivals)
@@ -36,6 +38,8 @@ until tappable Play 5
 status
 tap HomeTabBar/Races
 until visible "OPPONENTS READY" 4
+until boardOnPlace == true 8
+wait 0.5
 status
 SCRIPT
 same "$shown" "$(status_field again.txt storedRivals 0)"
