@@ -4,6 +4,7 @@
 #include "engine/device/Screen.h"
 #include "engine/gui/Gui.h"
 #include "engine/scene/Scene.h"
+#include "services/account/DebugSocialData.h"
 #include "services/backend/Backend.h"
 
 namespace {
@@ -17,7 +18,8 @@ constexpr int noPosition = -1;  // asks the leaderboard for the player's own pla
 REGISTER_COMPONENT(InventoryMakerV4);
 
 void InventoryMakerV4::Describe(Fields& fields) {
-    fields("GUID", GUID)("InstallID", InstallID)("GameCenterID", GameCenterID)("PlayerName", PlayerName);
+    fields("debugSocialData", debugSocialData)("GUID", GUID)("InstallID", InstallID)("GameCenterID", GameCenterID)(
+        "PlayerName", PlayerName);
     fields("AppVersion", AppVersion)("Segment", Segment)("doGenerateInventory", doGenerateInventory);
 }
 
@@ -52,7 +54,7 @@ void InventoryMakerV4::StartGeneration() {
 }
 
 void InventoryMakerV4::SetCredentials() {
-    // TODO(feature): the platform user's override (GameCenterID), which the social login doesn't take yet
+    if (debugSocialData) debugSocialData->SetAuthenticatedUser(GameCenterID, PlayerName);
     backend->SetGUID(GUID);
     backend->Debug_SetInstallID(InstallID);
     backend->SetAppVersion(AppVersion);

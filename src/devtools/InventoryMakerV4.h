@@ -9,7 +9,8 @@
 
 namespace Vessa {
 class Backend;
-}
+class DebugSocialData;
+}  // namespace Vessa
 
 /// Rebuilds a player's inventory in the fourth format from their results on the backend: each level's leaderboard gives
 /// their own time, which unlocks the level with its stars; the gaps below the last are filled, and the balls follow
@@ -42,6 +43,7 @@ private:
     void OnGetLeaderboardResponse(const Vessa::ResponseContentGetLeaderboardData* response);
 
     Engine::Ref<Vessa::Backend> backend;
+    Engine::Ref<Vessa::DebugSocialData> debugSocialData;
     bool _IsUserConflict = false;
     bool generating = false;
     Vessa::LevelSettingsData levelSettingsData;

@@ -383,3 +383,26 @@ TEST_F(HomeTest, ABallWonAwayFromTheGarageIsRevealedThereOnTheWayHome) {
     EXPECT_EQ(economy.GetJustUnlockedSphere(), VessaSphereModels::none);
     EXPECT_TRUE(AtHome());
 }
+
+TEST_F(HomeTest, EveryTabThePlayerTapsIsReported) {
+    ASSERT_TRUE(RunUntil(AtHome));
+    Economy& economy = *Shared().economy;
+    while (economy.GetLastUnlockedLevel() < 15) economy.ProgressLevel();
+    const auto taps = [this] {
+        const std::string events = ReadDataFile("analytics.jsonl");
+        std::vector<std::string> found;
+        for (const std::string_view tab : {"TabTournament", "TabCards", "TabPlay", "TabShop", "TabBalls"}) {
+            if (events.find(fmt::format("\"{}\"", tab)) != std::string::npos) found.emplace_back(tab);
+        }
+        return found;
+    };
+    HomeTabBar& bar = *Shared().ui->homeTabBar;
+    for (const int tab : {HomeTabBar::races, HomeTabBar::cards, HomeTabBar::shop, HomeTabBar::play}) {
+        bar.OnTabButtonClick(tab);
+        RunSeconds(0.5f);
+    }
+    bar.OnTabButtonClick(HomeTabBar::balls);
+    EXPECT_TRUE(Controller()->States().CurrentStateIs<StateBallsProgression>());
+    Application::SetInBackground(true);
+    EXPECT_THAT(taps(), testing::ElementsAre("TabTournament", "TabCards", "TabPlay", "TabShop", "TabBalls"));
+}

@@ -9,6 +9,8 @@
 #include "foundation/scene/ComponentRemoval.h"
 #include "foundation/scene/RectTransformUtils.h"
 #include "foundation/text/NameGenerator.h"
+#include "foundation/util/EventManager.h"
+#include "foundation/util/Log.h"
 #include "foundation/util/Utils.h"
 #include "support/EngineTest.h"
 
@@ -47,6 +49,25 @@ TEST_F(UtilitiesTest, NumeralsTakeTheirEnglishEndings) {
     for (const int number : {0, 1, 2, 3, 4, 11, 12, 13, 21, 22, 23, 101, 112})
         text += Utils::FormatNumeral(number) + " ";
     EXPECT_EQ(text, "0th 1st 2nd 3rd 4th 11th 12th 13th 21st 22nd 23rd 101st 112th ");
+}
+
+TEST_F(UtilitiesTest, GameWideEventsReachTheirListenersAndMaskedLinesCostNothingWhileOff) {
+    EventManager::FireTest("unheard", "");  // no listener: nothing to call
+    std::vector<std::string> heard;
+    EventManager::OnTest.Add(*this, [&](const std::string& a, const std::string& b) { heard.push_back(a + b); });
+    EventManager::OnWorldUpdated.Add(*this, [&] { heard.emplace_back("world"); });
+    EventManager::FireTest("a", "b");
+    EventManager::FireWorldUpdated();
+    EXPECT_EQ(heard, (std::vector<std::string>{"ab", "world"}));
+
+    int built = 0;
+    Log::Msg(LogTypes::General, [&] { return std::to_string(++built); });
+    EXPECT_EQ(built, 0);
+    Log::Enabled = LogTypes::General | LogTypes::AdController;
+    Log::Msg(LogTypes::AdController, [&] { return std::to_string(++built); });
+    Log::Msg(LogTypes::SessionManager, [&] { return std::to_string(++built); });
+    Log::Enabled = LogTypes::None;
+    EXPECT_EQ(built, 1);
 }
 
 TEST_F(UtilitiesTest, LuckAndIdentifiers) {

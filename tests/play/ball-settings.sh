@@ -1,4 +1,5 @@
-# The ball's tuning panel: it stops the game while open, keeps a preset between runs, and leaves alone the settings of a
+# The ball's tuning panel: it stops the game while open, keeps a preset between runs, takes typed values (a text that
+# is no number counts as 0, and a number beyond the slider is brought within it), and leaves alone the settings of a
 # store that it was not given for its own.
 
 mkdir -p data && echo '{"UserInventory": "a player'"'"'s"}' >data/settings.json
@@ -24,4 +25,14 @@ wait 0.5
 tap "Settings"
 until visible "Ball settings" 1
 screenshot again.png
+tap-at 0.83 0.94
+type "75"
+key Return
+tap-at 0.83 0.84
+type "abc"
+key Return
+screenshot typed.png
+tap "Close"
 EOF_
+grep -q '"topSpeed": 60' data/settings.json || { echo "a typed top speed was not brought within the slider" && cat data/settings.json && exit 1; }
+grep -q '"grip": 0\b' data/settings.json || { echo "a typed text that is no number did not count as 0" && cat data/settings.json && exit 1; }

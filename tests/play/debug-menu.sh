@@ -53,6 +53,9 @@ until visible "last submit: not connected @ -" 1
 # A run's recording prepared as a race record for the backend, which is not sent.
 tap "Prepare the run as a race record"
 until visible "Race record: prepared from a run of 0 ms, not sent" 1
+tap "Prepare the run as a race record"
+wait 0.1
+expect mediators != [Vessa.MediatorUploadGameRecord]
 screenshot tests.png
 tap "Close"
 expect debugPage == Main

@@ -5,6 +5,8 @@
 #include "engine/core/Enum.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneObject.h"
+#include "flow/hub/MediatorManager.h"
+#include "flow/hub/SharedData.h"
 #include "gameplay/ball/Gameplay.h"
 
 namespace Drive {
@@ -20,6 +22,17 @@ const bool addedFields = AddStatusFields({
          return menu ? std::string(EnumName(menu->OpenPage())) : "None";
      }},
     {"cheater", []() -> Json { return Vessa::DebugControls::isCheater; }},
+    // The names of the mediators still registered, like "[Vessa.MediatorShop]"; none before the hub exists.
+    {"mediators",
+     []() -> Json {
+         Json names = Json::Array();
+         const Ref<Vessa::DebugControls> menu = Vessa::DebugControls::Instance();
+         const Vessa::SharedData* shared = menu ? menu->Shared() : nullptr;
+         if (shared && shared->mediatorManager) {
+             for (const auto& mediator : shared->mediatorManager->DebugGetMediators()) names.Append(mediator->Name());
+         }
+         return names;
+     }},
     // Whether the camera that draws the ball of the finish screen is on; the menu's "SHOW/HIDE UI" turns it off.
     {"finishBallCamera",
      []() -> Json {

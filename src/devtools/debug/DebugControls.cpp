@@ -248,6 +248,7 @@ void DebugControls::ReloadStateMenu() {
 
 void DebugControls::OnLevelsLoaded(bool /*loaded*/) {
     if (stateMachine) stateMachine->ChangeState<StateMenu>(true);
+    StopReloadStateMenuDelayed();
 }
 
 void DebugControls::ResetProgress() {

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/animation/Tween.h"
 #include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
 #include "flow/hub/DebugFlags.h"
@@ -70,6 +71,19 @@ public:
     void SwitchCurrentPowerUp();
     void RegisterAllWorldsPress();
     void StartSuperBonus();
+    /// Rebuilds the home state after so many seconds of real time, in place of one already waiting.
+    void ReloadStateMenuDelayed(float delay);
+    void StopReloadStateMenuDelayed();
+    /// Once a menu: an interstitial and then a rewarded video, and from then on, after each of the two that did not
+    /// fail, the other two in turn, each when one can be shown. Every step is logged.
+    void StartAdLoopTest();
+
+    /// Adds a line, stamped with the game time, to the console's text.
+    static void LogConsole(std::string_view text);
+    static std::string& ConsoleText();
+    void DrawConsoleText();
+    void DrawSocialData();
+    void DrawSessionManager();
 
     bool showDebugRespawner = true;
     bool showMenu = false;
@@ -103,6 +117,8 @@ private:
     Engine::Ref<Economy> economy;
     Engine::Ref<DebugRespawner> debugRespawner;
 
+    Engine::Tween reloadStateMenuDelayed;
+    bool adLoopTestStarted = false;
     int allWorldsPressCount = 0;
     float allWorldsLastPressTime = 0;
     bool clickStartedInTheZone = false;

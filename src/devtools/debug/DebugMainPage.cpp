@@ -5,15 +5,18 @@
 #include "engine/core/Enum.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/Time.h"
 #include "engine/device/Application.h"
 #include "engine/device/Screen.h"
 #include "engine/gui/Gui.h"
+#include "engine/runtime/PerRun.h"
 #include "engine/scene/SceneObject.h"
 #include "flow/home/StateMenu.h"
 #include "flow/hub/SharedData.h"
 #include "flow/hub/UI.h"
 #include "flow/modes/StateGameSBL.h"
 #include "foundation/ball/VessaTarget.h"
+#include "foundation/session/SessionManager.h"
 #include "foundation/storage/UserPrefs.h"
 #include "gameplay/ball/Gameplay.h"
 #include "gameplay/level/CompositeLevel.h"
@@ -21,6 +24,7 @@
 #include "progress/economy/Economy.h"
 #include "progress/seasons/SeasonDetails.h"
 #include "progress/worlds/WorldsCollectionManager.h"
+#include "services/account/SocialManager.h"
 #include "services/ads/AdController.h"
 #include "services/ads/AdControllerDebugger.h"
 #include "services/publisher/HalcynController.h"
@@ -74,15 +78,16 @@ std::string LevelLabel(const Level& level) {
     return fmt::format("{} : {}", name, EnumName(level.activeLevelSetup));
 }
 
-/// Yellow on a blue outline, legible over any sky.
-void HardLabel(const Rect& rect, std::string_view text, Gui::Style style) {
-    Gui::Style outline = style;
-    outline.color = blue;
-    for (const float offset : {-2.0f, 2.0f, -3.0f, 3.0f}) {
-        Gui::Label({rect.x + offset, rect.y + offset, rect.width, rect.height}, text, outline);
-    }
-    style.color = yellow;
-    Gui::Label(rect, text, style);
+/// An outlined label, legible over any sky: the text in the outline's colour four times, shifted by two and three
+/// pixels, then in its own colour three times, the last two shifted by a pixel. Yellow on blue unless told.
+void GUIHardLabel(const Rect& rect, std::string_view text, Gui::Style style, Color foreground = yellow,
+                  Color background = blue) {
+    const auto at = [&](float offset, Color color) {
+        style.color = color;
+        Gui::Label({rect.x + offset, rect.y + offset, rect.width, rect.height}, text, style);
+    };
+    for (const float offset : {-2.0f, 2.0f, -3.0f, 3.0f}) at(offset, background);
+    for (const float offset : {0.0f, -1.0f, 1.0f}) at(offset, foreground);
 }
 
 }  // namespace
@@ -168,11 +173,17 @@ void DebugControls::DrawMainPage() {
                            HalcynController::GetConfigValue(HalcynController::keyINT_BallFallStartLevel, 0)),
                Coloured(green, 0.8f));
     const SeasonDetails* const season = SeasonDetails::CurrentSeasonDetails();
-    if (Gui::Button({right, next(), u, b},
-                    fmt::format("Season: {}",
-                                season ? Engine::EnumName(SeasonDetails::CurrentSeasonStatus()) : std::string("None")),
-                    Coloured(orange))) {
-        SeasonDetails::DebugStepStatus();
+    if (season) {
+        const DateTime now = Clock::UtcNow();
+        const float height = 1.5f;
+        if (Gui::Button({right, next(height), u, height * b},
+                        fmt::format("Season: {}\nStarts in: {}\nEnds in: {}",
+                                    Engine::EnumName(SeasonDetails::CurrentSeasonStatus()),
+                                    DebugTexts::PrintTimeSpan(season->dateStart.DateTime() - now),
+                                    DebugTexts::PrintTimeSpan(season->dateEnd.DateTime() - now)),
+                        Coloured(orange))) {
+            SeasonDetails::DebugStepStatus();
+        }
     }
     const bool joined = coins.Season_UserJoined();
     if (Gui::Button({right, next(), u, b}, fmt::format("S User: {}", joined ? "Joined" : "Not Joined"),
@@ -226,9 +237,9 @@ void DebugControls::DrawLevelLabel(float /*buttonHeight*/) {
     if (!shared || !shared->currentLevel) return;
     const Vector2 screen = Screen::Size();
     const bool composite = dynamic_cast<const CompositeLevel*>(shared->currentLevel.Get()) != nullptr;
-    HardLabel({screen.x / 2, levelLabelTop * screen.y, screen.x / 2, levelLabelHeight * screen.y},
-              LevelLabel(*shared->currentLevel),
-              {.fontSize = std::floor(screen.y * 0.02f) * (composite ? 0.7f : 1.0f), .align = Vector2(0.5f, 0.5f)});
+    GUIHardLabel({screen.x / 2, levelLabelTop * screen.y, screen.x / 2, levelLabelHeight * screen.y},
+                 LevelLabel(*shared->currentLevel),
+                 {.fontSize = std::floor(screen.y * 0.02f) * (composite ? 0.7f : 1.0f), .align = Vector2(0.5f, 0.5f)});
 }
 
 void DebugControls::StartSuperBonus() {
@@ -241,6 +252,89 @@ void DebugControls::StartSuperBonus() {
                                           if (stateMachine) stateMachine->ChangeState<StateGameSBL>();
                                       }},
                                      false);
+}
+
+void DebugControls::ReloadStateMenuDelayed(float delay) {
+    StopReloadStateMenuDelayed();
+    reloadStateMenuDelayed = DelayedCall(*this, delay, [this] { ReloadStateMenu(); });
+}
+
+void DebugControls::StopReloadStateMenuDelayed() {
+    if (reloadStateMenuDelayed.IsActive()) reloadStateMenuDelayed.Kill();
+}
+
+void DebugControls::StartAdLoopTest() {
+    if (std::exchange(adLoopTestStarted, true)) return;
+    using Telvane::AdPlacement;
+    Telvane::AdController& ads = Telvane::AdController::Instance();
+    const auto log = [](std::string_view step) {
+        Log::Info("AD_CONTROLLER:DebugControls:{} [{:.2f}]", step, Time::RealtimeSinceStartup());
+    };
+    const auto showInterstitial = [&ads, log](bool ignorePacing) {
+        if (!ads.CanShowInterstitial(AdPlacement::DefaultInterstitial, ignorePacing))
+            return log("no interstitial to show");
+        log("show interstitial");
+        ads.ShowInterstitial(AdPlacement::DefaultInterstitial, ignorePacing);
+    };
+    const auto showRewarded = [&ads, log] {
+        if (!ads.CanShowRewarded(AdPlacement::DefaultRewardedVideo)) return log("no rewarded video to show");
+        log("show rewarded video");
+        ads.ShowRewarded(AdPlacement::DefaultRewardedVideo);
+    };
+    log("ad loop test started");
+    showInterstitial(true);
+    showRewarded();
+    ads.RewardedResultEvent.Add(*this, [=](const Telvane::AdViewInfo& info) {
+        log(fmt::format("rewarded result {}", EnumName(info.result)));
+        if (info.result == Telvane::AdResult::Failed) return;
+        showInterstitial(false);
+        showRewarded();
+    });
+    ads.InterstitialResultEvent.Add(*this, [=](const Telvane::AdViewInfo& info) {
+        log(fmt::format("interstitial result {}", EnumName(info.result)));
+        if (info.result == Telvane::AdResult::Failed) return;
+        showRewarded();
+        showInterstitial(false);
+    });
+}
+
+std::string& DebugControls::ConsoleText() {
+    struct Console {
+        std::string text =
+            "Console Text Console Text Console Text Console Text\n"
+            "Console Text Console Text Console Text Console Text";
+    };
+    return PerRun<Console>().text;
+}
+
+void DebugControls::LogConsole(std::string_view text) {
+    ConsoleText() = fmt::format("{}\n[{:.2f}] {}", ConsoleText(), Time::Now(), text);
+}
+
+void DebugControls::DrawConsoleText() {
+    const Vector2 screen = Screen::Size();
+    GUIHardLabel({0.002f * screen.x, 0, 0.95f * screen.x, 0.5f * screen.y}, ConsoleText(),
+                 {.align = Vector2(0.0f, 1.0f)}, green, Color::black);
+}
+
+void DebugControls::DrawSocialData() {
+    const Vector2 screen = Screen::Size();
+    Gui::Label(
+        {0, standardButtonHeight, screen.x, 3 * standardButtonHeight},
+        fmt::format("Social autenticated:{}\n id:{}\n name:{}", SocialManager::IsAuthenticated() ? "True" : "False",
+                    SocialManager::GetUserId(), SocialManager::GetUserName()),
+        Coloured(green));
+}
+
+void DebugControls::DrawSessionManager() {
+    const Ref<Telvane::SessionManager> sessions = Telvane::SessionManager::Instance();
+    if (!sessions) return;
+    const Vector2 screen = Screen::Size();
+    Gui::Label({0, 4 * standardButtonHeight, screen.x, 4 * standardButtonHeight},
+               fmt::format("Session Status\nCurrent: {}\nPrevious: {}\nBackground: {}",
+                           EnumName(sessions->CurrentSessionStatus()), EnumName(sessions->PreviousSessionStatus()),
+                           EnumName(sessions->BackgroundSessionStatus())),
+               Coloured(green));
 }
 
 }  // namespace Vessa

@@ -62,13 +62,17 @@ void DebugTestsPanel::PrepareRaceRecord() {
     const SharedGameplayData* const run = shared->currGameplayData.get();
     const int runTime = run ? run->runTime : 0;
     const int deaths = run ? run->respawns : 0;
-    testsStatus = fmt::format("Race record: prepared from a run of {} ms, not sent", runTime);
-    // A refused record closes at once, with no race id.
-    MediatorUploadGameRecord::Create(
+    testsStatus = "Race record: refused";
+    const Ref<MediatorUploadGameRecord> upload = MediatorUploadGameRecord::Create(
         *shared, shared->gameRecorder->GetGameRecord(), runTime, deaths, BackendRaceStatus::Finished,
         {controls, [this](std::int64_t raceID) {
-             testsStatus = raceID < 0 ? "Race record: refused" : fmt::format("Race record: race {}", raceID);
+             if (raceID >= 0) testsStatus = fmt::format("Race record: race {}", raceID);
          }});
+    // A refused record has closed already. One accepted is prepared and sent nowhere, so no answer would ever close it.
+    if (upload && upload->IsAlive()) {
+        testsStatus = fmt::format("Race record: prepared from a run of {} ms, not sent", runTime);
+        upload->DestroyMediator();
+    }
 }
 
 void DebugTestsPanel::Draw() {

@@ -135,7 +135,9 @@ void SkyboxBenchmark::Update() {
         progressText = ProgressText();
     }
     if (const auto marker = segMarkers.find(currentCode); marker != segMarkers.end()) Profiler::Sample(marker->second);
-    // TODO(feature): the device's frame timings and thermal state, which a desktop doesn't report
+    // No frame timings or thermal values are sampled beside the markers: this engine's profiler only tags frames, and
+    // keeps no counters or metadata that could carry them (what a frame costs is the driver's `measure`), and the
+    // thermal sources are a phone's battery and power service, which a desktop has not.
 }
 
 void SkyboxBenchmark::LateUpdate() {

@@ -1,7 +1,10 @@
 #include "devtools/playtest/PlayTestController.h"
 
 #include "devtools/EditPlayBar.h"
+#include "devtools/ballsettings/PropertySetter.h"
 #include "devtools/playtest/PlaytestTime.h"
+#include "devtools/playtest/Selector.h"
+#include "engine/assets/Assets.h"
 #include "engine/core/Enum.h"
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
@@ -12,6 +15,7 @@
 #include "foundation/game/GameCommon.h"
 #include "foundation/game/GameConfig.h"
 #include "foundation/resources/ResourceHandler.h"
+#include "foundation/scene/SceneExtensions.h"
 #include "foundation/storage/StoredRecord.h"
 #include "foundation/time/GameTimer.h"
 #include "foundation/time/TimeUtils.h"
@@ -25,6 +29,8 @@ namespace Gui = Engine::Gui;
 constexpr int lastLevel = 249;
 constexpr int bonusEvery = 4;
 constexpr int environments = 9;
+constexpr int models = 38;
+constexpr int ballSlots = 10;
 constexpr int levelColumns = 11;
 constexpr Color panelColor = Color::Hex(0x10142E, 0.92f);
 constexpr Color buttonTint = Color::Hex(0x3FD28A);
@@ -126,6 +132,52 @@ void PlayTestController::Describe(Engine::Fields& fields) {
 void PlayTestController::Awake() {
     runTimer = TelvaneX::GameTimer::Create("GameTimer PlayTestContoller");
     runTimer->ResetTimer();
+    propertySetter = Object().GetOrAddComponent<PropertySetter>();
+    const auto selector = [this](std::string name) {
+        return Engine::Ref<Selector>(
+            Engine::SceneObject::Create(std::move(name), &GetTransform()).AddComponent<Selector>());
+    };
+    levelSelector = selector("LevelSelector");
+    sphereSelector = selector("SphereSelector");
+    modelSelector = selector("ModelSelector");
+    environmentSelector = selector("EnvironmentSelector");
+    const auto fill = [](Selector& row, int count, auto& owner, void (PlayTestController::*handler)(int)) {
+        for (int i = 0; i < count; ++i) {
+            const Engine::Ref<SelectorButton> button = LoadSelectorButton(i);
+            button->SetId(i);
+            button->OnButtonSelected.Add(owner, handler);
+            row.AddButton(button);
+        }
+    };
+    fill(*sphereSelector, ballSlots, *this, &PlayTestController::OnSphereButtonSelected);
+    fill(*modelSelector, models, *this, &PlayTestController::OnModelButtonSelected);
+    fill(*environmentSelector, environments, *this, &PlayTestController::OnEnvironmentButtonSelected);
+}
+
+Engine::Ref<SelectorButton> PlayTestController::LoadSelectorButton(int index) {
+    return Engine::SceneObject::Create("SelectorButton_" + std::to_string(index)).AddComponent<SelectorButton>();
+}
+
+Engine::Ref<SelectorButtonLevel> PlayTestController::LoadSelectorButtonLevel(int index) {
+    return Engine::SceneObject::Create("SelectorButtonLevel_" + std::to_string(index))
+        .AddComponent<SelectorButtonLevel>();
+}
+
+void PlayTestController::RemoveChildren(Engine::Transform& target) {
+    TelvaneX::TransformUtils::DestroyImmediateChildren(target);
+}
+
+int PlayTestController::SelectedLevelButton() const {
+    return levelSelector->GetSelectedIndex();
+}
+
+void PlayTestController::LoadNextScene() {
+    std::vector<std::string> scenes = Engine::Assets::List("Scenes");
+    for (std::string& scene : scenes) scene = scene.substr(scene.rfind('/') + 1);
+    const auto active = std::ranges::find(scenes, Engine::Scene::ActiveName());
+    if (scenes.empty()) return;
+    const std::string next = active == scenes.end() || active + 1 == scenes.end() ? scenes.front() : *(active + 1);
+    Engine::Scene::Replace(next);
 }
 
 void PlayTestController::Start() {
@@ -154,13 +206,25 @@ void PlayTestController::HideSettingsPanel() {
 
 void PlayTestController::AddButtons() {
     levelButtonIDs.clear();
-    for (int level = 1; level <= lastLevel; ++level)
-        if (level % bonusEvery != 0) levelButtonIDs.push_back(level);
+    int k = 0;
+    for (int level = 1; level <= lastLevel; ++level) {
+        if (level % bonusEvery == 0) continue;  // the bonus levels
+        const Engine::Ref<SelectorButtonLevel> button = LoadSelectorButtonLevel(k);
+        button->SetOffsetDisplayValue(0);
+        button->SetId(k);
+        button->SetLevelID(level);
+        button->SetLevelVersion(1);
+        button->SetLevelPrefix({});
+        levelSelector->AddButton(button);
+        button->OnButtonLevelSelected.Add(*this, &PlayTestController::OnLevelButtonSelected);
+        levelButtonIDs.push_back(level);
+        ++k;
+    }
 }
 
 void PlayTestController::OnLevelButtonSelected(int buttonIndex, int levelID, int levelVersion,
                                                const std::string& levelPrefix) {
-    selectedLevel = buttonIndex;
+    levelSelector->Select(buttonIndex);
     if (!OnLevelSelected.HasHandlers()) return;
     OnLevelSelected(levelID, levelVersion, levelPrefix);
     HideSettingsPanel();
@@ -196,6 +260,7 @@ void PlayTestController::Save() const {
 void PlayTestController::OnSphereButtonSelected(int index) {
     if (index < 0 || index >= static_cast<int>(data.spheresProps.size())) return;
     data.currentlySelected = index;
+    sphereSelector->Select(index);
     SetAccelerationAndTopSpeedSelectors(index);
     Save();
     FireSphereChanged();
@@ -218,10 +283,8 @@ void PlayTestController::SetAccelerationAndTopSpeedSelectors(int index) {
     const float handling = GameCommon::GetPhysicalHandling(slot.handling);
     topSpeedLabel = fmt::format("Top Speed:\n{} (physical: {} )", slot.topSpeed, topSpeed);
     handlingLabel = fmt::format("Handling:\n{} (physical: {} )", slot.handling, handling);
-    if (const auto gameplay = Gameplay::Instance()) {
-        gameplay->SetHandling(handling);
-        gameplay->SetTopSpeed(topSpeed);
-    }
+    propertySetter->SetHandling(handling);
+    propertySetter->SetTopSpeed(topSpeed);
 }
 
 void PlayTestController::OnButtonMode() {
@@ -231,22 +294,23 @@ void PlayTestController::OnButtonMode() {
 void PlayTestController::SetPhysicsMode() {
     currentPhysicsMode =
         currentPhysicsMode == Shared::PhysicsMode::jetpack ? Shared::PhysicsMode::normal : Shared::PhysicsMode::jetpack;
-    if (const auto gameplay = Gameplay::Instance()) gameplay->SetPhysicsMode(currentPhysicsMode);
+    propertySetter->SetPhysicsMode(currentPhysicsMode);
     gameModeLabel = Engine::EnumName(currentPhysicsMode);
 }
 
 void PlayTestController::OnModelButtonSelected(int index) {
-    selectedModel = index;
+    modelSelector->Select(index);
     FireSphereChanged();
 }
 
 void PlayTestController::FireSphereChanged() {
+    const int selectedModel = modelSelector->GetSelectedIndex();
     const auto model = selectedModel < 0 ? VessaSphereModels::none : static_cast<VessaSphereModels>(selectedModel + 1);
     if (OnSphereModelSelected.HasHandlers()) OnSphereModelSelected(model);
 }
 
 void PlayTestController::OnEnvironmentButtonSelected(int index) {
-    selectedEnvironment = index;
+    environmentSelector->Select(index);
     if (OnEnvironmentSelected.HasHandlers()) OnEnvironmentSelected(index);
 }
 
@@ -329,24 +393,19 @@ void PlayTestController::DrawSettings(float width, float height) {
     float y = row * 1.5f;
     const float cell = (width - 2 * margin) / levelColumns;
     const float cellHeight = std::min(cell * 0.8f, row * 0.85f);
-    for (std::size_t k = 0; k < levelButtonIDs.size(); ++k) {
+    const auto& levels = levelSelector->Buttons();
+    for (std::size_t k = 0; k < levels.size(); ++k) {
         const float x = margin + cell * static_cast<float>(k % levelColumns);
         const float top = y + cellHeight * static_cast<float>(k / levelColumns);
-        const int level = levelButtonIDs[k];
-        if (Gui::Button({x + 1, top + 1, cell - 2, cellHeight - 2}, std::to_string(level),
-                        {.fontSize = cellHeight * 0.45f,
-                         .color = static_cast<int>(k) == selectedLevel ? chosenColor : Color::white}))
-            OnLevelButtonSelected(static_cast<int>(k), level, 1, {});
+        levels[k]->Draw({x + 1, top + 1, cell - 2, cellHeight - 2}, {.fontSize = cellHeight * 0.45f});
     }
     y += cellHeight * static_cast<float>((levelButtonIDs.size() + levelColumns - 1) / levelColumns) + row * 0.4f;
 
     // The ten ball slots, with what the chosen one gives.
-    const float slot = (width - 2 * margin) / 10.0f;
-    for (int i = 0; i < 10; ++i) {
-        if (Gui::Button({margin + slot * static_cast<float>(i) + 1, y, slot - 2, row}, fmt::format("S{}", i + 1),
-                        {.color = i == data.currentlySelected ? chosenColor : Color::white}))
-            OnSphereButtonSelected(i);
-    }
+    const float slot = (width - 2 * margin) / static_cast<float>(ballSlots);
+    const auto& slots = sphereSelector->Buttons();
+    for (std::size_t i = 0; i < slots.size(); ++i)
+        slots[i]->Draw({margin + slot * static_cast<float>(i) + 1, y, slot - 2, row}, {}, "S");
     y += row * 1.1f;
     Gui::Label({margin, y, width / 2 - margin, row * 1.4f}, topSpeedLabel, {.fontSize = row * 0.38f});
     Gui::Label({width / 2, y, width / 2 - margin, row * 1.4f}, handlingLabel, {.fontSize = row * 0.38f});
@@ -354,15 +413,15 @@ void PlayTestController::DrawSettings(float width, float height) {
 
     // The ball, the world, sound, music and the mode.
     const float half = (width - 3 * margin) / 2.0f;
+    const int selectedModel = modelSelector->GetSelectedIndex();
     const auto model =
         selectedModel < 0 ? std::string("BALL") : Engine::EnumName(static_cast<VessaSphereModels>(selectedModel + 1));
-    if (Gui::Button({margin, y, half, row}, fmt::format("BALL: {}", model))) {
-        constexpr int models = 38;
+    if (Gui::Button({margin, y, half, row}, fmt::format("BALL: {}", model)))
         OnModelButtonSelected((selectedModel + 1) % models);
-    }
-    if (Gui::Button({2 * margin + half, y, half, row},
-                    selectedEnvironment < 0 ? std::string("WORLD") : fmt::format("WORLD {}", selectedEnvironment + 1)))
-        OnEnvironmentButtonSelected((selectedEnvironment + 1) % environments);
+    const float world = half / static_cast<float>(environments);
+    const auto& worlds = environmentSelector->Buttons();
+    for (std::size_t i = 0; i < worlds.size(); ++i)
+        worlds[i]->Draw({2 * margin + half + world * static_cast<float>(i) + 1, y, world - 2, row});
     y += row * 1.15f;
     const float third = (width - 4 * margin) / 3.0f;
     if (Gui::Button({margin, y, third, row}, "SOUND")) OnSoundButton();

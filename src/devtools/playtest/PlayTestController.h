@@ -17,6 +17,11 @@ class GameTimer;
 
 namespace Vessa {
 
+class PropertySetter;
+class Selector;
+class SelectorButton;
+class SelectorButtonLevel;
+
 /// The panel that a playtest shows while it records the tester's run and after it: finish, then play or save.
 class SaveRecordPanel {
 public:
@@ -85,6 +90,8 @@ public:
 
     void ShowSettingsPanel();
     void HideSettingsPanel();
+    /// Loads the scene after this one among the game's scenes, in the order of their names; the first after the last.
+    static void LoadNextScene();
     [[nodiscard]] bool IsSettingsPanelShown() const { return settingsPanel; }
     void OnSoundButton();
     void OnMusicButton();
@@ -106,10 +113,16 @@ public:
     void SetPhysicsMode();
     void FireSphereChanged();
     void AddButtons();
+    static Engine::Ref<SelectorButton> LoadSelectorButton(int index);
+    static Engine::Ref<SelectorButtonLevel> LoadSelectorButtonLevel(int index);
+    /// Destroys the children of `target` at once.
+    static void RemoveChildren(Engine::Transform& target);
 
     /// The level ids of the grid's buttons, in order.
     [[nodiscard]] const std::vector<int>& LevelButtons() const { return levelButtonIDs; }
-    [[nodiscard]] int SelectedLevelButton() const { return selectedLevel; }
+    [[nodiscard]] int SelectedLevelButton() const;
+    [[nodiscard]] Selector& LevelSelector() const { return *levelSelector; }
+    [[nodiscard]] Selector& SphereSelector() const { return *sphereSelector; }
     [[nodiscard]] const PlaytestData& Data() const { return data; }
     [[nodiscard]] TelvaneX::GameTimer& RunTimer() const { return *runTimer; }
 
@@ -118,10 +131,14 @@ public:
     SaveRecordPanel saveRecordPanel;
     PlayRecordPanel playRecordPanel;
 
-    Engine::Event<int, int, std::string> OnLevelSelected;
-    Engine::Event<int> OnSpawnpointSelected;
-    Engine::Event<VessaSphereModels> OnSphereModelSelected;
-    Engine::Event<int> OnEnvironmentSelected;
+    using LevelSelected = Engine::Event<int, int, std::string>;  // level id, version and prefix
+    using SpawnpointSelected = Engine::Event<int>;
+    using SphereModelSelected = Engine::Event<VessaSphereModels>;
+    using EnvironmentSelected = Engine::Event<int>;
+    LevelSelected OnLevelSelected;
+    SpawnpointSelected OnSpawnpointSelected;  // nothing raises it
+    SphereModelSelected OnSphereModelSelected;
+    EnvironmentSelected OnEnvironmentSelected;
     Engine::Event<> OnSoundChanged, OnMusicChanged, OnGameRestart, OnGameReset, OnGameRewind, OnGameSkipForward,
         OnGameDroneForward;
 
@@ -137,9 +154,8 @@ private:
     PlaytestData data;
     Engine::Ref<TelvaneX::GameTimer> runTimer;
     std::vector<int> levelButtonIDs;
-    int selectedLevel = -1;
-    int selectedModel = -1;
-    int selectedEnvironment = -1;
+    Engine::Ref<Selector> levelSelector, sphereSelector, modelSelector, environmentSelector;
+    Engine::Ref<PropertySetter> propertySetter;
     bool settingsPanel = false;
     Engine::Ref<Engine::SceneObject> hiddenRespawner;
     float levelScroll = 0.0f;

@@ -278,9 +278,16 @@ std::string Simplified(std::string_view from) {
 std::optional<Vector2> FindButton(std::string_view text) {
     if (!session) return {};
     const std::string wanted = Simplified(text);
-    const auto found = std::ranges::find_if(session->targets, [&](const Session::Target& target) {
+    auto found = std::ranges::find_if(session->targets, [&](const Session::Target& target) {
         return !target.text.empty() && Simplified(target.text) == wanted;
     });
+    // A button of several lines, some of which change as it shows, is also found by one of its lines.
+    if (found == session->targets.end()) {
+        found = std::ranges::find_if(session->targets, [&](const Session::Target& target) {
+            return std::ranges::any_of(Split(target.text, '\n'),
+                                       [&](std::string_view line) { return Simplified(line) == wanted; });
+        });
+    }
     return found != session->targets.end() ? std::optional(Flipped(found->area.Center())) : std::nullopt;
 }
 

@@ -63,7 +63,8 @@ int DropDown(int index, const std::vector<std::string>& options, Vector2 size = 
 bool Covers(const Vector2& position);
 /// Whether one of its text fields takes what is typed.
 bool Editing();
-/// The middle of the visible button or toggle with this text, named as `Shows` names it, its lines joined by spaces.
+/// The middle of the visible button or toggle with this text, named as `Shows` names it, its lines joined by spaces;
+/// failing that, of the first whose line reads so.
 std::optional<Vector2> FindButton(std::string_view text);
 /// Whether a text, or one of its lines, reads as this, whatever the case, the double quotes and the spaces or comma at
 /// its ends: `RaceId: 7` finds the line `  "RaceId": 7,` of a JSON text.

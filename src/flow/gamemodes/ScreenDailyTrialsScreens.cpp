@@ -35,8 +35,6 @@ void ScreenDailyTrialsCollect::OnDisable() {
 }
 
 void ScreenDailyTrialsCollect::ShowAnimated(int milestoneIndex, Vector3 milestoneStartPosition) {
-    // The background darkens to its own colour's strength.
-    if (background && background->color.a > 0.0f && !backgroundAlpha) backgroundAlpha = background->color.a;
     if (background) {
         background->SetEnabled(true);
         background->SetAlpha(0.0f);
@@ -57,9 +55,8 @@ void ScreenDailyTrialsCollect::ShowAnimated(int milestoneIndex, Vector3 mileston
                       [card, from](float t) { card->SetAnchoredPosition(Math::Lerp(from, Vector2{0.0f}, t)); });
     }
     if (background) {
-        showSequence.Join().Progress(
-            flightSeconds, Engine::Ease::InSine,
-            [image = background, full = backgroundAlpha.value_or(1.0f)](float t) { image->SetAlpha(t * full); });
+        showSequence.Join().Progress(flightSeconds, Engine::Ease::InSine,
+                                     [image = background](float t) { image->SetAlpha(t); });
     }
     showSequence.Call([this] { buttonClaim->Show(false); });
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <optional>
 #include <vector>
 
 #include "engine/animation/Tween.h"
@@ -44,7 +43,6 @@ private:
     Engine::Ref<Engine::Text> buttonClaimLabel;
     Engine::Action<> OnClaim;
     Engine::Tween showSequence;
-    std::optional<float> backgroundAlpha;
 };
 
 /// The daily trials' bar on top of a mode's finish, into which the run's tokens fly.

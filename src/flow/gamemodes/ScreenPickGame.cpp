@@ -33,7 +33,6 @@ void ScreenPickGame::Describe(Engine::Fields& fields) {
                                                                        buttonSelectOption2Rewarded);
     fields("buttonSelectOption1RewardedLabel", buttonSelectOption1RewardedLabel)("buttonSelectOption2RewardedLabel",
                                                                                  buttonSelectOption2RewardedLabel);
-    fields("buttonCard1", buttonCard1)("buttonCard2", buttonCard2);
     fields("buttonContinue", buttonContinue)("buttonContinueLabel", buttonContinueLabel);
     fields("buttonRefresh", buttonRefresh)("buttonRefreshLabel", buttonRefreshLabel);
     fields("cardsRender", cardsRender)("cardsCamera", cardsCamera)("cardsPicture", cardsPicture);
@@ -53,8 +52,6 @@ void ScreenPickGame::Init() {
     buttonSelectOption1Rewarded->AddListener(*this, select(1));
     buttonSelectOption2->AddListener(*this, select(2));
     buttonSelectOption2Rewarded->AddListener(*this, select(2));
-    if (buttonCard1) buttonCard1->AddListener(*this, select(1));
-    if (buttonCard2) buttonCard2->AddListener(*this, select(2));
     buttonContinue->AddListener(*this, [this] {
         if (OnContinue) OnContinue();
     });
@@ -130,9 +127,6 @@ void ScreenPickGame::DealCards(Options pair) {
          {buttonContinue.Get(), buttonRefresh.Get(), buttonSelectOption1.Get(), buttonSelectOption2.Get(),
           buttonSelectOption1Rewarded.Get(), buttonSelectOption2Rewarded.Get()})
         button->Hide(true);
-    // The cards themselves take a tap only once they have landed face up.
-    for (UIButton* const picture : {buttonCard1.Get(), buttonCard2.Get()})
-        if (picture) picture->Hide(true);
     textOption1->Object().SetActive(false);
     textOption2->Object().SetActive(false);
     if (cardsEvents) {
@@ -176,7 +170,6 @@ void ScreenPickGame::ShowCardDetails(int card) {
                            ? *(card == 1 ? buttonSelectOption1Rewarded : buttonSelectOption2Rewarded)
                            : *(card == 1 ? buttonSelectOption1 : buttonSelectOption2);
     button.Show(false);
-    if (UIButton* const picture = (card == 1 ? buttonCard1 : buttonCard2).Get()) picture->Show(true);
 }
 
 bool ScreenPickGame::CardDetailsShown(int card) const {

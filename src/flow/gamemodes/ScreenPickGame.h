@@ -77,9 +77,6 @@ private:
     Engine::Ref<UIButton> buttonSelectOption2Rewarded;
     Engine::Ref<Engine::Text> buttonSelectOption1RewardedLabel;
     Engine::Ref<Engine::Text> buttonSelectOption2RewardedLabel;
-    /// Over each card's picture: a tap on the card itself picks it, once it has landed.
-    Engine::Ref<UIButton> buttonCard1;
-    Engine::Ref<UIButton> buttonCard2;
     Engine::Ref<UIButton> buttonContinue;
     Engine::Ref<Engine::Text> buttonContinueLabel;
     Engine::Ref<UIButton> buttonRefresh;

@@ -408,6 +408,7 @@ bool StateMenu::ShowHomeSeason() {
         button->Hide(true);
         return false;
     }
+    // No road trip is reset here: joining the season reset it, and none can be joined while the season is open.
     button->Show(false);
     button->SetCompletedMilestones(economy.Season_GetCompletedMilestones());
     button->SetProgress(0, economy.Season_GetCollectItems(), barSeconds, barDelay);
@@ -434,6 +435,8 @@ bool StateMenu::ShowHomeRoadTrip() {
 
 void StateMenu::ScreenHome_OnRoadTrip() {
     if (mediatorRoadTripDetails && mediatorRoadTripDetails->IsAlive()) return;
+    shared.ui->screenHelpBubble->Hide(false);
+    DontShowCrossPromo();
     UserPrefs::SetDate(HomePopupChain::ppKeyRoadTripDetailsLastOpened, Engine::Clock::UtcNow());
     mediatorRoadTripDetails = MediatorRoadTripScreenDetails::Create(
         shared,
@@ -442,10 +445,15 @@ void StateMenu::ScreenHome_OnRoadTrip() {
              if (shared.economy->RoadTrip_GetDoublerRemainingTime() > Engine::TimeSpan::FromSeconds(1)) OnButtonStart();
          }},
         true);
+    ReportHomeAction(Action::RoadTrip);
 }
 
 void StateMenu::ScreenHome_OnSeason() {
+    if (mediatorSeasonDetails && mediatorSeasonDetails->IsAlive()) return;
+    shared.ui->screenHelpBubble->Hide(false);
+    DontShowCrossPromo();
     OpenSeasonDetails(MediatorSeasonScreenDetails::OpenSource::directWidget);
+    ReportHomeAction(Action::Season);
 }
 
 void StateMenu::OpenSeasonDetails(MediatorSeasonScreenDetails::OpenSource source) {
@@ -548,6 +556,7 @@ void StateMenu::ReportPlaytime() {
 void StateMenu::ScreenHome_OnClover() {
     if (mediatorCloverDetails && mediatorCloverDetails->IsAlive()) return;
     shared.ui->screenHelpBubble->Hide(false);
+    DontShowCrossPromo();
     ReportHomeAction(Action::Clover);
     mediatorCloverDetails = MediatorCloverDetails::Create(shared, {*this, [this] { RefreshHomeClover(); }});
 }
@@ -555,6 +564,9 @@ void StateMenu::ScreenHome_OnClover() {
 void StateMenu::ScreenHome_OnPractice() {
     constexpr float fade = 0.5f;
     ReportHomeAction(Action::Practice);
+    if (shared.eventAnalytics)
+        shared.eventAnalytics->SetGameModeMetadata(EventVocabulary::GameTrigger::homescreen,
+                                                   EventVocabulary::GameSource::menu);
     shared.ui->ShowTransitionScreen(fade, {*this, [this] { stateMachine.ChangeState<StateGamePractice>(); }}, false);
 }
 
@@ -618,10 +630,11 @@ void StateMenu::Settings_OnFinish() {
     if (unlocked != VessaSphereModels::none && unlocked == economy.GetSelectedSphere()) OpenGarageTab();
 }
 
-void StateMenu::ScreenHome_OnRacesTab(bool /*userInitiated*/) {
+void StateMenu::ScreenHome_OnRacesTab(bool userInitiated) {
     if ((mediatorRaces && mediatorRaces->IsAlive()) ||
         (mediatorRacesLeaderboard && mediatorRacesLeaderboard->IsAlive()))
         return;
+    if (userInitiated) ReportHomeAction(Action::TabTournament);
     OnTabChange(HomeTabBar::races);
     ShowTopBar(true, false);
     shared.ui->screenHelpBubble->Hide(false);
@@ -679,7 +692,8 @@ void StateMenu::ScreenHome_OnPlayTab(bool userInitiated) {
     if (userInitiated) ReportHomeAction(Action::TabPlay);
 }
 
-void StateMenu::ScreenHome_OnGarageTab(bool /*userInitiated*/) {
+void StateMenu::ScreenHome_OnGarageTab(bool userInitiated) {
+    if (userInitiated) ReportHomeAction(Action::TabBalls);
     OnTabChange(HomeTabBar::balls);
     stateMachine.ChangeState<StateBallsProgression>();
 }

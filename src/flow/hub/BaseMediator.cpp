@@ -20,6 +20,8 @@ void BaseMediator::DestroyMediator() {
     } catch (const std::exception& error) {
         Engine::Log::Error("BaseMediator - try DestroyMediator failed {}", error.what());
     }
+    // It leaves even when its hook failed: closed and never to be closed again, it would otherwise stay listed, and
+    // alive to the engine, until the game quits.
     manager->DeregisterMediator(*this);
 }
 

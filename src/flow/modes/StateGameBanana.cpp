@@ -136,8 +136,8 @@ void StateGameBanana::StartRunContinue() {
 void StateGameBanana::ShowModeHud(bool state) {
     UI& ui = *shared.ui;
     if (state) {
+        // The exit button answers, but the run does not show it: the pause screen is the way out.
         ui.buttonGamePause->Show(false);
-        ui.buttonGameExit->Show(false);
         InGameBanana& display = *ui.inGameBanana;
         display.Show(false);
         display.SetCount(bananaCount);

@@ -211,7 +211,7 @@ void StateGameBonusPortal::RunRule() {
     Record().levelProgressPercent = Math::RoundToInt(currentLevelProgress01 * 100.0f);
 }
 
-void StateGameBonusPortal::OnCoin(const Vector3& /*position*/) {
+void StateGameBonusPortal::OnCoin(const Vector3& position) {
     const int worth = CoinWorth();
     SharedGameplayData& record = Record();
     record.runCollectedPhysicalCoins += worth;
@@ -222,7 +222,7 @@ void StateGameBonusPortal::OnCoin(const Vector3& /*position*/) {
         shared.resumeGameplayData->runCollectedPhysicalCoins += worth;
     }
     hud.SetLevelCoins(record.runCollectedPhysicalCoins * EconomySettings::perCoinReward, true);
-    hud.Notify(fmt::format("+{}", worth * EconomySettings::perCoinReward));
+    ShowCoinTaken(position);
 }
 
 void StateGameBonusPortal::Gameplay_OnSpawnpointReached(Engine::Collider& collider) {

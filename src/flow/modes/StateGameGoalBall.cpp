@@ -65,7 +65,8 @@ constexpr float collectLeadIn = 0.3f;  // s
 constexpr float claimLeadIn = 0.5f;    // s
 constexpr float claimCountUp = 1.0f;   // s
 constexpr float claimCountUpSettle = 1.3f;
-constexpr float flySettle = 1.5f;  // s
+constexpr float flySettle = 1.5f;     // s
+constexpr float tokensSettle = 3.0f;  // s, while the daily trials' bar counts the tokens in
 constexpr float flySeconds = 1.0f;
 constexpr float flyLife = 0.5f;
 constexpr float balanceCountUp = 1.0f;  // s
@@ -424,7 +425,7 @@ void StateGameGoalBall::ScreenFinish_Continue() {
     finishScreenSequence.Start(*this)
         .Wait(collectLeadIn)
         .Call([this] { FlyReward(false); })
-        .Wait(flySettle)
+        .Wait(tokens ? tokensSettle : flySettle)
         .Call([this] { ScreenFinishOver(); });
     if (shared.analyticsFacade) {
         shared.analyticsFacade->LogResources(tokens ? EV::ResCurrency::GMToken : EV::ResCurrency::Coin,
@@ -481,7 +482,7 @@ void StateGameGoalBall::OnRewardedSuccess_PVPEarningsMultiplier() {
         .Call([this, amount = claimed] { screenFinishPVP->ShowRewardIncrease(amount, claimCountUp); })
         .Wait(claimCountUpSettle)
         .Call([this] { FlyReward(true); })
-        .Wait(flySettle)
+        .Wait(tokens ? tokensSettle : flySettle)
         .Call([this] { ScreenFinishOver(); });
     if (shared.analyticsFacade) {
         shared.analyticsFacade->LogResources(tokens ? EV::ResCurrency::GMToken : EV::ResCurrency::Coin,

@@ -4,6 +4,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/Camera.h"
 #include "flow/ads/IdleInterstitialManager.h"
 #include "flow/analytics/EventAnalyticsController.h"
 #include "flow/hub/SharedData.h"
@@ -21,6 +22,7 @@
 #include "foundation/session/SessionManager.h"
 #include "foundation/time/GameTimer.h"
 #include "foundation/time/TimeUtils.h"
+#include "gameplay/effects/ParticlePools.h"
 #include "gameplay/level/CompositeLevel.h"
 #include "gameplay/level/LevelLoading.h"
 #include "gameplay/level/LevelManager.h"
@@ -32,6 +34,7 @@
 #include "progress/economy/Economy.h"
 #include "progress/economy/EconomySettings.h"
 #include "progress/missions/MissionsManager.h"
+#include "progress/seasons/SeasonDetails.h"
 #include "ui/UIPublicEvents.h"
 #include "ui/buttons/UIButton.h"
 #include "ui/displays/CoinsDisplay.h"
@@ -54,6 +57,7 @@ constexpr float hudFade = 0.5f;              // s
 constexpr int spawnpointAtFinish = 100;
 constexpr float audible = 0.5f;  // a volume above it counts as on
 constexpr float coinToss = 0.5f;
+constexpr float coinSparkleScale = 1.25f;
 const Color goColor{1.0f, 235.0f / 255.0f, 4.0f / 255.0f, 1.0f};
 
 }  // namespace
@@ -281,25 +285,44 @@ void StateGameMode::Gameplay_OnCollectableReached(Engine::Collider& collider) {
     if (shared.soundController) shared.soundController->OnCollectable(type);
     if (type != CollectableTypes::coin) return;
     OnCoin(collider.GetTransform().Position());
-    HapticFeedback::Trigger(HapticFeedback::HapticFeedbackType::ImpactMedium);
     GameEvents::Fire_OnCoinReached(rules.gameType);
 }
 
 void StateGameMode::Gameplay_OnSpawnpointReached(Engine::Collider& collider) {
-    if (!currentLevel || !currentLevel->HaveSpawnpoint(&collider)) return;
+    // Without a connection no checkpoint counts, whichever level it belongs to.
     if (!NoNetManager::SpawnpointsActive()) return NoNetManager::ShowSpawnpointWarning(shared);
+    if (!currentLevel || !currentLevel->HaveSpawnpoint(&collider)) return;
+    SharedGameplayData& record = Record();
     currentLevel->SetSpawnpointActivated(&collider, true);
     if (shared.soundController) shared.soundController->OnSpawnPoint();
-    Record().currentSpawnpointNumber = currentLevel->GetSpawnpointNumber(&collider);
-    if (ball) ball->SetSpawnPoint(currentLevel->GetSpawnpoint(&collider, Space::World));
+    record.currentSpawnpointNumber = currentLevel->GetSpawnpointNumber(&collider);
+    hud.Notify(Localization::Get(&Localization::txtCheckpoint, "CHECKPOINT"));
+    const OrientedPoint respawn = currentLevel->GetSpawnpoint(&collider, Space::World);
+    if (ball) ball->SetSpawnPoint(respawn);
+    record.currentSpawnpointDeaths = 0;
+    HapticFeedback::Trigger(HapticFeedback::HapticFeedbackType::ImpactMedium);
+    GameEvents::Fire_OnSpawnpointReached(rules.gameType, record.currentSpawnpointNumber, collider);
+    // At Halloween a cloud of bats marks the place the ball will come back to.
+    if (SeasonDetails::IsHalloween())
+        if (const Engine::Ref<Engine::SceneObject> bats = ResourceHandler::LoadParticleBatsCloud())
+            bats->GetTransform().SetPosition(respawn.position);
 }
 
-void StateGameMode::OnCoin(const Vector3& /*position*/) {
+void StateGameMode::OnCoin(const Vector3& position) {
     SharedGameplayData& record = Record();
     record.runCollectedPhysicalCoins += CoinWorth();
     record.physicalCoinsCollectedOnLevel += CoinWorth();
     hud.SetLevelCoins(record.runCollectedPhysicalCoins * EconomySettings::perCoinReward, true);
+    ShowCoinTaken(position);
+}
+
+void StateGameMode::ShowCoinTaken(const Vector3& position) {
     hud.Notify(fmt::format("+{}", CoinWorth() * EconomySettings::perCoinReward));
+    HapticFeedback::Trigger(HapticFeedback::HapticFeedbackType::ImpactMedium);
+    const Engine::Ref<Engine::Camera> camera = ball ? ball->GameCamera() : nullptr;
+    // A coin that counts twice sparkles as the clover does.
+    ResourceHandler::ShowPickupSparkle(camera ? &camera->GetTransform() : nullptr, position, coinSparkleScale,
+                                       CoinWorth() > 1);
 }
 
 void StateGameMode::Gameplay_OnSphereDeath() {

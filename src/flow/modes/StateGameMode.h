@@ -111,6 +111,8 @@ protected:
     /// A coin adds this much to the run.
     [[nodiscard]] virtual int CoinWorth() const { return 1; }
     virtual void OnCoin(const Vector3& position);
+    /// The coin's "+10" and sparkle where it was taken, with the haptic.
+    void ShowCoinTaken(const Vector3& position);
     /// The fall in a mode that revives: the run waits behind the revive screen.
     void OfferRevive();
     virtual void OnReviveOffered() {}

@@ -326,11 +326,8 @@ void StateGamePortals::SetActiveListeners(bool active) {
         EnvironmentPortal::OnEnvironmentChanged.Remove(*this,
                                                        &StateGamePortals::EnvironmentPortal_OnEnvironmentChanged);
     }
-    // The run has no pickups and no checkpoints: the portals are where a revived ball comes back.
-    if (ball) {
-        ball->OnCollectableReached.RemoveAll(*this);
-        ball->OnSpawnpointReached.RemoveAll(*this);
-    }
+    // The run has no pickups. A checkpoint counts as in any run; a portal crossed after it moves the respawn on.
+    if (ball) ball->OnCollectableReached.RemoveAll(*this);
 }
 
 void StateGamePortals::Exit() {

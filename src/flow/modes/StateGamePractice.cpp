@@ -283,8 +283,11 @@ void StateGamePractice::StartNextLevel() {
     currentLevel->ResetLevel();
     currentLevel->StartLevel();
     if (ball) {
-        ball->Release();
+        // Out of play and back in by the start step, so that the next steering is a first touch again: it starts
+        // the new level's run and brings the chase camera back. The ball is not put back to the start.
+        ball->Deactivate();
         ball->SetCameraMode(CameraMode::gameContinue);
+        ball->SetInteractable(false);
         ball->SetSpawnPoint(StartSpawnPoint());
     }
     ShowPracticeHud();
@@ -292,10 +295,6 @@ void StateGamePractice::StartNextLevel() {
     // On along the new level's own forward, whichever way the ball was heading as it left the last one.
     if (ball) ball->PushForward(currentLevel->WorldPose().rotation * Math::forward, startPush);
     ReportLevelStart();
-    // The ball was never put back to wait for a first touch: it is moving already, and so is the run. The camera
-    // keeps following it on from the last level.
-    sphereStarted = true;
-    StartRun();
 }
 
 void StateGamePractice::SetActiveListeners(bool active) {

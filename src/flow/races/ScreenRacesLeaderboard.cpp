@@ -35,11 +35,12 @@ constexpr int interpolatedBeyond = 5;  // places from both ends of a climb
 
 struct RowLook {
     std::string_view background;
+    bool outline;
     std::string_view starsBackground;
     float height;
 };
-constexpr RowLook playerLook{"6d18ea", "6314c9", 62.0f};
-constexpr RowLook otherLook{"7898d8", "5878c8", 64.0f};
+constexpr RowLook playerLook{"6d18ea", false, "6314c9", 62.0f};
+constexpr RowLook otherLook{"7898d8", true, "5878c8", 64.0f};
 
 }  // namespace
 
@@ -113,6 +114,7 @@ int ScreenRacesLeaderboard::PlayerSlot(int position) const {
 void ScreenRacesLeaderboard::DressRow(UILeaderboardItem& row, int number, bool isPlayer) {
     const RowLook& look = isPlayer ? playerLook : otherLook;
     if (row.bgImage) row.bgImage->color = TelvaneX::ColorUtils::FromHex(look.background);
+    if (row.bgImageOutline) row.bgImageOutline->Object().SetActive(look.outline);
     if (row.bgImageHighlight) row.bgImageHighlight->Object().SetActive(isPlayer);
     if (row.starsLabelBg) row.starsLabelBg->color = TelvaneX::ColorUtils::FromHex(look.starsBackground);
     row.Rect().SetHeight(look.height);
@@ -122,6 +124,9 @@ void ScreenRacesLeaderboard::DressRow(UILeaderboardItem& row, int number, bool i
 void ScreenRacesLeaderboard::SetLeaderboardDetails(const std::string& name, VessaSphereModels model, int position,
                                                    int stars, Engine::DateTime end) {
     Engine::Log::Info("SetLeaderboardDetails playerPosition = {} playerStars = {}", position, stars);
+    // A board filled anew, as by a new week, ends whatever climb or count the last one was playing.
+    StopMainAnimation();
+    StopLeaderboardAnimation();
     playerStarsCurrent = playerStarsStart = playerStarsTarget = stars;
     RacesBoard::SetLeaderboardDetails(name, model, position, end);
     for (int k = 0; k < static_cast<int>(leaderboardItems.size()); ++k) {

@@ -12,7 +12,8 @@ namespace Vessa {
 REGISTER_COMPONENT(UILeaderboardItem);
 
 void UILeaderboardItem::Describe(Engine::Fields& fields) {
-    fields("bgImage", bgImage)("bgImageHighlight", bgImageHighlight)("numberBgImage", numberBgImage);
+    fields("bgImage", bgImage)("bgImageHighlight", bgImageHighlight)("bgImageOutline", bgImageOutline);
+    fields("numberBgImage", numberBgImage);
     fields("numberLabel", numberLabel)("number1", number1)("number2", number2)("number3", number3);
     fields("ballIcon", ballIcon)("nameLabel", nameLabel);
     fields("starsLabelBg", starsLabelBg)("starIcon", starIcon)("starsLabel", starsLabel);

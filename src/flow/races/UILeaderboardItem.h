@@ -23,6 +23,8 @@ public:
 
     Engine::Ref<Engine::Image> bgImage;
     Engine::Ref<Engine::Image> bgImageHighlight;
+    /// A line round the background, which the star board draws on every row but the player's.
+    Engine::Ref<Engine::Image> bgImageOutline;
     Engine::Ref<Engine::Image> numberBgImage;
     Engine::Ref<Engine::Text> numberLabel;
     Engine::Ref<Engine::Image> number1;

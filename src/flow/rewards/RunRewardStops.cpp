@@ -241,6 +241,10 @@ void RunRewardStops::Gameplay_OnCoinPotEnter(Engine::Collider& collider) {
 }
 
 void RunRewardStops::Gameplay_OnCoinPotExit(Engine::Collider&) {
+    LeaveCoinPot();
+}
+
+void RunRewardStops::LeaveCoinPot() {
     InGameCoinPotPopup& popup = *run.Shared().ui->coinPotPopup;
     popup.Hide(false);
     popup.SetAction({});
@@ -308,6 +312,10 @@ void RunRewardStops::Gameplay_OnSlotMachineEnter(Engine::Collider& collider) {
 }
 
 void RunRewardStops::Gameplay_OnSlotMachineExit(Engine::Collider&) {
+    LeaveSlotMachine();
+}
+
+void RunRewardStops::LeaveSlotMachine() {
     InGameSlotMachinePopup& popup = *run.Shared().ui->slotMachinePopup;
     popup.Hide(false);
     popup.SetAction({});
@@ -373,6 +381,10 @@ void RunRewardStops::Gameplay_OnPickGameCardsEnter(Engine::Collider& collider) {
 }
 
 void RunRewardStops::Gameplay_OnPickGameCardsExit(Engine::Collider&) {
+    LeavePickGameCards();
+}
+
+void RunRewardStops::LeavePickGameCards() {
     InPickGameCardsPopup& popup = *run.Shared().ui->pickGameCardsPopup;
     popup.Hide(false);
     popup.SetAction({}, {});
@@ -464,6 +476,12 @@ void RunRewardStops::PickGame_OnPlay(GameMode gameMode, GESource geSource) {
                                              shared.resumeGameplayData ? shared.resumeGameplayData->gameplayID : "";
                                      }},
                                     false);
+}
+
+void RunRewardStops::LeaveStops() {
+    if (activeCoinPot) LeaveCoinPot();
+    if (activeSlotMachine) LeaveSlotMachine();
+    if (activePickGameCards) LeavePickGameCards();
 }
 
 void RunRewardStops::ShowOtherStopCards(bool state) {

@@ -54,6 +54,8 @@ public:
     void OnSlotMachineContinue();
     void Gameplay_OnPickGameCardsEnter(Engine::Collider& collider);
     void Gameplay_OnPickGameCardsExit(Engine::Collider& collider);
+    /// The ball is taken away from whatever stop it was at, as by the drone: their cards go.
+    void LeaveStops();
     void OnPickGameCardsClaimFree();
     void MediatorPickGameCarousel_OnContinue();
     void MediatorPickGameCarousel_OnPlay(GameMode gameMode);
@@ -76,6 +78,9 @@ public:
     bool activePickGameCardsClaiming = false;
 
 private:
+    void LeaveCoinPot();
+    void LeaveSlotMachine();
+    void LeavePickGameCards();
     void OnRewardedSuccess_CoinPotClaim();
     void OnRewardedSuccess_CoinPotClaimLater();
     void OnRewardedSuccess_SlotMachineClaim();

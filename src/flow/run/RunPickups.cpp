@@ -1,6 +1,7 @@
 #include "flow/run/RunPickups.h"
 
 #include "engine/core/Random.h"
+#include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "flow/analytics/EventAnalyticsController.h"
 #include "flow/hub/SharedData.h"
@@ -12,6 +13,7 @@
 #include "foundation/device/HapticFeedback.h"
 #include "gameplay/ball/Gameplay.h"
 #include "gameplay/camera/CameraOperator.h"
+#include "gameplay/effects/ParticlePools.h"
 #include "gameplay/level/Level.h"
 #include "gameplay/pickups/Collectable.h"
 #include "gameplay/pickups/CollectableKey.h"
@@ -27,6 +29,8 @@
 namespace Vessa {
 namespace {
 constexpr float doubleCoinsAtEntry = 0.5f;  // s after the entry
+constexpr float coinSparkleScale = 1.25f;
+constexpr float tokenSparkleScale = 0.666f;
 }  // namespace
 
 void RunPickups::Prepare() {
@@ -54,10 +58,14 @@ void RunPickups::Gameplay_OnCollectableReached(Engine::Collider& collider) {
     const CollectableTypes type = run.currentLevel->CollectCollectable(&collider, ball ? ball->GameCamera() : nullptr,
                                                                        ball ? ball->View() : nullptr);
     if (shared.soundController) shared.soundController->OnCollectable(type);
+    const Engine::Ref<Engine::Camera> camera = ball ? ball->GameCamera() : nullptr;
+    Engine::Transform* const carrier = camera ? &camera->GetTransform() : nullptr;
+    const Vector3 taken = collider.GetTransform().Position();
     switch (type) {
         case CollectableTypes::worldToken:
             record.runCollectedPhysicalWorldTokens += 1;
             HapticFeedback::Trigger(HapticFeedback::HapticFeedbackType::ImpactMedium);
+            ResourceHandler::ShowPickupSparkle(carrier, taken, tokenSparkleScale);
             break;
         case CollectableTypes::coin:
             record.runCollectedPhysicalCoins += CoinWorth();
@@ -65,6 +73,7 @@ void RunPickups::Gameplay_OnCollectableReached(Engine::Collider& collider) {
             run.hud.SetLevelCoins(record.runCollectedPhysicalCoins * coinValue, true);
             run.hud.Notify(fmt::format("+{}", coinValue * CoinWorth()));
             HapticFeedback::Trigger(HapticFeedback::HapticFeedbackType::ImpactMedium);
+            ResourceHandler::ShowPickupSparkle(carrier, taken, coinSparkleScale, isDoubleCoins);
             GameEvents::Fire_OnCoinReached(GameType::Normal);
             break;
         default: break;

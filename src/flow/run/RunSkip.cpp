@@ -144,6 +144,9 @@ void RunSkip::OnRewardedSuccess_SkipForward(bool sendEndRV) {
         ball->SetCameraMode(CameraMode::droneFly);
         ball->SetSpawnPoint(target);
         ball->Deactivate();
+        // Out of play the ball leaves no trigger: the cards of the stops it was at go with it.
+        run.rewardStops.LeaveStops();
+        run.season.LeavePack();
         StoredMarks::userSkipDroneUsesCount.Increase();
         record.droneActivated = true;
     }

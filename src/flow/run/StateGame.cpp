@@ -24,6 +24,7 @@
 #include "gameplay/opponents/GameRecorder.h"
 #include "gameplay/portals/EnvironmentPortal.h"
 #include "gameplay/sound/SoundController.h"
+#include "gameplay/sound/SphereSoundController.h"
 #include "progress/GameEvents.h"
 #include "progress/economy/Economy.h"
 #include "progress/economy/EconomySettings.h"
@@ -40,6 +41,7 @@ constexpr float levelStartReportDelay = 0.1f;  // s
 constexpr float levelStartNoticeDelay = 0.2f;  // s, before the publisher hears of it
 constexpr float quitFadeSeconds = 0.3f;
 constexpr float cameraBackOnEntry = 5.0f;  // m
+constexpr float bonusLevelPitch = 1.2f;
 }  // namespace
 
 StateGame::StateGame(TelvaneX::StateMachine& stateMachine, SharedData& shared)
@@ -164,6 +166,8 @@ void StateGame::ShowStartBanner(bool fromMenu) {
     }
     hud.ShowRun(levelID, badge);
     if (!text.empty()) hud.Notify(text, color);
+    // A bonus level's ball rolls at a higher note.
+    SphereSoundController::pitchScale() = badge == RunHud::LevelBadge::Bonus ? bonusLevelPitch : 1.0f;
 }
 
 void StateGame::Start() {

@@ -20,6 +20,7 @@
 #include "foundation/session/SessionManager.h"
 #include "foundation/time/GameTimer.h"
 #include "foundation/time/TimeUtils.h"
+#include "gameplay/environment/EnvironmentSetter.h"
 #include "gameplay/obstacles/hazards/Blast.h"
 #include "progress/economy/Economy.h"
 #include "progress/missions/Mission.h"
@@ -86,6 +87,7 @@ void StateGameBase::SetActiveListeners(bool active) {
             *this, &StateGameBase::SessionManager_OnApplicationEnteredBackground);
         Telvane::SessionManager::OnApplicationResumed.Add(*this, &StateGameBase::SessionManager_OnApplicationResumed);
         Mission::OnMissionCompleted.Add(*this, &StateGameBase::Mission_OnMissionCompleted);
+        EnvironmentSetter::OnEnvironmentChanged.Add(*this, &StateGameBase::EnvironmentSetter_OnEnvironmentChanged);
     } else {
         DeepLinkingHandler::OnDeepLinkActivated.Remove(*this, &StateGameBase::DeepLinkingHandler_OnDeepLinkActivated);
         Telvane::SessionManager::OnApplicationEnteredBackground.Remove(
@@ -93,6 +95,7 @@ void StateGameBase::SetActiveListeners(bool active) {
         Telvane::SessionManager::OnApplicationResumed.Remove(*this,
                                                              &StateGameBase::SessionManager_OnApplicationResumed);
         Mission::OnMissionCompleted.Remove(*this, &StateGameBase::Mission_OnMissionCompleted);
+        EnvironmentSetter::OnEnvironmentChanged.Remove(*this, &StateGameBase::EnvironmentSetter_OnEnvironmentChanged);
     }
     if (ball && active) {
         ball->OnSphereCollision.Add(*this, [this](const Engine::Collision& collision, Engine::Rigidbody& body) {
@@ -115,6 +118,10 @@ void StateGameBase::SetActiveListeners(bool active) {
 // The missions' button flies in with its check.
 void StateGameBase::Mission_OnMissionCompleted(Mission& /*mission*/) {
     if (shared.ui) shared.ui->buttonMissions->ShowCheckNotification(false);
+}
+
+void StateGameBase::EnvironmentSetter_OnEnvironmentChanged(const std::string& /*environmentID*/) {
+    if (ball) EnvironmentSetter::instance().RefreshEnvironmentFX(ball->Target(), ball->GameCamera());
 }
 
 void StateGameBase::Quit() {

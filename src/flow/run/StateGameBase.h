@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "flow/hub/BaseState.h"
 #include "foundation/device/DeepLinkingHandler.h"
@@ -64,6 +65,8 @@ public:
 
     void DeepLinkingHandler_OnDeepLinkActivated(DeepLinkingHandler::Param param);
     void Mission_OnMissionCompleted(Mission& mission);
+    /// A world changed under the run, as through a portal: its weather follows the ball.
+    void EnvironmentSetter_OnEnvironmentChanged(const std::string& environmentID);
     virtual void SessionManager_OnApplicationEnteredBackground(Telvane::GameSessionStatus status);
     virtual void SessionManager_OnApplicationResumed(Telvane::GameSessionStatus status);
 

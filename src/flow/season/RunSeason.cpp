@@ -234,6 +234,10 @@ void RunSeason::Gameplay_OnSeasonPackEnter(Engine::Collider& collider) {
 }
 
 void RunSeason::Gameplay_OnSeasonPackExit(Engine::Collider&) {
+    LeavePack();
+}
+
+void RunSeason::LeavePack() {
     if (event == Event::none) return;
     PackCard().Hide(false);
     SetPackCard({}, 0);

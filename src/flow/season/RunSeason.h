@@ -44,6 +44,8 @@ public:
     void Gameplay_OnSeasonItemReached(Engine::Collider& collider);
     void Gameplay_OnSeasonPackEnter(Engine::Collider& collider);
     void Gameplay_OnSeasonPackExit(Engine::Collider& collider);
+    /// The ball is taken away from the pack, as by the drone: its card goes.
+    void LeavePack();
 
 private:
     enum class Event { none, season, roadTrip };

@@ -29,6 +29,7 @@ void TouchInput::Update() {
 void TouchInput::BeginDoubleTouch() {
     if (Touches().size() < 2) return;
     const auto [first, second] = FindActive([](int) { return true; });
+    // A pair is begun only of two fingers that are down: one that lifted in this frame leaves no gesture to begin.
     if (!second) return Engine::Log::Info("WARNING!  Something went wrong when checking touches!");
     pair = {first->index, second->index};
     OnDoubleTouchBegin(*first, *second);

@@ -10,6 +10,7 @@ namespace TelvaneX::ColorUtils {
 Color FromHSV(float hue, float saturation, float value, float alpha) {
     constexpr int sectorCount = 6;
     constexpr float sectorDegrees = 360.0f / sectorCount;
+    // Hues go round: 360 is red again, as 0 is, and not the magenta that a seventh sector would give.
     const float place = Math::Repeat(hue, 360.0f) / sectorDegrees;
     const float fraction = place - std::floor(place);
     const float low = value * (1.0f - saturation);

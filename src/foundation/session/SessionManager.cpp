@@ -22,6 +22,8 @@ void LeaveBreadcrumb(std::string_view what, bool value) {
 
 REGISTER_COMPONENT(SessionManager);
 
+// Nothing is played in the background: there the running span is over, and a quit from the background, or a
+// reading taken there, adds no time away as time played.
 float SessionManager::CurrentPlayTime() const {
     return isPaused ? 0.0f : RealTime() - realTimeOnResume;
 }

@@ -40,4 +40,13 @@ bool ClearFolder(std::string_view folderPath) {
     }
 }
 
+std::vector<std::string> ListFiles(std::string_view folderPath) {
+    std::vector<std::string> names;
+    std::error_code error;
+    for (fs::directory_iterator it(folderPath, error), end; !error && it != end; it.increment(error)) {
+        if (it->is_regular_file(error)) names.push_back(it->path().filename().string());
+    }
+    return names;
+}
+
 }  // namespace Vessa::FileHandler

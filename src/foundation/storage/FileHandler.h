@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 /// Whole text files in a folder. Nothing here throws: any failure gives false or nothing.
 namespace Vessa::FileHandler {
@@ -14,5 +15,7 @@ std::optional<std::string> LoadFile(std::string_view filePath, std::string_view 
 bool DeleteFile(std::string_view filePath, std::string_view fileName);
 /// Deletes all that the folder holds. False when there is no such folder.
 bool ClearFolder(std::string_view folderPath);
+/// The names of the plain files in the folder, in no order; none when there is no such folder.
+std::vector<std::string> ListFiles(std::string_view folderPath);
 
 }  // namespace Vessa::FileHandler

@@ -49,6 +49,7 @@ int DigitsCount(int n) {
     return static_cast<int>(fmt::formatted_size("{}", n));
 }
 
+// English endings throughout: 21st, 22nd and 23rd, and only the teens take "th" for 1, 2 and 3.
 std::string FormatNumeral(int number) {
     static constexpr std::array suffixes{"th", "st", "nd", "rd"};
     const auto lastDigit = static_cast<std::size_t>(std::abs(number % 10));

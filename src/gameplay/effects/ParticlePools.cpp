@@ -69,6 +69,15 @@ Ref<ParticlePickup> GetParticlePickupClover() {
     return Take<ParticlePickup>(clover);
 }
 
+void ShowPickupSparkle(Transform* camera, const Vector3& position, float scale, bool clover) {
+    const Ref<ParticlePickup> sparkle = clover ? GetParticlePickupClover() : GetParticlePickup();
+    if (!sparkle) return;
+    Transform& transform = sparkle->GetTransform();
+    if (camera) transform.SetParent(camera);
+    transform.SetPosition(position);
+    sparkle->SetScale(scale);
+}
+
 Ref<ParticleConfetti> GetParticleConfetti() {
     return Take<ParticleConfetti>(confetti);
 }

@@ -14,6 +14,9 @@ Engine::Ref<Vessa::ParticleHit> GetParticleHit();
 Engine::Ref<Vessa::ParticlePickup> GetParticlePickup();
 Engine::Ref<Vessa::ParticlePickup> GetParticlePickupClover();
 Engine::Ref<Vessa::ParticleConfetti> GetParticleConfetti();
+/// A pickup's sparkle where the thing was taken, carried along by `camera` when one is given, so that it stays in view
+/// as the ball rolls on; the clover's when `clover`.
+void ShowPickupSparkle(Engine::Transform* camera, const Vector3& position, float scale, bool clover = false);
 
 // These are new each time.
 Engine::Ref<Vessa::ParticleExplosion> GetParticleExplosion();

@@ -28,6 +28,7 @@ Engine::Routine AsyncLevelLoader::Load(std::string prefabPath, Engine::Action<En
         // A template that is no level is not left lying in the scene.
         if (!level) Engine::Destroy(instance);
     }
+    // A failed load is answered too, with nothing, so that no caller waits for a level that will never come.
     if (!level) Engine::Log::Error("Level prefab not found: {}", prefabPath);
     onComplete(level);
 }

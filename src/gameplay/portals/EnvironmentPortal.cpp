@@ -324,6 +324,8 @@ void EnvironmentPortal::ShowPlanes(bool shown) {
 
 }  // namespace Vessa
 
+// A new portal for each composite level, which destroys it on cleaning up: a portal hides its planes and cameras only
+// when it starts and keeps the skies it preloaded, so a parked one would come back showing the level before's.
 Engine::Ref<Vessa::EnvironmentPortal> ResourceHandler::GetEnvironmentPortal() {
     return Engine::Instantiate("Prefabs/_Level/EnvironmentPortal").GetComponent<Vessa::EnvironmentPortal>();
 }

@@ -23,14 +23,20 @@ bool IsSeasonOpen() {
     return SeasonDetails::CurrentSeasonStatus() == SeasonStatus::Open;
 }
 
+/// The trip that the remote names, while it is one that ships; 0 when none runs.
+int RunningRoadTrip() {
+    const int trip = HalcynController::GetWeekendEvent();
+    return trip <= EconomySettings::roadTripsCount ? trip : 0;
+}
+
 }  // namespace
 
 bool Economy::RoadTrip_UserJoined() const {
-    return GetRoadTrip() > 0 && GetRoadTrip() == HalcynController::GetWeekendEvent();
+    return GetRoadTrip() > 0 && GetRoadTrip() == RunningRoadTrip();
 }
 
 bool Economy::RoadTrip_JoinUser() {
-    const int trip = HalcynController::GetWeekendEvent();
+    const int trip = RunningRoadTrip();
     if (trip <= 0 || trip == GetLastCompletedRoadTrip() || RoadTrip_UserJoined() || IsSeasonOpen() ||
         GetLastUnlockedLevel() < firstRoadTripLevel) {
         return false;
@@ -73,7 +79,8 @@ bool Economy::RoadTrip_HasUncollectedMilestones() const {
 bool Economy::RoadTrip_HasUncollectedEndRewards() const {
     const int items = RoadTrip_GetCollectItems();
     return GetRoadTrip() > 0 && items >= leastItemsForRoadTripEndRewards &&
-           items < EconomySettings::roadTripItemsCountMax && HalcynController::GetWeekendEvent() == 0;
+           items < EconomySettings::roadTripItemsCountMax && GetRoadTrip() <= EconomySettings::roadTripsCount &&
+           RunningRoadTrip() == 0;
 }
 
 TimeSpan Economy::RoadTrip_GetDoublerRemainingTime() const {

@@ -22,6 +22,9 @@ inline constexpr int maxTickets = 10;
 inline constexpr int costTickets = 10;
 inline constexpr int perCoinReward = 10;
 inline constexpr int roadTripItemsCountMax = 30;
+/// The road trips that ship, each with its sticker, its look and its items; a trip the remote names beyond them does
+/// not run.
+inline constexpr int roadTripsCount = 4;
 inline constexpr int roadTripItemsCountPack = 4;
 inline constexpr int racePerPlaceReward = 50;
 inline constexpr int raceOpponentsCount = 8;

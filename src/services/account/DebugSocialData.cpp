@@ -12,6 +12,12 @@ std::optional<std::string> DebugSocialData::UserName() {
     return instance ? std::optional(instance->debugUserName) : std::nullopt;
 }
 
+void DebugSocialData::SetAuthenticatedUser(std::string userId, std::string userName) {
+    debugIsAuthenticated = true;
+    debugUserId = std::move(userId);
+    debugUserName = std::move(userName);
+}
+
 void DebugSocialData::Describe(Engine::Fields& fields) {
     fields("debugIsAuthenticated", debugIsAuthenticated)("debugUserId", debugUserId);
     fields("debugUserName", debugUserName)("allowOnLive", allowOnLive);

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <string>
+
 #include "engine/scene/Component.h"
 
 namespace Vessa {
@@ -14,6 +17,8 @@ public:
 
     void Describe(Engine::Fields& fields) override;
     void AllowOnLive() { allowOnLive = true; }
+    /// Stands for a user signed in with this id and name.
+    void SetAuthenticatedUser(std::string userId, std::string userName);
 
 private:
     void Start() override;

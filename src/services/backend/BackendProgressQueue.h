@@ -19,6 +19,8 @@ struct BackendProgressQueue {
     static std::optional<std::string> ReadFile(int number);
 
     void Describe(Engine::Fields& fields);
+    /// Reads the header; one that is missing, fails its tag or counts fewer files than wait on disk is rebuilt from
+    /// the files, with a warning, so that no new record overwrites one that waits.
     void Load();
     void Save();
 

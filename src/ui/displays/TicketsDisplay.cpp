@@ -9,6 +9,7 @@ namespace Vessa {
 REGISTER_COMPONENT(TicketsDisplay);
 
 void TicketsDisplay::SetValue(int value, int maxValue) {
+    // A new maximum is written too, though the count stays: the display would otherwise show the old one.
     if (std::exchange(currentMaxValue, maxValue) == maxValue && value == currentValue) return;
     const bool hasMaximum = maxValue >= 1;
     Write(value, hasMaximum ? fmt::format("{}/{}", value, maxValue) : prefix + std::to_string(value));

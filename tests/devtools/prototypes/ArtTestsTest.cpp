@@ -91,9 +91,11 @@ TEST_F(ArtTestsTest, SixRevealsComeAnIntervalApartAndACardTheListLacksIsPassedOv
 
 TEST_F(ArtTestsTest, TheWorldCardsAreBuiltOnceInTwoColumnsAndAgainOnlyWhenTheyNoLongerMatch) {
     std::vector<std::string> lines;
+    int otherCollection = 0;
     Engine::Log::SetSink([&](Engine::Log::Level level, std::string_view line) {
         if (level == Engine::Log::Level::Error) ADD_FAILURE() << line;
         if (line.find("Rebuilding 3D cards") != std::string_view::npos) lines.emplace_back(line);
+        if (line.find("The worlds of collection 1 are not in the game") != std::string_view::npos) ++otherCollection;
     });
     auto& test = *Build(R"({"WorldsCardsPackTest": {"doRefresh": true, "cards3DContainer": "Cards"},
                             "children": [{"name": "Cards"}]})")
@@ -116,6 +118,14 @@ TEST_F(ArtTestsTest, TheWorldCardsAreBuiltOnceInTwoColumnsAndAgainOnlyWhenTheyNo
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(lines[0].rfind("Rebuilding 3D cards because world at index 2 does not match. Expected: ", 0), 0u);
     EXPECT_EQ(static_cast<int>(test.cards3DContainer->ChildCount()), worlds);
+
+    // The first collection is not in the game: its season shows the second, and says so once.
+    EXPECT_EQ(otherCollection, 1);
+    lines.clear();
+    test.season = 2;
+    RunFrames(2);
+    EXPECT_TRUE(lines.empty());
+    EXPECT_EQ(otherCollection, 1);
     Engine::Log::SetSink({});
 }
 

@@ -1,6 +1,7 @@
 #include "engine/canvas/Text.h"
 #include "engine/canvas/controls/Button.h"
 #include "engine/core/Random.h"
+#include "engine/render/Camera.h"
 #include "flow/hub/SharedData.h"
 #include "flow/hub/SharedGameplayData.h"
 #include "flow/hub/UI.h"
@@ -9,6 +10,8 @@
 #include "flow/run/StateGame.h"
 #include "flow/support/LoadedGameTest.h"
 #include "gameplay/ball/Gameplay.h"
+#include "gameplay/camera/CameraOperator.h"
+#include "gameplay/effects/ParticleEffect.h"
 #include "gameplay/level/CompositeLevel.h"
 #include "gameplay/level/Level.h"
 #include "gameplay/level/LevelLoading.h"
@@ -262,6 +265,13 @@ TEST_F(StateGameBonusPortalTest, WithAFullCloverEveryBonusCoinCountsTwiceForBoth
     EXPECT_EQ(shared.currGameplayData->runCollectedPhysicalCoins, 6);
     EXPECT_EQ(shared.resumeGameplayData->runCollectedPhysicalCoins, 6);
     EXPECT_EQ(shared.resumeGameplayData->bonusPortalCollectedPhysicalCoins, 6);
+    // Each sparkles as the clover does, carried along in the camera's view.
+    const auto sparkles =
+        shared.gameplay->GetCameraOperator()->theCamera->Object().GetComponentsInChildren<ParticlePickup>();
+    EXPECT_EQ(
+        std::ranges::count_if(
+            sparkles, [](const auto& sparkle) { return sparkle->Object().Name().find("Clover") != std::string::npos; }),
+        3);
 }
 
 }  // namespace

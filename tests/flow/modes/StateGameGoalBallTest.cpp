@@ -18,6 +18,7 @@
 #include "gameplay/opponents/PhysicalOpponent.h"
 #include "progress/economy/Economy.h"
 #include "progress/missions/Mission.h"
+#include "services/publisher/HalcynController.h"
 
 namespace Vessa {
 namespace {
@@ -134,6 +135,23 @@ TEST_F(StateGameGoalBallTest, AFallRespawnsWithoutCountingDeathsAndAClaimedDoubl
     // Opened at the claim and closed at its grant: a claim closed unopened is logged as an error.
     EXPECT_THAT(ReadDataFile("analytics.jsonl"), testing::HasSubstr(R"("offer_name":"earningsMultiplier")"));
     shared.eventAnalytics = nullptr;
+}
+
+TEST_F(StateGameGoalBallTest, AWinPaidInTrialTokensStaysUntilTheTrialsBarHasCountedThemIn) {
+    HalcynController::DebugSetConfigValue(HalcynController::abDailyTrialsRetest, 4);
+    const struct Restore {
+        ~Restore() { HalcynController::DebugSetConfigValue(HalcynController::abDailyTrialsRetest, 0); }
+    } restore;
+    StartMatch();
+    for (int goal = 0; goal < StateGameGoalBall::goalsToWin; ++goal) Score(playerScores);
+    ASSERT_TRUE(match->FinishScreen()->isVisible);
+    const int tokens = shared.economy->GetGMTokens();
+    match->ScreenFinish_Continue();
+    EXPECT_EQ(shared.economy->GetGMTokens(), tokens + 300);
+    // The bar counts for 1.3 s after a wait of as long, from 0.3 s after the press.
+    Play(2.9f);
+    EXPECT_NE(match->Phase(), Phase::preparing);
+    EXPECT_TRUE(PlayUntil([&] { return match->Phase() == Phase::preparing; }, 1.0f));
 }
 
 TEST_F(StateGameGoalBallTest, APauseAfterAGoalHoldsTheRoundsEndUntilTheResume) {

@@ -80,8 +80,8 @@ TEST_F(StateGamePracticeTest, TheFirstLevelRollsStraightIntoTheSecondWhichShowsT
     Finish();
     EXPECT_EQ(shared.economy->GetLastPracticeLevel(), 2);
     ASSERT_TRUE(PlayUntil([&] { return mode.currentLevelID == 2; }, 4.0f));
-    // Still rolling, the ball needs no first touch: the next level's run is under way, and its gate will finish it.
-    EXPECT_EQ(mode.Phase(), Phase::runInProgress);
+    // Still rolling, the camera follows on; the next level's run waits for the next steering.
+    EXPECT_EQ(mode.Phase(), Phase::runNotStarted);
     EXPECT_EQ(shared.gameplay->GetCameraOperator()->CurrentMode(), CameraMode::gameContinue);
     EXPECT_FALSE(shared.ui->screenFinishPractice->isVisible);
     // The ball was not put back: only where it comes back after a fall has moved on, to the new level's start.
@@ -90,6 +90,8 @@ TEST_F(StateGamePracticeTest, TheFirstLevelRollsStraightIntoTheSecondWhichShowsT
                              mode.StartSpawnPoint().position),
               1.0f);
     ASSERT_TRUE(PlayUntil([&] { return ExitShown(); }, 1.0f));
+    StartRolling();
+    EXPECT_EQ(shared.gameplay->GetCameraOperator()->CurrentMode(), CameraMode::game);
 }
 
 TEST_F(StateGamePracticeTest, ANewPlayerIsOfferedToStopFromTheSecondLevelOn) {

@@ -122,6 +122,21 @@ TEST_F(RacesBoardTest, TheStarBoardCountsTheStarsUpAsThePlayerPassesTheRowsBetwe
     board.SetLeaderboardDetails("Me", VessaSphereModels::Tarvik, 500, 100, end);
     EXPECT_EQ(board.PlayerListIndex(), 4);
     EXPECT_EQ(board.PlayerStarsShown(), 100);
+    for (int k = 0; k < 10; ++k) {
+        const UILeaderboardItem& row = *board.Rows()[static_cast<std::size_t>(k)];
+        ASSERT_TRUE(row.bgImageOutline);
+        EXPECT_EQ(row.bgImageOutline->Object().IsActiveSelf(), k != 4) << "only the player's row has no outline";
+        EXPECT_EQ(row.bgImageHighlight->Object().IsActiveSelf(), k == 4);
+    }
+
+    // A board filled anew, as by a new week, stops the count of the one before.
+    board.AdvancePlayer(500, 500, 140, 100, {}, 0.1f);
+    RunSeconds(0.5f);
+    board.SetLeaderboardDetails("Me", VessaSphereModels::Tarvik, 960, 10, end);
+    RunSeconds(1.5f);
+    EXPECT_EQ(board.PlayerStarsShown(), 10);
+    EXPECT_EQ(board.PlayerPositionCurrent(), 960);
+    board.SetLeaderboardDetails("Me", VessaSphereModels::Tarvik, 500, 100, end);
 
     // Staying on the place, the row only pulses while its stars count.
     board.AdvancePlayer(500, 500, 140, 100, Hear("pulsed"), 0.1f);

@@ -121,6 +121,18 @@ TEST_F(RewardStopsRunTest, ASkipTakenWhileThePotsCoinsFlyReportsBothClaims) {
     EXPECT_EQ(claims, (std::map<std::string, std::string>{{"GoldPot", "claim"}, {"skip_RV", "skip"}}));
 }
 
+TEST_F(RewardStopsRunTest, TheDroneCarriesTheBallAwayFromAStopAndItsCardGoesWithIt) {
+    StateGame& run = Play(3);
+    const Engine::Ref<CoinPot> pot = run.currentLevel->coinPot;
+    ASSERT_TRUE(pot);
+    shared.gameplay->OnCoinPotEnter(*pot->triggerCollider);
+    ASSERT_TRUE(shared.ui->coinPotPopup->isVisible);
+    run.skip.OnSkipForward();
+    RunFrames(2);
+    EXPECT_FALSE(shared.ui->coinPotPopup->isVisible);
+    EXPECT_FALSE(run.rewardStops.activeCoinPot);
+}
+
 TEST_F(RewardStopsRunTest, TheFourthLeafMakesEveryLaterCoinCountTwice) {
     shared.economy->Debug_GetUserInvetory().lastUnlockedLevel = 8;
     for (int i = 0; i < 3; ++i) shared.economy->AddCloverLeaf();

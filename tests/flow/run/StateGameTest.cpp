@@ -14,6 +14,7 @@
 #include "flow/hub/SharedData.h"
 #include "flow/hub/SharedGameplayData.h"
 #include "flow/hub/UI.h"
+#include "flow/run/InGameNotificationLabel.h"
 #include "flow/run/InGameSpheres.h"
 #include "flow/run/ScreenNoSpheres.h"
 #include "flow/run/ScreenPause.h"
@@ -29,12 +30,15 @@
 #include "gameplay/ball/views/VisualSphereLifeController.h"
 #include "gameplay/ball/views/VisualSphereTurntableController.h"
 #include "gameplay/ball/views/VisualSphereView.h"
+#include "gameplay/camera/CameraOperator.h"
+#include "gameplay/effects/ParticleEffect.h"
 #include "gameplay/level/Level.h"
 #include "gameplay/level/LevelManager.h"
 #include "gameplay/level/gates/FinishGate.h"
 #include "gameplay/level/spawnpoints/Spawnpoint.h"
 #include "gameplay/machines/pachinko/PachinkoBehaviour.h"
 #include "gameplay/pickups/CollectableCoin.h"
+#include "gameplay/sound/SphereSoundController.h"
 #include "progress/economy/Economy.h"
 #include "ui/buttons/UIButton.h"
 #include "ui/displays/LivesDisplay.h"
@@ -360,6 +364,9 @@ TEST_F(StateGameTest, TheFinishPaysTenACoinOnceAndUnlocksTheNextLevel) {
     const int coins = shared.economy->GetCoins();
     const int level = shared.economy->GetLastUnlockedLevel();
     CollectCoins(run, 3);
+    // Each coin sparkles where it was taken, carried along in the camera's view.
+    EXPECT_EQ(
+        shared.gameplay->GetCameraOperator()->theCamera->Object().GetComponentsInChildren<ParticlePickup>().size(), 3u);
     RollToTheFinish();
     EXPECT_EQ(run.Phase(), Phase::runFinished);
     FinishGate::OnGateEnter(*shared.levelManager->CurrentFinishGate());
@@ -401,6 +408,9 @@ TEST_F(StateGameTest, APachinkoBallThatNeverLandsIsDroppedAgainAndCountsOnce) {
 
 TEST_F(StateGameTest, AnEmptyRunEarnsTenAndABonusLevelsBoxMultipliesIt) {
     StateGame& run = Play(4);
+    // A bonus level says so at its start, and its ball rolls at a higher note.
+    EXPECT_EQ(shared.ui->inGameNotificationLabel->Label(), "BONUS LEVEL");
+    EXPECT_FLOAT_EQ(SphereSoundController::pitchScale(), 1.2f);
     const int coins = shared.economy->GetCoins();
     RollToTheFinish();
     ASSERT_TRUE(RunUntil([&] { return shared.ui->screenFinishTabs->isVisible; }));

@@ -7,6 +7,7 @@
 #include "foundation/session/SessionManager.h"
 #include "gameplay/ball/Gameplay.h"
 #include "gameplay/ball/views/SphereManager.h"
+#include "gameplay/effects/ParticlePools.h"
 #include "gameplay/environment/themes/LevelTheme.h"
 #include "gameplay/level/Level.h"
 #include "gameplay/level/LevelManager.h"
@@ -47,6 +48,8 @@ LoadedGameTest::LoadedGameTest() {
     EXPECT_TRUE(RunUntil([&] { return uiLoaded && gameLoaded && consented; }));
     shared.gameplay->EnableCamera(true);
     shared.gameplay->ActivateCamera(true);
+    // As loading does, so that pickups and hits have their effects.
+    ResourceHandler::WarmupParticlesAsync({});
 }
 
 void LoadedGameTest::LoadLevel(int levelID) {

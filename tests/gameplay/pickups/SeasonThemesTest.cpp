@@ -10,6 +10,7 @@
 #include "gameplay/pickups/season/RoadTripCollectables.h"
 #include "gameplay/pickups/season/SeasonThemesHolidays.h"
 #include "support/EngineTest.h"
+#include "ui/roadtrip/RoadTripWidgets.h"
 #include "ui/season/UISeasonIngameContainer.h"
 #include "ui/season/UISeasonWidgets.h"
 
@@ -291,6 +292,56 @@ TEST_F(SeasonThemesTest, APackOfFiveAndADoubledRocketKeepTheirTimes) {
         EXPECT_LE(stage.Count(), moment.most) << moment.at;
         EXPECT_EQ(stage.overlay->IsEnabled(), moment.overlayOn) << moment.at;
         EXPECT_EQ(stage.bar->isVisible, moment.overlayOn) << moment.at;
+    }
+}
+
+// The road trip's four pieces leave 0.12 s apart, each for 0.8 s, so the bar counts four once the last has landed at
+// 1.16 s and is still on show when it has done; the overlay and the bar go at 2.56 s.
+TEST_F(SeasonThemesTest, TheRoadTripsPackSendsItsPiecesAShortStepApart) {
+    SceneObject& root = Build(R"({"children": [
+      {"name": "Eye", "Camera": {}, "children": [
+        {"name": "Overlay", "layer": "VessaSphereUITransition", "Camera": {"enabled": false}}]},
+      {"name": "UICamera", "layer": "UI", "Camera": {"orthographic": true}},
+      {"name": "Page", "layer": "UI", "Canvas": {"mode": "Camera", "camera": "UICamera"}, "children": [
+        {"name": "Bar", "use": "Prefabs/_UI/RoadTrip/IngameProgress"}]}]})");
+    const Transform& at = root.GetTransform();
+    const auto overlay = at.Find("Eye/Overlay")->Object().GetComponent<Camera>();
+    const auto bar = at.Find("Page/Bar")->Object().GetComponent<UIRoadTripIngameProgress>();
+    SceneObject& packRoot = Build(R"({"use": "Prefabs/_RoadTrip/CollectPack1"})");
+    auto& pack = *packRoot.GetComponent<RoadTripCollectPack>();
+    pack.transitionCamera = overlay;
+    pack.targetUICamera = at.Find("UICamera")->Object().GetComponent<Camera>();
+    pack.roadTripIngameProgress = bar;
+    pack.StartCollectAnimation(12, 0, 4);
+    ASSERT_EQ(pack.items.size(), 4u);
+    const std::vector<Ref<Transform>> pieces = pack.items;
+    struct Moment {
+        float at;
+        int showing;
+        int fewest;
+        int most;
+        bool on;
+    };
+    float now = 0.0f;
+    for (const Moment& moment : {Moment{0.05f, 4, 12, 12, true},
+                                 {0.85f, 3, 12, 12, true},
+                                 {0.97f, 2, 12, 12, true},
+                                 {1.09f, 1, 12, 12, true},
+                                 {1.2f, 0, 12, 12, true},
+                                 {1.45f, 0, 13, 15, true},
+                                 {1.6f, 0, 16, 16, true},
+                                 {2.5f, 0, 16, 16, true},
+                                 {2.6f, 0, 16, 16, false}}) {
+        RunSeconds(moment.at - now);
+        now = moment.at;
+        const auto flying =
+            std::ranges::count_if(pieces, [](const auto& piece) { return piece->Object().IsActiveSelf(); });
+        EXPECT_EQ(flying, moment.showing) << moment.at;
+        const int count = bar->progressBar->Amount();
+        EXPECT_GE(count, moment.fewest) << moment.at;
+        EXPECT_LE(count, moment.most) << moment.at;
+        EXPECT_EQ(overlay->IsEnabled(), moment.on) << moment.at;
+        EXPECT_EQ(bar->isVisible, moment.on) << moment.at;
     }
 }
 

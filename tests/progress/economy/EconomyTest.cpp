@@ -196,9 +196,18 @@ TEST_F(EconomyTest, PaidPlaysGetDearerUntilTheDailyTrialRunsOut) {
     EXPECT_EQ(economy.GetTotalGMMilestonesCompletedEver(), 1);
 }
 
+// A trip that the remote names beyond the last that ships does not run: none can be joined, and one joined before
+// is not attended.
 TEST_F(EconomyTest, ARoadTripIsJoinedOnceAndPaysItsRestWhenItEnds) {
     Build(R"({"HalcynController": {}})");
-    HalcynController::DebugSetConfigValue("WeekendEvent", 5);
+    Inventory().lastUnlockedLevel = 6;
+    HalcynController::DebugSetConfigValue("WeekendEvent", EconomySettings::roadTripsCount + 1);
+    EXPECT_FALSE(economy.RoadTrip_JoinUser());
+    Inventory().SetRoadTrip(EconomySettings::roadTripsCount + 1);
+    EXPECT_FALSE(economy.RoadTrip_UserAttending());
+    economy.RoadTrip_ResetProgress();
+
+    HalcynController::DebugSetConfigValue("WeekendEvent", EconomySettings::roadTripsCount);
     Inventory().lastUnlockedLevel = 5;
     EXPECT_FALSE(economy.RoadTrip_JoinUser());
     economy.ProgressLevel();
@@ -209,9 +218,9 @@ TEST_F(EconomyTest, ARoadTripIsJoinedOnceAndPaysItsRestWhenItEnds) {
 
     HalcynController::DebugSetConfigValue("WeekendEvent", 0);
     EXPECT_TRUE(economy.RoadTrip_HasUncollectedEndRewards());
-    economy.AddCompletedRoadTrip(5);
+    economy.AddCompletedRoadTrip(EconomySettings::roadTripsCount);
     economy.RoadTrip_ResetProgress();
-    HalcynController::DebugSetConfigValue("WeekendEvent", 5);
+    HalcynController::DebugSetConfigValue("WeekendEvent", EconomySettings::roadTripsCount);
     EXPECT_FALSE(economy.RoadTrip_JoinUser());
 }
 

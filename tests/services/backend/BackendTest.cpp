@@ -1,6 +1,8 @@
 #include <arpa/inet.h>
 #include <unistd.h>
 
+#include <functional>
+
 #include "engine/core/Json.h"
 #include "engine/core/Time.h"
 #include "engine/scene/SceneObject.h"
@@ -291,6 +293,33 @@ TEST_F(BackendProgressManagerTest, AMissingOrEditedHeadIsDroppedUnsentAndTheRest
     EXPECT_EQ(SentTimes(), std::vector{300});
     EXPECT_EQ(manager->GetProgressQueueLength(), 0);
     EXPECT_TRUE(TookWarning("is missing or was edited"));
+}
+
+// The next record must never land on a file that still waits: a header that was edited, lost, or not yet flushed when
+// the game stopped is made to cover the files on disk, and every record still goes, in order.
+TEST_F(BackendProgressManagerTest, AHeaderThatDoesNotCoverTheFilesOnDiskIsRebuiltFromThem) {
+    const std::pair<std::function<void()>, const char*> cases[] = {
+        {[] { UserPrefs::SetString(BackendProgressQueue::storageKey, "edited"); }, "failed its check"},
+        {[] { UserPrefs::DeleteKey(BackendProgressQueue::storageKey); }, "is missing"},
+        {[] { BackendProgressQueue{.filesCount = 1}.Save(); }, "now counts up to it"},
+    };
+    for (const auto& [damage, warning] : cases) {
+        BackendProgressManager::ClearProgressQueue();
+        requests.clear();
+        manager->SetQueueProcessingEnabled(false);
+        manager = backend->Object().AddComponent<BackendProgressManager>();
+        manager->Init(backend);
+        for (int time : {100, 200, 300}) manager->AddProgress(Progress(time));
+        damage();
+        manager->Init(backend);
+        EXPECT_TRUE(TookWarning(warning)) << warning;
+        EXPECT_TRUE(manager->AddProgress(Progress(400)));
+        EXPECT_EQ(manager->GetProgressQueueLength(), 4) << warning;
+        Confirm(true);
+        manager->SetQueueProcessingEnabled(true);
+        RunSeconds(2);
+        EXPECT_EQ(SentTimes(), (std::vector{100, 200, 300, 400})) << warning;
+    }
 }
 
 }  // namespace

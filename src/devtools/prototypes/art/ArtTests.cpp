@@ -64,6 +64,10 @@ void WorldsCardsPackTest::Describe(Engine::Fields& fields) {
 void WorldsCardsPackTest::Update() {
     // The flag stays set, so that the layout follows the tables while it is looked at.
     if (!doRefresh) return;
+    if (season != Vessa::WorldsCollectionSettings::season && std::exchange(warnedSeason, season) != season) {
+        Engine::Log::Warning("The worlds of collection {} are not in the game; collection {} is shown", season,
+                             Vessa::WorldsCollectionSettings::season);
+    }
     if (collectionView) collectionView->SetActive(showCollectionView);
     Refresh();
 }

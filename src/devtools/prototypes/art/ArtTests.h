@@ -34,7 +34,8 @@ private:
 };
 
 /// Fills a worlds-collection layout and two columns of 3D world cards from the collection's tables, every frame while
-/// `doRefresh` is set. Only the current season's tables are built, so both values of `season` show them.
+/// `doRefresh` is set. The game holds the tables and pictures of its current collection (the second) alone, so any
+/// other `season` shows those too, and says so once.
 class WorldsCardsPackTest final : public Engine::Component {
 public:
     void Describe(Engine::Fields& fields) override;
@@ -58,6 +59,8 @@ public:
 private:
     void Update() override;
     void RefreshCards3D();
+
+    int warnedSeason = 0;
 };
 
 /// The three motions of a card test, each asked for by a toggle, read and cleared every frame in the order start,

@@ -86,7 +86,7 @@ void DragBallBase::FixedUpdate() {
 void DragBallBase::OnGui() {
     using namespace Engine;
     const Vector2 screen = Screen::Size();
-    Gui::SetFontSize(50 * Screen::Size().y / 960);
+    Gui::SetFontSize(50);
     const Vector3 position = GetTransform().Position();
     Gui::Label({0.02f * screen.x, 0.4f * screen.y, 0.9f * screen.x, 0.2f * screen.y},
                fmt::format("Ball Position: ({:.6f}, {:.6f}, {:.6f})", position.x, position.y, position.z),

@@ -28,6 +28,23 @@ void HightlightTest::Update() {
 void UIHelpScene::Describe(Engine::Fields& fields) {
     fields("itemSlideVerticalWithAlpha", itemSlideVerticalWithAlpha)("itemScaleWithAlpha", itemScaleWithAlpha)(
         "theCamera", theCamera);
+    fields("slideButton", slideButton)("scaleButton", scaleButton);
+}
+
+void UIHelpScene::OnEnable() {
+    const auto bind = [this](const Engine::Ref<Engine::Button>& button, const Engine::Ref<Vessa::UIItem>& item) {
+        if (button)
+            button->onClick.Add(*this, [item] {
+                if (item) ShowHideItem(*item);
+            });
+    };
+    bind(slideButton, itemSlideVerticalWithAlpha);
+    bind(scaleButton, itemScaleWithAlpha);
+}
+
+void UIHelpScene::OnDisable() {
+    for (const Engine::Ref<Engine::Button>& button : {slideButton, scaleButton})
+        if (button) button->onClick.RemoveAll(*this);
 }
 
 void UIHelpScene::ShowHideItem(Vessa::UIItem& item) {

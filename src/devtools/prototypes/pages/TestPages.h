@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/canvas/controls/Button.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Component.h"
 #include "ui/framework/UIItem.h"
@@ -34,6 +35,13 @@ public:
     Engine::Ref<Vessa::UIItem> itemSlideVerticalWithAlpha;
     Engine::Ref<Vessa::UIItem> itemScaleWithAlpha;
     Engine::Ref<Engine::Camera> theCamera;
+    /// The scene's buttons that show and hide the two items; they listen while the component is enabled.
+    Engine::Ref<Engine::Button> slideButton;
+    Engine::Ref<Engine::Button> scaleButton;
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
 };
 
 class HapticTester final : public Engine::Component {

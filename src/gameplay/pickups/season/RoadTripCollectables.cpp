@@ -116,13 +116,18 @@ void RoadTripCollectPack::StartCollectAnimation(int count, int milestones, int c
     Engine::Tween& sequence = ani.Start(*this);
     for (int piece = 0; piece < pieces; ++piece) {
         const auto index = static_cast<std::size_t>(piece);
-        sequence.At(pieceStep * static_cast<float>(piece))
+        // Each piece leaves its own step after the one before, not once that one has landed: every step is placed
+        // from the start of the sequence.
+        const float leaves = pieceStep * static_cast<float>(piece);
+        sequence.At(leaves)
             .Call([] { UIPublicEvents::FireUIUpgradeSphere(); })
+            .At(leaves)
             .Progress(SeasonFlight::seconds, Engine::Ease::Linear,
                       [this, index](float v) {
                           if (const auto& piece = items[index])
                               flights[index].Step(*piece, v, FlightEnd(flights[index].startPosition), aniFinalScale);
                       })
+            .At(leaves + SeasonFlight::seconds)
             .Call([this, index] {
                 SetActive(items[index], false);
                 if (index + 1 == pieces) CountUpBar(barCountSeconds, barCountDelay);

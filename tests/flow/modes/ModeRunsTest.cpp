@@ -1,0 +1,108 @@
+#include "flow/hub/SharedData.h"
+#include "flow/hub/SharedGameplayData.h"
+#include "flow/hub/UI.h"
+#include "flow/modes/StateGameBanana.h"
+#include "flow/modes/StateGameCL.h"
+#include "flow/modes/StateGameRL.h"
+#include "flow/modes/StateGameRaces.h"
+#include "flow/run/InGameNotificationLabel.h"
+#include "flow/support/LoadedGameTest.h"
+#include "gameplay/ball/Gameplay.h"
+#include "gameplay/environment/EnvironmentSetter.h"
+#include "gameplay/environment/weather/FXSnowing.h"
+#include "gameplay/level/Level.h"
+#include "gameplay/level/spawnpoints/Spawnpoint.h"
+#include "progress/GameEvents.h"
+#include "progress/missions/Mission.h"
+
+namespace Vessa {
+namespace {
+
+using Phase = StateGameBase::GameState;
+
+using EnterMode = StateGameMode& (*)(TelvaneX::StateMachine&, SharedData&);
+
+template <class Mode>
+StateGameMode& EnterThe(TelvaneX::StateMachine& machine, SharedData& shared) {
+    auto mode = std::make_shared<Mode>(machine, shared);
+    machine.AddState(mode);
+    machine.ChangeState<Mode>();
+    return *mode;
+}
+
+struct ModeCase {
+    const char* name;
+    EnterMode enter;
+};
+
+/// A mode with checkpoints on its level, entered and loaded.
+class ModeRunsTest : public LoadedGameTest, public testing::WithParamInterface<ModeCase> {
+protected:
+    ModeRunsTest() { LoadLevel(20); }
+
+    StateGameMode& Enter() {
+        StateGameMode& mode = GetParam().enter(machine, shared);
+        // Loaded once the ball waits at the level's start.
+        EXPECT_TRUE(RunUntil(
+            [&] { return mode.currentLevel && Math::SqrLength(shared.gameplay->GetSpawnPoint().position) > 0.0f; },
+            10.0f));
+        RunFrames(2);
+        return mode;
+    }
+
+    /// The level's checkpoints that the ball can reach, in the order of the course.
+    static std::vector<Engine::Ref<Spawnpoint>> Checkpoints(Level& level) {
+        std::vector<Engine::Ref<Spawnpoint>> found;
+        for (const auto& spawnpoint : level.spawnpoints) {
+            if (spawnpoint->triggerCollider && level.HaveSpawnpoint(spawnpoint->triggerCollider.Get()))
+                found.push_back(spawnpoint);
+        }
+        return found;
+    }
+};
+
+TEST_P(ModeRunsTest, ACheckpointCountsForTheMissionsAndClearsTheDeathsAsInTheCampaign) {
+    const std::shared_ptr<Mission> mission = Mission::Create(MissionType::ActivateSpawnpoints, 10.0f);
+    mission->SetActive(true);
+    std::vector<GameType> heard;
+    const Engine::Owner listener;
+    GameEvents::OnSpawnpointReached.Add(listener,
+                                        [&](GameType type, int, Engine::Collider&) { heard.push_back(type); });
+
+    StateGameMode& mode = Enter();
+    const auto checkpoints = Checkpoints(*mode.currentLevel);
+    ASSERT_FALSE(checkpoints.empty());
+    Engine::Collider& first = *checkpoints.front()->triggerCollider;
+    mode.Record().currentSpawnpointDeaths = 2;
+    shared.gameplay->OnSpawnpointReached(first);
+
+    EXPECT_EQ(shared.ui->inGameNotificationLabel->Label(), "CHECKPOINT");
+    EXPECT_EQ(mode.Record().currentSpawnpointDeaths, 0);
+    EXPECT_EQ(mode.Record().currentSpawnpointNumber, mode.currentLevel->GetSpawnpointNumber(&first));
+    EXPECT_EQ(heard, std::vector{mode.Rules().gameType});
+    EXPECT_EQ(mission->IntProgress(), 1);
+    // The ball comes back there after a fall.
+    EXPECT_EQ(shared.gameplay->GetSpawnPoint().position,
+              mode.currentLevel->GetSpawnpoint(&first, Space::World).position);
+    GameEvents::OnSpawnpointReached.RemoveAll(listener);
+}
+
+TEST_P(ModeRunsTest, AWorldChangedUnderTheRunBringsItsWeatherAndTakesItAway) {
+    Enter();
+    EnvironmentSetter& environment = EnvironmentSetter::instance();
+    const std::string world = environment.EnvironmentID();
+    environment.SetUpEnvironment(EnvironmentSetter::xmassEnvironment);
+    EXPECT_NE(FXSnowing::Root(), nullptr);
+    environment.SetUpEnvironment(world);
+    EXPECT_EQ(FXSnowing::Root(), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, ModeRunsTest,
+                         testing::Values(ModeCase{"Banana", &EnterThe<StateGameBanana>},
+                                         ModeCase{"Challenge", &EnterThe<StateGameCL>},
+                                         ModeCase{"Race", &EnterThe<StateGameRaces>},
+                                         ModeCase{"GhostRace", &EnterThe<StateGameRL>}),
+                         [](const testing::TestParamInfo<ModeCase>& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace Vessa
