@@ -75,7 +75,8 @@ void UserInventory::Describe(Engine::Fields& fields) {
     fields("lastPracticeLevel", lastPracticeLevel);
     fields("tournamentPosition", tournamentPosition, {1, LeaderboardStoredData::lastPosition});
     fields("tournamentStars", tournamentStars, fromZero);
-    fields("tournamentPositionTime", tournamentPositionTime, fromZero)("tournamentEndTime", tournamentEndTime, fromZero);
+    fields("tournamentPositionTime", tournamentPositionTime, fromZero)("tournamentEndTime", tournamentEndTime,
+                                                                       fromZero);
     fields("tournamentNumber", tournamentNumber, fromZero)("lastRacesResults", lastRacesResults, {0, 1});
     fields("totalRacesPlayed", totalRacesPlayed, fromZero);
     fields("roadTripsCompleted", roadTripsCompleted)("roadTrip", roadTrip);
@@ -93,7 +94,7 @@ void UserInventory::Describe(Engine::Fields& fields) {
     fields("seasonCompletedMilestones", seasonCompletedMilestones, fromZero);
     fields("seasonDoublerEndTime", seasonDoublerEndTime, fromZero);
     fields("seasonSphere", seasonSphere)("seasonEnvironment", seasonEnvironment);
-    fields("seasonJoinTime", seasonJoinTime);
+    fields("seasonJoinTime", seasonJoinTime, fromZero);
     fields("serializedLevelData", serializedLevelData);
 }
 

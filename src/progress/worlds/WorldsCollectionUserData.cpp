@@ -40,8 +40,8 @@ void WorldsCollectionUserData::Describe(Engine::Fields& fields) {
     fields("currentWorld", currentWorld, {0, worldsCount - 1.0})("worlds", worlds);
 }
 
-void WorldsCollectionUserData::Load() {
-    UserPrefs::LoadRecord(storageKey, *this);
+bool WorldsCollectionUserData::Load() {
+    return UserPrefs::LoadRecord(storageKey, *this);
 }
 
 void WorldsCollectionUserData::Save() {

@@ -272,6 +272,12 @@ TEST_F(MissionsTest, AStoredFieldThatCannotBeUsedIsNamedAndFallsBackAlone) {
         EXPECT_EQ(manager->GetMissionsPro().size(), 3u);
         EXPECT_EQ(manager->GetTotalCompletedMissionsPro(), field == "totalCompletedPro" ? 0 : 1);
     }
+    // A day that can't be used leaves today's set running: it is not dealt anew with what was done of it.
+    UserPrefs::SetString(MissionsData::storageKey, Json::Parse(sound).Set("lastDailyDay", -1).Dump());
+    Reload();
+    EXPECT_TRUE(TookWarning(R"("MISSIONS_DATA" has a field that can't be used, lastDailyDay:)"));
+    EXPECT_EQ(manager->GetMissionsDaily().size(), 3u);
+    EXPECT_FALSE(manager->NeedChangeMissionsDaily());
 }
 
 }  // namespace

@@ -71,7 +71,11 @@ TEST_F(WorldsCollectionTest, ARecordOfAnotherSeasonStartsAnewAndAFieldOutOfRange
         EXPECT_EQ(worlds->IsSeasonPresented(), key != "season");
         EXPECT_FALSE(worlds->IsFTUE());
     }
+    // A field that can't be used falls back alone, even one whose new value would start the collection anew.
     for (const auto& [key, value] : {std::pair<std::string, Json>{"currentWorld", 9},
+                                     {"season", Json()},
+                                     {"initialized", "yes"},
+                                     {"worlds", Json()},
                                      {"packsVariant", 1},
                                      {"lastMilestoneIndexClaimed", 24},
                                      {"openedPacksCount", -1},
