@@ -16,10 +16,27 @@ inline void SetAside(std::string_view key, std::string_view problem) {
     SetString(backupKey, GetString(key));
 }
 
-/// Overwrites the fields that the stored text holds. One that can't be read changes nothing and is set aside.
+/// Warns of each field of the record under `key` that could not be used and keeps its default.
+inline void WarnOfFields(std::string_view key, const std::vector<std::string>& problems) {
+    for (const std::string& problem : problems) {
+        Engine::Log::Warning(R"(The saved "{}" has a field that can't be used, {}; it keeps its default.)", key,
+                             problem);
+    }
+}
+
+/// Overwrites the fields that the stored text holds. A text that can't be read changes nothing and is set aside; a
+/// field that can't be used keeps the value it had with a warning, and the rest is read. False when anything could
+/// not be used, so that the caller may store the record as it now is.
 template <class Record>
-void LoadRecord(std::string_view key, Record& record) {
-    if (HasKey(key) && !Engine::ReadRecord(GetString(key), record)) SetAside(key, "cannot be read");
+bool LoadRecord(std::string_view key, Record& record) {
+    if (!HasKey(key)) return true;
+    std::vector<std::string> problems;
+    if (!Engine::ReadRecord(GetString(key), record, problems)) {
+        SetAside(key, "cannot be read");
+        return false;
+    }
+    WarnOfFields(key, problems);
+    return problems.empty();
 }
 
 template <class Record>

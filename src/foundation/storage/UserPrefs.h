@@ -28,6 +28,11 @@ using Engine::SettingsStore::SetFloat;
 using Engine::SettingsStore::SetInt;
 using Engine::SettingsStore::SetString;
 
+/// A number that must lie within `least` .. `most`: one outside, or of another kind, gives the default with a warning
+/// that names the key.
+int GetIntWithin(std::string_view key, int defaultValue, double least, double most);
+float GetFloatWithin(std::string_view key, float defaultValue, double least, double most);
+
 /// Stored as 1 or 0.
 bool GetBool(std::string_view key, bool defaultValue = false);
 void SetBool(std::string_view key, bool value);

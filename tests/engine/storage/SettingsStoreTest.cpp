@@ -42,6 +42,22 @@ TEST_F(SettingsStoreTest, AValueOfTheWrongTypeCostsOnlyItsOwnKey) {
     EXPECT_EQ(ReadDataFile("settings.json.damaged-1"), damaged);
 }
 
+TEST_F(SettingsStoreTest, AValueThatCannotBeReadCostsOnlyItsOwnKey) {
+    // Damaged in the file and in its backup alike: the other keys of the file are still read.
+    const std::string deep = std::string(100'000, '[') + std::string(100'000, ']');
+    const std::string damaged =
+        "{\"coins\": 2, \"LeaderData\": \"{\\\"a\\\": \xff\xfe\", \"deep\": " + deep + ", \"name\": \"Zo\\u00eb, {]\"}";
+    Restart([&] {
+        WriteDataFile("settings.json", damaged);
+        WriteDataFile("settings.backup.json", damaged);
+    });
+    EXPECT_TRUE(TookWarning(
+        R"("LeaderData" cannot be read (invalid string: ill-formed UTF-8 byte); "deep" cannot be read (nested too deeply), and is left out)"));
+    EXPECT_EQ(SettingsStore::Keys(), (std::vector<std::string>{"coins", "name"}));
+    EXPECT_EQ(SettingsStore::GetString("name"), "Zoë, {]");
+    EXPECT_EQ(ReadDataFile("settings.json.damaged-1"), damaged);
+}
+
 TEST_F(SettingsStoreTest, AStoreThatCannotKeepItsBackupIsStillSaved) {
     std::filesystem::create_directory(DataPath() + "/settings.backup.json");
     // It is said once, not at every flush.
