@@ -109,16 +109,25 @@ TEST_F(StoredRecordsTest, AnInventoryThatCannotBeUsedIsSetAsideAndTheDefaultsHol
     const std::string sound = ConvertToSecuredText(R"({"version":666,"coins":500})");
     std::string edited = sound;
     edited[edited.find("500")] = '9';
-    for (const std::string& text :
-         {edited, sound.substr(0, 31), ConvertToSecuredText(R"({"version":667,"coins":500})"),
-          ConvertToSecuredText(R"({"version":665,"coins":500})"), ConvertToSecuredText("[")}) {
-        UserPrefs::SetString("UserInventory", text);
+    // Each text set aside in turn is kept beside those before it.
+    const std::vector<std::string> texts{
+        edited, sound.substr(0, 31), ConvertToSecuredText(R"({"version":667,"coins":500})"),
+        ConvertToSecuredText(R"({"version":665,"coins":500})"), ConvertToSecuredText("[")};
+    const auto asideKey = [](size_t i) {
+        return i == 0 ? std::string("UserInventory.unread") : "UserInventory.unread." + std::to_string(i + 1);
+    };
+    for (size_t i = 0; i < texts.size(); ++i) {
+        UserPrefs::SetString("UserInventory", texts[i]);
         Load();
         economy.Save(false);
-        EXPECT_TRUE(TookWarning("UserInventory")) << text;
-        EXPECT_EQ(economy.GetCoins(), 10) << text;
-        EXPECT_EQ(UserPrefs::GetString("UserInventory.unread"), text);
+        EXPECT_TRUE(TookWarning(asideKey(i))) << texts[i];
+        EXPECT_EQ(economy.GetCoins(), 10) << texts[i];
     }
+    for (size_t i = 0; i < texts.size(); ++i) EXPECT_EQ(UserPrefs::GetString(asideKey(i)), texts[i]);
+    // The same text damaged again is not kept twice.
+    UserPrefs::SetString("UserInventory", edited);
+    Load();
+    EXPECT_TRUE(TookWarning("UserInventory.unread\""));
     UserPrefs::SetString("UserInventory", sound);
     Load();
     EXPECT_EQ(economy.GetCoins(), 500);
