@@ -23,7 +23,11 @@ Interface::Query ReadQuery(Arguments& arguments) {
 void Tap(Driver& driver, Arguments& arguments) {
     const Interface::Query query = ReadQuery(arguments);
     if (const auto onGui = Gui::FindButton(query.text)) {
+        const int holds = Gui::Holds();
         driver.Tap(*onGui);
+        if (Gui::Holds() == holds)
+            throw Failure(
+                fmt::format("the tap on \"{}\" was not taken: it held no control of the developers' GUI", query.text));
         // The developers' GUI acts on a button while it draws it, so its texts show the effect a frame later.
         driver.Step();
         return;
