@@ -127,8 +127,8 @@ void LevelItem::Init() {
 }
 
 void LevelItem::Refresh() {
-    // A designer flags a piece that needs attention by renaming it.
-    if (!kind.label.empty() && !Name().starts_with("error")) SetName(Label());
+    // A designer flags a road or pipe piece that needs attention by renaming it.
+    if (!kind.label.empty() && !(KeepsFlaggedName() && Name().starts_with("error"))) SetName(Label());
     RefreshShape();
     RefreshLocation();
 }

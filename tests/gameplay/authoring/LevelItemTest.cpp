@@ -134,6 +134,21 @@ TEST_F(LevelItemTest, TheBonusPortalsPlaceShowsItsFrameAndArrowsWhileEditedAndNo
     EXPECT_FALSE(Engine::Scene::Find("Frame"));
 }
 
+TEST_F(LevelItemTest, OnlyRoadAndPipePiecesKeepANameFlaggedWithError) {
+    const struct {
+        const char* type;
+        bool keeps;
+    } cases[] = {{"LevelTerrain", true},           {"LevelPipe", true},         {"LevelHalfPipe", true},
+                 {"LevelTerrainEdge", false},      {"LevelTerrainLink", false}, {"LevelTerrainSlippery", false},
+                 {"LevelTerrainTemporary", false}, {"LevelSpeedBump", false}};
+    for (const auto& [type, keeps] : cases) {
+        Engine::SceneObject& object = Engine::SceneObject::Create("error: too steep");
+        auto& item = dynamic_cast<LevelItem&>(object.AddComponent(*Engine::ComponentType::Find(type)));
+        item.Refresh();
+        EXPECT_EQ(object.Name() == "error: too steep", keeps) << type << " " << object.Name();
+    }
+}
+
 TEST_F(LevelItemTest, TheScenesLevelIsBakedOnceAndKeepsItsFirstActiveSetup) {
     const Engine::Scene::ScopedMode playing(false, true);
     Build(
