@@ -32,7 +32,23 @@ struct BackboneShape {
     bool operator==(const BackboneShape&) const = default;
 };
 
+/// Which of the three axes an arc is locked to: an arc needs two of them, and one alone is a mistake.
+struct ArcLocks {
+    bool arcX = false;
+    bool arcY = false;
+    bool arcZ = false;
+
+    int lockCount() const { return static_cast<int>(arcX) + static_cast<int>(arcY) + static_cast<int>(arcZ); }
+    bool IsInvalidArc() const { return lockCount() == 1; }
+    bool IsValidArc() const { return lockCount() == 2; }
+};
+
 /// A shape together with its measured length, which follows any change of the fields by itself.
+///
+/// The length is measured on 256 chords, and the nodes stand at exact distances along the path, found between the
+/// chords, rather than at the first of 8,192 even steps of t past each distance: the same path and frames to within
+/// an 8,192th of it, measured and split in a fraction of the time. A path a hair longer than a whole number of
+/// segments, as float sums make it, is not given a sliver of a segment more.
 class Backbone : public BackboneShape {
 public:
     static constexpr float noExtraNode = -1.0f;

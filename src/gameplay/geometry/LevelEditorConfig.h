@@ -9,6 +9,8 @@ inline constexpr float lengthRezolution = 1.0f;
 inline constexpr float widthRezolution = 1.0f;
 inline constexpr float terrainHeight = 1.2f;
 inline constexpr float terrainMargin = 0.4f;
+// The game's look has rounded edges: the road's margins round over into its walls with this radius, where the plain
+// profile meets them at a square edge. The colliders stay square.
 inline constexpr float terrainRimRadius = 0.24f;
 inline constexpr float terrainFadeLength = 1.0f;
 inline constexpr float terrainCornerRadius = 1.0f;

@@ -4,9 +4,11 @@
 #include <algorithm>
 
 #include "engine/device/Application.h"
+#include "foundation/storage/StoredRecord.h"
 #include "foundation/storage/UserPrefs.h"
 #include "foundation/time/GameTimer.h"
 #include "progress/GameEvents.h"
+#include "progress/economy/legacy/UserDataHandler.h"
 #include "progress/seasons/SeasonDetails.h"
 #include "progress/worlds/WorldsCollectionManager.h"
 
@@ -25,6 +27,12 @@ bool IsDefaultWorld(std::string_view world) {
 
 void Economy::Init(Engine::Ref<WorldsCollectionManager> worlds) {
     worldsManager = worlds;
+    // The damaged inventory is set aside under a name of its own rather than deleted, so that nothing the player had
+    // is lost; the record then starts from the defaults.
+    if (UserDataHandler::corruptedDataFound && UserPrefs::HasKey(UserInventory::storageKey)) {
+        UserPrefs::SetAside(UserInventory::storageKey, "was found damaged");
+        UserDataHandler::DeleteCurrentStoredUserInventory();
+    }
     userInventory = UserInventory::CreateInstance();
     userInventory.appVersion = Engine::Application::Current().version;
     claimedPrizesInProgression.reset();

@@ -79,6 +79,17 @@ TEST(BackboneTest, DrawsABankedQuarterCircleOnlyWithBothItsWaves) {
     EXPECT_NEAR(backbone.Length(), 10 * Math::pi, 1e-3f);
 }
 
+TEST(BackboneTest, AnArcIsLockedToTwoAxes) {
+    for (const auto& [locks, count, valid, invalid] : {std::tuple{ArcLocks{}, 0, false, false},
+                                                       {ArcLocks{.arcY = true}, 1, false, true},
+                                                       {ArcLocks{.arcX = true, .arcZ = true}, 2, true, false},
+                                                       {ArcLocks{true, true, true}, 3, false, false}}) {
+        EXPECT_EQ(locks.lockCount(), count);
+        EXPECT_EQ(locks.IsValidArc(), valid);
+        EXPECT_EQ(locks.IsInvalidArc(), invalid);
+    }
+}
+
 TEST(BackboneNodeTest, AZeroRotationBecomesTheIdentityOnFirstUse) {
     const BackboneNode node{.position = {1, 2, 3}, .rotation = Quaternion(0, 0, 0, 0)};
     EXPECT_THAT(node.TransformPoint({1, 0, 0}), IsNear(Vector3(2, 2, 3), 1e-6f));

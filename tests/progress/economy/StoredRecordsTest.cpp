@@ -7,7 +7,10 @@
 #include "progress/economy/MatchThreeUserData.h"
 #include "progress/economy/PachinkoUserData.h"
 #include "progress/economy/legacy/UserDataHandler.h"
+#include "progress/economy/legacy/v1_Settings.h"
 #include "progress/economy/legacy/v1_UserInventory.h"
+#include "progress/economy/legacy/v2_UserInventory.h"
+#include "progress/economy/legacy/v3_UserInventory.h"
 #include "progress/economy/legacy/v4_UserInventory.h"
 #include "progress/economy/legacy/v5_UserInventory.h"
 
@@ -121,6 +124,20 @@ TEST_F(StoredRecordsTest, AnInventoryThatCannotBeUsedIsSetAsideAndTheDefaultsHol
     Load();
     EXPECT_EQ(economy.GetCoins(), 500);
     EXPECT_EQ(economy.GetLives(), 5);
+}
+
+TEST_F(StoredRecordsTest, AnInventoryFoundDamagedIsSetAsideOnLoading) {
+    const std::string sound = ConvertToSecuredText(R"({"version":666,"coins":500})");
+    UserPrefs::SetString("UserInventory", sound);
+    UserDataHandler::corruptedDataFound = true;
+    Load();
+    UserDataHandler::corruptedDataFound = false;
+    EXPECT_TRUE(TookWarning("was found damaged"));
+    EXPECT_EQ(economy.GetCoins(), 10);
+    EXPECT_EQ(UserPrefs::GetString("UserInventory.unread"), sound);
+    economy.Save(false);
+    Load();
+    EXPECT_EQ(economy.GetCoins(), 10);
 }
 
 TEST_F(StoredRecordsTest, PachinkoListsOfTheWrongLengthAreRepaired) {
@@ -289,6 +306,50 @@ TEST_F(StoredRecordsTest, EachOlderVersionConverts) {
     UserPrefs::SetString("UserInventory", "{\"playerName");
     UserDataHandler::ConvertUserInventory(v2);
     EXPECT_EQ(UserPrefs::GetString("UserInventory"), "{\"playerName");
+
+    // The second and third formats were stored indented, the first compact.
+    for (const auto& [store, indented] : std::initializer_list<std::pair<std::function<void()>, bool>>{
+             {[] { VessaV1::v1_UserInventory::CreateInstance(); }, false},
+             {[] { VessaV2::v2_UserInventory::CreateInstance(); }, true},
+             {[] { VessaV3::v3_UserInventory::CreateInstance(); }, true}}) {
+        UserPrefs::DeleteKey("UserInventory");
+        store();
+        EXPECT_EQ(UserPrefs::GetString("UserInventory").find("\n    \"playerName\"") != std::string::npos, indented);
+    }
+}
+
+TEST_F(StoredRecordsTest, TheFirstFormatKeepsItsOwnRules) {
+    using VessaV1::v1_UserLevelData;
+    EXPECT_EQ(v1_UserLevelData{.levelID = 1}.GetBestTime(), 0.0f);
+    EXPECT_EQ((v1_UserLevelData{.levelID = 1, .bestTime = {0, 12.5f, 14, 0.0005f, 0}}.GetBestTime()), 12.5f);
+
+    VessaV1::v1_LevelDefinition level{.starTime = {20, 30, 45}, .starCoinReward = {5, 10, 20, 40}};
+    for (const auto& [seconds, stars, reward] :
+         {std::tuple{20.0f, 3, 5}, {25.0f, 2, 10}, {45.0f, 1, 20}, {46.0f, 0, 40}}) {
+        EXPECT_EQ(level.GetStarsCountForTime(seconds), stars) << seconds;
+        EXPECT_EQ(level.GetRewardForTime(seconds), reward) << seconds;
+    }
+    level.starCoinReward = {};
+    EXPECT_EQ(level.GetRewardForTime(46), 0);
+    EXPECT_EQ(level.GetBaseReward(), 0);
+    for (int id = 1; id <= 8; ++id) EXPECT_EQ(VessaV1::v1_LevelSettingsData::GetEnvironmentForLevel(id), 1);
+    EXPECT_EQ(VessaV1::v1_LevelSettingsData::GetEnvironmentForLevel(9), 1);
+    EXPECT_TRUE(TookError("Arena not found for level: 9"));
+
+    VessaV1::v1_VessaSphereData sphere;
+    sphere.Init(0, VessaSphereModels::none, 0, 0, 0, 10.0f, 1.0f);
+    sphere.SetEnergy(-5);
+    EXPECT_EQ(sphere.GetCurrentEnergy(), 0.0f);
+    PassHours(1);
+    EXPECT_EQ(sphere.GetCurrentEnergy(), 10.0f);
+
+    // Balls are read into their slots: in slot order, the last for a slot, none outside the five.
+    UserPrefs::SetString("UserInventory", R"({"serializedVessaSphereData":[{"slotIndex":3,"model":1},)"
+                                          R"({"slotIndex":1},{"slotIndex":9},{"slotIndex":3,"model":2}]})");
+    auto first = VessaV1::v1_UserInventory::CreateInstance();
+    ASSERT_EQ(first.spheres.size(), 2U);
+    EXPECT_EQ(first.spheres[0].slotIndex, 1);
+    EXPECT_EQ(first.SphereInSlot(3)->model, VessaSphereModels{2});
 }
 
 TEST_F(StoredRecordsTest, TheFifthVersionWorksOutCoinsAndBallsFromTheFourth) {

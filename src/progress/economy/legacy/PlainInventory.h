@@ -8,6 +8,7 @@
 namespace Vessa {
 
 /// How inventory versions 1 to 3 are stored: as JSON without a tag, with the defaults from a settings file.
+/// `Record` gives `storedIndent`: -1 for compact text, else the spaces of each level.
 template <class Record>
 struct PlainInventory {
     static Record CreateInstance(std::string_view filename = Record::default_filename, std::string_view path = "") {
@@ -23,16 +24,19 @@ struct PlainInventory {
         if (UserPrefs::HasKey(UserInventoryBase::storageKey)) {
             corrupted = !Engine::ReadRecord(UserPrefs::GetString(UserInventoryBase::storageKey, ""), Self());
             DropRepeatedLevels(Self().levelData);
+            if constexpr (requires(Record & record) { record.PlaceSpheres(); }) Self().PlaceSpheres();
         } else {
             JsonSettingsManager::Read(filename, Self(), path);
             Save();
         }
     }
 
-    void Save() { UserPrefs::SaveRecord(UserInventoryBase::storageKey, Self()); }
+    void Save() {
+        UserPrefs::SetString(UserInventoryBase::storageKey, Engine::WriteValue(Self()).Dump(Record::storedIndent));
+    }
 
     std::string path;
-    std::string filename;
+    std::string filename{Record::default_filename};
     bool corrupted = false;  // the stored text could not be read
 
 private:

@@ -48,7 +48,7 @@ struct SecuredInventory : UserInventoryBase {
     }
 
     void Save() { UserPrefs::SetString(storageKey, ToSecuredJson()); }
-    void DebugLogJson() { Engine::Log::Info("{}", Engine::WriteRecord(Self())); }
+    void DebugLogJson() { Engine::Log::Info("{}", Engine::WriteValue(Self()).Dump(4)); }
 
 private:
     Record& Self() { return static_cast<Record&>(*this); }

@@ -17,6 +17,8 @@ constexpr std::string_view key = UserInventoryBase::storageKey;
 template <class Older, class Newer>
 bool Convert() {
     const Older older = Older::CreateInstance();
+    // A text that does not read as this version is kept as it stands: deleting it for the newer record's defaults
+    // would lose the player's progress. The chain stops there.
     if (older.corrupted) {
         Engine::Log::Warning("The saved \"{}\" cannot be read as {}, so it is not converted.", key,
                              Older::default_filename);

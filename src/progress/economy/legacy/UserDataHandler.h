@@ -7,6 +7,10 @@ namespace Vessa::UserDataHandler {
 
 enum class InventoryVersion { v1, v2, v3, v4orHigher };
 
+/// Tells the economy that the player's data was found damaged: its next loading sets the stored inventory aside and
+/// starts from the defaults. Nothing in the game sets it.
+inline bool corruptedDataFound = false;
+
 /// The format that a release of the game wrote, for the formats without a version of their own.
 InventoryVersion GetInvetoryVersion_iOS(std::string_view appVersion);
 InventoryVersion GetInvetoryVersion_Android(std::string_view appVersion);

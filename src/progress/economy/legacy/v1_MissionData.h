@@ -3,27 +3,7 @@
 #include "engine/core/DateTime.h"
 #include "engine/core/Fields.h"
 #include "progress/economy/CollectableGroups.h"
-
-namespace Vessa {
-
-enum class MissionTypes_old {
-    watchRace = -3,
-    watchRecording,
-    unknown,
-    NoMission,
-    FinishLevel_old,
-    CollectKey_old,
-    CollectCoins_old,
-    CollectEnergy_old,
-    PVP_old,
-    PVPChallenge_old,
-    Finish,
-    Record,
-    Star,
-    PVPChallenge
-};
-
-}  // namespace Vessa
+#include "services/backend/BackendRecords.h"  // MissionTypes_old, which stored races still name
 
 namespace VessaV1 {
 

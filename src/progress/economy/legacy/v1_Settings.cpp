@@ -31,7 +31,9 @@ int v1_LevelDefinition::GetStarsCountForTime(float seconds) const {
 }
 
 int v1_LevelDefinition::GetRewardForTime(float seconds) const {
-    return starCoinReward.at(EconomyConfig::starsCount - GetStarsCountForTime(seconds));
+    // A file with fewer rewards than star counts gives none, rather than stopping the game.
+    const auto index = static_cast<size_t>(std::max(EconomyConfig::starsCount - GetStarsCountForTime(seconds), 0));
+    return index < starCoinReward.size() ? starCoinReward[index] : 0;
 }
 
 float v1_LevelDefinition::GetTimeForStars(int stars) const {

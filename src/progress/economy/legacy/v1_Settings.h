@@ -13,8 +13,9 @@ struct v1_LevelDefinition {
     void Describe(Engine::Fields& fields);
     std::string LevelName() const { return "Level " + std::to_string(levelNumber); }
     int GetStarsCountForTime(float seconds) const;
+    /// 0 where the file gives no reward.
     int GetRewardForTime(float seconds) const;
-    int GetBaseReward() const { return starCoinReward.at(starCoinReward.size() - 1); }
+    int GetBaseReward() const { return starCoinReward.empty() ? 0 : starCoinReward.back(); }
     float GetTimeForStars(int stars) const;
 
     int levelID = 0;

@@ -1,5 +1,7 @@
 #include "progress/economy/legacy/v1_UserInventory.h"
 
+#include <optional>
+
 #include "engine/core/Log.h"
 
 namespace VessaV1 {
@@ -77,6 +79,17 @@ void v1_UserInventory::UnlockLevel(int id) {
 v1_VessaSphereData* v1_UserInventory::SphereInSlot(int slot) {
     const auto found = std::ranges::find(spheres, slot, &v1_VessaSphereData::slotIndex);
     return found == spheres.end() ? nullptr : &*found;
+}
+
+void v1_UserInventory::PlaceSpheres() {
+    std::vector<std::optional<v1_VessaSphereData>> slots(sphereSlotCount);
+    for (v1_VessaSphereData& sphere : spheres) {
+        if (sphere.slotIndex >= 0 && sphere.slotIndex < sphereSlotCount) slots[sphere.slotIndex] = sphere;
+    }
+    spheres.clear();
+    for (const auto& slot : slots) {
+        if (slot) spheres.push_back(*slot);
+    }
 }
 
 void v1_UserInventory::TemporarySetDefault() {

@@ -44,6 +44,7 @@ struct v1_VessaSphereData {
 /// The first format of the inventory, from a design with experience, diamonds and energy. Only the name carries over.
 struct v1_UserInventory : Vessa::PlainInventory<v1_UserInventory> {
     static constexpr std::string_view default_filename = "v1/UserInventory";
+    static constexpr int storedIndent = -1;  // compact, as the game wrote it
     static constexpr int xpLevel = 0;
 
     static v1_UserLevelData CreateUserLevelData(int id) { return {.levelID = id}; }
@@ -53,6 +54,8 @@ struct v1_UserInventory : Vessa::PlainInventory<v1_UserInventory> {
     void UnlockLevel(int id);
     /// Null for an empty slot.
     v1_VessaSphereData* SphereInSlot(int slot);
+    /// Puts the balls read in their slots, in slot order: one a slot, the last read for it; none outside the slots.
+    void PlaceSpheres();
     void TemporarySetDefault();
     /// Writes the defaults file, for the settings editors.
     void CreateDefaultJson();
@@ -67,7 +70,7 @@ struct v1_UserInventory : Vessa::PlainInventory<v1_UserInventory> {
     int xpLevelCheck = 0;
     v1_MissionData missionData;
     std::vector<v1_UserLevelData> levelData;
-    std::vector<v1_VessaSphereData> spheres;
+    std::vector<v1_VessaSphereData> spheres;  // the occupied slots, in slot order
 };
 
 }  // namespace VessaV1

@@ -19,6 +19,7 @@ struct v3_UserLevelData : Vessa::LevelResult {
 /// The third format of the inventory: the second, with a race id for each level.
 struct v3_UserInventory : Vessa::SlotInventory<v3_UserLevelData>, Vessa::PlainInventory<v3_UserInventory> {
     static constexpr std::string_view default_filename = "v3/UserInventory";
+    static constexpr int storedIndent = 4;
 
     void SetRaceID(int id, int64_t raceId) {
         if (v3_UserLevelData* level = FindLevel(levelData, id)) level->raceId = raceId;

@@ -22,7 +22,7 @@ int UnlockNextLevel(VessaV4::v4_UserInventory& old) {
     const int last = old.GetLastUnlockedLevelID();
     const bool finished = last == 0 || FindLevel(old.levelData, last)->bestTime > 0;
     if (!finished || last >= std::ssize(GetAllLevelSettings())) return last;
-    old.UnlockLevel(last + 1, GetAllLevelSettings().at(last + 1).levelVersion);
+    old.UnlockLevel(last + 1, v5_UserInventory::GetLevelVersion(last + 1));
     return last + 1;
 }
 
