@@ -61,7 +61,8 @@ Fields& Fields::Add(std::string_view name, void* value, const FieldType& type, s
 namespace {
 
 bool IsWithin(const Json& written, const Range& range) {
-    if (written.IsArray()) return std::ranges::all_of(written.Elements(), [&](const Json& e) { return IsWithin(e, range); });
+    if (written.IsArray())
+        return std::ranges::all_of(written.Elements(), [&](const Json& e) { return IsWithin(e, range); });
     return !written.IsNumber() || (written.AsDouble() >= range.least && written.AsDouble() <= range.most);
 }
 
@@ -70,8 +71,9 @@ void ReadField(const Fields::Field& field, const Json& json, const ReadContext& 
     field.type->read(field.value, json, context);
     if (field.range && !IsWithin(field.type->write(field.value), *field.range)) {
         const Range& range = *field.range;
-        json.Fail(std::isinf(range.most) ? fmt::format("the number is below {}", range.least)
-                                         : fmt::format("the number is out of its range {}..{}", range.least, range.most));
+        json.Fail(std::isinf(range.most)
+                      ? fmt::format("the number is below {}", range.least)
+                      : fmt::format("the number is out of its range {}..{}", range.least, range.most));
     }
 }
 

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "engine/core/Log.h"
-#include "engine/device/Application.h"
 #include "engine/core/Random.h"
+#include "engine/device/Application.h"
 #include "engine/runtime/PerRun.h"
 #include "foundation/text/NameGenerator.h"
 #include "progress/economy/LeaderboardStoredData.h"

@@ -79,7 +79,8 @@ std::optional<GameRecord> Valid(std::optional<std::string> text, std::string_vie
 void SetAside(const fs::path& file, std::string_view problem) {
     const fs::path folder = fs::path(DataFolder()) / "GameRecordings.damaged" / file.parent_path().filename();
     fs::path aside = folder / file.filename();
-    for (int number = 2; fs::exists(aside); ++number) aside = folder / fmt::format("{}-{}", file.filename().string(), number);
+    for (int number = 2; fs::exists(aside); ++number)
+        aside = folder / fmt::format("{}-{}", file.filename().string(), number);
     std::error_code notMoved;
     fs::create_directories(folder, notMoved);
     if (!notMoved) fs::rename(file, aside, notMoved);

@@ -22,7 +22,8 @@ struct Score {
 }  // namespace
 
 TEST(RecordTest, IsCompactExactAndInFieldOrder) {
-    EXPECT_EQ(WriteRecord(Score()), R"({"ticks":639355968000000001,"medal":7,"share":0.1,"flags":[true,false],"best":null})");
+    EXPECT_EQ(WriteRecord(Score()),
+              R"({"ticks":639355968000000001,"medal":7,"share":0.1,"flags":[true,false],"best":null})");
 }
 
 TEST(RecordTest, ReadingOverwritesOnlyWhatIsPresent) {
