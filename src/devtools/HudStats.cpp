@@ -29,6 +29,7 @@ void Collect(Transform& transform, std::vector<Transform*>& all) {
 }  // namespace
 
 REGISTER_COMPONENT(HudStats);
+REGISTER_COMPONENT(HudParent);
 
 bool HudStats::IsIgnored(const Transform& transform) {
     return transform.Object().Layer() == ignoredLayer;
@@ -97,6 +98,15 @@ std::string HudStats::StringStats() const {
            optional("\n      Mesh: ", Count("cMesh")) + "\n" +
            fmt::format("\n Rigidbobies: {}\n      Kinematic: {}\n      Non-Kinematic: {}", Count("rigidbodies"),
                        Count("kinematic"), Count("rigidbodies") - Count("kinematic"));
+}
+
+void HudParent::Awake() {
+    Destroy(Object());
+}
+
+// The destruction takes effect at the end of the frame; an object that lives to its first one stands at the origin.
+void HudParent::Start() {
+    GetTransform().SetPosition(Vector3(0.0f));
 }
 
 void HudStats::OnGui() {

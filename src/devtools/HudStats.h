@@ -32,3 +32,11 @@ private:
     std::string text;
     bool counting = false;
 };
+
+/// A holder of helpers that a scene keeps while it is edited: it removes itself, and all under it, as soon as it is
+/// made.
+class HudParent final : public Engine::Component {
+private:
+    void Awake() override;
+    void Start() override;
+};

@@ -81,6 +81,8 @@ void ScreenShotMultiRes::ShotScreen(Vector2 resolution) {
     const int height = static_cast<int>(resolution.y);
     for (const Ref<Camera>& camera : cameras) {
         if (!camera) continue;
+        // The engine's off-screen target smooths its edges by its own fixed sampling; a picture that is read back at
+        // once is never filtered, so it takes no sample count, filter, anisotropy or mip bias.
         const auto target = std::make_shared<RenderTexture>(width, height, true);
         const Asset<RenderTexture> before = std::exchange(camera->targetTexture, target);
         camera->Render();

@@ -15,9 +15,10 @@ namespace Vessa {
 namespace {
 
 // The times are stated to the thousandth, so they are compared in whole milliseconds.
-constexpr int notOkFrom = 300;   // ms of disagreement
-constexpr int badOver = 1000;    // ms: "!!!"
-constexpr int awfulOver = 3000;  // ms: "OMG"
+constexpr int notOkFrom = 300;           // ms of disagreement
+constexpr int badOver = 1000;            // ms: "!!!"
+constexpr int awfulOver = 3000;          // ms: "OMG"
+constexpr float statusFontSize = 22.0f;  // pixels, whatever the screen
 
 int DifferenceMs(float gameTime, float recordingTime) {
     return static_cast<int>(std::nearbyint((gameTime - recordingTime) * 1000.0f));
@@ -137,7 +138,7 @@ void ValidateWorldRecords::OnGui() {
         Gui::Label({screen.x * 0.01f, screen.y * 0.02f, screen.x * 0.98f, row}, "CHECKING...",
                    {.align = Vector2(0.5f, 0.5f)});
     Gui::Label({screen.x * 0.01f, screen.y * 0.02f + row * 1.2f, screen.x * 0.98f, screen.y - row * 1.4f}, status,
-               {.fontSize = screen.y * 0.016f, .align = Vector2(0.0f, 0.0f)});
+               {.fontSize = statusFontSize, .align = Vector2(0.0f, 0.0f)});
 }
 
 }  // namespace Vessa

@@ -225,7 +225,8 @@ void DebugControls::DrawMainPage() {
         reloadStateMenu = true;
     }
     left += 1.2f * b;
-    // The next super bonus level, from home, as the pick of a game mode would start it.
+    // The next super bonus level, from home, as the pick of a game mode would start it. The game deals that mode only
+    // now and then among its cards, so this is the door by which the scripts and a tester reach it at will.
     if (stateMachine && stateMachine->CurrentStateIs<StateMenu>() &&
         Gui::Button({0, left, 0.7f * u, b}, "SUPER BONUS", Coloured(orange))) {
         StartSuperBonus();

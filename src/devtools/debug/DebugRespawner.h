@@ -13,6 +13,8 @@ class SharedData;
 
 /// A row of checkpoint buttons in the open debug menu during a level run: the start (0), each spawnpoint by its
 /// number, and the finish (1457). A jump marks the run as cheated, so that its recording is never uploaded.
+/// Its buttons are drawn with the debug menu's own GUI rather than as a group of canvas buttons: the menu's dimming
+/// layer covers the game's canvas, and the buttons must stand over it beside the menu.
 class DebugRespawner final : public Engine::Component {
 public:
     static constexpr int finishValue = 1457;

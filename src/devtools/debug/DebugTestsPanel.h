@@ -19,7 +19,8 @@ public:
     void Draw();
     /// Rebuilt at most twice a second.
     [[nodiscard]] const std::string& LeaderboardDebugText();
-    /// Hands the current run's recording to the race record's upload, which says whether it would go.
+    /// Hands the current run's recording to the race record's upload, which says whether it would go. Nothing in the
+    /// game makes that upload, so this button is the one way to see it refuse a run that the checkpoints moved.
     void PrepareRaceRecord();
 
     bool IsOpen = false;

@@ -7,6 +7,7 @@
 #include "engine/core/Time.h"
 #include "engine/device/Screen.h"
 #include "engine/gui/Gui.h"
+#include "engine/render/Camera.h"
 #include "engine/runtime/Profiler.h"
 #include "engine/scene/SceneObject.h"
 #include "foundation/ball/VessaTarget.h"
@@ -79,6 +80,9 @@ bool SkyboxBenchmark::Run(DebugWorldsPanel& panel, Ref<CameraOperator> camera, s
     pivot = camOp->vessaTarget ? camOp->vessaTarget->GetTransform().Position()
                                : basePos + baseRot * Vector3(0, 0, aheadOfCamera);
     overrideCam = true;
+    camMarkers.clear();
+    Camera::OnPreRender.RemoveAll(*this);
+    Camera::OnPreRender.Add(*this, &SkyboxBenchmark::TagCamera);
     running = true;
     routine = StartRoutine(RunCycles());
     return true;
@@ -137,7 +141,8 @@ void SkyboxBenchmark::Update() {
     if (const auto marker = segMarkers.find(currentCode); marker != segMarkers.end()) Profiler::Sample(marker->second);
     // No frame timings or thermal values are sampled beside the markers: this engine's profiler only tags frames, and
     // keeps no counters or metadata that could carry them (what a frame costs is the driver's `measure`), and the
-    // thermal sources are a phone's battery and power service, which a desktop has not.
+    // thermal sources are a phone's battery and power service, which a desktop has not. Nor does it hold the screen
+    // awake: a desktop's screen saver is the player's to set, not the game's.
 }
 
 void SkyboxBenchmark::LateUpdate() {
@@ -163,6 +168,17 @@ void SkyboxBenchmark::OnApplicationPause(bool paused) {
     if (paused && running) Finish(CodeAborted, "Benchmark aborted: app paused", true);
 }
 
+void SkyboxBenchmark::TagCamera(Camera& camera) {
+    if (!running) return;
+    auto marker = camMarkers.find(&camera);
+    if (marker == camMarkers.end()) marker = camMarkers.emplace(&camera, "SkyBench.Cam/" + camera.Name()).first;
+    Profiler::Sample(marker->second);
+}
+
+void SkyboxBenchmark::OnApplicationQuit() {
+    if (running) Finish(CodeAborted, "Benchmark aborted: quitting", false);
+}
+
 void SkyboxBenchmark::OnDisable() {
     if (running) Finish(CodeAborted, "Benchmark aborted: component disabled", false);
 }
@@ -170,6 +186,7 @@ void SkyboxBenchmark::OnDisable() {
 void SkyboxBenchmark::Finish(int /*code*/, const std::string& text, bool restoreWorld) {
     if (!running) return;
     routine.Stop();
+    Camera::OnPreRender.RemoveAll(*this);
     overrideCam = false;
     if (restoreWorld && host && host->IsInStateMenu()) {
         if (camOp) {

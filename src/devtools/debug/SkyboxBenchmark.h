@@ -7,6 +7,10 @@
 #include "engine/core/Math.h"
 #include "engine/scene/Component.h"
 
+namespace Engine {
+class Camera;
+}
+
 namespace Vessa {
 
 class CameraOperator;
@@ -39,6 +43,8 @@ private:
     void LateUpdate() override;
     void OnApplicationPause(bool paused) override;
     void OnDisable() override;
+    void OnApplicationQuit() override;
+    void TagCamera(Engine::Camera& camera);
     Engine::Routine RunCycles();
     void Finish(int code, const std::string& text, bool restoreWorld);
     [[nodiscard]] std::string AbortReason() const;
@@ -59,6 +65,7 @@ private:
     float segStartTime = 0;
     int segStartFrame = 0;
     std::map<int, std::string> segMarkers;
+    std::map<const Engine::Camera*, std::string> camMarkers;  // made once a camera, the first time it draws
     bool overrideCam = false;
     Vector3 basePos{};
     Quaternion baseRot = Math::identity;

@@ -167,7 +167,8 @@ void DebugLevelSectionsHelper::OnGui() {
     namespace Gui = Engine::Gui;
     const Vector2 screen = Engine::Screen::Size();
     const float font = std::floor(screen.y * 0.025f);
-    // A pale plate keeps the black label readable over the dark start platform.
+    // Raised by 6 % of the screen from where the label and button would sit: there the playtest screen's bottom row of
+    // buttons lies, from 93.5 % down. A pale plate keeps the black label readable over the dark start platform.
     Gui::Box({screen.x * 0.25f, screen.y * 0.785f, screen.x * 0.5f, screen.y * 0.07f}, {},
              {.background = Color{1.0f, 1.0f, 1.0f, 0.75f}});
     Gui::Label({screen.x * 0.1f, screen.y * 0.78f, screen.x * 0.8f, screen.y * 0.08f}, LabelText(),

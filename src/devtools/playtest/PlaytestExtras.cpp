@@ -7,6 +7,8 @@
 #include "foundation/resources/ResourceHandler.h"
 #include "gameplay/level/Level.h"
 #include "gameplay/machines/SlotMachine.h"
+#include "gameplay/obstacles/hazards/Blast.h"
+#include "gameplay/obstacles/hazards/IExplosiveLevelPart.h"
 #include "gameplay/pickups/season/SeasonCollectItem.h"
 #include "progress/seasons/SeasonDetails.h"
 
@@ -57,6 +59,14 @@ void PlaceSeasonCollectables(Level& level) {
             level.seasonCollectPack = pack;
         }
     }
+}
+
+void SetOff(IExplosiveLevelPart& part) {
+    part.Explode();
+    const Vector3 position = part.GetExplosionPosition();
+    const float radius = part.GetExplosionRadius();
+    ShowExplosion(position, radius);
+    Blast(position, radius * 20.0f + 600.0f, radius, radius / 10.0f);
 }
 
 }  // namespace Vessa::PlaytestExtras

@@ -6,6 +6,8 @@ namespace Engine {
 class Transform;
 }  // namespace Engine
 
+class IExplosiveLevelPart;
+
 namespace Vessa {
 
 class Level;
@@ -25,6 +27,11 @@ void Show(Level& level, const Engine::Ref<Engine::Transform>& lookAt, bool world
 
 /// Places the season's item and pack where the level has a place for one and holds none yet.
 void PlaceSeasonCollectables(Level& level);
+
+/// Sets off an explosive part as a playtest does: the part explodes with its effect, and each body within its radius is
+/// thrown once, the harder and the higher the larger the radius (radius × 20 + 600, lifted by a tenth of the radius),
+/// where a level run throws them all alike.
+void SetOff(IExplosiveLevelPart& part);
 
 }  // namespace PlaytestExtras
 }  // namespace Vessa

@@ -8,6 +8,7 @@
 #include "devtools/playtest/PlayTestController.h"
 #include "devtools/playtest/PlaytestExtras.h"
 #include "devtools/playtest/PlaytestSounds.h"
+#include "devtools/playtest/PlaytestTime.h"
 #include "engine/core/Log.h"
 #include "engine/device/Application.h"
 #include "engine/input/Input.h"
@@ -409,9 +410,7 @@ void StateDebugGame::Update() {
     if (Engine::Input::GetKeyDown(Engine::Key::L) && runInProgress && sphereStarted) GameMechanics_OnSphereDeath();
 
     if (recordingInProgress && testUI && debugController.showRecordingUI) {
-        const int time = testUI->RunTimer().GetTime();
-        testUI->saveRecordPanel.textDescription =
-            fmt::format("{}:{:02}.{:03}", time / 60000, time / 1000 % 60, time % 1000);
+        testUI->saveRecordPanel.textDescription = PlaytestTimeText(testUI->RunTimer().GetTime(), false);
     }
     if (testUI && shared.currentLevel) testUI->levelProgressLabel = fmt::format("{}%", ProgressPercent());
     if (shared.currentLevel && levelLoaded && debugController.levelPhysicsEnabled != levelPhysicsEnabled) {
@@ -525,7 +524,7 @@ void StateDebugGame::Gameplay_OnBonusLevelReached() {
 
 void StateDebugGame::Gameplay_OnExplosiveTriggered(IExplosiveLevelPart& part) {
     HapticFeedback::Trigger(HapticFeedback::HapticFeedbackType::ImpactHeavy);
-    SetOff(part);
+    PlaytestExtras::SetOff(part);
 }
 
 void StateDebugGame::Gameplay_OnPushObjectExplosion(const Vector3& position, float radius) {

@@ -177,7 +177,9 @@ void StateDebugRacesGame::OnLevelLoaded() {
 }
 
 OrientedPoint StateDebugRacesGame::StartLocation(int slot) const {
-    // The places of the race's own start grid, about its middle, where its start platform is.
+    // The places of the race's own start grid, about its middle, where its start platform is. A row from 6 m left of
+    // the start spawnpoint, which stands in the middle of the 12 m start road, would set the first ball on the edge
+    // and the row off to one side; centred on the grid, the player keeps the middle.
     if (!currentLevelProvider) return OrientedPoint::none;
     const int first = middleGridPlace - (debugController.learnedAgentsCount + 1) / 2;
     return currentLevelProvider->GetStartLocationForCompositeLevel(std::max(0, first) + slot);

@@ -13,11 +13,13 @@
 #include "engine/device/Screen.h"
 #include "engine/gui/Gui.h"
 #include "engine/input/Input.h"
+#include "engine/render/Material.h"
 #include "engine/runtime/PerRun.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "flow/hub/SharedData.h"
 #include "foundation/resources/ResourceHandler.h"
+#include "gameplay/environment/Environment.h"
 #include "gameplay/environment/EnvironmentSetter.h"
 #include "gameplay/environment/themes/LevelTheme.h"
 #include "gameplay/level/Level.h"
@@ -63,9 +65,9 @@ std::string VideoHelper::GameRecordFile::GetFileID() const {
 }
 
 void VideoHelper::Describe(Engine::Fields& fields) {
-    fields("ballType", ballType)("levelTheme", levelTheme)("levelPrefabs", levelPrefabs)("levelSetup", levelSetup)(
-        "showCoins", showCoins)("showExtraItems", showExtraItems)("enabledMusic", enabledMusic)(
-        "enabledSoundFX", enabledSoundFX)("createSpawnpoints", createSpawnpoints)(
+    fields("ballType", ballType)("skybox", skybox)("levelTheme", levelTheme)("levelPrefabs", levelPrefabs)(
+        "levelSetup", levelSetup)("showCoins", showCoins)("showExtraItems", showExtraItems)(
+        "enabledMusic", enabledMusic)("enabledSoundFX", enabledSoundFX)("createSpawnpoints", createSpawnpoints)(
         "useSectionsSpawnpoints", useSectionsSpawnpoints)("playerRecord", playerRecord);
 }
 
@@ -91,7 +93,15 @@ void VideoHelper::Init() {
 
 void VideoHelper::RefreshScene() {
     Init();
-    if (EnvironmentSetter::Exists()) EnvironmentSetter::instance().SetUpEnvironment("Default");
+    if (EnvironmentSetter::Exists()) {
+        EnvironmentSetter& environment = EnvironmentSetter::instance();
+        environment.SetUpEnvironment("Default");
+        if (!skybox) {
+            if (const Environment* applied = environment.CurrentEnvironment()) skybox = applied->skybox;
+        } else {
+            environment.ReplaceSkybox(skybox);
+        }
+    }
     CheckLevelPrefabsInstances();
     const Engine::Asset<LevelTheme> theme =
         levelTheme.empty() ? Engine::Asset<LevelTheme>() : ResourceHandler::LoadLevelTheme(levelTheme);
@@ -222,6 +232,7 @@ void VideoHelper::RefreshRecordingsList() {
         if (ExplodeFilename(file.fileName, file.prefix, file.gameTimeInSeconds, file.tag))
             recordingsList.push_back(std::move(file));
     }
+    // In the order of their names, not the file system's, which differs from one system to the next.
     std::sort(recordingsList.begin(), recordingsList.end(),
               [](const GameRecordFile& a, const GameRecordFile& b) { return a.fileName < b.fileName; });
     for (const auto& file : recordingsList) {

@@ -10,6 +10,10 @@
 #include "gameplay/level/LevelSetup.h"
 #include "progress/recordings/GameRecord.h"
 
+namespace Engine {
+class Material;
+}
+
 namespace Vessa {
 
 class DebugControllerVH;
@@ -72,6 +76,8 @@ public:
     [[nodiscard]] int SavedCount() const { return savedCount; }
 
     VessaSphereModels ballType = VessaSphereModels::OldBall;
+    /// The sky to film under; none takes the default world's, which it then holds.
+    Engine::Asset<Engine::Material> skybox;
     std::string levelTheme;
     /// The chain, in playing order, by the levels' names; an entry may be empty.
     std::vector<std::string> levelPrefabs;

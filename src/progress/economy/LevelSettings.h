@@ -9,7 +9,8 @@ class Fields;
 
 namespace Vessa {
 
-/// One authored level's entry in the level settings file.
+/// One authored level's entry in the level settings file. The older level model also had a record of a level's
+/// rewards and one of its details (state, price, ball tier); nothing ever filled them, so they are not kept.
 struct LevelSettings {
     void Describe(Engine::Fields& fields);
     /// A time equal to a limit earns that limit's stars.

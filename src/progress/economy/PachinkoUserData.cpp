@@ -24,6 +24,8 @@ void PachinkoUserData::Describe(Engine::Fields& fields) {
 
 void PachinkoUserData::Load() {
     UserPrefs::LoadRecord(storageKey, *this);
+    // Every list is brought to the board's count, not only a missing or empty one: the board reads each prize and
+    // target by its place, so a damaged list of another length would read past its end.
     prizesHits.resize(prizesCount, 0);
     prizesTypes.resize(prizesCount, PrizeType::Coins);
     prizesCollected.resize(prizesCount, true);

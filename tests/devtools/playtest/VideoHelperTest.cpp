@@ -1,6 +1,11 @@
 #include "devtools/playtest/VideoHelper.h"
+#include "engine/assets/Assets.h"
+#include "engine/render/Material.h"
+#include "engine/render/RenderSettings.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
+#include "gameplay/environment/Environment.h"
+#include "gameplay/environment/EnvironmentSetter.h"
 #include "gameplay/level/LevelPart.h"
 #include "gameplay/level/gates/FinishGate.h"
 #include "progress/recordings/GameRecordsHandler.h"
@@ -98,6 +103,21 @@ TEST_F(VideoHelperTest, TheChainOpensUnderThePortalsBareFrameAndItsThemeReachesE
     for (const char* hidden : {"Arch", "PortalArch", "FinishLine"}) EXPECT_FALSE(shown(hidden)) << hidden;
     ASSERT_GT(gate.Find("WorldsPortal")->ChildCount(), 0);
     EXPECT_FALSE(gate.Find("WorldsPortal")->Child(0).Object().IsActiveInHierarchy());
+}
+
+// Without a sky of its own the tool takes the default world's and keeps it; with one, the scene is filmed under it.
+TEST_F(VideoHelperTest, TheSceneIsFilmedUnderItsOwnSkyOrTheDefaultWorldsWhichItKeeps) {
+    Vessa::EnvironmentSetter& environment = Vessa::EnvironmentSetter::instance();
+    helper.RefreshScene();
+    ASSERT_TRUE(environment.CurrentEnvironment());
+    EXPECT_EQ(helper.skybox, environment.CurrentEnvironment()->skybox);
+
+    helper.skybox = Engine::Assets::Load<Engine::Material>("Materials/FlatSky");
+    helper.RefreshScene();
+    const auto& shown = Engine::RenderSettings::Current().skybox;
+    ASSERT_TRUE(shown);
+    EXPECT_NE(shown, helper.skybox);  // a copy, which the tints may change
+    EXPECT_EQ(shown->MainTexture(), helper.skybox->MainTexture());
 }
 
 }  // namespace

@@ -4,7 +4,7 @@
 #include "foundation/game/Layers.h"
 #include "foundation/game/Tags.h"
 #include "gameplay/authoring/LevelController.h"
-#include "gameplay/authoring/items/LevelConveyor.h"
+#include "gameplay/authoring/items/platforms/LevelConveyor.h"
 #include "gameplay/obstacles/platforms/Conveyor.h"
 #include "support/EngineTest.h"
 

@@ -1,7 +1,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/HingeJoint.h"
 #include "engine/physics/Rigidbody.h"
-#include "gameplay/authoring/items/LevelHingePlatform.h"
+#include "gameplay/authoring/items/platforms/LevelHingePlatform.h"
 #include "gameplay/level/Level.h"
 #include "gameplay/obstacles/platforms/HingePlatform.h"
 #include "support/EngineTest.h"

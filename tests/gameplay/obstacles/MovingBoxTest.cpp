@@ -1,7 +1,7 @@
 #include "engine/core/Color.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
-#include "gameplay/authoring/items/LevelMovingBox.h"
+#include "gameplay/authoring/items/movers/LevelMovingBox.h"
 #include "gameplay/geometry/EditableMesh.h"
 #include "gameplay/geometry/StretchedBox.h"
 #include "gameplay/level/Level.h"

@@ -2,7 +2,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/Scene.h"
 #include "gameplay/authoring/LevelController.h"
-#include "gameplay/authoring/items/LevelMovingPushBumper.h"
+#include "gameplay/authoring/items/bumpers/LevelMovingPushBumper.h"
 #include "gameplay/level/Level.h"
 #include "gameplay/obstacles/bumpers/MovingPushBumper.h"
 #include "gameplay/sound/SoundEmitter.h"

@@ -1,7 +1,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Scene.h"
 #include "gameplay/authoring/LevelController.h"
-#include "gameplay/authoring/items/LevelSawblade.h"
+#include "gameplay/authoring/items/movers/LevelSawblade.h"
 #include "gameplay/geometry/generators/GeneratorSawbladePath.h"
 #include "gameplay/level/Level.h"
 #include "gameplay/obstacles/movers/Sawblade.h"

@@ -2,7 +2,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/Scene.h"
 #include "gameplay/authoring/LevelController.h"
-#include "gameplay/authoring/items/LevelProjectileSpawner.h"
+#include "gameplay/authoring/items/spawners/LevelProjectileSpawner.h"
 #include "gameplay/level/Level.h"
 #include "gameplay/obstacles/spawners/ProjectileSpawner.h"
 #include "support/EngineTest.h"

@@ -4,7 +4,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Scene.h"
 #include "gameplay/authoring/LevelController.h"
-#include "gameplay/authoring/items/LevelSpringBumper.h"
+#include "gameplay/authoring/items/bumpers/LevelSpringBumper.h"
 #include "gameplay/geometry/EditableMesh.h"
 #include "gameplay/level/Level.h"
 #include "gameplay/obstacles/bumpers/SpringBumper.h"

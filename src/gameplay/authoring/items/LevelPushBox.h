@@ -3,7 +3,7 @@
 // A big crate with bevelled edges and a framed panel on each face, loose on the course: the ball shoves it aside or
 // knocks it off, and a level reset puts it back.
 
-#include "gameplay/authoring/items/BoxItem.h"
+#include "gameplay/authoring/items/blocks/BoxItem.h"
 
 namespace Vessa {
 

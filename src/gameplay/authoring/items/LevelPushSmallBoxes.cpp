@@ -6,7 +6,7 @@
 #include "engine/render/Renderer.h"
 #include "foundation/game/Layers.h"
 #include "gameplay/authoring/ItemMeshes.h"
-#include "gameplay/authoring/items/BoxSurfaces.h"
+#include "gameplay/authoring/items/blocks/BoxSurfaces.h"
 #include "gameplay/environment/themes/LevelTheme.h"
 #include "gameplay/obstacles/PushObject.h"
 #include "gameplay/sound/SoundEmitter.h"

@@ -1,0 +1,13 @@
+#include "gameplay/authoring/items/markers/LevelRoullete.h"
+
+#include "gameplay/machines/Roullete.h"
+
+namespace Vessa {
+
+REGISTER_COMPONENT(LevelRoullete);
+
+void LevelRoullete::Bake() {
+    Link<Roullete>(HandOver()).Object().SetName("Roullete");
+}
+
+}  // namespace Vessa
