@@ -9,6 +9,7 @@
 #include "gameplay/authoring/ItemMeshes.h"
 #include "gameplay/authoring/LevelController.h"
 #include "gameplay/authoring/LevelEditorPublicEvents.h"
+#include "gameplay/authoring/items/blocks/LevelSpeedBump.h"
 #include "gameplay/authoring/items/markers/LevelFinish.h"
 #include "gameplay/authoring/items/markers/LevelStart.h"
 #include "gameplay/authoring/items/markers/LocationMarkers.h"
@@ -128,6 +129,20 @@ TEST_F(LevelItemTest, TheBonusPortalsPlaceShowsItsFrameAndArrowsWhileEditedAndNo
     EXPECT_TRUE(level->hasBonusLevelPortalLocation);
     EXPECT_FALSE(Engine::Scene::Find("Arrows"));
     EXPECT_FALSE(Engine::Scene::Find("Frame"));
+}
+
+TEST_F(LevelItemTest, ASpeedBumpJoinsTheHardSectionByItsTagButNeverTheBonusPortalsLayBy) {
+    const Engine::Scene::ScopedMode playing(false, true);
+    Build(R"({"name": "LEVEL", "LevelController": {}, "children": [
+        {"name": "Start", "LevelStart": {}},
+        {"name": "Bump", "tag": "BonusPortalPlatform", "LevelSpeedBump": {}},
+        {"name": "Hard Bump", "tag": "HardcoreSection", "LevelSpeedBump": {}}]})");
+    const auto level = ResourceHandler::LoadExistingLevel();
+    RunFrames();
+    ASSERT_TRUE(level);
+    EXPECT_TRUE(level->bonusLevelPortalPlatform.empty());
+    ASSERT_EQ(level->hardcoreSectionEntry.size(), 1U);
+    EXPECT_THAT(level->hardcoreSectionEntry.front()->Name(), testing::HasSubstr("Speed Bump"));
 }
 
 TEST_F(LevelItemTest, TheScenesLevelIsBakedOnceAndKeepsItsFirstActiveSetup) {
