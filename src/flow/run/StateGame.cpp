@@ -124,6 +124,7 @@ bool StateGame::TakeUpSavedRun() {
     shared.currGameplayData = saved->CreateClone();
     Record().cleanRun = false;
     Record().currentSpawnpointNumber = saved->resumeSpawnpointNumber;
+    Record().currentSpawnpointDeaths = 0;
     return true;
 }
 

@@ -105,6 +105,7 @@ TEST_F(StateGameBonusPortalTest, ThePortalLeadsToItsLevelAndBackToTheSameRunWith
     const std::vector<int64_t> taken = shared.currGameplayData->resumeCollectables;
     ASSERT_EQ(taken.size(), 3u);
     const std::string runID = shared.currGameplayData->gameplayID;
+    shared.currGameplayData->currentSpawnpointDeaths = 2;
 
     EnterThePortal();
     const SharedGameplayData& saved = *shared.resumeGameplayData;
@@ -126,6 +127,8 @@ TEST_F(StateGameBonusPortalTest, ThePortalLeadsToItsLevelAndBackToTheSameRunWith
     StateGame& run = Run();
     EXPECT_EQ(run.Record().runCollectedPhysicalCoins, 5);
     EXPECT_EQ(run.Record().gameplayID, runID);
+    // The falls at the checkpoint before the portal start again from none, as at every entry.
+    EXPECT_EQ(run.Record().currentSpawnpointDeaths, 0);
     int stillTaken = 0;
     for (const auto& collectable : run.currentLevel->currentCollectables) {
         if (std::ranges::count(taken, collectable->uniqueID) > 0 && collectable->IsCollected()) ++stillTaken;
