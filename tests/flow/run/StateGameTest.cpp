@@ -24,6 +24,7 @@
 #include "foundation/device/DeepLinkingHandler.h"
 #include "foundation/scene/FPSCounter.h"
 #include "foundation/storage/UserPrefs.h"
+#include "foundation/time/GameTimer.h"
 #include "gameplay/ball/Gameplay.h"
 #include "gameplay/ball/views/TicketSpawnpointController.h"
 #include "gameplay/ball/views/TicketView.h"
@@ -344,6 +345,15 @@ TEST_F(StateGameTest, PauseStopsTimeAndTheCampaignsPauseOffersNoWayOut) {
     RunFrames(2);
     EXPECT_EQ(Engine::Time::TimeScale(), 1.0f);
     EXPECT_FALSE(shared.ui->screenPause->isVisible);
+}
+
+TEST_F(StateGameTest, TheRunsPlayTimeGoesOnWhileTheGameStandsStill) {
+    StateGame& run = Play(1);
+    RunSeconds(1.0f);
+    run.pause.GameUI_OnPause();
+    RunSeconds(3.0f);
+    EXPECT_EQ(Engine::Time::TimeScale(), 0.0f);
+    EXPECT_GE(run.PlaytimeTimer().GetTime(1), 3.9f);
 }
 
 TEST_F(StateGameTest, ADeepLinkEndsARunningLevelButNotOneThatIsBeingLeft) {

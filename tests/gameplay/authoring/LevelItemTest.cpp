@@ -9,6 +9,7 @@
 #include "gameplay/authoring/ItemMeshes.h"
 #include "gameplay/authoring/LevelController.h"
 #include "gameplay/authoring/LevelEditorPublicEvents.h"
+#include "gameplay/authoring/items/blocks/LevelSpeedBump.h"
 #include "gameplay/authoring/items/markers/LevelFinish.h"
 #include "gameplay/authoring/items/markers/LevelStart.h"
 #include "gameplay/authoring/items/markers/LocationMarkers.h"
@@ -147,6 +148,20 @@ TEST_F(LevelItemTest, OnlyRoadAndPipePiecesKeepANameFlaggedWithError) {
         item.Refresh();
         EXPECT_EQ(object.Name() == "error: too steep", keeps) << type << " " << object.Name();
     }
+}
+
+TEST_F(LevelItemTest, ASpeedBumpJoinsTheLayByOrTheHardSectionByItsOwnTag) {
+    const Engine::Scene::ScopedMode playing(false, true);
+    Build(R"({"name": "LEVEL", "LevelController": {}, "children": [
+        {"name": "Start", "LevelStart": {}},
+        {"name": "Bump", "tag": "BonusPortalPlatform", "LevelSpeedBump": {}},
+        {"name": "Hard Bump", "tag": "HardcoreSection", "LevelSpeedBump": {}}]})");
+    const auto level = ResourceHandler::LoadExistingLevel();
+    RunFrames();
+    ASSERT_TRUE(level);
+    ASSERT_EQ(level->bonusLevelPortalPlatform.size(), 1U);
+    ASSERT_EQ(level->hardcoreSectionEntry.size(), 1U);
+    EXPECT_THAT(level->hardcoreSectionEntry.front()->Name(), testing::HasSubstr("Speed Bump"));
 }
 
 TEST_F(LevelItemTest, TheScenesLevelIsBakedOnceAndKeepsItsFirstActiveSetup) {

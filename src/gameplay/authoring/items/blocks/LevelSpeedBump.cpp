@@ -3,9 +3,11 @@
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/render/MeshRenderer.h"
 #include "foundation/game/Layers.h"
+#include "foundation/game/Tags.h"
 #include "gameplay/authoring/ItemMeshes.h"
 #include "gameplay/environment/themes/LevelTheme.h"
 #include "gameplay/geometry/generators/GeneratorSpeedBump.h"
+#include "gameplay/level/Level.h"
 #include "gameplay/terrain/SpeedBump.h"
 
 namespace Vessa {
