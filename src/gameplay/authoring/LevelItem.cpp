@@ -122,6 +122,7 @@ void LevelItem::OnDuplicated() {
 void LevelItem::Init() {
     if (std::exchange(levelItemInitialized, true)) return;
     if (instanceId == 0) instanceId = NextInstanceId();
+    // A pivot point that a stored or planned item was given already is kept.
     if (pivotSurfacePoint == Surfaces::middle) pivotSurfacePoint = GetSurfaceDefaultRelativePosition(pivotSurfaceIndex);
     if (LevelController::ShowsPreviews()) Refresh();
 }

@@ -35,7 +35,8 @@ void LevelObjectSpawner::Describe(Engine::Fields& fields) {
 float LevelObjectSpawner::GetObjectOffset() {
     float halfDepth = objectSize.z * 0.5f;
     if (objectType == ObjectSpawner::ObjectType::box) {
-        // Half of the turned crate's depth along the portal's axis.
+        // Half of the turned crate's depth along the portal's axis: the extents that its likeness's bounds would give,
+        // reckoned from its size, so that a spawner baked without a likeness still lets its crates out whole.
         const glm::mat3 turned = glm::mat3_cast(objectRotation);
         halfDepth = 0.0f;
         for (int axis = 0; axis < 3; ++axis) halfDepth += std::abs(turned[axis].z) * objectSize[axis] * 0.5f;
@@ -116,6 +117,8 @@ void LevelObjectSpawner::Bake() {
     spawner.objectSize = objectSize;
     spawner.objectRotation = objectRotation;
     spawner.objectOffset = GetObjectOffset();
+    // The spawner makes its crates from its own crate template, shaped by this mesh and dressed from the theme when
+    // they are let out; the rest of what the crate needs comes with that template.
     if (objectType == ObjectSpawner::ObjectType::box) {
         spawner.boxMesh = ItemMeshes::Create(Name() + "_box");
         CrateOf(objectSize).GenerateMesh(*spawner.boxMesh);
