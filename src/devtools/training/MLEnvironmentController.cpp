@@ -266,6 +266,8 @@ void MLEnvironmentController::ResetEnvironment() {
         }
     }
     CompositeLevel& composite = CompositeLevel::Create("CompositeLevel");
+    // The race sections carry spawnpoints of their own, with their triggers, and the race takes them as the game's
+    // races do, rather than one made anew at each section's start.
     composite.initSectionsSpawnpoints = true;
     composite.AddLevel(ResourceHandler::LoadLevel(1, 1, "races0").Get());
     if (useLevelInScene && levelInScene) {

@@ -114,8 +114,14 @@ void ScreenBallsCollection::HideButtons() {
          {justUnlockedMarker, labelTournamentInfo, labelRoadTripInfo, labelWorldsPrizeInfo, labelUnveilInfo}) {
         if (object) object->SetActive(false);
     }
-    if (uiSeasonShopDetailsContainer) uiSeasonShopDetailsContainer->Hide(true);
-    if (doublerTimerRoadTrip) doublerTimerRoadTrip->Hide(true);
+    if (uiSeasonShopDetailsContainer) {
+        uiSeasonShopDetailsContainer->HideButtons();
+        uiSeasonShopDetailsContainer->Hide(false);
+    }
+    if (doublerTimerRoadTrip) {
+        doublerTimerRoadTrip->Hide(false);
+        doublerTimerRoadTrip->SetAction({});
+    }
     for (const auto& button : {buttonTournament, buttonSelect, buttonUnlock, buttonLUTGlasses, buttonSocialTikTok,
                                buttonSocialInstagram, buttonSocialDiscord}) {
         if (button) button->Hide(false);

@@ -85,8 +85,8 @@ void ScreenMissionsMission::SetColorTransition(float share) {
     const float t = Math::Clamp01(share);
     if (checkboxFg) checkboxFg->color = Math::Lerp(activeColorFg, completedColorFg, t);
     if (checkboxBg) checkboxBg->color = Math::Lerp(activeColorBg, completedColorBg, t);
-    const Color words = Math::Lerp(activeColorBg, completedColorFg, t);
-    if (labelTitle) labelTitle->color = words;
+    // The progress words stand on the row's progress bar and keep the bar's own colours; the title changes.
+    if (labelTitle) labelTitle->color = Math::Lerp(activeColorBg, completedColorFg, t);
 }
 
 void ScreenMissionsMission::SetContainersScale(float scale) {

@@ -18,7 +18,6 @@
 #include "foundation/math/ColorUtils.h"
 #include "foundation/time/TimeUtils.h"
 #include "gameplay/ball/views/VisualSphereView.h"
-#include "gameplay/effects/ParticlePools.h"
 #include "gameplay/level/Level.h"
 #include "gameplay/level/LevelLoading.h"
 #include "gameplay/level/gates/FinishGate.h"
@@ -31,7 +30,6 @@
 #include "progress/economy/EconomySettings.h"
 #include "progress/missions/MissionsManager.h"
 #include "progress/recordings/GameRecordsHandler.h"
-#include "progress/seasons/SeasonDetails.h"
 #include "ui/buttons/UIButton.h"
 #include "ui/displays/CoinsDisplay.h"
 
@@ -284,11 +282,8 @@ void StateGameRL::RestartRun() {
 
 void StateGameRL::FinishGate_OnGateEnter(FinishGate& gate) {
     if (currentFinishGate.Get() != &gate || gameState != GameState::runInProgress) return;
+    // At Halloween the gate lets its own cloud of bats fly up.
     gate.PlayFinishParticles();
-    if (SeasonDetails::IsHalloween() && gate.triggerCollider) {
-        if (const Engine::Ref<Engine::SceneObject> bats = ResourceHandler::LoadParticleBatsCloud())
-            bats->GetTransform().SetPosition(gate.triggerCollider->GetTransform().Position());
-    }
     const OrientedPoint finish = currentLevel->GetPointFinish(Space::Self);
     const OrientedPoint rest = finish.TransformOrientedPoint({{0.0f, 0.5f, 6.0f}, Math::identity});
     if (ball) {

@@ -48,6 +48,7 @@ constexpr float standstill = 2.0f;    // s for the game to slow from full speed 
 constexpr float countUpDelay = 0.5f;  // s before the display counts the multiplied amount
 constexpr int spawnpointAtFinish = 100;
 constexpr float restartPush = 250.0f;
+constexpr float tokenSparkleScale = 1.25f;
 constexpr float rollingPitch = 1.2f;  // of the ball's rolling sound, until the finish
 const Color labelColor{1.0f, 235.0f / 255.0f, 4.0f / 255.0f, 1.0f};
 
@@ -153,11 +154,13 @@ void StateGameSBL::Gameplay_OnCollectableReached(Engine::Collider& collider) {
                 record.runCollectedPhysicalWorldTokens * EconomySettings::perCoinReward, 0.0f);
         }
         HapticFeedback::Trigger(HapticFeedback::HapticFeedbackType::ImpactMedium);
+        const Engine::Ref<Engine::Camera> camera = ball ? ball->GameCamera() : nullptr;
+        ResourceHandler::ShowPickupSparkle(camera ? &camera->GetTransform() : nullptr,
+                                           collider.GetTransform().Position(), tokenSparkleScale);
         return;
     }
     if (type != CollectableTypes::coin) return;
     OnCoin(collider.GetTransform().Position());
-    HapticFeedback::Trigger(HapticFeedback::HapticFeedbackType::ImpactMedium);
     GameEvents::Fire_OnCoinReached(GameType::SuperBonus);
 }
 

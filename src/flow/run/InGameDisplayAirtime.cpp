@@ -19,7 +19,8 @@ float Towards(float shown, float goal, float rate) {
 }  // namespace
 
 std::string InGameDisplayAirtime::FormatAirtime(float seconds) {
-    // Halves go to the even hundredth.
+    // Halves go to the even hundredth. The whole jump is rounded before it is split, so that a fraction that
+    // rounds up to a full second carries into the seconds ("+1.00") rather than showing a hundredth of 100.
     const auto hundredths = static_cast<long>(std::nearbyint(static_cast<double>(std::max(seconds, 0.0f)) * 100.0));
     return fmt::format("+{}<size=28%>.{:02}</size>", hundredths / 100, hundredths % 100);
 }

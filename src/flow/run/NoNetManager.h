@@ -10,8 +10,8 @@ class SharedData;
 
 /// Can lock the game while the device is offline: once made and switched on, it watches the connection every frame,
 /// puts up the blocking no-internet screen when it goes and takes it down when it comes back, and tells the runs
-/// whether spawnpoints may be used. The runs tell it which level is current. Nothing makes one yet, so without an
-/// instance nothing locks and spawnpoints always work.
+/// whether spawnpoints may be used. The runs tell it which level is current. The game itself makes none (only the
+/// developers' scene NoNetLock does), so without an instance nothing locks and spawnpoints always work.
 class NoNetManager final : public Engine::Component {
 public:
     static inline Engine::Event<> OnScreenLocked;

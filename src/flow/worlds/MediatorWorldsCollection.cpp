@@ -59,6 +59,7 @@ constexpr Vector3 aheadOfCamera{0.0f, 3.0f, 10.0f};
 constexpr float packBgAlpha = 0.9f;
 constexpr Vector3 worldCameraOffset{0.0f, 7.0f, -25.0f};  // from the level's start, in its frame
 constexpr float worldCameraPitch = 15.0f;                 // degrees down
+// Among the game's cameras, which all draw below the interface's at 10, so that the unlock screen stays over it.
 constexpr int worldCameraDepth = 5;
 constexpr float glideSeconds = 1.0f;
 constexpr float unlockBgFadeSeconds = 0.3f;

@@ -23,7 +23,8 @@ public:
     static constexpr float transitionSeconds = 0.666f;
     static constexpr float revealAt = 0.5f;  // s: the title and the button
     // The 3D prize ball, before the camera that draws balls over the interface: the size it has in the collection's
-    // prize slot, and the size it grows to here. It spins fast as it comes, and settles to the turn it had.
+    // prize slot, and the size it grows to here. It spins fast as it comes, and settles to the turn it had. Distance
+    // and sizes fit this layout's prize slot and prize card; the growth between them is the usual one of 1 / 0.52.
     static constexpr float sphereDistance = 0.55f;  // m along the camera's ray through its place on the screen
     static constexpr float sphereScaleFrom = 0.046f;
     static constexpr float sphereScaleTo = sphereScaleFrom / 0.52f;

@@ -37,6 +37,8 @@ public:
 
     // Motion
     Vector3 position;
+    /// Identity until the ball first writes it: an all-zero quaternion is no rotation, and a transform made from it
+    /// collapses the ball.
     Quaternion rotation;
     Vector3 velocity;
     float velocityMagnitude = 0.0f;

@@ -38,6 +38,7 @@ void LevelPart::Subscribe() {
 }
 
 void LevelPart::TakeTheme() {
+    // A level without a theme yet has nothing for its parts to wear: they hear of it once `SetTheme` gives one.
     if (level->levelTheme) OnLevelThemeChanged(*level->levelTheme);
 }
 

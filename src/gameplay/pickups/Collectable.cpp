@@ -39,6 +39,7 @@ void Collectable::Reset() {
 
 void Collectable::OnLevelEnablePhysics(bool state) {
     Rest();
+    // A pickup already taken keeps its trigger off when the physics come back on, so that it is not taken twice.
     trigger->SetEnabled(state && !isCollected);
 }
 

@@ -20,6 +20,7 @@ void CollectableCoin::Describe(Engine::Fields& fields) {
 }
 
 void CollectableCoin::SetMaterials(const MaterialSet::Materials& materials) {
+    // Both coins of a pair, so that a world that changes after the coins doubled shows no pair of two colours.
     for (const Engine::Transform* coin : {firstCoin, secondCoin}) {
         if (coin) coin->Object().GetComponent<Engine::Renderer>()->SetSharedMaterials(materials);
     }

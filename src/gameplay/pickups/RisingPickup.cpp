@@ -37,6 +37,7 @@ void RisingPickup::OnLevelReset() {
 }
 
 void RisingPickup::OnLevelEnablePhysics(bool state) {
+    // As a coin does: one already taken is not offered again until the reset.
     triggerCollider->SetEnabled(state && !isCollected);
 }
 

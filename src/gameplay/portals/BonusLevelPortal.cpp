@@ -116,6 +116,8 @@ BonusLevelPortal::Window BonusLevelPortal::WindowFor(const Engine::Transform& ca
         Eased(-reach, reach, (reach + std::clamp(side, -reach, reach)) / (2.0f * reach), Ease::InOutSine);
     float facing = 1.0f;
     if (PortalmeshTransform) {
+        // The mesh's front is a direction, so it is turned into the portal's frame as one; the camera's side of the
+        // window is then the sign of its offset from the mesh along that front.
         const Vector3 front = GetTransform().InverseTransformDirection(PortalmeshTransform->Up());
         const Vector3 eye =
             GetTransform().InverseTransformPoint(camera.Position()) - PortalmeshTransform->LocalPosition();

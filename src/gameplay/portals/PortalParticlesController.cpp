@@ -98,10 +98,10 @@ void PortalParticlesController::StartAddTokensAnimation() {
         .Wait(ringAlphaDelay)
         .Value(ringAlphaOpenF, ringAlphaClosedF, length, Ease::InOutSine,
                [this](float value) { currenRingAlphaRadius = value; });
+    // The swell starts from the size it finds, which a batch added during the last one leaves above 1.
     scale.Start(*this)
         .Wait(pulseDelay)
-        .Value(1.0f, pulseScale, pulseSeconds, Engine::Tween::defaultEase,
-               [this](float value) { GetTransform().SetLocalScale(value); })
+        .Scale(GetTransform(), pulseScale, pulseSeconds, Engine::Tween::defaultEase)
         .Call([this] { GetTransform().SetLocalScale(1.0f); });
 }
 

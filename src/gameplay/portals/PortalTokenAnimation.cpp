@@ -157,6 +157,7 @@ Engine::Routine PortalTokenAnimation::Fly(Engine::Ref<Engine::SceneObject> token
         transform.SetLocalScale(isRising ? Math::Lerp(initialScale, middleScale, rising)
                                          : Math::Lerp(middleScale, endScale, settling));
         const float lift = flightLift * (isRising ? rising : 1.0f - settling);
+        // The arc rises along the ring's own up, so that it bows the same way however the portal stands.
         const Vector3 up =
             transform.Parent() ? transform.Parent()->InverseTransformDirection(GetTransform().Up()) : Math::up;
         transform.SetLocalPosition(Math::Lerp(from, target, Math::Clamp01(t)) + lift * up);

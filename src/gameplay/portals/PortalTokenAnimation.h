@@ -10,6 +10,9 @@ class PortalParticlesController;
 
 /// Tokens swirling round a portal: a ring of them that orbits its centre, and batches that fly in from the ball on
 /// arcs, join the ring and spread round it. The ring lies in the component's own x-y plane.
+///
+/// It has no keys of its own to start, add to or clear the effect: the game ships one build, in which a player's
+/// keys must not touch a portal; the bonus portal and the finish gate drive it through these calls alone.
 class PortalTokenAnimation final : public Engine::Component {
 public:
     void Describe(Engine::Fields& fields) override;

@@ -143,7 +143,8 @@ GameModesManager::Options GameModesManager::GetNewOptions(bool canShowSuperBonus
     ++data.gameModesViews[Slot(options.second)];
     data.lastOption1 = options.first;
     data.lastOption2 = options.second;
-    // A new pair has nothing picked from it yet.
+    // A new pair has nothing picked from it yet. Kept from the pair before, a pick that was played would deal this
+    // pair away again at the next opening whenever its mode is dealt once more.
     data.lastSelectedOption = GameMode::none;
     data.lastSelectedOptionPlayed = false;
     ++data.totalViews;

@@ -6,10 +6,12 @@
 #include "flow/garage/BallsCollectionItem.h"
 #include "flow/garage/BallsCollectionSelection.h"
 #include "flow/garage/ScreenBallsCollection.h"
+#include "flow/season/SeasonScreens.h"
 #include "foundation/math/ColorUtils.h"
 #include "progress/economy/SphereCatalogue.h"
 #include "support/EngineTest.h"
 #include "ui/displays/SphereSprites.h"
+#include "ui/roadtrip/RoadTripWidgets.h"
 
 using namespace Vessa;
 using enum VessaSphereModels;
@@ -114,4 +116,28 @@ TEST_F(GarageScreenTest, TheCursorGlidesToATileAndASecondGlideStartsFromWhereThe
         << "it goes on from where it stood";
     RunSeconds(0.3f);
     EXPECT_THAT(cursor.GetTransform().Position(), IsNear(third.GetTransform().Position(), 1.0f));
+}
+
+// The page's actions go away for the next ball's: the season panel and the trip's doubler fade out as the buttons
+// do, and the doubler no longer calls back once its time is up.
+TEST_F(GarageScreenTest, ClearingThePageFadesOutThePanelAndTheDoublerAndForgetsItsCall) {
+    const auto panel = screen->uiSeasonShopDetailsContainer;
+    const auto doubler = screen->doublerTimerRoadTrip;
+    ASSERT_TRUE(panel && doubler);
+    screen->Show(true);
+    panel->Show(true);
+    int calls = 0;
+    doubler->Show(Engine::TimeSpan::FromSeconds(60.0));
+    doubler->SetAction({*screen, [&calls] { ++calls; }});
+    RunSeconds(0.5f);
+    screen->HideButtons();
+    RunFrames(1);
+    EXPECT_TRUE(panel->Object().IsActiveSelf());
+    EXPECT_FALSE(panel->isVisible);
+    RunSeconds(0.5f);
+    EXPECT_FALSE(panel->Object().IsActiveSelf());
+    // Shown again with a short time, as for another ball, it ends without calling the page of before.
+    doubler->Show(Engine::TimeSpan::FromSeconds(0.2));
+    RunSeconds(1.5f);
+    EXPECT_EQ(calls, 0);
 }

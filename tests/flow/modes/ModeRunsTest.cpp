@@ -1,3 +1,5 @@
+#include "engine/particles/ParticleSystem.h"
+#include "engine/scene/Scene.h"
 #include "flow/hub/SharedData.h"
 #include "flow/hub/SharedGameplayData.h"
 #include "flow/hub/UI.h"
@@ -11,9 +13,11 @@
 #include "gameplay/environment/EnvironmentSetter.h"
 #include "gameplay/environment/weather/FXSnowing.h"
 #include "gameplay/level/Level.h"
+#include "gameplay/level/gates/FinishGate.h"
 #include "gameplay/level/spawnpoints/Spawnpoint.h"
 #include "progress/GameEvents.h"
 #include "progress/missions/Mission.h"
+#include "progress/seasons/SeasonDetails.h"
 
 namespace Vessa {
 namespace {
@@ -29,6 +33,12 @@ StateGameMode& EnterThe(TelvaneX::StateMachine& machine, SharedData& shared) {
     machine.ChangeState<Mode>();
     return *mode;
 }
+
+/// The game as loading leaves it, for a mode entered on its own.
+class ModeHalloweenTest : public LoadedGameTest {
+protected:
+    ModeHalloweenTest() { LoadLevel(20); }
+};
 
 struct ModeCase {
     const char* name;
@@ -95,6 +105,23 @@ TEST_P(ModeRunsTest, AWorldChangedUnderTheRunBringsItsWeatherAndTakesItAway) {
     EXPECT_NE(FXSnowing::Root(), nullptr);
     environment.SetUpEnvironment(world);
     EXPECT_EQ(FXSnowing::Root(), nullptr);
+}
+
+TEST_F(ModeHalloweenTest, AGhostRacesGateLetsOneCloudOfBatsFlyUp) {
+    SeasonDetails halloween;
+    halloween.seasonID = SeasonID::Halloween_2024;
+    SeasonDetails::DebugOverride(halloween, SeasonStatus::Open);
+    StateGameMode& race = EnterThe<StateGameRL>(machine, shared);
+    ASSERT_TRUE(RunUntil([&] { return race.Phase() == Phase::runInProgress; }, 10.0f));
+    const auto clouds = [] {
+        int found = 0;
+        for (const auto& system : Engine::Scene::FindComponents<Engine::ParticleSystem>())
+            if (!system->GetTransform().Parent()) ++found;
+        return found;
+    };
+    const int before = clouds();
+    FinishGate::OnGateEnter(*race.currentFinishGate);
+    EXPECT_EQ(clouds(), before + 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, ModeRunsTest,

@@ -1,5 +1,6 @@
 #include "engine/canvas/Text.h"
 #include "engine/core/Time.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "flow/finish/MediatorGameFinishMode.h"
@@ -11,12 +12,15 @@
 #include "flow/support/LoadedGameTest.h"
 #include "foundation/ball/VessaTarget.h"
 #include "gameplay/ball/Gameplay.h"
+#include "gameplay/camera/CameraOperator.h"
 #include "gameplay/effects/ParticleEffect.h"
 #include "gameplay/effects/ParticlePools.h"
 #include "gameplay/level/Level.h"
 #include "gameplay/machines/Roullete.h"
+#include "gameplay/pickups/Collectable.h"
 #include "gameplay/sound/SphereSoundController.h"
 #include "progress/economy/Economy.h"
+#include "services/publisher/HalcynController.h"
 #include "ui/displays/CoinsDisplay.h"
 
 namespace Vessa {
@@ -114,6 +118,31 @@ TEST_F(StateGameSBLTest, ASegmentOf3Pays12CoinsAs360AndTheGameStandsStillUntilTh
     EXPECT_EQ(shared.economy->GetCoins(), coins + 360);
     EXPECT_EQ(shared.economy->GetLastSuperBonusLevel(), 1);
     EXPECT_EQ(Engine::Time::TimeScale(), 1.0f);
+}
+
+TEST_F(StateGameSBLTest, InTheTrialsGroupTheCourseHoldsWorldTokensThatSparkleAndCount) {
+    HalcynController::DebugSetConfigValue(HalcynController::abDailyTrialsRetest, 4);
+    const struct Restore {
+        ~Restore() { HalcynController::DebugSetConfigValue(HalcynController::abDailyTrialsRetest, 0); }
+    } restore;
+    StateGameSBL& sbl = Enter();
+    const Engine::Ref<Collectable> token = [&] {
+        for (const auto& collectable : sbl.currentLevel->currentCollectables)
+            if (collectable->type == CollectableTypes::worldToken && !collectable->IsCollected()) return collectable;
+        return Engine::Ref<Collectable>{};
+    }();
+    ASSERT_TRUE(token);
+    const auto sparkles = [&] {
+        return shared.gameplay->GetCameraOperator()
+            ->theCamera->Object()
+            .GetComponentsInChildren<ParticlePickup>()
+            .size();
+    };
+    const std::size_t before = sparkles();
+    const int tokens = sbl.Record().runCollectedPhysicalWorldTokens;
+    shared.gameplay->OnCollectableReached(*token->trigger);
+    EXPECT_EQ(sbl.Record().runCollectedPhysicalWorldTokens, tokens + 1);
+    EXPECT_EQ(sparkles(), before + 1);
 }
 
 TEST_F(StateGameSBLTest, AFallStartsANewAttemptWithNothingGatheredAndOnlyARunningRollCountsOnTheWheel) {

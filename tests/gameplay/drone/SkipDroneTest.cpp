@@ -199,6 +199,9 @@ TEST_F(SkipDroneCarryTest, ALongCarryKeepsWellAboveTheGroundItFliesOver) {
     RunFrames(1);
     SkipDroneAnimator& carry = Carry(ball->position + Vector3(0.0f, 0.0f, 40.0f));
     EXPECT_GT(carry.bezierPoints.size(), 5u);
+    // A heading between each two points over the ground, one down from the start and two onto the destination.
+    EXPECT_EQ(carry.bezierDirections.size(), carry.bezierPoints.size() - 2);
+    EXPECT_THAT(carry.GetDirection(0.0f), IsNear(Math::down, 1e-5f));
     float highest = 0.0f;
     for (int frame = 0; frame < 60 * 6 && completions == 0; ++frame) {
         RunFrames(1);

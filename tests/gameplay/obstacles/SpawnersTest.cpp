@@ -67,6 +67,26 @@ TEST_F(SpawnersTest, ABallLeavesThePortalAtTheSpawnersSpeedAndAResetTakesItBack)
     EXPECT_EQ(spawner.Releases(), 1);
 }
 
+TEST_F(SpawnersTest, WhatASpawnerLetGoFallsOnThroughAPause) {
+    Level& level = MakeCourse("road 20 | put ObjectSpawner at=10 y=2 frame=road interval=10 spawningSpeed=3");
+    ASSERT_TRUE(StartCourse(level));
+    ObjectSpawner& spawner = *level.Object().GetComponentInChildren<ObjectSpawner>();
+    RunSeconds(0.8f);
+    const auto balls = spawner.Object().GetComponentsInChildren<SpawnerObject>();
+    const auto out = std::ranges::find_if(balls, [](const auto& ball) { return ball->IsAlive(); });
+    ASSERT_NE(out, balls.end());
+    const Engine::Rigidbody& body = *(*out)->rigidbody;
+    ASSERT_FALSE(body.IsKinematic());
+
+    level.Pause(true);
+    const Vector3 before = body.Position();
+    RunSeconds(0.5f);
+    EXPECT_FALSE(body.IsKinematic());
+    EXPECT_LT(body.Position().y, before.y - 0.1f);
+    level.Pause(false);
+    EXPECT_FALSE(body.IsKinematic());
+}
+
 TEST_F(SpawnersTest, WhatFallsShrinksAwayOverTheLastThirdOfItsFall) {
     SpawnerObject& ball = *Build(R"({ "SpawnerBall": { "fallDistance": 100 } })").GetComponent<SpawnerObject>();
     const struct { float drop, scale; } cases[] = {{10.0f, 1.0f}, {66.6f, 1.0f}, {80.0f, 0.6006f}, {100.0f, 0.0f}};

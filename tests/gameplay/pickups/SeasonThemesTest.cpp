@@ -295,6 +295,22 @@ TEST_F(SeasonThemesTest, APackOfFiveAndADoubledRocketKeepTheirTimes) {
     }
 }
 
+// The overlay is shared by every flight over the HUD: a rocket that lands while a pack's pieces are still in the air
+// leaves it on, and it goes only when the pack has done too.
+TEST_F(SeasonThemesTest, OneCollectionEndingLeavesTheOverlayToAnotherStillUnderWay) {
+    const Stage stage = BuildStage();
+    auto& pack = *Build(R"({"use": "Prefabs/_Season/Arctic/CollectPack"})").GetComponent<SeasonCollectPackArctic>();
+    auto& rocket = *Build(R"({"use": "Prefabs/_Season/July4/CollectItem"})").GetComponent<SeasonCollectItemJuly4>();
+    stage.Ready(pack);
+    stage.Ready(rocket);
+    pack.StartCollectAnimation(20, 0, 5);
+    rocket.StartCollectAnimation(20, 0, 1);
+    RunSeconds(1.5f);  // the rocket has done
+    EXPECT_TRUE(stage.overlay->IsEnabled());
+    RunSeconds(1.3f);  // and the pack
+    EXPECT_FALSE(stage.overlay->IsEnabled());
+}
+
 // The road trip's four pieces leave 0.12 s apart, each for 0.8 s, so the bar counts four once the last has landed at
 // 1.16 s and is still on show when it has done; the overlay and the bar go at 2.56 s.
 TEST_F(SeasonThemesTest, TheRoadTripsPackSendsItsPiecesAShortStepApart) {

@@ -92,6 +92,21 @@ TEST_F(PortalTokensTest, AddingToAnInactiveRingStartsItFromClosedWide) {
     EXPECT_FLOAT_EQ(rings->RingInnerRadius(), 2.0f);
 }
 
+TEST_F(PortalTokensTest, ABatchAddedDuringTheRingsSwellSwellsOnFromTheSizeItFinds) {
+    rings->Activate(true);
+    rings->StartAddTokensAnimation();
+    RunSeconds(3.5f);
+    const float midSwell = rings->GetTransform().LocalScale().x;
+    ASSERT_GT(midSwell, 1.05f);
+    rings->StartAddTokensAnimation();
+    RunSeconds(3.0f);
+    EXPECT_GE(rings->GetTransform().LocalScale().x, midSwell - 1e-4f);
+    RunSeconds(0.05f);
+    EXPECT_GT(rings->GetTransform().LocalScale().x, midSwell);
+    RunSeconds(1.5f);
+    EXPECT_FLOAT_EQ(rings->GetTransform().LocalScale().x, 1.0f);
+}
+
 TEST_F(PortalTokensTest, StencilPortalsTakeTheNextReferenceAndTheCountStartsAgainAfterAThousand) {
     std::vector<int> ids;
     ids.reserve(1002);

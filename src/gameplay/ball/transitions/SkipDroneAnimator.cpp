@@ -79,12 +79,10 @@ void SkipDroneAnimator::BuildPath() {
     const Vector3 end = destination.position;
     bezierPoints.clear();
     bezierDirections.clear();
-    std::vector<Vector3> samples;
     const float distance = glm::distance(start, end);
     const float e = Math::Clamp(distance / spacing, 1.0f, 100.0f);
     Vector3 current = start;
     Vector3 lastKept = start;
-    samples.push_back(start);
     for (int o = 1; static_cast<float>(o) <= e; ++o) {
         const float t = Math::Clamp01(static_cast<float>(o) / (e + 1.0f));
         if (const std::optional<Vector3> ground = GroundBelow(Math::Lerp(start, end, t))) current = *ground;
@@ -95,10 +93,12 @@ void SkipDroneAnimator::BuildPath() {
             bezierPoints.push_back(Math::Lerp(lastKept, current, static_cast<float>(k) / static_cast<float>(n)));
         }
         bezierPoints.push_back(current);
-        samples.push_back(current);
         lastKept = current;
     }
-    for (size_t i = 1; i < samples.size(); ++i) bezierDirections.push_back(UnitOr0(samples[i] - samples[i - 1]));
+    // The headings run between the points over the ground, filled-in ones too; the way up from the start is the
+    // first heading, put in below.
+    for (size_t i = 1; i < bezierPoints.size(); ++i)
+        bezierDirections.push_back(UnitOr0(bezierPoints[i] - bezierPoints[i - 1]));
     const Vector3 below = start - Math::up * dip;
     bezierPoints.insert(bezierPoints.begin(), {below, start});
     bezierPoints.push_back(end);

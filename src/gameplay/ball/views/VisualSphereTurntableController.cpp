@@ -32,6 +32,8 @@ void VisualSphereTurntableController::Update() {
     GetTransform().Rotate({0.0f, rotationSpeed * Engine::Time::DeltaTime(), 0.0f});
 }
 
+// A copy of the player's own ball on a checkpoint would read as part of the course; the glow round it marks it as a
+// spare ball to pick up, and goes with it.
 void VisualSphereSpawnpointController::Start() {
     // By now the view rests on its spawnpoint.
     Engine::Transform* const spawnpoint = GetTransform().Parent();

@@ -11,6 +11,9 @@ void MoverPath::Describe(Engine::Fields& fields) {
 }
 
 void MoverPath::TakeLevelLocation(const Engine::Transform& mover) {
+    // The parent's pose in the world, not its local one: the pose found along the path goes to a rigid body, which
+    // is moved in world space, and a level's part may sit deeper than one step under the scene (a section of a
+    // composite course), where the local pose would put it off its course.
     const Engine::Transform* parent = mover.Parent();
     levelLocation = parent ? OrientedPoint(*parent) : OrientedPoint::zero;
 }

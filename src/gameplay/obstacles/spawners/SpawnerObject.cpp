@@ -128,21 +128,9 @@ void SpawnerObject::OnLevelReset() {
     if (isAlive) Die();
 }
 
-void SpawnerObject::OnLevelPause(bool state) {
-    if (!isAlive || !rigidbody) return;
-    if (state) {
-        const bool moving = !rigidbody->IsKinematic();
-        freezedVelocity = moving ? rigidbody->Velocity() : Math::zero;
-        freezedAngularVelocity = moving ? rigidbody->AngularVelocity() : Math::zero;
-        slide.Pause();
-        rigidbody->SetKinematic(true);
-    } else if (slide.IsActive()) {
-        slide.Play();
-    } else {
-        rigidbody->SetKinematic(false);
-        rigidbody->SetVelocity(freezedVelocity);
-        rigidbody->SetAngularVelocity(freezedAngularVelocity);
-    }
+void SpawnerObject::OnLevelPause(bool /*state*/) {
+    // A pause freezes the course's loose objects but not what a spawner has let go: it falls on behind the pause
+    // screen, and its slide out of the portal goes on, as the spawner's beat does.
 }
 
 }  // namespace Vessa

@@ -64,8 +64,6 @@ private:
     Vector4 clipPlane{0.0f};
     bool clipActive = false;
     bool isAlive = false;
-    Vector3 freezedVelocity;
-    Vector3 freezedAngularVelocity;
     Engine::Tween slide;
     Pool* pool = nullptr;
 };

@@ -103,7 +103,7 @@ void SeasonCollectable::BeginCollect(int count, int milestones, int collected) {
     itemsCollected = collected;
     StopAni();
     SetCollected(true);
-    if (transitionCamera) transitionCamera->SetEnabled(true);
+    HoldOverlay();
 }
 
 void SeasonCollectable::ShowBarBeforeCollect(bool doubled) {
@@ -132,7 +132,7 @@ void SeasonCollectable::FlyItemToBar(float endScaleShare, float finishAt, Engine
 }
 
 void SeasonCollectable::OnCollectFinished() {
-    if (transitionCamera) transitionCamera->SetEnabled(false);
+    ReleaseOverlay();
     HideProgress();
 }
 

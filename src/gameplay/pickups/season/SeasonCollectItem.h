@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "engine/animation/Tween.h"
+#include "foundation/scene/CameraUse.h"
 #include "gameplay/level/LevelPart.h"
 
 namespace Engine {
@@ -78,12 +79,19 @@ protected:
     /// above 0 and at `aniFinalScale` otherwise; `landed` runs as it arrives, and the collection finishes at
     /// `finishAt`. Only with a piece and an overlay camera.
     void FlyItemToBar(float endScaleShare, float finishAt, Engine::Tween::Callback landed);
-    /// The overlay camera goes off and the bar away.
+    /// The overlay camera goes off, unless another flight still holds it, and the bar away.
     void OnCollectFinished();
+    /// The overlay camera is shared with every other flight over the HUD (spare balls, tickets, clover leaves): a
+    /// collection holds it while its pieces fly, and one flight landing never turns it off under another.
+    void HoldOverlay() { overlayHold = CameraUse(transitionCamera); }
+    void ReleaseOverlay() { overlayHold.Release(); }
 
     Engine::Tween ani;
     SeasonFlight flight;
     Vector3 aniFinalScale;
+
+private:
+    CameraUse overlayHold;
 };
 
 /// One item of the season that spins over the road; the ball takes it by rolling through, and it flies into the

@@ -200,7 +200,7 @@ void SeasonCollectPackJuly4::StartCollectAnimation(int count, int milestones, in
     StopAni();
     isCollected = true;
     if (triggerCollider) triggerCollider->SetEnabled(false);
-    if (transitionCamera) transitionCamera->SetEnabled(true);
+    HoldOverlay();
     PrepareBar();
     const std::string name = Object().Name();
     Engine::Tween& sequence = ani.Start(*this);
@@ -323,8 +323,8 @@ void SeasonCollectItemValentines::StartCollectAnimation(int count, int milestone
     completedMilestones = milestones;
     itemsCollected = collected;
     StopAni();
+    HoldOverlay();
     if (transitionCamera) {
-        transitionCamera->SetEnabled(true);
         if (item) MoveToOverlayLayer(*item, *transitionCamera);
         ToOverlay(activeBalloon1, *transitionCamera);
         ToOverlay(activeBalloon2, *transitionCamera);
@@ -347,7 +347,7 @@ void SeasonCollectPackValentines::StartCollectAnimation(int count, int milestone
     completedMilestones = milestones;
     itemsCollected = collected;
     StopAni();
-    if (transitionCamera) transitionCamera->SetEnabled(true);
+    HoldOverlay();
     PrepareBar();
     if (transitionCamera) {
         if (item) MoveToOverlayLayer(*item, *transitionCamera);
@@ -366,7 +366,7 @@ void SeasonCollectPackValentines::StartCollectAnimation(int count, int milestone
         CountUpBar(SeasonCollectItem::barCountSeconds, barCountDelay);
     });
     sequence.At(cameraOffAt).Call([this] {
-        if (transitionCamera) transitionCamera->SetEnabled(false);
+        ReleaseOverlay();
         HideProgress();
         SetCollected(true);
     });
