@@ -1,3 +1,4 @@
+#include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/SceneObject.h"
 #include "flow/finish/UIMatchThreeItem.h"
@@ -38,6 +39,20 @@ TEST_F(MatchThreeCabinetTest, AnOpenLockersItemShowsItsKindsDiscInFrontOfTheLock
     const Engine::Bounds ticket = BoundsOf(itemObject.GetTransform(), "Ticket");
     EXPECT_GT(disc.Size().y, ticket.Size().y);
     EXPECT_LT(ticket.min.z, disc.min.z);
+}
+
+TEST_F(MatchThreeCabinetTest, EveryLockersLightIsOffUntilItOpensAndOnOnceOpen) {
+    Engine::Transform& rig = Engine::Instantiate("Prefabs/_UI/Finish/MatchThreeCabinet").GetTransform();
+    const auto locker = rig.FindDescendant("Locker")->Object().GetComponent<UIMatchThreeLocker>();
+    // Stored inactive; the screen shows it on its first visit.
+    rig.Object().SetActive(true);
+    const auto light = locker->GetTransform().FindDescendant("Led")->Object().GetComponent<Engine::Renderer>();
+    const auto colour = [&] { return light->OwnMaterial()->GetColor("_Color"); };
+    EXPECT_EQ(colour(), Color::Hex(0x5A4A9A));
+    locker->SetUnlocked(true, false);
+    EXPECT_EQ(colour(), Color::Hex(0x6FE07A));
+    locker->Object().SetActive(false);
+    EXPECT_EQ(colour(), Color::Hex(0x5A4A9A));
 }
 
 }  // namespace
