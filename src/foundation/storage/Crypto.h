@@ -5,7 +5,9 @@
 #include <string_view>
 
 /// Protects texts that the game stores or sends: a tag that shows an edit, and a cipher.
-/// Both rest on the secret in the asset "Settings/Crypto". Changing it makes every existing save read as edited.
+/// Both rest on the secret in the asset "Settings/Crypto": twenty characters, every second one a blank. It is read
+/// from there rather than worked out in code because every save and record already written is tagged with exactly
+/// these characters. Changing it makes every existing save read as edited.
 namespace TelvaneX::Crypto {
 
 /// The secret.

@@ -16,7 +16,7 @@ std::string Text(const Vector3& point) {
 REGISTER_COMPONENT(GoalCollider);
 
 void GoalCollider::Start() {
-    Engine::Log::Info("Goal at {}", Text(GetTransform().Position()));
+    Engine::Log::Info("Start GoalCollider {}", Text(GetTransform().Position()));
 }
 
 void GoalCollider::OnTriggerEnter(Engine::Collider& other) {

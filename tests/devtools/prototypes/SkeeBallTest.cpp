@@ -89,4 +89,27 @@ TEST_F(SkeeBallTest, OnlyThreeTapsInTheTopMiddleInARowOpenTheMenu) {
     EXPECT_TRUE(game.showMenu);
 }
 
+TEST_F(SkeeBallTest, ABallThatLandsOnASliceReportsItsWholeNumberOnceAndGoes) {
+    std::vector<int> reported;
+    SBBall::OnHitWheel.Add(*this, [&](int slice) { reported.push_back(slice); });
+    const auto drop = [&](std::string_view parent, std::string_view slice, float x) {
+        Build(fmt::format(R"({{"name": "{}", "position": [{}, 0, 0], "children": [
+            {{"name": "{}", "BoxCollider": {{"size": [4, 1, 4], "center": [0, -0.5, 0]}}}}]}})",
+                          parent, x, slice));
+        Engine::SceneObject& ball =
+            Build(fmt::format(R"({{"name": "Ball", "position": [{}, 1, 0], "SphereCollider": {{"radius": 0.5}},
+            "Rigidbody": {{}}, "SBBall": {{"theCollider": ".", "theRigidbody": "."}}}})",
+                              x));
+        const Engine::Ref<Engine::SceneObject> kept = &ball;
+        RunSeconds(1.0f);
+        return static_cast<bool>(kept);
+    };
+    // Slice 12 of a wheel of more than ten is slice 12, not the 2 that its last digit would give.
+    EXPECT_FALSE(drop("Wheel", "SliceCollider12", 0.0f));
+    EXPECT_EQ(reported, std::vector<int>{12});
+    EXPECT_TRUE(drop("Table", "SliceCollider3", 10.0f));  // not under the wheel: nothing to report, and the ball stays
+    EXPECT_EQ(reported, std::vector<int>{12});
+    SBBall::OnHitWheel.RemoveAll(*this);
+}
+
 }  // namespace

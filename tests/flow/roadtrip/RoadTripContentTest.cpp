@@ -79,5 +79,13 @@ TEST_F(RoadTripContentTest, EveryTripThatRunsHasItsItemsStickerAndLook) {
     }
 }
 
+TEST_F(RoadTripContentTest, ATripWithoutItsItemsSaysSoAsAnError) {
+    const int beyond = EconomySettings::roadTripsCount + 1;
+    EXPECT_FALSE(ResourceHandler::LoadRoadTripCollectItem(beyond));
+    EXPECT_TRUE(TookError(fmt::format("Cannot load Road Trip Collect Item {}", beyond)));
+    EXPECT_FALSE(ResourceHandler::LoadRoadTripCollectPack(beyond));
+    EXPECT_TRUE(TookError(fmt::format("Cannot load Road Trip Collect Pack {}", beyond)));
+}
+
 }  // namespace
 }  // namespace Vessa

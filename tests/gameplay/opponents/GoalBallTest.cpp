@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "engine/physics/Rigidbody.h"
 #include "foundation/ball/VessaTarget.h"
 #include "foundation/resources/ResourceHandler.h"
@@ -85,6 +87,19 @@ TEST_F(GoalBallTest, EachGoalReportsItsOwnPlaceAndOnlyForTheGoalBall) {
         EXPECT_GT(goals.back().z * z, 10.0f * 10.0f);
         goals.clear();
     }
+}
+
+class GoalColliderTest : public EngineTest {};
+
+TEST_F(GoalColliderTest, AGoalWritesWhereItIsWhenItStarts) {
+    std::vector<std::string> lines;
+    Engine::Log::SetSink([&](Engine::Log::Level, std::string_view line) { lines.emplace_back(line); });
+    Engine::SceneObject& goal = Engine::SceneObject::Create("Goal");
+    goal.GetTransform().SetPosition({0.0f, 0.0f, 12.0f});
+    goal.AddComponent<GoalCollider>();
+    RunFrames(2);
+    Engine::Log::SetSink({});
+    EXPECT_NE(std::ranges::find(lines, "Start GoalCollider (0.00, 0.00, 12.00)"), lines.end());
 }
 
 struct WayPointCase {

@@ -33,6 +33,8 @@ void SBBall::OnCollisionEnter(const Engine::Collision& collision) {
     if (firedEvent) return;
     const Engine::Transform* parent = collision.Object().GetTransform().Parent();
     if (!parent || parent->Object().Name() != "Wheel") return;
+    // The whole number after "SliceCollider", not its last digit: on a wheel of more than ten slices, slice 12
+    // would otherwise be taken for slice 2.
     const auto slice = WheelSlices::SliceFromColliderName(collision.Object().Name());
     if (!slice) return;
     if (OnHitWheel.HasHandlers()) OnHitWheel(*slice);
@@ -234,7 +236,8 @@ void SBGame::OnGui() {
         }
         Gui::Label({0.1f * a, 6 * a, width - 0.1f * a, a}, steps, {.color = Color::black});
     }
-    // The ramp's switch has a row of its own, below the steps.
+    // The ramp's switch has a row of its own, below the steps: on the row of "resetVelocity: " the two buttons
+    // would lie on each other and a press would toggle both.
     if (terrainRamp) {
         if (Gui::Button({0.35f * width, 7 * a, 0.5f * width, a},
                         fmt::format("Ramp: {}", terrainRamp->IsActiveSelf()))) {

@@ -158,7 +158,8 @@ void CustomWheelMouseClick::Update() {
     const auto hit = Engine::Physics::Raycast(camera->ScreenPointToRay(Engine::Input::MousePosition()));
     if (!hit) return;
     Engine::Log::Info("Hit object: {}", hit->collider->Name());
-    // Only the slices answer a click; anything else in the way is ignored.
+    // Only the slices answer a click; anything else in the way is ignored. The slice is the whole number after
+    // "SliceCollider", as the skee-ball's hits read it, not the name's last digit, which would take slice 10 for 0.
     if (const auto slice = WheelSlices::SliceFromColliderName(hit->collider->Name()))
         wheelController->IncreaseSlice(*slice);
 }

@@ -16,6 +16,7 @@ GeneratedMesh GeneratorHalfPipe::GenerateColliderMesh(int outsideResolution, con
 
 /// Round the outside from the right rim to the left, back along the inside, and across the right rim.
 std::vector<Point2D> GeneratorHalfPipe::Wall(int pointsCount) const {
+    // An arc of no steps has no angle to put its points at; it is taken as one step, straight from rim to rim.
     pointsCount = std::max(pointsCount, 1);
     const auto onArc = [&](int step) {
         return OnCircle(180.0f + arcAngle * (static_cast<float>(step) / static_cast<float>(pointsCount) - 0.5f));

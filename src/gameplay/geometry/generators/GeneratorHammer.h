@@ -23,7 +23,8 @@ struct GeneratorHammer {
 
     /// Six submeshes for the renderer; the collider is the head alone.
     MeshStats GenerateMesh(Engine::Mesh& mesh, bool isCollider) const;
-    /// Names the meshes after the sizes that shaped them.
+    /// Names the meshes after the sizes that shaped them. The numbers are written with a point whatever the machine's
+    /// language, so that a level names its meshes alike wherever it was edited.
     std::string GetFingerPrint() const;
 
     float handleDiameter = 0.25f;  // also the hinge's radius and half its length

@@ -15,6 +15,7 @@ GeneratedMesh GeneratorPipe::GenerateColliderMesh(int outsideResolution, const B
 }
 
 std::vector<Point2D> GeneratorPipe::Ring(int pointsCount, float startDegrees) {
+    // A ring of no steps has no angle to put its points at; it is taken as one step, a flat tube of no area.
     pointsCount = std::max(pointsCount, 1);
     std::vector<Point2D> points;
     for (int k = 0; k <= pointsCount; ++k) {

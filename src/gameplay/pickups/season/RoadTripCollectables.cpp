@@ -142,13 +142,13 @@ namespace ResourceHandler {
 
 Engine::Ref<Vessa::RoadTripCollectItem> LoadRoadTripCollectItem(int roadTrip) {
     auto item = TryLoadComponent<Vessa::RoadTripCollectItem>(fmt::format("Prefabs/_RoadTrip/CollectItem{}", roadTrip));
-    if (!item) Engine::Log::Warning("Cannot load Road Trip Collect Item {}", roadTrip);
+    if (!item) Engine::Log::Error("Cannot load Road Trip Collect Item {}", roadTrip);
     return item;
 }
 
 Engine::Ref<Vessa::RoadTripCollectPack> LoadRoadTripCollectPack(int roadTrip) {
     auto pack = TryLoadComponent<Vessa::RoadTripCollectPack>(fmt::format("Prefabs/_RoadTrip/CollectPack{}", roadTrip));
-    if (!pack) Engine::Log::Warning("Cannot load Road Trip Collect Pack {}", roadTrip);
+    if (!pack) Engine::Log::Error("Cannot load Road Trip Collect Pack {}", roadTrip);
     return pack;
 }
 
