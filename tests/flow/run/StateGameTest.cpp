@@ -356,6 +356,18 @@ TEST_F(StateGameTest, TheRunsPlayTimeGoesOnWhileTheGameStandsStill) {
     EXPECT_GE(run.PlaytimeTimer().GetTime(1), 3.9f);
 }
 
+TEST_F(StateGameTest, TheGateBehindTheStartClosesAsTheRunBegins) {
+    LoadLevel(2);
+    const Engine::Ref<FinishGate> behind = shared.levelManager->PreviousGate();
+    ASSERT_TRUE(behind);
+    // As the finish of the level before left it, open behind the ball.
+    behind->SetOpenBarrier(1.0f);
+    machine.AddState(std::make_shared<StateGame>(machine, shared));
+    machine.ChangeState<StateGame>();
+    RunFrames(2);
+    EXPECT_EQ(behind->OpenedValue(), 0.0f);
+}
+
 TEST_F(StateGameTest, ADeepLinkEndsARunningLevelButNotOneThatIsBeingLeft) {
     StateGame& run = Play(1);
     for (const Phase phase : {Phase::runFinished, Phase::preparing}) {
