@@ -247,6 +247,8 @@ void AdController::CountCompletion(const std::string& location, int version) {
         report("completed_twice");
     } else {
         ++persistentAdData.rvCompleted;
+        // The flow saved the record when it reset its timestamp, just before this pay-out: unmarked, the completion
+        // would be lost with the next start.
         SetPersistentDataDirty();
     }
 }
