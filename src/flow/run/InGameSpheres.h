@@ -7,7 +7,8 @@
 
 namespace Engine {
 class Image;
-}
+class Sprite;
+}  // namespace Engine
 
 namespace Vessa {
 
@@ -21,6 +22,9 @@ public:
     /// Slots below `count` hold a ball; at once when `delay` is under a millisecond, else `delay` s later.
     void SetOccupiedSlots(int count, float delay);
     void SetBallsVisible(bool state);
+    /// Each slot shows this picture of the player's ball; none keeps the template's.
+    void SetBallPicture(const Engine::Asset<Engine::Sprite>& picture);
+    [[nodiscard]] Engine::Asset<Engine::Sprite> BallPicture() const;
     [[nodiscard]] int SlotCount() const { return static_cast<int>(slots.size()); }
     [[nodiscard]] Vector3 SlotScreenPoint(int slot) const;
     [[nodiscard]] int OccupiedSlots() const { return occupied; }
