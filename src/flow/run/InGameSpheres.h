@@ -13,6 +13,8 @@ class Sprite;
 namespace Vessa {
 
 /// The HUD's row of spare balls: each slot shows a ball while a life fills it, and a faded one when it is empty.
+/// A resting ball is a picture of the player's ball, drawn from its own parts; the ball's live view is on show only
+/// while it flies between the row and the road, so that the row costs no extra ball views in every frame of a run.
 class InGameSpheres final : public UIItem {
 public:
     void Describe(Engine::Fields& fields) override;
