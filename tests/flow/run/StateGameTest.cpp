@@ -44,6 +44,7 @@
 #include "progress/economy/Economy.h"
 #include "ui/buttons/UIButton.h"
 #include "ui/displays/LivesDisplay.h"
+#include "ui/displays/SphereSprites.h"
 
 namespace Vessa {
 namespace {
@@ -224,6 +225,21 @@ TEST_F(StateGameTest, ACheckpointGivesABallWhileOneIsMissingAndElseATicket) {
     EXPECT_TRUE(checkpoints.WaitingBalls().empty() && checkpoints.WaitingTickets().empty());
     RunFrames(1);
     for (const auto& waiting : balls) EXPECT_FALSE(waiting);
+}
+
+TEST_F(StateGameTest, TheRowsSpareBallsArePicturesOfTheBallInPlay) {
+    ASSERT_TRUE(shared.economy->AquireSphere(VessaSphereModels::Cat, 0));
+    ASSERT_TRUE(shared.economy->SelectSphere(VessaSphereModels::Cat));
+    StateGame& run = Play(1);
+    const InGameSpheres& row = *shared.ui->buttonGameSpheres;
+    ASSERT_TRUE(row.BallPicture());
+    EXPECT_EQ(row.BallPicture(), SphereSprites::GetSprite(VessaSphereModels::Cat));
+
+    // Another ball at the next start: the row shows that one.
+    ASSERT_TRUE(shared.economy->AquireSphere(VessaSphereModels::Ball8, 0));
+    ASSERT_TRUE(shared.economy->SelectSphere(VessaSphereModels::Ball8));
+    run.lives.CheckLives();
+    EXPECT_EQ(row.BallPicture(), SphereSprites::GetSprite(VessaSphereModels::Ball8));
 }
 
 TEST_F(StateGameTest, ABallWonBackAtACheckpointIsCountedByTheLivesDisplayWhoseOwnBallHops) {
