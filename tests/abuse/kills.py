@@ -7,7 +7,9 @@ sound settings.
 
 A run plays level after level as a player would, switching music or sound in the pause screen now and then, and
 prints the status each time home is idle again. The last such status before a kill is what the next start must
-show, or the one after it: the kill may land after the game got home but before it said so.
+show, or the one after it: the kill may land after the game got home but before it said so. The next start is read
+as it reaches home, before anything is collected there; a window that home opens on its own, as the missions' with a
+set finished just before the kill, is then gone through as a player would, and what that pays counts from there on.
 """
 
 import argparse
@@ -19,7 +21,7 @@ import time
 from pathlib import Path
 
 KEPT = ("level", "coins", "keys", "ball", "music", "sound")
-CHECK = "until state StateMenu 30\nuntil tappable Play 10\nstatus\n"
+CHECK = "until state StateMenu 30\nstatus\nproceed 30\nstatus\n"
 
 
 def run_script(levels, rng):
@@ -72,10 +74,10 @@ def main():
         after = statuses(check.stdout)
         if check.returncode != 0 or not after:
             sys.exit(f"kill {kill}: the next start failed:\n{check.stdout}{check.stderr}")
-        if home is not None and after[-1] != home:
+        if home is not None and after[0] != home:
             # The game may have reached home once more just before the kill.
-            if not (after[-1]["level"] == home["level"] + 1 and after[-1]["coins"] >= home["coins"]):
-                sys.exit(f"kill {kill}: the last home had {home}, the next start has {after[-1]}")
+            if not (after[0]["level"] == home["level"] + 1 and after[0]["coins"] >= home["coins"]):
+                sys.exit(f"kill {kill}: the last home had {home}, the next start has {after[0]}")
         home = after[-1]
     print(f"{arguments.count} kills, each next start held the last home: {home}")
 

@@ -3,6 +3,8 @@
 #   monkey.sh DATA_DIR SECONDS LEVEL SEED [DATE]         (vessa-drive on the path)
 # The monkey plays SECONDS of game time in stretches of five minutes at most, and between them the clock jumps: a day
 # or a week on, or back by a year. Any error the game logs, a crash or a leak fails it. DATE is the date at the start.
+# The driver's status is printed on the fresh save and after each stretch, so that every field of it is read whatever
+# state the monkey left.
 set -euo pipefail
 data=$1 seconds=$2 level=$3 seed=$4 now=${5:-2027-01-15T12:00:00Z}
 RANDOM=$seed
@@ -10,8 +12,10 @@ jumps=(86400 604800 -31536000 3600)
 {
     echo "until state StateMenu 60"
     echo "until tappable Play 10"
+    echo "status"
     for ((left = seconds; left > 0; left -= 300)); do
         echo "monkey $((left < 300 ? left : 300))"
+        echo "status"
         ((left <= 300)) || echo "clock ${jumps[RANDOM % ${#jumps[@]}]}"
     done
 } >"$data.monkey.play"

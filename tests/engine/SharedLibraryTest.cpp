@@ -14,7 +14,7 @@ using Root = double (*)(double);
 
 TEST(SharedLibraryTest, OpensTheFirstThatItFindsAndCallsWhatItFinds) {
     const SharedLibrary library{"libvessa-missing.so.1", "libm.so.6"};
-    EXPECT_EQ(library.Find(Root{}, "sqrt")(16.0), 4.0);
+    EXPECT_EQ(library.Find<Root>("sqrt")(16.0), 4.0);
 }
 
 TEST(SharedLibraryTest, WhatIsMissingIsNamed) {
@@ -27,6 +27,6 @@ TEST(SharedLibraryTest, WhatIsMissingIsNamed) {
     }
     const SharedLibrary library{"libm.so.6"};
     EXPECT_THAT(
-        [&] { library.Find(Root{}, "vessa_no_such_function"); },
+        [&] { library.Find<Root>("vessa_no_such_function"); },
         testing::ThrowsMessage<std::runtime_error>(AllOf(HasSubstr("libm.so.6"), HasSubstr("vessa_no_such_function"))));
 }

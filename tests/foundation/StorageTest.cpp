@@ -47,6 +47,26 @@ TEST_F(StorageTest, MalformedValuesGiveTheWholeDefault) {
     }
 }
 
+TEST_F(StorageTest, ANumberOutsideItsRangeGivesTheDefaultWithAWarningThatNamesIt) {
+    // As stored, then the float and the int read from it; 5 is the default.
+    const struct {
+        std::string_view stored;
+        float asFloat;
+        int asInt;
+    } cases[]{{"3", 3, 3}, {"9", 9, 9}, {"3.5", 3.5f, 5}, {"1e308", 5, 5}, {"-1", 5, 5}, {R"("3")", 5, 5}};
+    for (const auto& [stored, asFloat, asInt] : cases) {
+        SCOPED_TRACE(stored);
+        Restart([&] { WriteDataFile("settings.json", fmt::format(R"({{"average": {}}})", stored)); });
+        const std::string warning = R"(The saved "average" is not a number within 1..9)";
+        EXPECT_FLOAT_EQ(UserPrefs::GetFloatWithin("average", 5.0f, 1, 9), asFloat);
+        EXPECT_EQ(TookWarning(warning), asFloat == 5);
+        EXPECT_EQ(UserPrefs::GetIntWithin("average", 5, 1, 9), asInt);
+        EXPECT_EQ(TookWarning(warning), asInt == 5);
+    }
+    EXPECT_EQ(UserPrefs::GetIntWithin("absent", 5, 1, 9), 5);
+    EXPECT_FALSE(TookWarning("absent"));
+}
+
 TEST_F(StorageTest, FileOperationsReportFailureWithoutThrowing) {
     const std::string folder = DataPath() + "/Progress";
     EXPECT_FALSE(FileHandler::LoadFile(folder, "1") || FileHandler::DeleteFile(folder, "1") ||

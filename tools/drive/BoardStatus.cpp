@@ -11,7 +11,9 @@
 #include "flow/races/ScreenFinishRacesStarsWinner.h"
 #include "flow/races/ScreenRacesLeaderboard.h"
 #include "flow/races/ScreenStartRacesLeaderboard.h"
+#include "foundation/storage/UserPrefs.h"
 #include "progress/economy/Economy.h"
+#include "progress/economy/LeaderboardData.h"
 #include "ui/framework/UIItemContainer.h"
 
 namespace Drive {
@@ -76,6 +78,35 @@ const bool addedFields = AddStatusFields({
          for (int place = 1; board && Wallet() && place <= 3; ++place)
              if (board->PodiumName(place) == Wallet()->GetPlayerName()) return place;
          return 0;
+     }},
+    // The board's rivals as the game holds them and as the store keeps them ("LeaderData"), each as
+    // [position, name index, ball, stars], by position; the store's is null without a board stored.
+    {"boardRivals",
+     []() -> Json {
+         Json rivals = Json::Array();
+         for (const auto& [position, rival] : Vessa::LeaderboardData::Players())
+             rivals.Append(Json::Array({position, rival.nameIndex, static_cast<int>(rival.sphere), rival.stars}));
+         return rivals;
+     }},
+    {"storedRivals",
+     []() -> Json {
+         const std::optional<Json> stored = Json::TryParse(UserPrefs::GetString("LeaderData"));
+         if (!stored || !stored->IsObject()) return {};
+         const auto column = [&](std::string_view name) {
+             const Json list = (*stored)[name];
+             return list.IsArray() ? list.Elements() : std::vector<Json>();
+         };
+         Json rivals = Json::Array();
+         const std::vector<Json> positions = column("positions");
+         for (std::size_t i = 0; i < positions.size(); ++i) {
+             Json rival = Json::Array({positions[i]});
+             for (const std::string_view name : {"names", "spheres", "stars"}) {
+                 const std::vector<Json> values = column(name);
+                 rival.Append(i < values.size() ? values[i] : Json());
+             }
+             rivals.Append(rival);
+         }
+         return rivals;
      }},
     {"boardPodium",
      []() -> Json {

@@ -6,6 +6,7 @@
 #include "Interface.h"
 #include "Status.h"
 #include "engine/canvas/controls/InputField.h"
+#include "engine/canvas/pointer/EventSystem.h"
 #include "engine/gui/Gui.h"
 #include "engine/input/Input.h"
 
@@ -21,12 +22,27 @@ Interface::Query ReadQuery(Arguments& arguments) {
 
 void Tap(Driver& driver, Arguments& arguments) {
     const Interface::Query query = ReadQuery(arguments);
-    const auto onGui = Gui::FindButton(query.text);
-    const auto point = onGui ? onGui : Interface::FindTapPoint(query);
+    if (const auto onGui = Gui::FindButton(query.text)) {
+        const int holds = Gui::Holds();
+        driver.Tap(*onGui);
+        if (Gui::Holds() == holds)
+            throw Failure(
+                fmt::format("the tap on \"{}\" was not taken: it held no control of the developers' GUI", query.text));
+        // The developers' GUI acts on a button while it draws it, so its texts show the effect a frame later.
+        driver.Step();
+        return;
+    }
+    const auto point = Interface::FindTapPoint(query);
     if (!point) throw Failure(fmt::format("can't tap \"{}\": {}", query.text, Interface::WhyNotTappable(query)));
+    const SceneObject* const target = EventSystem::PressTarget(*point).Get();
     driver.Tap(*point);
-    // The developers' GUI acts on a button while it draws it, so its texts show the effect a frame later.
-    if (onGui) driver.Step();
+    // What moved or changed under the finger while it was down may have let the tap fall on nothing.
+    const EventSystem::EndedPress& press = EventSystem::LastEndedPress();
+    if (press.pressed != target || !press.clicked) {
+        throw Failure(fmt::format("the tap on \"{}\" was not taken: it landed on {}{}", query.text,
+                                  press.hit.empty() ? "nothing" : press.hit,
+                                  press.pressed == target ? ", which did not react" : ""));
+    }
 }
 
 void Type(Driver& driver, Arguments& arguments) {
@@ -49,8 +65,19 @@ bool IsHidden(const Interface::Query& query) {
     return !IsVisible(query);
 }
 
-bool IsTappable(const Interface::Query& query) {
-    return Interface::FindTapPoint(query).has_value();
+/// Until a tap started now would be taken: the element takes one where it stood a frame ago as well, since a finger
+/// that goes down lands a frame later, and what is still sliding into place would have moved from under it.
+void UntilTappable(Driver& driver, Arguments& arguments) {
+    const Interface::Query query = ReadQuery(arguments);
+    std::optional<Vector2> before;
+    driver.WaitUntil(
+        [&] {
+            const std::optional<Vector2> now = Interface::FindTapPoint(query);
+            const bool settled = now && before && EventSystem::PressTarget(*before) == EventSystem::PressTarget(*now);
+            before = now;
+            return settled;
+        },
+        arguments.NumberOr(Driver::usualPatience), query.text);
 }
 
 Json NamesOf(const std::vector<SceneObject*>& objects, bool withTypes) {
@@ -68,7 +95,7 @@ const bool addedCommands = AddCommands({
     {"type", Type},
     {"until visible", Until<IsVisible>},
     {"until hidden", Until<IsHidden>},
-    {"until tappable", Until<IsTappable>},
+    {"until tappable", UntilTappable},
 });
 
 const bool addedFields = AddStatusFields({

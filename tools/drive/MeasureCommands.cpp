@@ -198,7 +198,8 @@ void DrawLayers(Driver& driver, Arguments& arguments) {
         plane.GetTransform().SetLocalPosition({0.0f, 0.0f, distance});
         auto& renderer = plane.AddComponent<MeshRenderer>();
         renderer.SetMesh(Quad(half.x, half.y));
-        auto material = std::make_shared<Material>();
+        // A shader of its own, which no change to the game's shaders moves.
+        auto material = std::make_shared<Material>("Yardstick");
         material->SetMainTexture(texture);
         material->SetMainColor(Color{1.0f, 1.0f, 1.0f, 0.6f});
         material->SetBlend(Material::Blend::Alpha);

@@ -2,6 +2,9 @@
 
 #include "SeasonStatus.h"
 
+#include <algorithm>
+#include <cstdint>
+
 #include "Interface.h"
 #include "RunningGame.h"
 #include "Status.h"
@@ -44,6 +47,12 @@ const Vessa::Economy* Wallet() {
     return shared ? shared->economy.Get() : nullptr;
 }
 
+/// Whole seconds left of a doubler, 0 once it is over. One that never ran ends at the smallest date, thousands of years
+/// ago, so the span is clamped as a double before it becomes an int.
+int SecondsLeft(Engine::TimeSpan left) {
+    return static_cast<int>(std::clamp(left.TotalSeconds(), 0.0, double{INT32_MAX}));
+}
+
 template <class Part>
 bool IsWaiting(const Engine::Ref<Part>& part) {
     return part && part->Object().IsActiveInHierarchy() && !part->isCollected;
@@ -61,7 +70,7 @@ const bool addedFields = AddStatusFields({
     {"seasonDoubler",
      []() -> Json {
          const Vessa::Economy* const economy = Wallet();
-         return economy ? std::max(0, static_cast<int>(economy->Season_GetDoublerRemainingTime().TotalSeconds())) : 0;
+         return economy ? SecondsLeft(economy->Season_GetDoublerRemainingTime()) : 0;
      }},
     // In the level played: the season's items still waiting on it, whether its pack waits, and whether its item
     // comes as a pair.
@@ -102,7 +111,7 @@ const bool addedFields = AddStatusFields({
     {"roadTripDoubler",
      []() -> Json {
          const Vessa::Economy* const economy = Wallet();
-         return economy ? std::max(0, static_cast<int>(economy->RoadTrip_GetDoublerRemainingTime().TotalSeconds())) : 0;
+         return economy ? SecondsLeft(economy->RoadTrip_GetDoublerRemainingTime()) : 0;
      }},
     {"roadTripsDone", []() -> Json { return Wallet() ? std::ssize(Wallet()->GetCompletedRoadTrips()) : 0; }},
     {"roadTripHomeButton",

@@ -188,6 +188,8 @@ void DebugWorldsPanel::StartSkyboxBenchmark() {
         const Ref<CameraOperator> camera = shared && shared->gameplay ? shared->gameplay->GetCameraOperator() : nullptr;
         const bool started = benchmark.Run(*this, camera, a, b, applySkybox, applyTheme,
                                            {controls, [this](const std::string& text) { worldsStatus = text; }});
+        // No note of missing profiler data follows: the profiler here only tags frames in every build, so there are
+        // never counters for a build to lack (see SkyboxBenchmark.cpp), and the run's own screen covers this line.
         worldsStatus = started ? "Benchmark running (A=" + a + ", B=" + b + ")" : "Benchmark could not start";
     }
 }
@@ -226,6 +228,8 @@ void DebugWorldsPanel::Draw() {
             Gui::Label("Benchmark: home menu only");
         }
         Gui::Label(worldsStatus);
+        // The engine's GUI scrolls a window as a whole, by a drag or the wheel, and has no list with a scrollbar of its
+        // own: the worlds scroll with the panel.
         for (int i = 0; i < count; ++i) {
             const std::string& id = worldIDs[static_cast<std::size_t>(i)];
             const bool locked = i < worldProgressionCount && controls.Shared() && controls.Shared()->worldsManager &&

@@ -9,7 +9,8 @@ class DebugControllerVH;
 class SkipDrone;
 
 /// The video helper host's loading: the plain playtest's, with the ball hidden until the first attempt shows it and
-/// the world left to the helper's own set-up.
+/// the world left to the helper's own set-up. It keeps the plain loading's particle warm-up, as the races playtest
+/// does: without the pools every knock in a filmed run would log an error and show neither hit nor puff.
 class StateDebugLoadingVH final : public StateDebugLoading {
 public:
     using StateDebugLoading::StateDebugLoading;

@@ -29,7 +29,7 @@ public:
     [[nodiscard]] VessaSphereModels DebugModel() const { return debugModel; }
 
 protected:
-    /// The steps in order; the video helper's host leaves the particles out.
+    /// The steps in order; the races playtest leaves out the screen and the respawner.
     virtual std::vector<Loader> Steps() const;
     /// The video helper's host hides the ball until its game state shows it.
     virtual void AfterGameplayLoaded() {}

@@ -4,7 +4,8 @@
 #include "engine/scene/Component.h"
 
 /// Gathers the ball's acceleration along its path at every physics step, up to `maxSamples`, for the variation
-/// history's plot. "Save samples" stores them and has the plot read them again.
+/// history's plot. "Save samples" stores them and has the plot read them again. Nothing else gathers them: without it
+/// the plot would have nothing to show.
 class SoundSampleRecorder final : public Engine::Component {
 public:
     void Describe(Engine::Fields& fields) override;

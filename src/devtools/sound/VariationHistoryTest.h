@@ -8,7 +8,8 @@
 #include "engine/scene/Component.h"
 
 /// Plots the stored accelerations over a band of the screen: each sample's magnitude, their running average over the
-/// last few samples, and the volume that `accelerationToVolume` would make of each, all times 100.
+/// last few samples, and the volume that `accelerationToVolume` would make of each, all times 100. The game has no
+/// editor with a scene view to draw lines in, so the plot is drawn over the screen.
 class VariationHistoryTest final : public Engine::Component, public Engine::Gui::NamedActions {
 public:
     void Describe(Engine::Fields& fields) override;

@@ -24,31 +24,34 @@ namespace {
 /// never maps them.
 struct Library {
     SharedLibrary library{"libopenal.so.1"};
-    decltype(&alBufferData) bufferData = library.Find(&alBufferData, "alBufferData");
-    decltype(&alDeleteBuffers) deleteBuffers = library.Find(&alDeleteBuffers, "alDeleteBuffers");
-    decltype(&alDeleteSources) deleteSources = library.Find(&alDeleteSources, "alDeleteSources");
-    decltype(&alDistanceModel) distanceModel = library.Find(&alDistanceModel, "alDistanceModel");
-    decltype(&alGenBuffers) genBuffers = library.Find(&alGenBuffers, "alGenBuffers");
-    decltype(&alGenSources) genSources = library.Find(&alGenSources, "alGenSources");
-    decltype(&alGetSourcei) getSourcei = library.Find(&alGetSourcei, "alGetSourcei");
-    decltype(&alListenerf) listenerf = library.Find(&alListenerf, "alListenerf");
-    decltype(&alSource3f) source3f = library.Find(&alSource3f, "alSource3f");
-    decltype(&alSourcePlay) sourcePlay = library.Find(&alSourcePlay, "alSourcePlay");
-    decltype(&alSourceQueueBuffers) sourceQueueBuffers = library.Find(&alSourceQueueBuffers, "alSourceQueueBuffers");
-    decltype(&alSourceRewind) sourceRewind = library.Find(&alSourceRewind, "alSourceRewind");
-    decltype(&alSourceStop) sourceStop = library.Find(&alSourceStop, "alSourceStop");
+    decltype(&alBufferData) bufferData = library.Find<decltype(&alBufferData)>("alBufferData");
+    decltype(&alDeleteBuffers) deleteBuffers = library.Find<decltype(&alDeleteBuffers)>("alDeleteBuffers");
+    decltype(&alDeleteSources) deleteSources = library.Find<decltype(&alDeleteSources)>("alDeleteSources");
+    decltype(&alDistanceModel) distanceModel = library.Find<decltype(&alDistanceModel)>("alDistanceModel");
+    decltype(&alGenBuffers) genBuffers = library.Find<decltype(&alGenBuffers)>("alGenBuffers");
+    decltype(&alGenSources) genSources = library.Find<decltype(&alGenSources)>("alGenSources");
+    decltype(&alGetSourcei) getSourcei = library.Find<decltype(&alGetSourcei)>("alGetSourcei");
+    decltype(&alListenerf) listenerf = library.Find<decltype(&alListenerf)>("alListenerf");
+    decltype(&alSource3f) source3f = library.Find<decltype(&alSource3f)>("alSource3f");
+    decltype(&alSourcePlay) sourcePlay = library.Find<decltype(&alSourcePlay)>("alSourcePlay");
+    decltype(&alSourceQueueBuffers) sourceQueueBuffers =
+        library.Find<decltype(&alSourceQueueBuffers)>("alSourceQueueBuffers");
+    decltype(&alSourceRewind) sourceRewind = library.Find<decltype(&alSourceRewind)>("alSourceRewind");
+    decltype(&alSourceStop) sourceStop = library.Find<decltype(&alSourceStop)>("alSourceStop");
     decltype(&alSourceUnqueueBuffers) sourceUnqueueBuffers =
-        library.Find(&alSourceUnqueueBuffers, "alSourceUnqueueBuffers");
-    decltype(&alSourcef) sourcef = library.Find(&alSourcef, "alSourcef");
-    decltype(&alSourcei) sourcei = library.Find(&alSourcei, "alSourcei");
-    decltype(&alcCreateContext) createContext = library.Find(&alcCreateContext, "alcCreateContext");
+        library.Find<decltype(&alSourceUnqueueBuffers)>("alSourceUnqueueBuffers");
+    decltype(&alSourcef) sourcef = library.Find<decltype(&alSourcef)>("alSourcef");
+    decltype(&alSourcei) sourcei = library.Find<decltype(&alSourcei)>("alSourcei");
+    decltype(&alcCreateContext) createContext = library.Find<decltype(&alcCreateContext)>("alcCreateContext");
     decltype(&alcLoopbackOpenDeviceSOFT) loopbackOpenDevice =
-        library.Find(&alcLoopbackOpenDeviceSOFT, "alcLoopbackOpenDeviceSOFT");
-    decltype(&alcMakeContextCurrent) makeContextCurrent = library.Find(&alcMakeContextCurrent, "alcMakeContextCurrent");
-    decltype(&alcOpenDevice) openDevice = library.Find(&alcOpenDevice, "alcOpenDevice");
-    decltype(&alcRenderSamplesSOFT) renderSamples = library.Find(&alcRenderSamplesSOFT, "alcRenderSamplesSOFT");
-    decltype(&alcCloseDevice) closeDevice = library.Find(&alcCloseDevice, "alcCloseDevice");
-    decltype(&alcDestroyContext) destroyContext = library.Find(&alcDestroyContext, "alcDestroyContext");
+        library.Find<decltype(&alcLoopbackOpenDeviceSOFT)>("alcLoopbackOpenDeviceSOFT");
+    decltype(&alcMakeContextCurrent) makeContextCurrent =
+        library.Find<decltype(&alcMakeContextCurrent)>("alcMakeContextCurrent");
+    decltype(&alcOpenDevice) openDevice = library.Find<decltype(&alcOpenDevice)>("alcOpenDevice");
+    decltype(&alcRenderSamplesSOFT) renderSamples =
+        library.Find<decltype(&alcRenderSamplesSOFT)>("alcRenderSamplesSOFT");
+    decltype(&alcCloseDevice) closeDevice = library.Find<decltype(&alcCloseDevice)>("alcCloseDevice");
+    decltype(&alcDestroyContext) destroyContext = library.Find<decltype(&alcDestroyContext)>("alcDestroyContext");
 };
 
 const Library& Al() {

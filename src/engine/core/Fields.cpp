@@ -1,6 +1,7 @@
 #include "engine/core/Fields.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/Format.h"
 #include "engine/core/Rect.h"
@@ -50,20 +51,59 @@ Fields& Fields::operator=(const Fields& other) = default;
 Fields& Fields::operator=(Fields&& other) noexcept = default;
 Fields::~Fields() = default;
 
-Fields& Fields::Add(std::string_view name, void* value, const FieldType& type) {
+Fields& Fields::Add(std::string_view name, void* value, const FieldType& type, std::optional<Range> range) {
     constexpr std::size_t usualCount = 16;
     list.reserve(usualCount);
-    list.push_back({name, value, &type});
+    list.push_back({name, value, &type, range});
     return *this;
 }
+
+namespace {
+
+bool IsWithin(const Json& written, const Range& range) {
+    if (written.IsArray())
+        return std::ranges::all_of(written.Elements(), [&](const Json& e) { return IsWithin(e, range); });
+    return !written.IsNumber() || (written.AsDouble() >= range.least && written.AsDouble() <= range.most);
+}
+
+void ReadField(const Fields::Field& field, const Json& json, const ReadContext& context) {
+    if (context.problems && json.IsNull() && !field.type->isNullable) json.Fail("expected a value, not null");
+    field.type->read(field.value, json, context);
+    if (field.range && !IsWithin(field.type->write(field.value), *field.range)) {
+        const Range& range = *field.range;
+        json.Fail(std::isinf(range.most)
+                      ? fmt::format("the number is below {}", range.least)
+                      : fmt::format("the number is out of its range {}..{}", range.least, range.most));
+    }
+}
+
+/// "coins: expected a number" of "save.json: /coins: expected a number".
+std::string FieldProblem(const DataError& error) {
+    const std::string_view message = error.what();
+    const std::size_t path = message.find(": /");
+    return std::string(path == std::string_view::npos ? message : message.substr(path + 3));
+}
+
+}  // namespace
 
 void Fields::Read(const Json& json, const ReadContext& context) const {
     if (!json.IsObject()) json.Fail("expected an object");
     std::size_t known = 0;
     for (const Field& field : list) {
         if (!json.Has(field.name)) continue;
-        field.type->read(field.value, json[field.name], context);
         ++known;
+        if (!context.problems) {
+            ReadField(field, json[field.name], context);
+            continue;
+        }
+        // A field that can't be used goes back to what it held, and the others are still read.
+        const Json before = field.type->write(field.value);
+        try {
+            ReadField(field, json[field.name], context);
+        } catch (const DataError& error) {
+            field.type->read(field.value, before, context);
+            context.problems->push_back(FieldProblem(error));
+        }
     }
     if (!context.strict || known == json.Size()) return;
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <limits>
 #include <map>
 #include <optional>
 #include <string>
@@ -23,6 +24,9 @@ struct Rect;
 struct ReadContext {
     /// Content is strict, so that a misspelt field is an error. Saved records skip what they don't know.
     bool strict = true;
+    /// Given for saved records: a field that can't be used (of the wrong type, null, out of its range) keeps the value
+    /// it had, and is named here with what was wrong ("coins: expected a number"); the rest is read.
+    std::vector<std::string>* problems = nullptr;
     /// Where references are looked up: below the component's own object first, then in all of its template.
     SceneObject* object = nullptr;
     SceneObject* templateRoot = nullptr;
@@ -40,7 +44,14 @@ struct FieldType {
     void (*read)(void* value, const Json& json, const ReadContext& context);
     Json (*write)(const void* value);
     void (*copy)(void* target, const void* source, const CloneMap& clones);
+    /// Whether null is one of its values, as for an optional.
+    bool isNullable;
 };
+
+template <class T>
+inline constexpr bool isNullableField = std::same_as<T, Json>;
+template <class T>
+inline constexpr bool isNullableField<std::optional<T>> = true;
 
 template <class T>
 void RemapField(T& value, const CloneMap& clones) {
@@ -61,7 +72,17 @@ const FieldType FieldTypeOf<T>::type{
     [](void* target, const void* source, const CloneMap& clones) {
         if (target != source) *static_cast<T*>(target) = *static_cast<const T*>(source);
         RemapField(*static_cast<T*>(target), clones);
-    }};
+    },
+    isNullableField<T>};
+
+/// The values that a number (a date's ticks, each number of a list) may take; one outside them can't be used.
+struct Range {
+    double least;
+    double most = std::numeric_limits<double>::infinity();
+};
+
+/// Counts, and the ticks of a date: nothing below zero. An int's own end is its most.
+inline constexpr Range fromZero{0.0};
 
 /// The list of an object's fields, filled by its `Describe`: `fields("force", force)("blades", blades);`.
 /// That one list serves templates, cloning, saved records and inspection, so it names the same members every time.
@@ -71,6 +92,7 @@ public:
         std::string_view name;
         void* value;
         const FieldType* type;
+        std::optional<Range> range;
     };
 
     // Made in Fields.cpp, so that the files that list fields don't each compile the vector's code.
@@ -90,7 +112,11 @@ public:
 
     template <class T>
     Fields& operator()(std::string_view name, T& value) {
-        return Add(name, &value, FieldTypeOf<T>::type);
+        return Add(name, &value, FieldTypeOf<T>::type, std::nullopt);
+    }
+    template <class T>
+    Fields& operator()(std::string_view name, T& value, Range range) {
+        return Add(name, &value, FieldTypeOf<T>::type, range);
     }
 
     /// Overwrites the fields that `json` holds, in the order they were listed.
@@ -102,7 +128,7 @@ public:
     [[nodiscard]] const std::vector<Field>& List() const { return list; }
 
 private:
-    Fields& Add(std::string_view name, void* value, const FieldType& type);
+    Fields& Add(std::string_view name, void* value, const FieldType& type, std::optional<Range> range);
 
     std::vector<Field> list;
 };

@@ -25,4 +25,21 @@ template <class Record>
     }
 }
 
+/// Overwrites the fields that `text` holds, one by one: a field that can't be used keeps its value, and is named in
+/// `problems` with what was wrong. False, with the record as it was, only when the text does not parse or is no
+/// object.
+template <class Record>
+[[nodiscard]] bool ReadRecord(std::string_view text, Record& record, std::vector<std::string>& problems) {
+    try {
+        Record read = record;
+        std::vector<std::string> found;
+        ReadValue(read, Json::Parse(text), {.strict = false, .problems = &found});
+        record = std::move(read);
+        problems.insert(problems.end(), found.begin(), found.end());
+        return true;
+    } catch (const DataError&) {
+        return false;
+    }
+}
+
 }  // namespace Engine

@@ -19,21 +19,22 @@ int transfersUnderWay = 0;
 /// never sends one never maps them.
 struct Library {
     SharedLibrary library{"libcurl.so.4"};
-    decltype(&curl_easy_init) easyInit = library.Find(&curl_easy_init, "curl_easy_init");
-    decltype(&curl_easy_cleanup) easyCleanup = library.Find(&curl_easy_cleanup, "curl_easy_cleanup");
-    decltype(&curl_easy_setopt) easySetOption = library.Find(&curl_easy_setopt, "curl_easy_setopt");
-    decltype(&curl_easy_getinfo) easyGetInfo = library.Find(&curl_easy_getinfo, "curl_easy_getinfo");
-    decltype(&curl_easy_strerror) easyError = library.Find(&curl_easy_strerror, "curl_easy_strerror");
-    decltype(&curl_multi_init) multiInit = library.Find(&curl_multi_init, "curl_multi_init");
-    decltype(&curl_multi_cleanup) multiCleanup = library.Find(&curl_multi_cleanup, "curl_multi_cleanup");
-    decltype(&curl_multi_add_handle) multiAdd = library.Find(&curl_multi_add_handle, "curl_multi_add_handle");
+    decltype(&curl_easy_init) easyInit = library.Find<decltype(&curl_easy_init)>("curl_easy_init");
+    decltype(&curl_easy_cleanup) easyCleanup = library.Find<decltype(&curl_easy_cleanup)>("curl_easy_cleanup");
+    decltype(&curl_easy_setopt) easySetOption = library.Find<decltype(&curl_easy_setopt)>("curl_easy_setopt");
+    decltype(&curl_easy_getinfo) easyGetInfo = library.Find<decltype(&curl_easy_getinfo)>("curl_easy_getinfo");
+    decltype(&curl_easy_strerror) easyError = library.Find<decltype(&curl_easy_strerror)>("curl_easy_strerror");
+    decltype(&curl_multi_init) multiInit = library.Find<decltype(&curl_multi_init)>("curl_multi_init");
+    decltype(&curl_multi_cleanup) multiCleanup = library.Find<decltype(&curl_multi_cleanup)>("curl_multi_cleanup");
+    decltype(&curl_multi_add_handle) multiAdd = library.Find<decltype(&curl_multi_add_handle)>("curl_multi_add_handle");
     decltype(&curl_multi_remove_handle) multiRemove =
-        library.Find(&curl_multi_remove_handle, "curl_multi_remove_handle");
-    decltype(&curl_multi_perform) multiPerform = library.Find(&curl_multi_perform, "curl_multi_perform");
-    decltype(&curl_multi_info_read) multiInfoRead = library.Find(&curl_multi_info_read, "curl_multi_info_read");
-    decltype(&curl_multi_strerror) multiError = library.Find(&curl_multi_strerror, "curl_multi_strerror");
-    decltype(&curl_slist_append) listAppend = library.Find(&curl_slist_append, "curl_slist_append");
-    decltype(&curl_slist_free_all) listFree = library.Find(&curl_slist_free_all, "curl_slist_free_all");
+        library.Find<decltype(&curl_multi_remove_handle)>("curl_multi_remove_handle");
+    decltype(&curl_multi_perform) multiPerform = library.Find<decltype(&curl_multi_perform)>("curl_multi_perform");
+    decltype(&curl_multi_info_read) multiInfoRead =
+        library.Find<decltype(&curl_multi_info_read)>("curl_multi_info_read");
+    decltype(&curl_multi_strerror) multiError = library.Find<decltype(&curl_multi_strerror)>("curl_multi_strerror");
+    decltype(&curl_slist_append) listAppend = library.Find<decltype(&curl_slist_append)>("curl_slist_append");
+    decltype(&curl_slist_free_all) listFree = library.Find<decltype(&curl_slist_free_all)>("curl_slist_free_all");
 };
 
 const Library& Curl() {

@@ -15,11 +15,12 @@ public:
     SharedLibrary(const SharedLibrary&) = delete;
     SharedLibrary& operator=(const SharedLibrary&) = delete;
 
-    /// The function of this name, of the type that `function` has in the library's header:
-    /// `library.Find(&curl_easy_init, "curl_easy_init")`. The header's declaration only lends its type. Throws
-    /// std::runtime_error when the library has no such function.
+    /// The function of this name, of the type that the library's header gives it:
+    /// `library.Find<decltype(&curl_easy_init)>("curl_easy_init")`. The header's declaration only lends its type, and
+    /// within decltype it is never referenced: a reference to it, which only optimisation would remove, would need the
+    /// library at link time. Throws std::runtime_error when the library has no such function.
     template <class Function>
-    Function Find(Function /*declared*/, const char* name) const {
+    Function Find(const char* name) const {
         return reinterpret_cast<Function>(Address(name));
     }
 

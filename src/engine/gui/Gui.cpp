@@ -291,6 +291,10 @@ std::optional<Vector2> FindButton(std::string_view text) {
     return found != session->targets.end() ? std::optional(Flipped(found->area.Center())) : std::nullopt;
 }
 
+int Holds() {
+    return session ? session->holds : 0;
+}
+
 bool Shows(std::string_view text) {
     if (!session) return false;
     const std::string wanted = Simplified(text);

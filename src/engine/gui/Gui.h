@@ -66,6 +66,8 @@ bool Editing();
 /// The middle of the visible button or toggle with this text, named as `Shows` names it, its lines joined by spaces;
 /// failing that, of the first whose line reads so.
 std::optional<Vector2> FindButton(std::string_view text);
+/// How many times a finger has taken hold of one of its controls: a tap that leaves it as it was fell beside them.
+int Holds();
 /// Whether a text, or one of its lines, reads as this, whatever the case, the double quotes and the spaces or comma at
 /// its ends: `RaceId: 7` finds the line `  "RaceId": 7,` of a JSON text.
 bool Shows(std::string_view text);

@@ -90,6 +90,12 @@ void Session::EndFrame() {
     }
     ImGui::PopClipRect();
     ImGui::End();
+    // A touch on a window's empty space holds the window, as if to move it, and no control. A field being edited
+    // stays held until another control is.
+    const ImGuiContext& gui = *ImGui::GetCurrentContext();
+    const bool onControl = gui.ActiveId != 0 && (!gui.ActiveIdWindow || gui.ActiveId != gui.ActiveIdWindow->MoveId);
+    const ImGuiID control = onControl ? gui.ActiveId : 0;
+    if (std::exchange(held, control) != control && control != 0) ++holds;
     ImGui::Render();
     picture = ImGui::GetDrawData();
 }

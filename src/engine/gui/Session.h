@@ -38,11 +38,14 @@ public:
     std::vector<Target> targets;
     /// The texts drawn where they can be seen.
     std::vector<std::string> texts;
+    /// How many times a finger has taken hold of a control.
+    int holds = 0;
 
 private:
     ImGuiContext* context;
     ImDrawData* picture = nullptr;
     bool inFrame = false;
+    unsigned held = 0;  // the control held, by its id
     int controlCount = 0;
 };
 

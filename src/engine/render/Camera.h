@@ -81,6 +81,10 @@ public:
     /// Into a texture: the draws are not made, only handed over, so that threads of their own make them and the
     /// driver keeps its code for them (see `Graphics::CanRehearse`). The picture is left as it was.
     bool rehearsed = false;
+    /// Into a texture: drawn at the end of the frame, after the interface, so that what it draws shows from the next
+    /// frame on. The software driver then never waits in the middle of a frame for the scene that it has been handed
+    /// to be filled before it lets a draw read the picture or smooth it.
+    bool drawnLate = false;
 };
 
 }  // namespace Engine

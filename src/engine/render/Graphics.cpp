@@ -27,6 +27,8 @@ gl::Target* screen = nullptr;   // drawn this frame, or last
 gl::Target* waiting = nullptr;  // drawn, and not shown yet
 int drawCalls = 0;
 std::optional<int> lastDrawnFrame;
+/// Pictures drawn late with samples, smoothed once the frame before has been waited for (`ResolveLatePictures`).
+std::vector<std::weak_ptr<RenderTexture>> unresolved;
 
 /// Whether a camera paints every pixel of the screen before it draws, so that nothing drawn earlier shows.
 bool PaintsWholeScreen(const Camera& camera) {
@@ -83,7 +85,8 @@ void DrawCameras() {
     };
     for (auto next = cameras.begin(); next != cameras.end();) {
         const bool isHidden =
-            *next && !(*next)->targetTexture && (isCovered || (next < firstShown && DrawsOnlyItsClear(**next)));
+            *next && ((*next)->targetTexture ? (*next)->drawnLate
+                                             : isCovered || (next < firstShown && DrawsOnlyItsClear(**next)));
         // A hook of an earlier camera may have switched this one off.
         if (const Ref<Camera> camera = *next++; camera && camera->IsActiveAndEnabled() && !isHidden) {
             if (next != cameras.end() && GoesBelow(*camera, *next)) {
@@ -102,9 +105,25 @@ void DrawCameras() {
     }
 }
 
+/// Smooths the pictures drawn late. The software driver smooths a picture on this thread, once it has filled
+/// everything handed to it so far: done as soon as the last frame has been waited for, that costs no wait of its own.
+void ResolveLatePictures() {
+    for (const std::weak_ptr<RenderTexture>& each : std::exchange(unresolved, {})) {
+        if (const std::shared_ptr<RenderTexture> texture = each.lock()) texture->Target().Resolve();
+    }
+}
+
+/// The cameras that draw into textures late, after all else in the frame.
+void DrawLateCameras() {
+    for (const Ref<Camera>& camera : SortedCameras()) {
+        if (!camera || !camera->drawnLate || !camera->targetTexture || !camera->IsActiveAndEnabled()) continue;
+        Guarded([&] { DrawToTexture(*camera); });
+    }
+}
+
 void ShowWaitingPicture() {
     gl::Target* const picture = std::exchange(waiting, nullptr);
-    if (!picture) return;
+    if (!picture) return ResolveLatePictures();
     if (Window::IsOpen()) {
         picture->CopyToWindow(Window::Size());
         Window::Present();
@@ -112,6 +131,7 @@ void ShowWaitingPicture() {
         // Without a window the picture is only waited for, so that a frame still costs all that it takes to draw.
         glFinish();
     }
+    ResolveLatePictures();
     for (const std::shared_ptr<RenderTexture>& each : screens) {
         if (each && &each->Target() == picture) gl::ScenePass::Shared().LendSpare(each);
     }
@@ -162,13 +182,13 @@ void DrawFrame() {
         DrawOver(OnOverlay());
     } while (gl::DrawWantedTextures());
     DrawOver(OnGui());
-    drawCalls = gl::TakeDrawCallCount();
-    gl::ScenePass::Shared().EndFrame();
-
     // No camera got as far as sorting its things.
     gl::ScenePass::Shared().WhenSorted(nullptr);
     ShowWaitingPicture();
     gl::ScenePass::Shared().LendSpare(nullptr);
+    DrawLateCameras();
+    drawCalls = gl::TakeDrawCallCount();
+    gl::ScenePass::Shared().EndFrame();
     gl::Target::DropIdleSamples();
     waiting = screen;
     glFlush();  // the driver's threads start on what is left of it
@@ -178,13 +198,16 @@ void DrawToTexture(Camera& camera) {
     const Asset<RenderTexture> texture = camera.targetTexture;
     const gl::Rehearsal::Scope rehearsal(camera.rehearsed);
     gl::Target& target = texture->Target();
-    target.BeginMultisampling();
+    // Frame after frame, the software renderer draws a picture drawn late without samples, as it does the screen.
+    if (!camera.drawnLate || !gl::IsSparing()) target.BeginMultisampling();
     switch (camera.stacking) {
         case Camera::Stacking::Alone: gl::DrawCamera(camera, target); break;
         case Camera::Stacking::OverOneBelow: gl::DrawCamera(camera, target, [] {}); break;
         case Camera::Stacking::Below: gl::DrawCameraBelow(camera, target); break;
     }
-    target.Resolve();
+    if (!camera.drawnLate) return target.Resolve();
+    std::erase_if(unresolved, [&](const std::weak_ptr<RenderTexture>& each) { return each.lock() == texture; });
+    unresolved.push_back(texture);
 }
 
 Ref<Camera> CameraBelow(const Camera& camera) {
@@ -250,6 +273,7 @@ void Reset() {
     drawCalls = 0;
     lastDrawnFrame.reset();
     waiting = nullptr;
+    unresolved.clear();
     gl::ScenePass::Shared().LendSpare(nullptr);
     gl::Rehearsal::Forget();
 }

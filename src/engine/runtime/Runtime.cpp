@@ -193,6 +193,7 @@ void Runtime::Step(double seconds, bool draw) {
     }
     Routines::Resume(RoutinePhase::EndOfFrame);
     SceneGraph::EndFrame();
+    SettingsStore::EndFrame();
     Mesh::LetIdleListsGo();
     GiveBackFreedPages();
     lastFrameCost.update = WallSeconds(Steady::now() - start).count() - lastFrameCost.draw;

@@ -26,19 +26,19 @@ enum class Direction { Decrypt = 0, Encrypt = 1 };
 /// start takes of the player's inventory, is our own, so a run that needs nothing else never maps the library.
 struct Library {
     SharedLibrary library{"libcrypto.so.3"};
-    decltype(&EVP_CIPHER_CTX_new) cipherNew = library.Find(&EVP_CIPHER_CTX_new, "EVP_CIPHER_CTX_new");
-    decltype(&EVP_CIPHER_CTX_free) cipherFree = library.Find(&EVP_CIPHER_CTX_free, "EVP_CIPHER_CTX_free");
-    decltype(&EVP_CipherInit_ex) cipherInit = library.Find(&EVP_CipherInit_ex, "EVP_CipherInit_ex");
-    decltype(&EVP_CipherUpdate) cipherUpdate = library.Find(&EVP_CipherUpdate, "EVP_CipherUpdate");
-    decltype(&EVP_CipherFinal_ex) cipherFinal = library.Find(&EVP_CipherFinal_ex, "EVP_CipherFinal_ex");
-    decltype(&EVP_aes_256_ecb) aes256Ecb = library.Find(&EVP_aes_256_ecb, "EVP_aes_256_ecb");
-    decltype(&EVP_EncodeBlock) encodeBlock = library.Find(&EVP_EncodeBlock, "EVP_EncodeBlock");
-    decltype(&EVP_ENCODE_CTX_new) decoderNew = library.Find(&EVP_ENCODE_CTX_new, "EVP_ENCODE_CTX_new");
-    decltype(&EVP_ENCODE_CTX_free) decoderFree = library.Find(&EVP_ENCODE_CTX_free, "EVP_ENCODE_CTX_free");
-    decltype(&EVP_DecodeInit) decodeInit = library.Find(&EVP_DecodeInit, "EVP_DecodeInit");
-    decltype(&EVP_DecodeUpdate) decodeUpdate = library.Find(&EVP_DecodeUpdate, "EVP_DecodeUpdate");
-    decltype(&EVP_DecodeFinal) decodeFinal = library.Find(&EVP_DecodeFinal, "EVP_DecodeFinal");
-    decltype(&RAND_bytes) randomBytes = library.Find(&RAND_bytes, "RAND_bytes");
+    decltype(&EVP_CIPHER_CTX_new) cipherNew = library.Find<decltype(&EVP_CIPHER_CTX_new)>("EVP_CIPHER_CTX_new");
+    decltype(&EVP_CIPHER_CTX_free) cipherFree = library.Find<decltype(&EVP_CIPHER_CTX_free)>("EVP_CIPHER_CTX_free");
+    decltype(&EVP_CipherInit_ex) cipherInit = library.Find<decltype(&EVP_CipherInit_ex)>("EVP_CipherInit_ex");
+    decltype(&EVP_CipherUpdate) cipherUpdate = library.Find<decltype(&EVP_CipherUpdate)>("EVP_CipherUpdate");
+    decltype(&EVP_CipherFinal_ex) cipherFinal = library.Find<decltype(&EVP_CipherFinal_ex)>("EVP_CipherFinal_ex");
+    decltype(&EVP_aes_256_ecb) aes256Ecb = library.Find<decltype(&EVP_aes_256_ecb)>("EVP_aes_256_ecb");
+    decltype(&EVP_EncodeBlock) encodeBlock = library.Find<decltype(&EVP_EncodeBlock)>("EVP_EncodeBlock");
+    decltype(&EVP_ENCODE_CTX_new) decoderNew = library.Find<decltype(&EVP_ENCODE_CTX_new)>("EVP_ENCODE_CTX_new");
+    decltype(&EVP_ENCODE_CTX_free) decoderFree = library.Find<decltype(&EVP_ENCODE_CTX_free)>("EVP_ENCODE_CTX_free");
+    decltype(&EVP_DecodeInit) decodeInit = library.Find<decltype(&EVP_DecodeInit)>("EVP_DecodeInit");
+    decltype(&EVP_DecodeUpdate) decodeUpdate = library.Find<decltype(&EVP_DecodeUpdate)>("EVP_DecodeUpdate");
+    decltype(&EVP_DecodeFinal) decodeFinal = library.Find<decltype(&EVP_DecodeFinal)>("EVP_DecodeFinal");
+    decltype(&RAND_bytes) randomBytes = library.Find<decltype(&RAND_bytes)>("RAND_bytes");
 };
 
 const Library& Crypto() {

@@ -25,6 +25,9 @@ void DeleteAll();
 /// Writes the file if anything changed, and keeps the one before as a backup.
 /// A failure is logged, gives false and leaves the old file whole.
 bool Flush();
+/// Has the file written once at the end of this frame, however often the frame asks: for a change that must outlive
+/// a kill from the frame on, made of several values that are set one after the other.
+void FlushAtEndOfFrame();
 
 // For the runtime.
 
@@ -32,5 +35,7 @@ bool Flush();
 /// Throws when the folder can't be used or another copy of the program has it.
 void Open(const std::string& folder);
 void Close();
+/// Writes the file when this frame asked for it.
+void EndFrame();
 
 }  // namespace Engine::SettingsStore

@@ -11,6 +11,7 @@
 #include "flow/hub/DebugFlags.h"
 #include "flow/hub/SharedData.h"
 #include "flow/hub/SharedGameplayData.h"
+#include "flow/hub/StoredMarks.h"
 #include "flow/hub/UI.h"
 #include "foundation/session/SessionManager.h"
 #include "gameplay/ball/Gameplay.h"
@@ -18,9 +19,11 @@
 #include "gameplay/ball/views/VisualSphereBaseController.h"
 #include "gameplay/ball/views/VisualSphereView.h"
 #include "gameplay/sound/SoundController.h"
+#include "gameplay/sound/SphereSoundController.h"
 #include "progress/economy/Economy.h"
 #include "progress/economy/EconomySettings.h"
 #include "services/account/PlatformAccount.h"
+#include "services/ads/AdController.h"
 #include "services/publisher/HalcynController.h"
 #include "ui/buttons/UIButton.h"
 #include "ui/displays/CoinsDisplay.h"
@@ -31,6 +34,16 @@
 namespace Vessa {
 namespace {
 constexpr float collectDelay = 0.2f;  // s before a plain reward collects itself
+
+using EV = EventVocabulary;
+
+/// With the stored flag "advof" set, every amount goes into the inventory the moment it is known, and the level is
+/// passed and saved as soon as the run is over, so that nothing is lost if the game stops on one of the screens
+/// after it.
+bool AdvancesOnFinish() {
+    return StoredMarks::advanceOnFinish.Get();
+}
+
 }  // namespace
 
 Engine::Ref<MediatorGameFinish> MediatorGameFinish::Create(SharedData& shared, int runCollectedCoins,
@@ -60,9 +73,12 @@ void MediatorGameFinish::OnDestroyMediator() {
 }
 
 void MediatorGameFinish::OnEconomyRunPaused() {
+    Telvane::AdController::Instance().ShowBanner(false);
     shared.currGameplayData->runTime += shared.economy->GetRunTime();
     shared.economy->ResetRun();
     if (shared.gameplay) shared.gameplay->SetInteractable(false);
+    // A bonus level's ball rolls at a higher note; the finish and what follows it sound at the usual one.
+    SphereSoundController::pitchScale() = 1.0f;
     if (shared.soundController) shared.soundController->OnFinishReached();
     Engine::DelayedCall(*this, finishDelay, [this] {
         shared.economy->FinishRun({*this, [this] { OnEconomyRunFinished(); }});
@@ -89,6 +105,54 @@ void MediatorGameFinish::OnEconomyRunFinished() {
         shared.eventAnalytics->LogLevelFinish(GameType::Normal, levelID, record.runTime, record.cleanRun);
     }
     if (shared.halcynController) HalcynController::NotifyLevelCompleted(levelID);
+    if (AdvancesOnFinish()) AdvanceAtOnce();
+}
+
+void MediatorGameFinish::AdvanceAtOnce() {
+    Economy& economy = *shared.economy;
+    economy.AddCoins(rewardCoins);
+    if (consumedKeys) {
+        if (!advancedAtOnce) economy.ConsumeKeys();
+    } else if (runCollectedKeys >= 1) {
+        economy.AddKey();
+    }
+    economy.ProgressLevel();
+    economy.Save(false);
+    if (!DebugFlags::isCheater) PlatformAccount::ReportLevel(levelID);
+    if (shared.analyticsFacade) {
+        shared.analyticsFacade->LogResources(EV::ResCurrency::Coin, EV::ResAction::Earn, "LevelFinish_Collect",
+                                             rewardCoins, levelID);
+    }
+    advancedAtOnce = true;
+}
+
+void MediatorGameFinish::PayMatchThree(bool selectSphere) {
+    Economy& economy = *shared.economy;
+    if (matchThreeEarnedSphere != VessaSphereModels::none) {
+        shared.AquireSphere(matchThreeEarnedSphere, 0, selectSphere, false);
+    }
+    economy.AddCoins(matchThreeEarnedCoins);
+    economy.AddTickets(matchThreeEarnedTickets, EconomySettings::GetMaxTickets());
+    economy.AddRVTickets(matchThreeEarnedRVTickets);
+    if (matchThreeUserData) matchThreeUserData->Save();
+}
+
+void MediatorGameFinish::LogMatchThreeResources() {
+    if (!shared.analyticsFacade) return;
+    const std::pair<EV::ResCurrency, int> matchThree[] = {{EV::ResCurrency::Coin, matchThreeEarnedCoins},
+                                                          {EV::ResCurrency::Ticket, matchThreeEarnedTickets},
+                                                          {EV::ResCurrency::RVTicket, matchThreeEarnedRVTickets}};
+    for (const auto& [currency, amount] : matchThree) {
+        if (amount > 0) {
+            shared.analyticsFacade->LogResources(currency, EV::ResAction::Earn, "LevelFinish_MatchThree", amount,
+                                                 levelID);
+        }
+    }
+}
+
+int MediatorGameFinish::CoinsAfterFinish() const {
+    // What the inventory already holds has been paid, and what the finish still owes is added to it.
+    return advancedAtOnce ? shared.economy->GetCoins() : shared.economy->GetCoins() + earnedCoins;
 }
 
 void MediatorGameFinish::ShowMatchThree() {
@@ -108,6 +172,10 @@ void MediatorGameFinish::MatchThree_Continue(VessaSphereModels sphere, int coins
     // The ball's looks are loaded now, so that it is ready when it is given.
     if (sphere != VessaSphereModels::none && shared.sphereManager) {
         prewarmedMatchThreeSphereView = shared.sphereManager->GetSphereView(sphere);
+    }
+    if (advancedAtOnce) {
+        PayMatchThree(true);
+        LogMatchThreeResources();
     }
     shared.ui->overlay->Show(Color::clear);
     ShowFinishScreen();
@@ -130,6 +198,8 @@ void MediatorGameFinish::ShowFinishScreen() {
                                                                                              : Badge::Normal);
         screenFinish->levelIcon->OnSelected(false);
     }
+    // The title and the reward stand where this screen's own template lays them out, with or without the bonus boxes;
+    // no positions are forced on them from here.
     if (!isBonusLevel) {
         screenFinish->Show(false);
         screenFinish->SetActions({*this, [this] { ScreenFinish_OnClaim(); }},
@@ -165,11 +235,10 @@ void MediatorGameFinish::FlyCoins() {
     CoinParticles& particles = *shared.ui->coinParticlesBig;
     particles.source = screenFinish->RewardIcon();
     particles.Show(1, 0.5f);
-    shared.ui->displayCoins->SetValueAnimated(shared.economy->GetCoins() + earnedCoins, 1.0f);
+    shared.ui->displayCoins->SetValueAnimated(CoinsAfterFinish(), 1.0f);
 }
 
 void MediatorGameFinish::ScreenFinish_OnClaim() {
-    using EV = EventVocabulary;
     if (shared.analyticsFacade) shared.analyticsFacade->LogMiniGameAction(AnalyticsFacade::MiniGameAction::Claim);
     shared.ConsumeRVTicket(Telvane::AdPlacement::Level_Complete);
     shared.currGameplayData->adsSkippedRV.push_back(Telvane::AdPlacement::Level_Complete);
@@ -183,7 +252,6 @@ void MediatorGameFinish::ScreenFinish_OnClaim() {
 }
 
 void MediatorGameFinish::OnRewardedSuccess_EarningsMultiplier() {
-    using EV = EventVocabulary;
     if (shared.analyticsFacade) shared.analyticsFacade->LogMiniGameAction(AnalyticsFacade::MiniGameAction::Collect);
     screenFinish->HideButtons();
     rewardMultiplier = screenFinish->ActiveMultiplier();
@@ -192,6 +260,15 @@ void MediatorGameFinish::OnRewardedSuccess_EarningsMultiplier() {
     record.finishMultiplierCoinsAmount = rewardCoins * (rewardMultiplier - 1);
     earnedCoinsRewarded += rewardCoins * rewardMultiplier;
     earnedCoins += rewardCoins * rewardMultiplier;
+    if (advancedAtOnce && rewardMultiplier >= 2) {
+        // The plain reward went in when the run ended; the rest of the multiplied one goes in now.
+        const int extra = rewardCoins * (rewardMultiplier - 1);
+        shared.economy->AddCoins(extra);
+        if (shared.analyticsFacade) {
+            shared.analyticsFacade->LogResources(EV::ResCurrency::Coin, EV::ResAction::Earn, "LevelFinish_RVMultiplied",
+                                                 extra, levelID);
+        }
+    }
     shared.ui->overlay->Show(Color::clear);
     finishScreenSequence.Kill();
     finishScreenSequence.Start(*this)
@@ -239,38 +316,30 @@ void MediatorGameFinish::PachinkoContinue(bool unlockedSphere) {
 }
 
 void MediatorGameFinish::Continue() {
-    using EV = EventVocabulary;
     Economy& economy = *shared.economy;
     SharedGameplayData& record = *shared.currGameplayData;
     const int livesCount = economy.GetLives();
-    economy.AddCoins(earnedCoins);
-    economy.AddCoins(matchThreeEarnedCoins);
-    economy.AddTickets(matchThreeEarnedTickets, EconomySettings::GetMaxTickets());
-    economy.AddRVTickets(matchThreeEarnedRVTickets);
-    if (matchThreeUserData) matchThreeUserData->Save();
-    if (runCollectedKeys >= 1) economy.AddKey();
-    if (matchThreeEarnedSphere != VessaSphereModels::none) {
-        shared.AquireSphere(matchThreeEarnedSphere, 0, !pachinkoUnlockedSphere, false);
-    }
-    if (shared.analyticsFacade) {
-        const int level = levelID;
-        if (earnedCoinsRewarded > 0) {
-            shared.analyticsFacade->LogResources(EV::ResCurrency::Coin, EV::ResAction::Earn, "LevelFinish_RVMultiplied",
-                                                 earnedCoinsRewarded, level);
+    if (!advancedAtOnce) {
+        economy.AddCoins(earnedCoins);
+        economy.AddCoins(matchThreeEarnedCoins);
+        economy.AddTickets(matchThreeEarnedTickets, EconomySettings::GetMaxTickets());
+        economy.AddRVTickets(matchThreeEarnedRVTickets);
+        if (matchThreeUserData) matchThreeUserData->Save();
+        if (runCollectedKeys >= 1) economy.AddKey();
+        if (matchThreeEarnedSphere != VessaSphereModels::none) {
+            shared.AquireSphere(matchThreeEarnedSphere, 0, !pachinkoUnlockedSphere, false);
         }
-        if (earnedCoinsCollect > 0) {
-            shared.analyticsFacade->LogResources(EV::ResCurrency::Coin, EV::ResAction::Earn, "LevelFinish_Collect",
-                                                 earnedCoinsCollect, level);
-        }
-        const std::pair<EV::ResCurrency, int> matchThree[] = {{EV::ResCurrency::Coin, matchThreeEarnedCoins},
-                                                              {EV::ResCurrency::Ticket, matchThreeEarnedTickets},
-                                                              {EV::ResCurrency::RVTicket, matchThreeEarnedRVTickets}};
-        for (const auto& [currency, amount] : matchThree) {
-            if (amount > 0) {
-                shared.analyticsFacade->LogResources(currency, EV::ResAction::Earn, "LevelFinish_MatchThree", amount,
-                                                     level);
+        if (shared.analyticsFacade) {
+            if (earnedCoinsRewarded > 0) {
+                shared.analyticsFacade->LogResources(EV::ResCurrency::Coin, EV::ResAction::Earn,
+                                                     "LevelFinish_RVMultiplied", earnedCoinsRewarded, levelID);
+            }
+            if (earnedCoinsCollect > 0) {
+                shared.analyticsFacade->LogResources(EV::ResCurrency::Coin, EV::ResAction::Earn, "LevelFinish_Collect",
+                                                     earnedCoinsCollect, levelID);
             }
         }
+        LogMatchThreeResources();
     }
     shared.ui->displayCoins->SetValueAnimated(economy.GetCoins(), 0.0f);
     record.totalEarnedCoinsAmount = earnedCoins + matchThreeEarnedCoins;
@@ -309,10 +378,11 @@ void MediatorGameFinish::Continue() {
         }
     }
     economy.SetLivesOnLevelFinish(livesCount);
-    economy.ProgressLevel();
+    // A level passed at once when the run ended is not passed a second time.
+    if (!advancedAtOnce) economy.ProgressLevel();
     economy.Save(false);
     // A device that has used the debug menu no longer reports to the leaderboard.
-    if (!DebugFlags::isCheater) PlatformAccount::ReportLevel(levelID);
+    if (!DebugFlags::isCheater && !advancedAtOnce) PlatformAccount::ReportLevel(levelID);
     if (onContinue) onContinue();
     DestroyMediator();
 }

@@ -52,6 +52,13 @@ private:
     /// The pachinko game has closed.
     void PachinkoContinue(bool unlockedSphere);
     void Continue();
+    /// With the flag "advof": the plain reward and the keys go in, and the level is passed and saved, when the run
+    /// ends; the match three's winnings and a multiplier's extra go in as soon as they are known.
+    void AdvanceAtOnce();
+    void PayMatchThree(bool selectSphere);
+    void LogMatchThreeResources();
+    /// The balance that the coins display counts to when the reward has flown in.
+    [[nodiscard]] int CoinsAfterFinish() const;
 
     Engine::Action<> onContinue;
     int levelID = 0;
@@ -64,6 +71,8 @@ private:
     int rewardCoins = 0;
     int rewardMultiplier = 2;
     bool rVCollect = false;
+    /// The inventory has been paid and the level passed as each amount became known.
+    bool advancedAtOnce = false;
     /// Owned and collected keys, at most three; three open the lockers and are spent on them.
     int keysCount = 0;
     bool consumedKeys = false;

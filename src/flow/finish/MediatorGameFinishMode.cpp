@@ -21,6 +21,7 @@
 #include "progress/economy/EconomySettings.h"
 #include "progress/economy/GameModesManager.h"
 #include "progress/missions/Mission.h"
+#include "progress/missions/MissionsManager.h"
 #include "services/publisher/HalcynController.h"
 #include "ui/buttons/UIButton.h"
 #include "ui/displays/CoinsDisplay.h"
@@ -48,14 +49,16 @@ constexpr std::array modeFinishes{
                     .waitCompleted = 1.8f,
                     .waitFailed = 0.0f,
                     .resourceContext = "LevelFinish_Challenge_Collect",
-                    .source = EV::Source::level_challenge},
+                    .source = EV::Source::level_challenge,
+                    .decidesRewardForMission = true},
     ModeFinishRules{.gameType = GameType::SuperBonus,
                     .gameMode = GameMode::SuperBonus,
                     .waitCompleted = 2.3f,
                     .waitFailed = 2.3f,
                     .resourceContext = "LevelFinish_SBL_Collect",
                     .source = EV::Source::level_superBonusLevel,
-                    .alwaysWon = true},
+                    .alwaysWon = true,
+                    .hasMissionPath = false},
     // The portal run waits as long as its state says: 2.2 s at the gate, none after a declined revive.
     ModeFinishRules{.gameType = GameType::PortalRun,
                     .gameMode = GameMode::PortalRun,
@@ -125,10 +128,16 @@ void MediatorGameFinishMode::FillFinishScreen(ScreenFinish& screen) {
     screen.SetDetails(levelID, rewardCoins, rewardMultiplier);
 }
 
+bool MediatorGameFinishMode::ForMission() const {
+    return shared.currentProMission && rules->hasMissionPath;
+}
+
 void MediatorGameFinishMode::OnEconomyRunFinished() {
-    // The reward is decided first, so that the run record reads it on the mission's road too.
-    rewardCoins = DecideReward();
-    shared.currentProMission ? ShowMissionResult() : ShowFinishScreen();
+    const bool forMission = ForMission();
+    // The challenge level decides its reward first, so that the run record reads it on the mission's road too.
+    if (!forMission || rules->decidesRewardForMission) rewardCoins = DecideReward();
+    Pay();
+    forMission ? ShowMissionResult() : ShowFinishScreen();
     UI& ui = *shared.ui;
     ui.overlay->Hide();
     HideLevelDisplays();
@@ -136,6 +145,20 @@ void MediatorGameFinishMode::OnEconomyRunFinished() {
         const SharedGameplayData& record = *shared.currGameplayData;
         shared.eventAnalytics->LogLevelFinish(rules->gameType, record.levelID, record.runTime, record.cleanRun);
     }
+}
+
+// What the result shows is the player's as it shows: paid and stored at once, however soon the game is killed. The
+// finish screen and the counters then play the pay in from the balance before it.
+void MediatorGameFinishMode::Pay() {
+    Economy& economy = *shared.economy;
+    const bool tokens = PaysTokens();
+    // A pro mission's result pays no coins; the mission is its reward.
+    if (!ForMission()) earnedCoins = earnedCoinsCollect = rewardCoins;
+    balanceBefore = tokens ? economy.GetGMTokens() : economy.GetCoins();
+    OnPay();
+    tokens ? economy.AddGMTokens(earnedCoins) : economy.AddCoins(earnedCoins);
+    CountLevel();
+    economy.SaveWon();
 }
 
 void MediatorGameFinishMode::ShowMissionResult() {
@@ -151,16 +174,17 @@ void MediatorGameFinishMode::ShowFinishScreen() {
     UI& ui = *shared.ui;
     const bool tokens = PaysTokens();
     if (tokens) {
-        dailyTrials.Load(shared, *this);
+        dailyTrials.Load(shared, *this, balanceBefore);
     } else {
         ui.displayKeys->SetActive(true);
         ui.displayKeys->SetNumberOfStars(shared.economy->GetKeys());
         ui.displayCoins->Show(false);
-        ui.displayCoins->SetValue(shared.economy->GetCoins());
+        ui.displayCoins->SetValue(balanceBefore);
         ui.SetActiveDisplayRVTickets(true, shared.economy->GetRVTickets(), false);
     }
     screenFinish = PrepareFinishScreen();
     ScreenFinish& screen = *screenFinish;
+    // The reward collects itself, with no claim: a multiplier toy that the template carries would sweep for nothing.
     screen.isActiveRewardMultiplier = false;
     screen.Show(false);
     screen.SetActions({}, {*this, [this] { Collect(); }}, {});
@@ -175,8 +199,6 @@ void MediatorGameFinishMode::ShowFinishScreen() {
 
 void MediatorGameFinishMode::Collect() {
     if (screenFinish) screenFinish->HideButtons();
-    earnedCoinsCollect += rewardCoins;
-    earnedCoins += rewardCoins;
     shared.ui->overlay->Show(Color::clear);
     finishScreenSequence.Kill();
     const bool tokens = PaysTokens();
@@ -194,7 +216,7 @@ void MediatorGameFinishMode::FlyCoins() {
     CoinParticles& particles = *shared.ui->coinParticlesSmall;
     if (screenFinish) particles.source = screenFinish->RewardIcon();
     particles.Show(flySeconds, flyLife);
-    shared.ui->displayCoins->SetValueAnimated(shared.economy->GetCoins() + earnedCoins, balanceCountUp);
+    shared.ui->displayCoins->SetValueAnimated(shared.economy->GetCoins(), balanceCountUp);
 }
 
 void MediatorGameFinishMode::ScreenFinishMission_Claim() {
@@ -203,6 +225,9 @@ void MediatorGameFinishMode::ScreenFinishMission_Claim() {
     shared.ui->ConsumeRVTicket(shared.economy->GetRVTickets(), {*this, [this] {
                                                                     if (shared.currentProMission)
                                                                         shared.currentProMission->ForceComplete();
+                                                                    if (shared.missionsManager)
+                                                                        shared.missionsManager->Save();
+                                                                    shared.economy->SaveWon();
                                                                     skipped = true;
                                                                     ScreenFinishOver();
                                                                 }});
@@ -222,10 +247,6 @@ void MediatorGameFinishMode::Continue() {
     Economy& economy = *shared.economy;
     SharedGameplayData& record = *shared.currGameplayData;
     const bool tokens = PaysTokens();
-    OnPay();
-    tokens ? economy.AddGMTokens(earnedCoins) : economy.AddCoins(earnedCoins);
-    CountLevel();
-    economy.Save(false);
     shared.ui->displayCoins->SetValueAnimated(economy.GetCoins(), 0.0f);
     if (shared.analyticsFacade && earnedCoinsCollect > 0) {
         shared.analyticsFacade->LogResources(tokens ? EV::ResCurrency::GMToken : EV::ResCurrency::Coin,
@@ -346,8 +367,6 @@ int MediatorGameFinishPortals::RewardFor(int finished, int total) {
 }
 
 int MediatorGameFinishPortals::DecideReward() {
-    // Played for a pro mission the run has no reward at all, not even one reported as skipped.
-    if (shared.currentProMission) return 0;
     const int reward = RewardFor(portalsFinish, portalsTotal);
     shared.currGameplayData->freeCoinsAmount = portalsFinish >= 1 ? 0 : leastReward;
     return reward;

@@ -29,11 +29,17 @@ struct ModeFinishRules {
     EventVocabulary::Source source = EventVocabulary::Source::level_normal;
     /// Whether the run reached its end, for the report of the mode's end, when that is not the run's own say.
     bool alwaysWon = false;
+    /// No pro mission is played in this mode, so a mission that happens to be current is none of its business.
+    bool hasMissionPath = true;
+    /// The reward is decided, and written to the run, even on the mission's road; the other modes decide it only when
+    /// their own finish screen shows it.
+    bool decidesRewardForMission = false;
 };
 
 /// The end of a run of a mode offered between campaign levels: it stops the run's clock and decides the reward; for a
 /// pro mission it shows the mission result with its free skip and pays nothing, else the mode's finish screen, whose
-/// reward collects itself. At the end it pays, counts the mode's level, saves and hands back to the mode. Each mode's
+/// reward collects itself. It pays, counts the mode's level and saves as the result shows, and hands back to the mode
+/// at the end. Each mode's
 /// finish is this with its own row of `ModeFinishRules` and its own rule of reward.
 class MediatorGameFinishMode : public BaseMediator {
 public:
@@ -58,6 +64,8 @@ protected:
     virtual int DecideReward() = 0;
     /// Whether the pro mission, of this mode's type, is accomplished by this run.
     [[nodiscard]] virtual bool MissionSucceeded() const { return completed; }
+    /// Whether the run ends on the result of the pro mission it was played for, not on the finish screen.
+    [[nodiscard]] bool ForMission() const;
     virtual Engine::Ref<ScreenFinish> PrepareFinishScreen() = 0;
     /// The screen's details: the level, the reward and the multiplier, and a variant's figure of its own.
     virtual void FillFinishScreen(ScreenFinish& screen);
@@ -66,7 +74,7 @@ protected:
     virtual void HideLevelDisplays() {}
     /// The mode's count of levels played goes on.
     virtual void CountLevel() {}
-    /// Just before the reward is paid.
+    /// Just before the reward is paid, as the result shows.
     virtual void OnPay() {}
 
     bool completed = false;
@@ -78,6 +86,7 @@ private:
     void OnDestroyMediator() override;
     void OnEconomyRunPaused();
     void OnEconomyRunFinished();
+    void Pay();
     void ShowMissionResult();
     void ShowFinishScreen();
     void Collect();
@@ -91,6 +100,8 @@ private:
     Engine::Action<> onContinue;
     int earnedCoins = 0;
     int earnedCoinsCollect = 0;
+    /// The coins, or the tokens, before the pay: where the counters start.
+    int balanceBefore = 0;
     bool skipped = false;
     Engine::Ref<ScreenFinish> screenFinish;
     DailyTrialsOnFinish dailyTrials;

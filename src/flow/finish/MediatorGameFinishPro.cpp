@@ -15,6 +15,7 @@
 #include "progress/GameEvents.h"
 #include "progress/economy/Economy.h"
 #include "progress/missions/Mission.h"
+#include "progress/missions/MissionsManager.h"
 #include "ui/displays/CoinsDisplay.h"
 #include "ui/framework/Overlay.h"
 
@@ -89,6 +90,9 @@ void MediatorGameFinishPro::OnEconomyRunPaused() {
 void MediatorGameFinishPro::OnEconomyRunFinished() {
     // The airtime level that this run played, before the finish counts it.
     airtimeLevel = shared.economy->GetLastAirtimeLevel() + 1;
+    // The mode's finish counts as the result shows, whenever the game is killed after.
+    if (rules->countsAirtimeLevel) shared.economy->AddAirtimeLevel();
+    shared.economy->SaveWon();
     UI& ui = *shared.ui;
     ShowFinishScreen();
     ui.levelCoinsDisplay->Hide(false);
@@ -125,6 +129,8 @@ void MediatorGameFinishPro::ScreenFinishMission_Claim() {
 
 void MediatorGameFinishPro::OnRewardedSuccess_MissionSkipFail() {
     if (shared.currentProMission) shared.currentProMission->ForceComplete();
+    if (shared.missionsManager) shared.missionsManager->Save();
+    shared.economy->SaveWon();
     ScreenFinishOver();
 }
 
@@ -138,7 +144,6 @@ void MediatorGameFinishPro::ScreenFinishOver() {
 void MediatorGameFinishPro::Continue() {
     Economy& economy = *shared.economy;
     SharedGameplayData& record = *shared.currGameplayData;
-    if (rules->countsAirtimeLevel) economy.AddAirtimeLevel();
     economy.Save(false);
     shared.ui->displayCoins->SetValueAnimated(economy.GetCoins(), 0.0f);
     if (rules->countsAirtimeLevel) record.totalEarnedCoinsAmount = 0;

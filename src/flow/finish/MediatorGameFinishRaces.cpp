@@ -28,6 +28,7 @@
 #include "gameplay/sound/SphereSoundController.h"
 #include "progress/economy/Economy.h"
 #include "progress/economy/EconomySettings.h"
+#include "progress/economy/RaceResultDue.h"
 #include "progress/economy/TournamentRules.h"
 #include "services/ads/AdController.h"
 #include "ui/buttons/UIButton.h"
@@ -98,6 +99,8 @@ void MediatorGameFinishRaces::OnEconomyRunFinished() {
     ui.overlay->Hide();
 
     economy.AddRacesScore(Rules::RaceScore(raceFinishPlace, opponentsScoreMinMax[0], opponentsScoreMinMax[1]));
+    // The star board climbs nothing here; the tournament board climbs once it shows.
+    StoreDue(StoredMarks::newRaces.Get());
     AnalyticsFacade::LogRacesScore(raceFinishPlace);
     if (shared.eventAnalytics && shared.currGameplayData) {
         const SharedGameplayData& record = *shared.currGameplayData;
@@ -140,6 +143,11 @@ void MediatorGameFinishRaces::HideOpponentsNames() {
     }
 }
 
+void MediatorGameFinishRaces::StoreDue(bool climbed) {
+    RaceResultDue{.coins = earnedCoins, .tickets = earnedTickets, .stars = earnedStars, .climbed = climbed}.Save();
+    shared.economy->SaveWon();
+}
+
 void MediatorGameFinishRaces::EarnRewards() {
     earnedCoins += rewardCoins;
     earnedTickets += rewardTickets;
@@ -171,6 +179,7 @@ void MediatorGameFinishRaces::ScreenFinishRacesLeaderboard_OnShown() {
 
     const Rules::Climb climb = Rules::DrawRaceClimb(economy.GetTournamentPosition());
     economy.SetTournamentPosition(climb.newPosition);
+    StoreDue(true);
     AnimateCounters();
 
     screen.SetLeaderboardDetails(economy.GetPlayerName(), economy.GetSelectedSphere(), climb.shownStart,
@@ -277,6 +286,7 @@ void MediatorGameFinishRaces::OnRewardedSuccess_LeaderboardEarningsMultiplier() 
     } else {
         ui.overlay->Hide();
     }
+    StoreDue(true);
     if (shared.eventAnalytics) {
         shared.eventAnalytics->EndRV(
             Telvane::AdPlacement::StarsMultiplier, EV::OfferNames::earningsMultiplier,
@@ -328,7 +338,8 @@ void MediatorGameFinishRaces::Continue(bool raceAgain) {
             raceAgain ? EV::UserAction::race_again : EV::UserAction::no_thanks, EV::OfferNames::collectAtFinish,
             {.coins = earnedCoins - earnedCoinsRewarded, .tickets = earnedTickets - earnedTicketsRewarded});
     }
-    economy.Save(false);
+    RaceResultDue::Clear();
+    economy.SaveWon();
     shared.ui->displayCoins->SetValueAnimated(economy.GetCoins(), 0.0f);
     if (shared.analyticsFacade) {
         const int level = economy.GetLastUnlockedLevel();

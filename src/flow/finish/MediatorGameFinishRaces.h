@@ -70,6 +70,9 @@ private:
     void OnRewardedSuccess_LeaderboardEarningsMultiplier();
     void ScreenFinishRacesLeaderboardOver(bool raceAgain);
     void Continue(bool raceAgain);
+    /// What the board owes so far, with the tickets spent and the place: paid at the next start if the game dies on
+    /// the board.
+    void StoreDue(bool climbed);
     void EarnRewards();
     /// The board leaves the race dimmed behind it, where the opponents' names would still read.
     void HideOpponentsNames();

@@ -48,6 +48,8 @@ void UIMatchThreeItem::ShowHighlight(bool state) {
     highlightBgMaterial->SetColor("_Color", highlightBgMaterialColor);
 }
 
+// The models of the item's template stand upright facing the camera, each a single piece: the model itself rocks
+// about its upright axis, with no half turn about the view axis and no inner part to turn instead.
 void UIMatchThreeItem::Update() {
     if (!activePrize || !activePrize->IsActiveInHierarchy() || !rotateThis) return;
     rotateThis->SetLocalEulerAngles({0.0f, 30.0f * std::sin(Engine::Time::Now()), 0.0f});

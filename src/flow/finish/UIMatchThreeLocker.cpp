@@ -35,6 +35,8 @@ void UIMatchThreeLocker::Awake() {
         part.body = part.object->GetComponent<Engine::Rigidbody>();
     }
     ShowClosedOrOpen();
+    // The light's model is white: it wears the off colour from the first visit on, as after every close.
+    SetLight(false);
 }
 
 void UIMatchThreeLocker::SetActiveItem(Engine::Ref<UIMatchThreeItem> item) {
@@ -77,6 +79,7 @@ void UIMatchThreeLocker::SetUnlocked(bool state, bool animated) {
     isUnlocked = state;
     StopAni();
     if (!animated || !state) {
+        // A locker opened in an earlier visit wears its light on, as one opened now does.
         ShowClosedOrOpen();
         SetLight(state);
         return;

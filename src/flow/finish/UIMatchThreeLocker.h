@@ -57,7 +57,9 @@ private:
     Engine::Ref<Engine::Renderer> led;
     Color ledColorOff = Color::Hex(0x3A2C7A);
     Color ledColorOn = Color::Hex(0x6FE07A);
-    float fallenBelow = 15.0f;  // m under the locker, where a flung part is put away
+    /// m under the locker, where a flung part is put away. The cabinet stands in its own rig away from the world's
+    /// origin, so the depth is measured from the locker rather than as a fixed world height.
+    float fallenBelow = 15.0f;
     Engine::Tween ani;
     std::array<Part, 3> parts{};
     bool isUnlocked = false;

@@ -17,7 +17,8 @@ constexpr std::string_view screenPath = "Prefabs/_UI/GameModes/ScreenDailyTrials
 
 }  // namespace
 
-void DailyTrialsOnFinish::Load(SharedData& shared, const Engine::Owner& owner) {
+void DailyTrialsOnFinish::Load(SharedData& shared, const Engine::Owner& owner, int tokens) {
+    tokensBefore = tokens;
     screen = nullptr;
     done = false;
     loading = true;
@@ -35,8 +36,8 @@ void DailyTrialsOnFinish::OnShown(SharedData& shared) {
     screen = container.GetScreen<ScreenDailyTrialsFinish>();
     if (!screen || !screen->dailyTrialsPanel) return;
     const Economy& economy = *shared.economy;
-    screen->dailyTrialsPanel->SetDetails(economy.GetGMTokens(), economy.GetCurrentGMMilestone(),
-                                         Economy::GetGMMilestones(), shared.worldsManager->IsPrizeAvailable());
+    screen->dailyTrialsPanel->SetDetails(tokensBefore, economy.GetCurrentGMMilestone(), Economy::GetGMMilestones(),
+                                         shared.worldsManager->IsPrizeAvailable());
     screen->ShowPanel(false, true);
 }
 

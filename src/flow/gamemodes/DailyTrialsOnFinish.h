@@ -21,8 +21,9 @@ public:
     static constexpr float flySeconds = 1.0f;
     static constexpr float flyLife = 0.5f;
 
-    /// `owner` holds the call that fills the bar once it has loaded.
-    void Load(SharedData& shared, const Engine::Owner& owner);
+    /// `owner` holds the call that fills the bar once it has loaded; the bar starts from `tokensBefore`, what the
+    /// player held before the run's tokens were paid.
+    void Load(SharedData& shared, const Engine::Owner& owner, int tokensBefore);
     /// True when the bar was there to take them.
     bool FlyTokens(SharedData& shared, Engine::Ref<Engine::RectTransform> source, int amount);
     void Close(SharedData& shared);
@@ -34,6 +35,7 @@ private:
     void OnShown(SharedData& shared);
 
     Engine::Ref<ScreenDailyTrialsFinish> screen;
+    int tokensBefore = 0;
     bool done = false;
     bool loading = false;
 };

@@ -206,6 +206,7 @@ void MediatorPickGameHome::OnNoCoinsClaim() {
                         }
                         LogTrials("NoCoins_Claim");
                         economy.AddCoins(rewardCoinsAmount);
+                        economy.SaveWon();
                         if (screenNoCoins && screenNoCoins->coinsDisplayTop) {
                             CoinParticles& particles = *shared.ui->coinParticlesBig;
                             particles.Redirect(screenNoCoins->coinsDisplayTop->Rect());
@@ -262,7 +263,7 @@ void MediatorPickGameHome::OnCollectClaim() {
     // One pack for the first milestone, two for the second, three for the third.
     const int packs = economy.GetCurrentGMMilestone();
     for (int pack = 0; pack < packs; ++pack) worlds.AddUnopenedPack(true);
-    economy.Save(false);
+    economy.SaveWon();
     FillPanel(economy.GetCurrentGMMilestone());
     LogTrials("CollectMilestone");
     Engine::DelayedCall(*this, collectHideDelay, [this] {

@@ -267,6 +267,7 @@ void StateBallsCollection::OnSeasonDoublerClaimed() {
                                      {.items = {{EV::OfferItems::seasonDoubler, 1}}});
     }
     economy.Season_StartDoubler();
+    economy.SaveWon();
     if (currentScreen->uiSeasonShopDetailsContainer)
         currentScreen->uiSeasonShopDetailsContainer->SetDoubler(economy.Season_GetDoublerRemainingTime());
     if (shared.analyticsFacade) {
@@ -419,6 +420,8 @@ void StateBallsCollection::OnUnlock() {
     const VessaSphereModels sphere = currentSelectedSphere;
     const int price = shared.economy->GetSpherePrice(sphere);
     if (!shared.AquireSphere(sphere, price, false, false)) return UpdateCurrentSphereDetails();
+    // The ball is the player's, and the coins spent, from the tap on, whenever the game is killed.
+    shared.economy->SaveWon();
     UIPublicEvents::FireUISphereUnlocked();
     shared.ui->displayCoins->SetValueAnimated(shared.economy->GetCoins(), 0.0f);
     UpdateTiles();
@@ -504,6 +507,7 @@ void StateBallsCollection::OnSocialPage(int page) {
     }
     if (economy.IsVisitedAllSocialMedia()) {
         shared.AquireSphere(SocialMedia, 0, false, false);
+        economy.SaveWon();
         if (shared.eventAnalytics) {
             shared.eventAnalytics->LogCollect(
                 Vocabulary::Source::balls, Vocabulary::Trigger::directWidget, Vocabulary::UserAction::social_join,

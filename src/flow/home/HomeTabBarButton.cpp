@@ -57,6 +57,7 @@ void HomeTabBarButton::SetSelected(bool state, bool instant) {
     if (levelIcon) levelIcon->OnSelected(state);
     if (state == isSelected) return;
     isSelected = state;
+    // A locked tab stays out of reach when it is deselected: only unlocking it makes it tappable again.
     SetInteractable(!state && !isLocked);
     if (state) SetActiveNotification(false);
     selectAni.Kill();

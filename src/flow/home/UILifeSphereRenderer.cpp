@@ -19,6 +19,8 @@ void UILifeSphereRenderer::Describe(Engine::Fields& fields) {
 void UILifeSphereRenderer::Awake() {
     if (!renderTexture) renderTexture = std::make_shared<Engine::RenderTexture>(pictureSize, pictureSize, true);
     if (cam) cam->targetTexture = renderTexture;
+    // The ball swings a little from one frame to the next: a picture a frame old shows the same.
+    if (cam) cam->drawnLate = true;
     if (picture) picture->texture = renderTexture;
     if (livesDisplay) livesDisplay->OnLifeGained.Add(*this, &UILifeSphereRenderer::PlayLifeGained);
     StandApart();

@@ -35,6 +35,7 @@
 #include "gameplay/sound/SoundController.h"
 #include "progress/economy/Economy.h"
 #include "progress/economy/GameModesManager.h"
+#include "progress/economy/RaceResultDue.h"
 #include "progress/missions/MissionsManager.h"
 #include "progress/worlds/WorldsCollectionManager.h"
 #include "services/account/PlatformAccount.h"
@@ -114,6 +115,8 @@ void StateLoading::FinishLoading() {
     HapticFeedback::Init();
     OnLoadingFinished();
     shared.economy->ResetJustUnlockedSphere();
+    // A race left on its board by a kill counts as continued: paid, and its tab opens at home.
+    if (RaceResultDue::PayIfDue(*shared.economy)) StateMenu::autoOpenTournaments = true;
     UserPrefs::Save();
     OnLoadProgressUpdate(loadingOver);
     if (shared.eventAnalytics) shared.eventAnalytics->LogLoading(true);

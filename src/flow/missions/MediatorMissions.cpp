@@ -12,7 +12,6 @@
 #include "flow/missions/ButtonMissions.h"
 #include "flow/missions/ScreenMissions.h"
 #include "flow/modes/ProModes.h"
-#include "foundation/storage/UserPrefs.h"
 #include "progress/economy/Economy.h"
 #include "progress/missions/MissionsManager.h"
 #include "services/ads/AdPlacement.h"
@@ -205,11 +204,10 @@ void MediatorMissions::Screen_OnCollect() {
     ScreenMissions& screen = *screenMissions;
     if (currentTabIndex == proTab) {
         Pay(missions.GetMissionsRewardsPro(), "MissionsCompleted_Pro", proTab);
-        // What was paid is stored before the set that replaces the paid one, and both reach the disk together: a
-        // kill in between can neither lose the reward nor pay it twice.
-        economy.Save(false);
         missions.NewMissionsPro(economy.GetLastUnlockedLevel(), economy.GetAllInventoryValue(true));
-        UserPrefs::Save();
+        // What was paid and the set that replaces the paid one reach the disk together: a kill can neither lose the
+        // reward nor pay it twice.
+        economy.SaveWon();
         FillPro();
         screen.ShowCompletedPro(false, true, collectedLookDelay);
         ReportMissions(static_cast<int>(MissionsAction::CompletePro), missions.GetTotalCompletedMissionsPro());
@@ -217,8 +215,6 @@ void MediatorMissions::Screen_OnCollect() {
     }
     Pay(missions.GetMissionsRewardsDaily(), "MissionsCompleted_Daily", dailyTab);
     missions.CompleteMissionsDaily();
-    // As with the pro set: the payment and the set's end are stored, and reach the disk, together.
-    economy.Save(false);
     if (missions.NeedChangeMissionsDaily()) {
         NewDaily();
         FillDaily();
@@ -230,7 +226,8 @@ void MediatorMissions::Screen_OnCollect() {
         screen.ShowCompletedDaily(false, false, 0.0f);
         RestartDailyCountdown();
     }
-    UserPrefs::Save();
+    // As with the pro set: the payment and the set's end reach the disk together.
+    economy.SaveWon();
     ReportMissions(static_cast<int>(MissionsAction::CompleteDaily), missions.GetTotalCompletedMissionsDaily());
 }
 
@@ -291,6 +288,9 @@ void MediatorMissions::OnClaimProGranted() {
         if (!set[index]->IsCompleted()) open.push_back(index);
     }
     if (!open.empty()) set[open[Engine::Random::Range(0, static_cast<int>(open.size()))]]->ForceComplete();
+    // The mission that the ticket bought is done from now on, however soon the game is killed, and the ticket spent.
+    shared.missionsManager->Save();
+    shared.economy->SaveWon();
     // The rows read the new progress; the check then comes as for any mission done since the last look.
     if (screenMissions) FillPro();
     PlayJustCompleted(true);

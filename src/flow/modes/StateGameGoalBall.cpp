@@ -380,7 +380,7 @@ void StateGameGoalBall::ShowMatchResult(bool success) {
         screen.SetDetails(*shared.currentProMission, success);
     } else {
         if (PaysTokens()) {
-            dailyTrials.Load(shared, *this);
+            dailyTrials.Load(shared, *this, Wallet().GetGMTokens());
         } else {
             ui.displayKeys->SetActive(true);
             ui.displayKeys->SetNumberOfStars(Wallet().GetKeys());
@@ -392,6 +392,9 @@ void StateGameGoalBall::ShowMatchResult(bool success) {
         screen.Show(false);
         screen.SetDetails(success, winReward, rewardMultiplier);
         screen.SetReplacementRerwardIcon(PaysTokens());
+        // The win is the player's as its result shows, whatever is tapped or not after; the counters above were set
+        // before it, and play it in.
+        if (success) PaysTokens() ? Wallet().AddGMTokens(winReward) : Wallet().AddCoins(winReward);
     }
     SharedGameplayData& record = Record();
     AddPlaytime();
@@ -404,6 +407,7 @@ void StateGameGoalBall::ShowMatchResult(bool success) {
         physical->SetActive(false);
     }
     GameModesManager::instance()->OnPlayedOption(GameMode::Football);
+    Wallet().SaveWon();
     if (shared.eventAnalytics)
         shared.eventAnalytics->LogLevelFinish(record.gameType, record.levelID, record.runTime, record.cleanRun);
 }
@@ -411,8 +415,6 @@ void StateGameGoalBall::ShowMatchResult(bool success) {
 void StateGameGoalBall::ScreenFinish_Continue() {
     if (!PlayerWon()) return ScreenFinishOver();
     const bool tokens = PaysTokens();
-    tokens ? Wallet().AddGMTokens(winReward) : Wallet().AddCoins(winReward);
-    Wallet().Save(false);
     if (!tokens) {
         Record().totalEarnedCoinsAmount = winReward;
         if (shared.eventAnalytics) {
@@ -460,8 +462,9 @@ void StateGameGoalBall::ScreenFinish_Claim() {
 void StateGameGoalBall::OnRewardedSuccess_PVPEarningsMultiplier() {
     const bool tokens = PaysTokens();
     const int claimed = winReward * rewardMultiplier;
-    tokens ? Wallet().AddGMTokens(claimed) : Wallet().AddCoins(claimed);
-    Wallet().Save(false);
+    // The win itself was paid as the result showed; the claim adds what makes it the multiple.
+    tokens ? Wallet().AddGMTokens(claimed - winReward) : Wallet().AddCoins(claimed - winReward);
+    Wallet().SaveWon();
     if (shared.eventAnalytics) {
         shared.eventAnalytics->EndRV(Telvane::AdPlacement::PVPEarningsMultiplier, EV::OfferNames::earningsMultiplier,
                                      {.coins = winReward});

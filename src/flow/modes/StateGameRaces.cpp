@@ -141,7 +141,8 @@ void StateGameRaces::Enter() {
         shared.eventAnalytics->SetGameModeMetadata(EventVocabulary::GameTrigger::tournament,
                                                    EventVocabulary::GameSource::menu);
     }
-    tournamentsRankingMovingAverage = UserPrefs::GetFloat(movingAverageKey, movingAverageAbsent);
+    // An average of places: between the first and the last.
+    tournamentsRankingMovingAverage = UserPrefs::GetFloatWithin(movingAverageKey, movingAverageAbsent, 1, racersCount);
     replayOnQuit() = false;
     runRestarted = false;
     countRestarts = 0;

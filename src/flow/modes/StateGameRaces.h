@@ -34,6 +34,7 @@ public:
     static constexpr float gridSpacing = 1.2f;  // m between slots
     static constexpr std::string_view movingAverageKey = "TOURNAMENTS_RANKING_MOVING_AVERAGE_KEY";
     static constexpr float movingAverageAbsent = 5.0f;
+    static constexpr int racersCount = 9;  // the player and the eight opponents
     /// Where the opponents that finish stand, from the finish point: by their place, the winner highest. Each is the
     /// middle of a ball half a metre over its pad of the finish platform's podium (Models/Level/Fixtures#RacePodium),
     /// whose lowest step stands high enough for the player's ball to stop under the top one, in sight of the camera.

@@ -48,8 +48,8 @@ constexpr float standstill = 2.0f;    // s for the game to slow from full speed 
 constexpr float countUpDelay = 0.5f;  // s before the display counts the multiplied amount
 constexpr int spawnpointAtFinish = 100;
 constexpr float restartPush = 250.0f;
+constexpr float musicPitch = 1.2f;  // of the music while the ball rolls, until the finish
 constexpr float tokenSparkleScale = 1.25f;
-constexpr float rollingPitch = 1.2f;  // of the ball's rolling sound, until the finish
 const Color labelColor{1.0f, 235.0f / 255.0f, 4.0f / 255.0f, 1.0f};
 
 bool CountsWorldTokens() {
@@ -103,7 +103,7 @@ void StateGameSBL::CurrentLevel_OnLoaded() {
     showingCoins = !showingWorldTokens;
     ShowModeHud(true);
     hud.Notify(Localization::Get(&Localization::txtSuperBonusLevel, "SUPER BONUS LEVEL"), labelColor);
-    SphereSoundController::pitchScale() = rollingPitch;
+    SphereSoundController::pitchScale() = musicPitch;
     if (shared.soundController) shared.soundController->OnSphereStartMoving();
     shared.ui->HideTransitionScreen(0.5f);
 }

@@ -188,7 +188,9 @@ void MediatorRaces::ScreenFinishRacesStarsWinner_OnContinue() {
     LeaderboardData::ResetLeaderboardPlayers();
     ReturnPodiumSpheres();
     const Rules::PodiumReward reward = RacesSteps::PayPodium(shared);
+    // The rewards and the week that replaces the one they end reach the disk together, so neither is paid twice.
     SetUpNewTournament();
+    economy.SaveWon();
     ui.screenFinishRacesStarsWinnerContainer->Hide(false);
     ui.displayCoins->SetValueAnimated(economy.GetCoins(), displaysDelay);
     ui.displayRVTickets->SetValueAnimated(economy.GetRVTickets(), displaysDelay);

@@ -223,6 +223,7 @@ void MediatorRacesLeaderboard::ScreenFinishRacesStarsWinner_OnContinue() {
     ReturnPodiumSpheres();
     const Rules::PodiumReward reward = RacesSteps::PayPodium(shared);
     NewTournament();
+    economy.SaveWon();
     ui.screenFinishRacesStarsWinnerContainer->Hide(false);
     ui.displayCoins->SetValueAnimated(economy.GetCoins(), displaysDelay);
     ui.displayRVTickets->SetValueAnimated(economy.GetRVTickets(), displaysDelay);

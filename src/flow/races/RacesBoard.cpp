@@ -9,6 +9,7 @@
 #include "engine/scene/SceneObject.h"
 #include "flow/races/UILeaderboardItem.h"
 #include "foundation/math/ColorUtils.h"
+#include "foundation/storage/UserPrefs.h"
 #include "progress/economy/LeaderboardData.h"
 #include "progress/economy/TournamentRules.h"
 #include "ui/buttons/UIButton.h"
@@ -93,6 +94,9 @@ void RacesBoard::SetLeaderboardDetails(const std::string& name, VessaSphereModel
         buttonChangePlayerName->GetTransform().SetAsLastSibling();
     }
     UpdatePodium();
+    // The rivals just drawn for the rows and the podium are the player's to meet again at the next start.
+    LeaderboardData::Save();
+    if (WritesStoreOnFill()) UserPrefs::Save();
 }
 
 int RacesBoard::PlayerSlot(int position) const {
@@ -143,6 +147,7 @@ void RacesBoard::AdvancePlayer(int target, int start, Engine::Action<> onAdvance
     playerPositionStart = start;
     playerPositionTarget = target;
     LeaderboardData::AdvanceAllFromPosition(target);
+    LeaderboardData::Save();
     mainAnimation.Kill();
     moveDuration = TournamentRules::MoveDuration(start - target);
     PlayAdvance();

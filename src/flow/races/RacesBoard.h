@@ -68,6 +68,8 @@ protected:
     void OnDisable() override;
     /// The finish's board scrambles the simulated board before every fill.
     virtual void BeforeFill() {}
+    /// Whether a fill writes the settings store at once, so that its rivals outlast a kill.
+    [[nodiscard]] virtual bool WritesStoreOnFill() const { return true; }
     /// How a row looks as the player's or a rival's, once its place and name are set.
     virtual void DressRow(UILeaderboardItem& row, int number, bool isPlayer);
     [[nodiscard]] virtual int PlayerSlot(int position) const;

@@ -113,6 +113,7 @@ void ClaimNoTickets(SharedData& shared, Engine::Action<> onSuccess) {
 
 void GrantNoTickets(SharedData& shared) {
     shared.economy->AddTickets(Rules::freeTickets, 0);
+    shared.economy->SaveWon();
     if (shared.eventAnalytics) {
         shared.eventAnalytics->EndRV(Telvane::AdPlacement::RacesNoTickets, EV::OfferNames::tournamentsNotEnoughTickets,
                                      {.tickets = Rules::freeTickets});

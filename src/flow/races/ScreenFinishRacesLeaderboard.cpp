@@ -119,6 +119,7 @@ void ScreenFinishRacesLeaderboard::PlayAdvance() {
         })
         .Wait(moveDuration + climbDelay)
         .Call([this] {
+            LeaderboardData::Save();
             if (OnAdvanceFinish) OnAdvanceFinish();
         });
 }

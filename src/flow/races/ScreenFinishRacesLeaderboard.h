@@ -39,6 +39,8 @@ public:
 
 private:
     void BeforeFill() override;
+    /// The board after a race is written with the race's result, not before it.
+    [[nodiscard]] bool WritesStoreOnFill() const override { return false; }
     void DressRow(UILeaderboardItem& row, int number, bool isPlayer) override;
     void PlayAdvance() override;
     void OnButtonClaim();

@@ -6,6 +6,7 @@
 #include "engine/canvas/layout/Layout.h"
 #include "engine/core/Random.h"
 #include "engine/scene/SceneObject.h"
+#include "progress/economy/LeaderboardData.h"
 #include "ui/buttons/UIButton.h"
 #include "ui/displays/SphereSprites.h"
 #include "ui/displays/TicketsDisplay.h"
@@ -136,6 +137,7 @@ void ScreenStartRacesLeaderboard::SetTickets(bool active, int current, int max, 
 void ScreenStartRacesLeaderboard::PlayAdvance() {
     StartLeaderboardAnimation(0.0f);
     mainAnimation.Start(*this).Wait(moveDuration).Call([this] {
+        LeaderboardData::Save();
         if (OnAdvanceFinish) OnAdvanceFinish();
     });
 }

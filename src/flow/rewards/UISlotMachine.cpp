@@ -155,6 +155,8 @@ void UISlotMachine::SetPrizeDetails(const SlotsReward& reward) {
             case SlotsPrize::TicketsFew:
             case SlotsPrize::TicketsMany: icon = cell.iconTicket; break;
             case SlotsPrize::RVTicket: icon = cell.iconRVTicket; break;
+            // The reel's own blank face stands in its cell, so that a reel that won nothing reads as one that
+            // stopped on nothing, not as a cell that failed to fill; the label stays empty.
             case SlotsPrize::Nothing:
             case SlotsPrize::Jackpot:
                 icon = cell.iconNothing;

@@ -116,6 +116,7 @@ void MediatorRoadTripScreenDetails::OnClaimSuccess() {
     }
     Economy& economy = *shared.economy;
     economy.RoadTrip_StartDoubler();
+    economy.SaveWon();
     UIRoadTripScreenDetails& window = *shared.ui->roadTripScreenDetails;
     window.SetActions({*this, &MediatorRoadTripScreenDetails::ScreenDetails_OnClaim},
                       {*this, &MediatorRoadTripScreenDetails::ScreenDetails_OnExit});
@@ -199,6 +200,7 @@ void MediatorRoadTripScreenRewards::ScreenRewards_OnCollect() {
             shared.SetCurrentSphereView(view);
         }
     }
+    economy.SaveWon();
     if (ReportIfDead("RoadTrip-ScreenRewards_OnCollect")) return;
     DestroyMediator();
 }
@@ -206,6 +208,7 @@ void MediatorRoadTripScreenRewards::ScreenRewards_OnCollect() {
 void MediatorRoadTripScreenRewards::ScreenEnd_OnExit() {
     Economy& economy = *shared.economy;
     economy.RoadTrip_ResetProgress();
+    economy.SaveWon();
     RetiredAnalytics::LogRoadTripAction(RetiredAnalytics::RoadTripAction::EndedUncompleted,
                                         economy.GetLastUnlockedLevel());
     if (ReportIfDead("RoadTrip-ScreenEnd_OnExit")) return;

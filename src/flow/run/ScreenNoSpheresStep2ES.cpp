@@ -87,7 +87,8 @@ void ScreenNoSpheresStep2ES::ResetProgressAni() {
 
 void ScreenNoSpheresStep2ES::SetRewardDetails(LivesRewardType rewardType, int secondsDuration) {
     lifeBoostRenderer->ShowLifeBoost(rewardType);
-    // The picture stands where the template marks its place.
+    // The picture stands where the template marks its place. It is drawn in the dialog's own canvas, so the marked
+    // place's position is already its point on the screen, with no camera to project through.
     Engine::Transform& picture = lifeBoostRenderer->GetTransform();
     picture.SetPosition(lifeBoostPosition->GetTransform().Position());
     picture.SetLocalScale(boostScale);

@@ -125,6 +125,7 @@ bool StateGame::TakeUpSavedRun() {
     shared.currGameplayData = saved->CreateClone();
     Record().cleanRun = false;
     Record().currentSpawnpointNumber = saved->resumeSpawnpointNumber;
+    Record().currentSpawnpointDeaths = 0;
     return true;
 }
 

@@ -45,7 +45,11 @@ StateGameBase::~StateGameBase() = default;
 
 TelvaneX::GameTimer& StateGameBase::PlaytimeTimer() const {
     Engine::Ref<TelvaneX::GameTimer>& timer = SharedPlaytimeTimer();
-    if (!timer) timer = TelvaneX::GameTimer::Create("PlaytimeTimer_StateGameBase");
+    if (!timer) {
+        // Play time is the player's own time, so a paused or slowed run still counts.
+        timer = TelvaneX::GameTimer::Create("PlaytimeTimer_StateGameBase");
+        timer->useUnscaledTime = true;
+    }
     return *timer;
 }
 

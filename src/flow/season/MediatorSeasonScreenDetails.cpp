@@ -61,6 +61,7 @@ void MediatorSeasonScreenDetails::ScreenDetails_OnClaim() {
 void MediatorSeasonScreenDetails::OnClaimSuccess() {
     Economy& economy = *shared.economy;
     economy.Season_StartDoubler();
+    economy.SaveWon();
     UISeasonScreenDetailsContainer& window = *shared.ui->uiSeasonScreenDetailsContainer;
     window.SetActions({*this, &MediatorSeasonScreenDetails::ScreenDetails_OnClaim},
                       {*this, &MediatorSeasonScreenDetails::ScreenDetails_OnExit});

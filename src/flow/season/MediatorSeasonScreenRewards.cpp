@@ -137,6 +137,7 @@ void MediatorSeasonScreenRewards::ScreenRewards_OnCollect() {
         ui.displayCoins->SetValueAnimated(economy.GetCoins(), coinsFlightSeconds);
         logSeason(SeasonAction::Milestone1, joined);
         logEarn(EV::ResCurrency::Coin, details->prizeCoins);
+        economy.SaveWon();
         return RecheckAfter(recheckAfterGrant);
     }
     if (milestone == 2 && details) {
@@ -147,6 +148,7 @@ void MediatorSeasonScreenRewards::ScreenRewards_OnCollect() {
         ui.displayRVTickets->SetValueAnimated(economy.GetRVTickets(), ticketsCountAfter);
         logSeason(SeasonAction::Milestone2, joined);
         logEarn(EV::ResCurrency::RVTicket, details->prizeRVTickets);
+        economy.SaveWon();
         return RecheckAfter(recheckAfterGrant);
     }
     if (milestone == 3) {
@@ -158,6 +160,7 @@ void MediatorSeasonScreenRewards::ScreenRewards_OnCollect() {
         logSeason(SeasonAction::Completed, joined);
         logCollect(EV::OfferNames::seasonComplete, {.sphere = prize});
     }
+    economy.SaveWon();
     RecheckAfter(recheckAfterBall);
 }
 
@@ -174,6 +177,7 @@ void MediatorSeasonScreenRewards::ScreenEnd_OnCollect() {
     Economy& economy = *shared.economy;
     economy.AddCoins(coinsAmount);
     economy.Season_ResetProgress();
+    economy.SaveWon();
     ui.coinParticlesBig->source = &window.GetParticleSource();
     ui.coinParticlesBig->Show(coinsFlightSeconds, coinsLifetimeShare);
     ui.displayCoins->SetValueAnimated(economy.GetCoins(), coinsFlightSeconds);

@@ -20,6 +20,7 @@
 #include "progress/economy/Economy.h"
 #include "progress/economy/EconomySettings.h"
 #include "progress/seasons/SeasonDetails.h"
+#include "ui/UIPublicEvents.h"
 #include "ui/roadtrip/RoadTripWidgets.h"
 #include "ui/season/UISeasonIngameContainer.h"
 
@@ -203,6 +204,7 @@ void RunSeason::Gameplay_OnSeasonItemReached(Engine::Collider& collider) {
     if (!level) return;
     const Engine::Ref<SeasonCollectItem> item = level->GetSeasonCollectItem(&collider);
     if (!item || item->isCollected) return;
+    UIPublicEvents::FireUIUpgradeSphere();
     const int count = doubled ? SeasonDetails::itemsCountDouble : 1;
     item->StartCollectAnimation(CollectedSoFar(), CompletedMilestones(), count);
     AddItems(count);
@@ -260,6 +262,9 @@ void RunSeason::OnPackClaim() {
                                               placement);
     }
     activePack->StartCollectAnimation(CollectedSoFar(), CompletedMilestones(), count);
+    HapticFeedback::Trigger(HapticFeedback::HapticFeedbackType::ImpactMedium);
+    // The road trip's pack sounds each of its pieces as it leaves; a season's pack is heard at its claim as well.
+    if (isSeason) UIPublicEvents::FireUIUpgradeSphere();
     AddItems(count);
     Economy& economy = run.Wallet();
     isSeason ? economy.OnCollectedSeasonPack() : economy.OnCollectedRoadTripPack();

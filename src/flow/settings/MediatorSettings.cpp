@@ -183,6 +183,7 @@ void MediatorSettings::Settings_OnHaptic() {
 
 void MediatorSettings::Settings_OnSocial(void (*markVisited)(SharedData&), std::string_view page) {
     markVisited(shared);
+    // Stored before the browser takes over, so that a visit counts though the game is closed from the page.
     shared.economy->Save(false);
     Engine::Application::OpenUrl(std::string(page));
 }
@@ -200,6 +201,7 @@ void MediatorSettings::OnDestroyMediator() {
     ReleasePlayerSphere();
     // The social pages' ball is given once, and only then reported.
     if (shared.economy->IsVisitedAllSocialMedia() && shared.AquireSphere(socialMediaBall, 0, true, false)) {
+        shared.economy->SaveWon();
         if (shared.eventAnalytics) {
             using Vocabulary = EventVocabulary;
             Received received;

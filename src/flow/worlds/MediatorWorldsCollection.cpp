@@ -256,6 +256,7 @@ void MediatorWorldsCollection::ScreenWorlds_OnItemClaim(int itemIndex) {
                   {*this, [this] {
                        shared.economy->OnWorldsWildcardUsed();
                        claimCardsCount = shared.worldsManager->ApplyOfferCards(claimCardsWorldIndex);
+                       shared.economy->SaveWon();
                        if (shared.eventAnalytics) {
                            shared.eventAnalytics->EndRV(
                                currentAdPlacement, EventVocabulary::OfferNames::worldsWildcard,
@@ -274,6 +275,7 @@ void MediatorWorldsCollection::ScreenWorlds_OnPackClaim() {
                        WorldsCollectionManager& worlds = *shared.worldsManager;
                        worlds.OnCardPackClaim();
                        worlds.AddUnopenedPack(false);
+                       shared.economy->SaveWon();
                        LogAction("Worlds_PackClaimed");
                        if (shared.eventAnalytics) {
                            shared.eventAnalytics->EndRV(currentAdPlacement,
@@ -405,6 +407,8 @@ void MediatorWorldsCollection::ScreenOpenPack_OnTap() {
     if (!screenOpenPack) return;
     if (!packOpened) {
         shared.worldsManager->ApplyCardPack(cardPack);
+        // The cards are the player's from the tear on, whenever the game is killed.
+        shared.economy->SaveWon();
         screenOpenPack->OpenPack();
         packOpened = true;
         LogCollect(EventVocabulary::OfferNames::collectAtFinish,
@@ -435,6 +439,7 @@ void MediatorWorldsCollection::ScreenFTUE_OnContinue() {
     // The tutorial's claim is free, and starts no wait for the next wildcard.
     claimCardsCount = shared.worldsManager->ApplyOfferCards(ftueWorldIndex);
     shared.worldsManager->OnFTUEComplete();
+    shared.economy->SaveWon();
     LogAction("FTUE_Continue");
     ShowClaimCards();
 }
@@ -517,6 +522,7 @@ bool MediatorWorldsCollection::TryClaimPrize() {
         case PrizeType::None: break;
     }
     worlds.ClaimPrize();
+    economy.SaveWon();
     LogCollect(EventVocabulary::OfferNames::none,
                {.coins = unlockPrizeType == PrizeType::Coins ? unlockPrizeAmount : 0,
                 .rvTickets = unlockPrizeType == PrizeType::RVTickets ? unlockPrizeAmount : 0,
@@ -603,6 +609,7 @@ bool MediatorWorldsCollection::TryUnlockWorld() {
     unlockWorldIndex = world;
     ShowPrizeSphere(false, ballSwapDelay);
     worlds.SetCurrentWorld(world);
+    shared.economy->SaveWon();
     userSelectedWorld = Settings::worldProgression[world];
     LogCollect(EventVocabulary::OfferNames::unlockWorld, {.world = userSelectedWorld});
     const std::string name = EventAnalyticsController::FormatWorldName(userSelectedWorld);

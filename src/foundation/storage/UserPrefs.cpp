@@ -1,6 +1,11 @@
 #include "foundation/storage/UserPrefs.h"
 
+#include <cmath>
+#include <cstdint>
+#include <type_traits>
+
 #include "engine/core/Format.h"
+#include "engine/core/Log.h"
 #include "engine/device/Application.h"
 
 namespace UserPrefs {
@@ -34,6 +39,35 @@ bool IsNewInstall() {
 
 const std::string& PreviousAppVersion() {
     return previousAppVersion;
+}
+
+namespace {
+
+template <class Number>
+Number GetNumber(std::string_view key, Number defaultValue, double least, double most) {
+    if (!HasKey(key)) return defaultValue;
+    // A getter gives its fallback for what is not of its kind, so two fallbacks that differ tell that apart.
+    double stored = NAN;
+    if constexpr (std::is_integral_v<Number>) {
+        if (GetInt(key, 0) == GetInt(key, 1)) stored = GetInt(key);
+    } else {
+        stored = GetFloat(key, NAN);
+    }
+    const bool isNumber = !std::isnan(stored);
+    if (isNumber && stored >= least && stored <= most) return static_cast<Number>(stored);
+    Engine::Log::Warning(R"(The saved "{}" is not a number within {}..{}; it keeps its default, {}.)", key, least, most,
+                         defaultValue);
+    return defaultValue;
+}
+
+}  // namespace
+
+int GetIntWithin(std::string_view key, int defaultValue, double least, double most) {
+    return GetNumber(key, defaultValue, least, most);
+}
+
+float GetFloatWithin(std::string_view key, float defaultValue, double least, double most) {
+    return GetNumber(key, defaultValue, least, most);
 }
 
 bool GetBool(std::string_view key, bool defaultValue) {
@@ -74,6 +108,10 @@ void SetVector3(std::string_view key, const Vector3& value) {
 
 void Save() {
     Engine::SettingsStore::Flush();
+}
+
+void SaveAtEndOfFrame() {
+    Engine::SettingsStore::FlushAtEndOfFrame();
 }
 
 }  // namespace UserPrefs

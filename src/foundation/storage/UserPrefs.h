@@ -28,6 +28,11 @@ using Engine::SettingsStore::SetFloat;
 using Engine::SettingsStore::SetInt;
 using Engine::SettingsStore::SetString;
 
+/// A number that must lie within `least` .. `most`: one outside, or of another kind, gives the default with a warning
+/// that names the key.
+int GetIntWithin(std::string_view key, int defaultValue, double least, double most);
+float GetFloatWithin(std::string_view key, float defaultValue, double least, double most);
+
 /// Stored as 1 or 0.
 bool GetBool(std::string_view key, bool defaultValue = false);
 void SetBool(std::string_view key, bool value);
@@ -41,5 +46,7 @@ Vector3 GetVector3(std::string_view key, const Vector3& defaultValue = Math::zer
 void SetVector3(std::string_view key, const Vector3& value);
 
 void Save();
+/// The same once at the end of this frame, for all that asked in it.
+void SaveAtEndOfFrame();
 
 }  // namespace UserPrefs

@@ -46,6 +46,8 @@ float GameTimer::GetTime(int decimals) {
     return Round_(Elapsed(), decimals);
 }
 
+// Rounded to the nearest millisecond in one step. Truncating the seconds rounded to three decimals would lose a
+// millisecond wherever the float lies just below it (1.234 s is 1.2339999 s, which truncates to 1233 ms).
 int GameTimer::GetTime() {
     return Math::RoundToInt(static_cast<double>(Elapsed()) * millisecondsPerSecond);
 }

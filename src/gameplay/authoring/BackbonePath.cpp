@@ -32,6 +32,15 @@ void BackbonePath::Describe(Engine::Fields& fields) {
     fields("backbones", backbones);
 }
 
+BBCurve::Backbone BackbonePath::Rising() {
+    BBCurve::BackboneShape shape;
+    shape.yWave = BBCurve::BackboneShape::WaveType::Linear;
+    shape.yScale = 4.0f;
+    shape.zWave = BBCurve::BackboneShape::WaveType::Zero;
+    shape.zScale = 0.0f;
+    return Backbone(shape);
+}
+
 void BackbonePath::RemovePathSegment(int index) {
     if (index >= 0 && index < std::ssize(backbones)) backbones.erase(backbones.begin() + index);
 }

@@ -14,7 +14,13 @@ public:
     /// An item lists these among its own: `path.Describe(fields)`.
     void Describe(Engine::Fields& fields);
 
-    void AddPathSegment() { backbones.emplace_back(); }
+    /// The first segment of an empty path is 4 m straight along +z, or along +y for a path that rises first.
+    void AddPathSegment() { backbones.push_back(backbones.empty() && risesFirst ? Rising() : BBCurve::Backbone()); }
+    /// A new path starts with one segment that runs 4 m up the item's y axis, as does every first segment from then.
+    void RiseFirst() {
+        risesFirst = true;
+        backbones = {Rising()};
+    }
     void RemovePathSegment(int index);
 
     /// Samples the path anew, its frames at most `spacing` apart. With an invalid segment it logs that, keeps the old
@@ -47,6 +53,11 @@ public:
     /// first. A segment that starts curved or rolled has a first frame of its own that turns away from it.
     std::vector<OrientedPoint> segmentStarts;
     bool editorWarningInvalidBackbone = false;
+
+private:
+    static BBCurve::Backbone Rising();
+
+    bool risesFirst = false;
 };
 
 }  // namespace Vessa

@@ -131,6 +131,8 @@ Engine::Asset<LevelTheme> LevelController::LoadLevelTheme() {
     const std::string name =
         number ? fmt::format("{}{:02}", *number < 0 ? "-" : "", std::abs(static_cast<long>(*number))) : levelTheme;
     if (auto theme = ResourceHandler::LoadLevelTheme(name)) return theme;
+    // Every item and level part dresses itself from the theme, so a level is never left without one: a name that
+    // names no theme is reported and gets the blank one.
     Log::Error("There is no level theme '{}'; the blank theme is used", levelTheme);
     return LoadLevelThemeBlank();
 }
@@ -229,6 +231,8 @@ void LevelController::OnLoadExistingLevel() {
 }
 
 void LevelController::PrepareForGame() {
+    // Once only: a second load in the same frame would give the level fresh, empty lists and leave it with no items
+    // to fill them again.
     if (std::exchange(isBaked, true)) return;
     if (const auto light = Object().GetComponentInChildren<Engine::Light>(true))
         Engine::DestroyImmediate(light->Object());

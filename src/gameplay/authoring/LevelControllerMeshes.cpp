@@ -20,8 +20,9 @@ using Objects = std::vector<Ref<SceneObject>>;
 constexpr int terrainSubmeshes = 4;  // sides, top sides, top, bottom
 
 /// The parts of a conveyor that stay where they are, as its template names them.
-constexpr auto conveyorStatics = std::to_array<std::string_view>(
-    {"RollFront", "RollBack", "LidFrontLeft", "LidFrontRight", "LidBackLeft", "LidBackRight"});
+constexpr auto conveyorStatics =
+    std::to_array<std::string_view>({"Conveyor Step Front", "Conveyor Step Back", "Conveyor Lid Front Left",
+                                     "Conveyor Lid Front Right", "Conveyor Lid Back Left", "Conveyor Lid Back Right"});
 
 /// A piece of plain road that still draws itself, in the theme's normal set: the pieces that can share its four
 /// materials. Those already merged are left out, so that merging again makes nothing.
@@ -85,6 +86,7 @@ SceneObject& Pack(const Objects& objects, const std::function<int(size_t)>& subM
     for (size_t i = 0; i < objects.size(); ++i) {
         const Ref<Engine::MeshRenderer> source =
             objects[i] ? objects[i]->GetComponent<Engine::MeshRenderer>() : nullptr;
+        // An object that draws nothing adds nothing: it is neither entered nor copied into the scene.
         if (!source || !source->GetMesh()) continue;
         if (!first) first = source;
         entries.push_back({source->GetMesh(), subMeshOf(i), objects[i]->GetTransform().LocalToWorld()});

@@ -122,13 +122,14 @@ void LevelItem::OnDuplicated() {
 void LevelItem::Init() {
     if (std::exchange(levelItemInitialized, true)) return;
     if (instanceId == 0) instanceId = NextInstanceId();
+    // A pivot point that a stored or planned item was given already is kept.
     if (pivotSurfacePoint == Surfaces::middle) pivotSurfacePoint = GetSurfaceDefaultRelativePosition(pivotSurfaceIndex);
     if (LevelController::ShowsPreviews()) Refresh();
 }
 
 void LevelItem::Refresh() {
-    // A designer flags a piece that needs attention by renaming it.
-    if (!kind.label.empty() && !Name().starts_with("error")) SetName(Label());
+    // A designer flags a road or pipe piece that needs attention by renaming it.
+    if (!kind.label.empty() && !(KeepsFlaggedName() && Name().starts_with("error"))) SetName(Label());
     RefreshShape();
     RefreshLocation();
 }

@@ -125,6 +125,8 @@ protected:
     /// In the level object's frame.
     virtual OrientedPoint GetLocalSurfacePoint(int surfaceIndex, Vector2 relativePosition);
     virtual std::string Label() const { return std::string(kind.label); }
+    /// Whether a name that a designer began with "error", to flag the piece, outlasts the refreshes.
+    virtual bool KeepsFlaggedName() const { return false; }
 
     void SetName(std::string_view name);
 

@@ -158,7 +158,7 @@ void SkipDrone::UpdateLegs(float dt) {
 Engine::Ref<SkipDrone> GetSkipDrone() {
     Engine::Ref<SkipDrone>& drone = Engine::PerRun<Engine::Ref<SkipDrone>>();
     if (!drone) {
-        Engine::SceneObject& object = Engine::Instantiate("Prefabs/_Level/SkipDrone");
+        Engine::SceneObject& object = Engine::Instantiate("Prefabs/SkipDrone");
         object.SetName("Skip Drone");
         drone = object.GetComponent<SkipDrone>();
         object.SetActive(false);

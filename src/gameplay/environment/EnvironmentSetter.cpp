@@ -7,6 +7,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/runtime/PerRun.h"
+#include "engine/runtime/Profiler.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "foundation/ball/VessaTarget.h"
@@ -123,6 +124,7 @@ void EnvironmentSetter::SetUpEnvironment(const Engine::Asset<Environment>& appli
 }
 
 void EnvironmentSetter::SetUpEnvironment(const Engine::Asset<Environment>& applied) {
+    Engine::Profiler::Sample("Env.SetUp");
     SkyRenderSwap::Close();
     currentEnvironment = applied;
     const Environment& environment = *applied;
@@ -283,6 +285,7 @@ void EnvironmentSetter::UpdateMainSky() {
     mainSky->SetTarget(target);
     mainSky->SetTarget3D(target, mainSkyTargetOverride != nullptr);
     mainSky->SetEnvironment(currentEnvironment);
+    // Several worlds share one sky template: its sun stands and shines as this world's does.
     if (skyboxManager && light) skyboxManager->MatchSun(*light);
     mainSky->SetInstance(skyboxManager, fxVessaTarget ? fxVessaTarget : mainVessaTarget);
 }

@@ -77,6 +77,8 @@ void BonusLevelPortalController::SetActive(bool active, Engine::Asset<Engine::Te
     }
 }
 
+// The window's up axis is turned into this portal's space as a direction: taken as a point, it would bring the portal's
+// place in the world into the test of which side the camera is on.
 float BonusLevelPortalController::SideOf(const Engine::Transform& camera) const {
     const Engine::Transform& self = GetTransform();
     const Vector3 front = self.InverseTransformDirection(WriteStencilTransform->Up());

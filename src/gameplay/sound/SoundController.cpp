@@ -99,7 +99,8 @@ void SoundController::BecomeReady() {
 
     initState = SoundControllerInitState::Ready;
     ApplyVolumesToMixer();
-    // The environment's sounds may have loaded first.
+    // The environment's sounds may have loaded first: the music takes them now, rather than staying silent until the
+    // next change of world.
     music.SetSource(musicLoopSource);
     UpdateMusicSourcePlaybackForVolume();
 }
@@ -125,7 +126,8 @@ AudioBus SoundController::GetOutputGroup(SoundOutputBus bus) const {
 
 void SoundController::SetSoundVolume(float volume) {
     persistentSoundData.soundVolume = volume;
-    // Into the store at once, so that the next return home writes it to disk.
+    // A desktop window is seldom sent to the background, which is when the volumes would be stored: they go into the
+    // store at once, so that the next return home writes them to disk.
     persistentSoundData.MarkForSaving();
     persistentSoundData.Save();
     ApplyVolumesToMixer();

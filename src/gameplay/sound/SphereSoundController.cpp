@@ -85,7 +85,7 @@ void SphereSoundController::SphereStartRunning() {
 void SphereSoundController::SphereStopRunning() {
     if (!AreSourcesReady()) return;
     isRunning = false;
-    musicLoopSource->pitch = 1;
+    musicLoopSource->pitch = pitchScale();
     Tween(*musicLoopSource).To(musicLoopSource->volume, 1, musicReturnSeconds);
     rollingLoopSource->Stop();
 }
@@ -95,7 +95,7 @@ void SphereSoundController::MuteSphereSounds(bool mute) {
     if (!AreSourcesReady()) return;
     if (mute) {
         rollingLoopSourceVolume = std::exchange(rollingLoopSource->volume, 0);
-        musicPitch = std::exchange(musicLoopSource->pitch, 1);
+        musicPitch = std::exchange(musicLoopSource->pitch, pitchScale());
     } else {
         rollingLoopSource->volume = rollingLoopSourceVolume;
         musicLoopSource->pitch = musicPitch;
@@ -141,7 +141,7 @@ void SphereSoundController::Roll() {
     const float speed = Math::length(vessaTarget->relativeVelocity);
     const float effort = std::min(speed / fullVolumeSpeed, 1.0f);
     rollingTargetVolume = (inPipe ? sounds->rollingPipeVolume : sounds->rollingVolume) * effort * effort;
-    rollingTargetPitch = RollingPitch(speed, fullPitchSpeed) * pitchScale();
+    rollingTargetPitch = RollingPitch(speed, fullPitchSpeed);
     isInAir = false;
     framesSinceJump = 0;
 }
@@ -160,7 +160,7 @@ void SphereSoundController::DuckMusic() {
         return;
     }
     Approach(music.volume, 1, seconds);
-    if (!isInAir) Approach(music.pitch, 1, seconds * musicRecoveryRate);
+    if (!isInAir) Approach(music.pitch, pitchScale(), seconds * musicRecoveryRate);
 }
 
 }  // namespace Vessa

@@ -35,7 +35,8 @@ public:
     void MuteSphereSounds(bool mute);
     void HandleSphereCollision(const Engine::Collision& collision, float intensity);
 
-    /// The rolling sound's pitch, as a share of its usual: a mode may have the ball sing higher until its finish.
+    /// The music's pitch while the ball rolls, as a share of its usual: a mode may have it play faster until its
+    /// finish.
     static float& pitchScale();
 
 private:

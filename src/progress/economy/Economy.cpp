@@ -50,6 +50,11 @@ void Economy::Save(bool saveToDisk) {
     if (saveToDisk) UserPrefs::Save();
 }
 
+void Economy::SaveWon() {
+    userInventory.Save();
+    UserPrefs::SaveAtEndOfFrame();
+}
+
 void Economy::AddCoins(int amount) {
     if (amount > 0) {
         userInventory.AddCoins(amount);

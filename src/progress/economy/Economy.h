@@ -36,6 +36,10 @@ public:
     /// Loads the inventory. Running it again drops what was not saved.
     void Init(Engine::Ref<WorldsCollectionManager> worlds);
     void Save(bool saveToDisk);
+    /// For the moment a reward is shown to the player as won: the inventory goes into the store, and the store onto
+    /// the disk at the end of this frame, once for all that the frame wins. Whatever else the reward changed must be
+    /// in the store by then; a kill from that frame on keeps it.
+    void SaveWon();
     std::string GetUserInventoryJson() { return userInventory.ToSecuredJson(); }
     UserInventory& Debug_GetUserInvetory() { return userInventory; }
     void ResetUserSpheres() { userInventory.ResetSpheresToDefault(); }

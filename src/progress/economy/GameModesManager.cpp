@@ -8,6 +8,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "foundation/storage/StoredRecord.h"
+#include "foundation/storage/UserPrefs.h"
 
 namespace Vessa {
 
@@ -74,6 +75,13 @@ void GameModesManager::Load() {
     KeepKnown(data.lastOption1);
     KeepKnown(data.lastOption2);
     KeepKnown(data.lastSelectedOption);
+    // The pair dealt is two modes, or none: half a pair would deal "none", whose PLAY starts nothing.
+    const bool isPair = data.lastOption1 != data.lastOption2 && IsMode(data.lastOption1) && IsMode(data.lastOption2);
+    if (!isPair && (data.lastOption1 != GameMode::none || data.lastOption2 != GameMode::none)) {
+        Engine::Log::Warning(R"(The saved "{}" holds no whole pair of modes dealt; a new pair is dealt)", storageKey);
+        data.lastOption1 = data.lastOption2 = data.lastSelectedOption = GameMode::none;
+        data.lastSelectedOptionPlayed = false;
+    }
     data.totalViews = std::max(data.totalViews, 0);
     // Only the indices that all three lists hold are read; a mode they don't name keeps its defaults.
     const size_t count = std::min({data.modes.size(), data.weights.size(), data.views.size()});
@@ -149,6 +157,8 @@ GameModesManager::Options GameModesManager::GetNewOptions(bool canShowSuperBonus
     data.lastSelectedOptionPlayed = false;
     ++data.totalViews;
     Save();
+    // A pair once dealt stays on the table however soon the game is killed: a kill deals no new one.
+    UserPrefs::SaveAtEndOfFrame();
     return options;
 }
 

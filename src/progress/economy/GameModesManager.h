@@ -40,9 +40,13 @@ public:
     /// The stored record. The weights and views reach the store only through the three parallel lists.
     struct StorableData {
         void Describe(Engine::Fields& fields) {
-            fields("lastOption1", lastOption1)("lastOption2", lastOption2)("lastSelectedOption", lastSelectedOption)(
-                "lastSelectedOptionPlayed", lastSelectedOptionPlayed)("totalViews", totalViews)("modes", modes)(
-                "weights", weights)("views", views);
+            // A mode is 1 .. 6, or 0 for none.
+            const Engine::Range modeRange{0, static_cast<double>(static_cast<int>(allModes.back()))};
+            fields("lastOption1", lastOption1, modeRange)("lastOption2", lastOption2, modeRange);
+            fields("lastSelectedOption", lastSelectedOption, modeRange);
+            fields("lastSelectedOptionPlayed", lastSelectedOptionPlayed)("totalViews", totalViews, Engine::fromZero);
+            // The lists are put right where they are read: a weight is held within its bounds, a count above 0.
+            fields("modes", modes)("weights", weights)("views", views);
         }
 
         std::array<int, allModes.size()> gameModesWeights{};  // by mode - 1
@@ -63,7 +67,8 @@ public:
     static Engine::Ref<GameModesManager> Registered();
 
     bool NextIsHardcodedOptions() const { return data.totalViews < static_cast<int>(firstOptions.size()); }
-    /// Deals a new pair and saves. The super bonus may be forced as the second card only when `canShowSuperBonus`.
+    /// Deals a new pair and stores it, onto the disk at the end of the frame. The super bonus may be forced as the
+    /// second card only when `canShowSuperBonus`.
     Options GetNewOptions(bool canShowSuperBonus);
     /// (none, none) before the first deal.
     Options GetLastOptions() const { return {data.lastOption1, data.lastOption2}; }

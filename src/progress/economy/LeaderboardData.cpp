@@ -5,6 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/device/Application.h"
 #include "engine/runtime/PerRun.h"
 #include "foundation/text/NameGenerator.h"
 #include "progress/economy/LeaderboardStoredData.h"
@@ -28,8 +29,16 @@ constexpr int lastContestedPosition = 9;
 /// A rival here shows that the top was filled before.
 constexpr int positionProvingTop = 4;
 
-struct Board : LeaderboardStoredData {
-    Board() { Load(); }
+struct Board : LeaderboardStoredData, Engine::Owner {
+    Board() {
+        Load();
+        // Rivals drawn since the screens last saved, for rows that a climb passed, are kept when the game is left
+        // mid-way: the store is written after these listeners.
+        Engine::Application::OnPause.Add(*this, [this](bool isPaused) {
+            if (isPaused) Save();
+        });
+        Engine::Application::OnQuit.Add(*this, [this] { Save(); });
+    }
 
     int simulateTopCount = smallestTop;
 };
@@ -188,6 +197,10 @@ VessaSphereModels GetPlayerSphereForPosition(int position) {
 
 int GetPlayerStarsForPosition(int position) {
     return RivalAt(position).stars;
+}
+
+const std::map<int, Rival>& Players() {
+    return TheBoard().players;
 }
 
 bool SwapPlayers(int position1, int position2) {

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <map>
 #include <string>
 
 #include "foundation/game/VessaSphereModels.h"
+#include "progress/economy/LeaderboardStoredData.h"
 
 /// The tournament's leaderboard. Every entry but the player's is made up on the device, when it is first asked for.
 namespace Vessa::LeaderboardData {
@@ -31,6 +33,9 @@ void CheckTopPosition(int position, int playerPosition, int playerStars);
 std::string GetPlayerNameForPosition(int position);
 VessaSphereModels GetPlayerSphereForPosition(int position);
 int GetPlayerStarsForPosition(int position);
+
+/// The rivals on the board, by position.
+const std::map<int, LeaderboardStoredData::Rival>& Players();
 
 /// False when either position is empty.
 bool SwapPlayers(int position1, int position2);

@@ -10,6 +10,7 @@
 #include "foundation/storage/StoredRecord.h"
 #include "foundation/util/KeepNewest.h"
 #include "progress/economy/JsonSettingsManager.h"
+#include "progress/economy/LeaderboardStoredData.h"
 #include "progress/economy/SphereCatalogue.h"
 
 namespace Vessa {
@@ -49,8 +50,9 @@ void UserInventory::Describe(Engine::Fields& fields) {
     UserInventoryBase::Describe(fields);
     fields("playerName", playerName)("visitedTiktok", visitedTiktok);
     fields("visitedInstagram", visitedInstagram)("visitedDiscord", visitedDiscord);
-    fields("coins", coins)("keys", keys);
-    fields("tickets", tickets)("rvTickets", rvTickets);
+    using Engine::fromZero;
+    fields("coins", coins, fromZero)("keys", keys, fromZero);
+    fields("tickets", tickets, fromZero)("rvTickets", rvTickets, fromZero);
     fields("freeSkips", freeSkips)("lives", lives);
     fields("livesCapacity", livesCapacity)("livesOnLevelFinish", livesOnLevelFinish);
     fields("extraSections", extraSections)("cloverLeaves", cloverLeaves);
@@ -71,13 +73,16 @@ void UserInventory::Describe(Engine::Fields& fields) {
     fields("lastBananaLevel", lastBananaLevel)("lastBonusPortalLevel", lastBonusPortalLevel);
     fields("lastBonusPortalLevelSource", lastBonusPortalLevelSource)("lastAirtimeLevel", lastAirtimeLevel);
     fields("lastPracticeLevel", lastPracticeLevel);
-    fields("tournamentPosition", tournamentPosition)("tournamentStars", tournamentStars);
-    fields("tournamentPositionTime", tournamentPositionTime)("tournamentEndTime", tournamentEndTime);
-    fields("tournamentNumber", tournamentNumber)("lastRacesResults", lastRacesResults);
-    fields("totalRacesPlayed", totalRacesPlayed);
+    fields("tournamentPosition", tournamentPosition, {1, LeaderboardStoredData::lastPosition});
+    fields("tournamentStars", tournamentStars, fromZero);
+    fields("tournamentPositionTime", tournamentPositionTime, fromZero)("tournamentEndTime", tournamentEndTime,
+                                                                       fromZero);
+    fields("tournamentNumber", tournamentNumber, fromZero)("lastRacesResults", lastRacesResults, {0, 1});
+    fields("totalRacesPlayed", totalRacesPlayed, fromZero);
     fields("roadTripsCompleted", roadTripsCompleted)("roadTrip", roadTrip);
-    fields("roadTripItemsCount", roadTripItemsCount)("roadTripCompletedMilestones", roadTripCompletedMilestones);
-    fields("roadTripDoublerEndTime", roadTripDoublerEndTime)("roadTripJoinTime", roadTripJoinTime);
+    fields("roadTripItemsCount", roadTripItemsCount, fromZero);
+    fields("roadTripCompletedMilestones", roadTripCompletedMilestones, fromZero);
+    fields("roadTripDoublerEndTime", roadTripDoublerEndTime, fromZero)("roadTripJoinTime", roadTripJoinTime, fromZero);
     fields("lastCollectedCointPotTime", lastCollectedCointPotTime)("lastCollectedSeasonPackTime",
                                                                    lastCollectedSeasonPackTime);
     fields("lastCollectedRoadTripPackTime", lastCollectedRoadTripPackTime)("lastCollectedSlotMachineTime",
@@ -85,10 +90,11 @@ void UserInventory::Describe(Engine::Fields& fields) {
     fields("lastCollectedPickGameTime", lastCollectedPickGameTime)("lastFinishedSuperBonusTime",
                                                                    lastFinishedSuperBonusTime);
     fields("lastWorldsWildcardUsedTime", lastWorldsWildcardUsedTime);
-    fields("season", season)("seasonCollectItemsCount", seasonCollectItemsCount);
-    fields("seasonCompletedMilestones", seasonCompletedMilestones)("seasonDoublerEndTime", seasonDoublerEndTime);
+    fields("season", season)("seasonCollectItemsCount", seasonCollectItemsCount, fromZero);
+    fields("seasonCompletedMilestones", seasonCompletedMilestones, fromZero);
+    fields("seasonDoublerEndTime", seasonDoublerEndTime, fromZero);
     fields("seasonSphere", seasonSphere)("seasonEnvironment", seasonEnvironment);
-    fields("seasonJoinTime", seasonJoinTime);
+    fields("seasonJoinTime", seasonJoinTime, fromZero);
     fields("serializedLevelData", serializedLevelData);
 }
 
@@ -101,7 +107,9 @@ void UserInventory::Load() {
 bool UserInventory::Load(std::string_view text, bool isSecured) {
     const std::optional<Opened> opened = Open(text, isSecured, classVersion);
     if (!opened || opened->version != classVersion) return false;
-    corrupted = !Engine::ReadRecord(opened->json, *this);
+    std::vector<std::string> problems;
+    corrupted = !Engine::ReadRecord(opened->json, *this, problems);
+    UserPrefs::WarnOfFields(storageKey, problems);
     DropRepeatedLevels(serializedLevelData);
     return !corrupted;
 }

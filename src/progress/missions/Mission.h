@@ -59,8 +59,8 @@ public:
 
     /// The stored fields.
     void Describe(Engine::Fields& fields) {
-        fields("missionType", missionType)("goal", goal)("progress", progress)("completeEventFired",
-                                                                               completeEventFired);
+        fields("missionType", missionType)("goal", goal, Engine::fromZero)("progress", progress, Engine::fromZero);
+        fields("completeEventFired", completeEventFired);
     }
 
     MissionType missionType = MissionType::none;

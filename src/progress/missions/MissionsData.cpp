@@ -1,5 +1,6 @@
 #include "progress/missions/MissionsData.h"
 
+#include "engine/core/DateTime.h"
 #include "engine/core/Log.h"
 #include "foundation/storage/StoredRecord.h"
 
@@ -34,6 +35,14 @@ void MissionsData::Load() {
     UserPrefs::LoadRecord(storageKey, *this);
     RebuildSet(missionsDaily, shownCompletedMissionsDaily, rewardsDaily, "daily");
     RebuildSet(missionsPro, shownCompletedMissionsPro, rewardsPro, "pro");
+    // A daily set is always stored with the day it was dealt: one held without a whole date lost it to damage, and
+    // runs on until the end of today rather than giving way to a new set, with what was done of it.
+    if (!missionsDaily.empty() && (lastDailyYear == 0 || lastDailyMonth == 0 || lastDailyDay == 0)) {
+        const Engine::DateTime::Calendar today = Engine::Clock::Now().ToCalendar();
+        lastDailyYear = today.year;
+        lastDailyMonth = today.month;
+        lastDailyDay = today.day;
+    }
 }
 
 void MissionsData::Save() const {

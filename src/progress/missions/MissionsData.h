@@ -13,7 +13,10 @@ struct MissionsRewards {
     MissionsRewards() = default;
     MissionsRewards(int coins, int tickets, int rvTickets) : coins(coins), tickets(tickets), rvTickets(rvTickets) {}
 
-    void Describe(Engine::Fields& fields) { fields("coins", coins)("tickets", tickets)("rvTickets", rvTickets); }
+    void Describe(Engine::Fields& fields) {
+        fields("coins", coins, Engine::fromZero)("tickets", tickets, Engine::fromZero);
+        fields("rvTickets", rvTickets, Engine::fromZero);
+    }
     bool operator==(const MissionsRewards&) const = default;
 
     int coins = 0;
@@ -28,12 +31,16 @@ struct MissionsData {
     static constexpr size_t missionsCount = 3;
 
     void Describe(Engine::Fields& fields) {
-        fields("missionsDaily", missionsDaily)("missionsPro", missionsPro)("shownCompletedMissionsDaily",
-                                                                           shownCompletedMissionsDaily)(
-            "shownCompletedMissionsPro", shownCompletedMissionsPro)("lastDailyYear", lastDailyYear)(
-            "lastDailyMonth", lastDailyMonth)("lastDailyDay", lastDailyDay)("rewardsDaily", rewardsDaily)(
-            "rewardsPro", rewardsPro)("totalShownDaily", totalShownDaily)("totalCompletedDaily", totalCompletedDaily)(
-            "totalCompletedPro", totalCompletedPro);
+        fields("missionsDaily", missionsDaily)("missionsPro", missionsPro);
+        fields("shownCompletedMissionsDaily", shownCompletedMissionsDaily);
+        fields("shownCompletedMissionsPro", shownCompletedMissionsPro);
+        // 0 before the first daily set.
+        fields("lastDailyYear", lastDailyYear, {0, 9999})("lastDailyMonth", lastDailyMonth, {0, 12});
+        fields("lastDailyDay", lastDailyDay, {0, 31});
+        fields("rewardsDaily", rewardsDaily)("rewardsPro", rewardsPro);
+        fields("totalShownDaily", totalShownDaily, Engine::fromZero);
+        fields("totalCompletedDaily", totalCompletedDaily, Engine::fromZero);
+        fields("totalCompletedPro", totalCompletedPro, Engine::fromZero);
     }
 
     /// Reads the stored record and gives each mission its kind's class. A set of another length than three, or

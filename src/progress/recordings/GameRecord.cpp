@@ -81,7 +81,7 @@ void GameRecord::Decode(std::string_view encoded) {
         CheckSampling(groundNormalRezolution, groundNormalPrecision, "ground normals");
         groundNormals = DecodeVector3List(field("ground normals"), groundNormalPrecision);
     } catch (const std::invalid_argument& failure) {
-        Engine::Log::Info("Game Record not valid: {}\n{}", failure.what(), encoded);
+        problem = failure.what();
         Clear();
         isValid = false;
     }

@@ -23,7 +23,8 @@ public:
 
     /// A new record: version 1, every channel sampled each step to three decimals, no samples.
     GameRecord() = default;
-    /// Reads the text form. A text that fails to parse gives an invalid record with no samples, and an info line.
+    /// Reads the text form. A text that fails to parse gives an invalid record with no samples, and says why in
+    /// `problem`.
     explicit GameRecord(std::string_view encoded);
     /// The bytes as ASCII text, read as above.
     explicit GameRecord(const std::vector<std::uint8_t>& data);
@@ -37,6 +38,7 @@ public:
 
     /// False once a text failed to parse. The loaders drop such a record.
     bool isValid = true;
+    std::string problem;  // what made it invalid
     int formatVersion = 1;
     VessaSphereModels sphereModel = VessaSphereModels::none;
     float sphereHandling = 0.0f;

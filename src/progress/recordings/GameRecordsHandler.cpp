@@ -64,10 +64,52 @@ int FileNumber(const fs::path& file) {
     return number && *number >= 1 ? *number : 0;
 }
 
-std::optional<GameRecord> Valid(std::optional<std::string> text) {
+std::optional<GameRecord> Valid(std::optional<std::string> text, std::string_view name) {
     if (!text) return std::nullopt;
     GameRecord record(*text);
-    if (!record.isValid) return std::nullopt;
+    if (!record.isValid) {
+        Engine::Log::Warning("The run {} cannot be read: {}", name, record.problem);
+        return std::nullopt;
+    }
+    return record;
+}
+
+/// A stored run that can't be used goes to GameRecordings.damaged/<level>/ beside the runs, out of the races' way
+/// and not lost; one that can't even be moved is deleted, so that it is not read at every race again.
+void SetAside(const fs::path& file, std::string_view problem) {
+    const fs::path folder = fs::path(DataFolder()) / "GameRecordings.damaged" / file.parent_path().filename();
+    fs::path aside = folder / file.filename();
+    for (int number = 2; fs::exists(aside); ++number)
+        aside = folder / fmt::format("{}-{}", file.filename().string(), number);
+    std::error_code notMoved;
+    fs::create_directories(folder, notMoved);
+    if (!notMoved) fs::rename(file, aside, notMoved);
+    std::string fate = "kept as " + aside.string();
+    if (notMoved) {
+        std::error_code notRemoved;
+        fs::remove(file, notRemoved);
+        fate = notRemoved ? "left where it is: " + notRemoved.message()
+                          : "deleted, as it cannot be moved: " + notMoved.message();
+    }
+    Engine::Log::Warning("The run {} {}; it is {}", file.string(), problem, fate);
+}
+
+/// A stored run of the level, or none with the file set aside.
+std::optional<GameRecord> LoadLocalRun(const fs::path& file) {
+    std::error_code error;
+    const std::uintmax_t size = fs::file_size(file, error);
+    if (error) return std::nullopt;
+    if (size > largestRunBytes) {
+        SetAside(file, fmt::format("is {} bytes, more than any run can take", size));
+        return std::nullopt;
+    }
+    const std::optional<std::string> text = LoadFile(file.string());
+    if (!text) return std::nullopt;
+    GameRecord record(*text);
+    if (!record.isValid) {
+        SetAside(file, "cannot be read: " + record.problem);
+        return std::nullopt;
+    }
     return record;
 }
 
@@ -152,16 +194,16 @@ std::vector<GameRecord> LoadGameRecordsFromLocal(int levelID, int levelVersion, 
         return std::pair(FileNumber(a), a.filename()) < std::pair(FileNumber(b), b.filename());
     });
     for (const fs::path& file : files)
-        if (auto record = LoadGameRecordFromFile(file.string())) records.push_back(std::move(*record));
+        if (auto record = LoadLocalRun(file)) records.push_back(std::move(*record));
     return records;
 }
 
 std::optional<GameRecord> LoadGameRecordFromFile(std::string_view fullFilePath) {
-    return Valid(LoadFile(fullFilePath));
+    return Valid(LoadFile(fullFilePath), fullFilePath);
 }
 
 std::optional<GameRecord> LoadGameRecordFromFile(std::string_view filePath, std::string_view fileName) {
-    return Valid(LoadFile(filePath, fileName));
+    return Valid(LoadFile(filePath, fileName), (fs::path(filePath) / fileName).string());
 }
 
 bool SaveGameRecordToFile(std::string_view fileName, const GameRecord& gameRecord) {
@@ -183,7 +225,7 @@ std::optional<GameRecord> LoadGameRecordFromResources(int levelID, int levelVers
     const std::string path = GetResourcePath(levelID, levelVersion, levelPrefix, fileName);
     // A built-in run that cannot be read is one opponent fewer, as a stored run that cannot be read is none.
     try {
-        return Valid(Engine::Assets::FindText(path));
+        return Valid(Engine::Assets::FindText(path), path);
     } catch (const std::exception& failure) {
         Engine::Log::Warning("The built-in run {} cannot be read: {}", path, failure.what());
         return std::nullopt;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -39,6 +40,9 @@ struct GameRecordsSummary {
 namespace GameRecordsHandler {
 
 inline constexpr int localRecordsPerLevel = 3;
+/// A stored run is read only up to this size: a run takes some 300 bytes a second, so this is hours of racing, far
+/// beyond the longest race; a larger file is damage, and would take the memory of hundreds of runs.
+inline constexpr std::uintmax_t largestRunBytes = 4 << 20;
 
 /// The data folder's "GameRecordings".
 std::string GetFilePath();
@@ -57,7 +61,8 @@ bool DeleteFile(std::string_view fileName);
 
 /// Writes the run as the level's next number, and only then removes the lowest numbers until three remain.
 bool SaveGameRecordToLocal(int levelID, int levelVersion, std::string_view levelPrefix, const GameRecord& gameRecord);
-/// Every record of the level's folder that parses, in the folder's order.
+/// Every record of the level's folder that parses, in the order of their numbers. One that does not, or that is
+/// larger than `largestRunBytes`, is moved to "GameRecordings.damaged/<level>/" with a warning that names it.
 std::vector<GameRecord> LoadGameRecordsFromLocal(int levelID, int levelVersion, std::string_view levelPrefix);
 std::optional<GameRecord> LoadGameRecordFromFile(std::string_view fullFilePath);
 std::optional<GameRecord> LoadGameRecordFromFile(std::string_view filePath, std::string_view fileName);

@@ -32,8 +32,18 @@ Engine::Ref<WorldsCollectionManager> WorldsCollectionManager::Create() {
 
 void WorldsCollectionManager::Init() {
     userData = {};
-    userData.Load();
+    // A stored collection is read over a new one of this season, so that a field of it that can't be used takes the
+    // new one's value instead of starting the whole collection anew: a stored collection was initialised, and is
+    // taken for this season's unless it says otherwise.
+    if (UserPrefs::HasKey(WorldsCollectionUserData::storageKey)) {
+        userData.initialized = true;
+        userData.season = season;
+        userData.worlds.resize(worldsCount);
+        userData.worlds.front().isUnlocked = true;
+    }
+    const bool isWhole = userData.Load();
     CheckUserData();
+    if (!isWhole) userData.Save();
 }
 
 void WorldsCollectionManager::CheckUserData() {

@@ -23,19 +23,25 @@ bool IsCount(int count) {
 }  // namespace
 
 void WorldUserData::Describe(Engine::Fields& fields) {
-    fields("isUnlocked", isUnlocked)("cardsCount", cardsCount)("cardsOffer", cardsOffer);
+    const Engine::Range counts{0, implausibleCount - 1};
+    fields("isUnlocked", isUnlocked)("cardsCount", cardsCount, counts)("cardsOffer", cardsOffer, counts);
 }
 
 void WorldsCollectionUserData::Describe(Engine::Fields& fields) {
+    using namespace WorldsCollectionSettings;
+    const Engine::Range counts{0, implausibleCount - 1};
     fields("season", season)("seasonPresented", seasonPresented)("ftuePresented", ftuePresented);
-    fields("initialized", initialized)("packsVariant", packsVariant)("lastWildcardPack", lastWildcardPack);
-    fields("openedPacksCount", openedPacksCount)("unopenedPacksCount", unopenedPacksCount);
-    fields("freeUnopenedPacksCount", freeUnopenedPacksCount)("lastMilestoneIndexClaimed", lastMilestoneIndexClaimed);
-    fields("lastCardsPackClaimTime", lastCardsPackClaimTime)("currentWorld", currentWorld)("worlds", worlds);
+    fields("initialized", initialized)("packsVariant", packsVariant, {0, std::size(packsContentVariants) - 1.0});
+    fields("lastWildcardPack", lastWildcardPack, counts)("openedPacksCount", openedPacksCount, counts);
+    fields("unopenedPacksCount", unopenedPacksCount, counts)("freeUnopenedPacksCount", freeUnopenedPacksCount, counts);
+    fields("lastMilestoneIndexClaimed", lastMilestoneIndexClaimed,
+           {-1, std::size(prizesMilestonesTotalCardsNeeded) - 1.0});
+    fields("lastCardsPackClaimTime", lastCardsPackClaimTime, Engine::fromZero);
+    fields("currentWorld", currentWorld, {0, worldsCount - 1.0})("worlds", worlds);
 }
 
-void WorldsCollectionUserData::Load() {
-    UserPrefs::LoadRecord(storageKey, *this);
+bool WorldsCollectionUserData::Load() {
+    return UserPrefs::LoadRecord(storageKey, *this);
 }
 
 void WorldsCollectionUserData::Save() {

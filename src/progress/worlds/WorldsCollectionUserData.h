@@ -25,7 +25,8 @@ struct WorldsCollectionUserData {
     static constexpr std::string_view storageKey = "WDSCOLL_DATA";
 
     void Describe(Engine::Fields& fields);
-    void Load();
+    /// Reads the stored record, as UserPrefs::LoadRecord: false when any of it could not be used.
+    bool Load();
     void Save();
     /// Whether it holds this season's worlds, and every index and count in it is in range.
     bool IsSound() const;

@@ -70,6 +70,36 @@ TEST_F(PointerTest, EachSwitchStopsAClick) {
     }
 }
 
+// What a tap came to, as a script of the game reads it to tell a tap taken from one that fell on nothing.
+TEST_F(PointerTest, TheLastPressSaysWhatItPressedAndWhetherItClicked) {
+    const SceneObject* const onIt = &button->Object();
+    const auto last = [] { return EventSystem::LastEndedPress(); };
+    EXPECT_TRUE(TapClicks());
+    EXPECT_EQ(last().pressed, onIt);
+    EXPECT_TRUE(last().clicked);
+
+    // A button that slides away while the finger is down is pressed, and not clicked.
+    clicks = 0;
+    Press(onButton, onButton);
+    button->GetTransform().SetLocalPosition({0.0f, -300.0f, 0.0f});
+    RunFrames();
+    Release();
+    EXPECT_EQ(last().pressed, onIt);
+    EXPECT_FALSE(last().clicked);
+    EXPECT_EQ(clicks, 0);
+
+    // One that no longer reacts is not clicked, and a finger that lands on nothing leaves nothing behind.
+    button->GetTransform().SetLocalPosition({0.0f, 0.0f, 0.0f});
+    button->SetInteractable(false);
+    EXPECT_FALSE(TapClicks());
+    EXPECT_FALSE(last().clicked);
+    Input::Feed::FingerDown(0, {270, 300});
+    RunFrames();
+    Release();
+    EXPECT_EQ(last().pressed, nullptr);
+    EXPECT_EQ(last().hit, "");
+}
+
 TEST_F(PointerTest, WhatAMaskHidesIsNoInterface) {
     EXPECT_TRUE(EventSystem::IsOverUI({270, 400}));
     EXPECT_FALSE(EventSystem::IsOverUI({270, 300}));

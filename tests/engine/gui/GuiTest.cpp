@@ -58,6 +58,22 @@ TEST_F(GuiTest, AListBelowTheWindowsEdgeIsNeitherSeenNorTapped) {
     EXPECT_EQ(tool.choice, 1);
 }
 
+// A script's tap counts as taken when it held a control: a button, a list, one of its entries.
+TEST_F(GuiTest, ATapThatHoldsAControlIsCountedAndOneBesideThemIsNot) {
+    int holds = Gui::Holds();
+    Swipe(Gui::FindButton("Top").value());
+    EXPECT_EQ(Gui::Holds(), ++holds);
+    Swipe(Gui::FindButton("Top").value() + Vector2(200, 0));
+    EXPECT_EQ(Gui::Holds(), holds);
+    for (int row = 0; row < 30 && !Gui::FindButton("Low"); ++row) {
+        if (const auto shown = Gui::FindButton(std::to_string(row))) Swipe(*shown, {0, 150});
+    }
+    holds = Gui::Holds();
+    Swipe(Gui::FindButton("Low").value());
+    Swipe(Gui::FindButton("High").value());
+    EXPECT_EQ(Gui::Holds(), holds + 2);
+}
+
 TEST_F(GuiTest, CoversOnlyWhatItShows) {
     const Vector2 button = Gui::FindButton("Top").value();
     EXPECT_TRUE(Gui::Covers(button));

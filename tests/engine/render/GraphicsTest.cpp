@@ -466,6 +466,30 @@ TEST_F(GraphicsTest, WhatIsDrawnIntoTexturesShowsInTheSameFrame) {
     EXPECT_THAT(ColorAt({2, 0, 6}), IsNear(red, tolerance));
 }
 
+// Drawn after the interface, a picture shows from the frame after on, smoothed or not, and the frame never waits for
+// it.
+TEST_F(GraphicsTest, APictureDrawnLateShowsFromTheNextFrameOn) {
+    for (const bool smoothed : {false, true}) {
+        const auto other = Build(R"({"Camera": {"depth": -1, "cullingMask": [], "backgroundColor": "00FF00"}})")
+                               .GetComponent<Camera>();
+        other->targetTexture = std::make_shared<RenderTexture>(8, 8, smoothed);
+        other->drawnLate = true;
+        MeshRenderer& sheet = Sheet({-2, 0, 6}, R"("fog": false)");
+        sheet.OwnMaterial()->SetMainTexture(other->targetTexture);
+        const auto drawn = [&] {
+            RunFrames();
+            return ColorAt({-2, 0, 6});
+        };
+        EXPECT_THAT(drawn(), ::testing::Not(IsNear(green, tolerance))) << smoothed;
+        EXPECT_THAT(drawn(), IsNear(green, tolerance)) << smoothed;
+        other->backgroundColor = Color::Hex(0xFF0000);
+        EXPECT_THAT(drawn(), IsNear(green, tolerance)) << smoothed;
+        EXPECT_THAT(drawn(), IsNear(red, tolerance)) << smoothed;
+        DestroyImmediate(other->Object());
+        DestroyImmediate(sheet.Object());
+    }
+}
+
 // A smoothed picture that a camera draws keeps its samples while the camera draws it, frame after frame, and gives
 // them back once it stops, keeping what it shows: a mini-game's pictures held 60 MB of them at home.
 TEST_F(GraphicsTest, APictureGivesBackItsSamplesOnceItIsNoLongerDrawn) {

@@ -42,6 +42,22 @@ TEST_F(SettingsStoreTest, AValueOfTheWrongTypeCostsOnlyItsOwnKey) {
     EXPECT_EQ(ReadDataFile("settings.json.damaged-1"), damaged);
 }
 
+TEST_F(SettingsStoreTest, AValueThatCannotBeReadCostsOnlyItsOwnKey) {
+    // Damaged in the file and in its backup alike: the other keys of the file are still read.
+    const std::string deep = std::string(100'000, '[') + std::string(100'000, ']');
+    const std::string damaged =
+        "{\"coins\": 2, \"LeaderData\": \"{\\\"a\\\": \xff\xfe\", \"deep\": " + deep + ", \"name\": \"Zo\\u00eb, {]\"}";
+    Restart([&] {
+        WriteDataFile("settings.json", damaged);
+        WriteDataFile("settings.backup.json", damaged);
+    });
+    EXPECT_TRUE(TookWarning(
+        R"("LeaderData" cannot be read (invalid string: ill-formed UTF-8 byte); "deep" cannot be read (nested too deeply), and is left out)"));
+    EXPECT_EQ(SettingsStore::Keys(), (std::vector<std::string>{"coins", "name"}));
+    EXPECT_EQ(SettingsStore::GetString("name"), "Zoë, {]");
+    EXPECT_EQ(ReadDataFile("settings.json.damaged-1"), damaged);
+}
+
 TEST_F(SettingsStoreTest, AStoreThatCannotKeepItsBackupIsStillSaved) {
     std::filesystem::create_directory(DataPath() + "/settings.backup.json");
     // It is said once, not at every flush.
@@ -103,4 +119,17 @@ TEST_F(SettingsStoreTest, AKillDuringAFlushLeavesTheOldStoreOrTheNew) {
         ASSERT_EQ(SettingsStore::GetString("text"), std::string(5000, 'x') + std::to_string(round));
     }
     EXPECT_FALSE(TookWarning("settings"));
+}
+
+TEST_F(SettingsStoreTest, AFlushAskedForInAFrameWritesAllTheFrameChangedAtItsEnd) {
+    SettingsStore::SetInt("coins", 5);
+    SettingsStore::FlushAtEndOfFrame();
+    SettingsStore::SetInt("cards", 4);
+    SettingsStore::FlushAtEndOfFrame();
+    EXPECT_FALSE(std::filesystem::exists(DataPath() + "/settings.json"));
+    RunFrames(1);
+    // On the disk before any quit: a kill from here on keeps both.
+    const std::string written = ReadDataFile("settings.json");
+    EXPECT_THAT(written, testing::HasSubstr(R"("cards": 4)"));
+    EXPECT_THAT(written, testing::HasSubstr(R"("coins": 5)"));
 }

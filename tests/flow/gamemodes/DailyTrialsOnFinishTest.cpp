@@ -20,8 +20,9 @@ protected:
 };
 
 TEST_F(DailyTrialsOnFinishTest, TheBarIsFilledHiddenAndShownAsTheTokensFlyIn) {
-    shared.economy->AddGMTokens(1500);
-    trials.Load(shared, *this);
+    // The run's 1000 are paid as the result shows; the bar counts them in from what was held before.
+    shared.economy->AddGMTokens(2500);
+    trials.Load(shared, *this, 1500);
     ASSERT_TRUE(RunUntil([&] { return Container().IsReady(); }, 2.0f));
     const Engine::Ref<DailyTrialsPanel> panel = Screen()->dailyTrialsPanel;
     EXPECT_FALSE(panel->isVisible) << "hidden until the tokens fly";
@@ -37,7 +38,7 @@ TEST_F(DailyTrialsOnFinishTest, TheBarIsFilledHiddenAndShownAsTheTokensFlyIn) {
 
 // A bar still loading when the tokens fly is done without: it does not come up afterwards over what follows.
 TEST_F(DailyTrialsOnFinishTest, ABarThatLoadsTooLateNeverShows) {
-    trials.Load(shared, *this);
+    trials.Load(shared, *this, 0);
     EXPECT_FALSE(Container().IsReady());
     EXPECT_FALSE(trials.FlyTokens(shared, nullptr, 1000));
     RunSeconds(2.0f);

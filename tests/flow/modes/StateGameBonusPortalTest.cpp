@@ -105,6 +105,7 @@ TEST_F(StateGameBonusPortalTest, ThePortalLeadsToItsLevelAndBackToTheSameRunWith
     const std::vector<int64_t> taken = shared.currGameplayData->resumeCollectables;
     ASSERT_EQ(taken.size(), 3u);
     const std::string runID = shared.currGameplayData->gameplayID;
+    shared.currGameplayData->currentSpawnpointDeaths = 2;
 
     EnterThePortal();
     const SharedGameplayData& saved = *shared.resumeGameplayData;
@@ -129,6 +130,8 @@ TEST_F(StateGameBonusPortalTest, ThePortalLeadsToItsLevelAndBackToTheSameRunWith
     // The run's record still says that its level had a portal, the one it went through.
     EXPECT_TRUE(run.Record().bonusPortalExists);
     EXPECT_TRUE(run.Record().bonusPortalEntered);
+    // The falls at the checkpoint before the portal start again from none, as at every entry.
+    EXPECT_EQ(run.Record().currentSpawnpointDeaths, 0);
     int stillTaken = 0;
     for (const auto& collectable : run.currentLevel->currentCollectables) {
         if (std::ranges::count(taken, collectable->uniqueID) > 0 && collectable->IsCollected()) ++stillTaken;

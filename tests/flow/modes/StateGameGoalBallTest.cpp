@@ -143,9 +143,11 @@ TEST_F(StateGameGoalBallTest, AWinPaidInTrialTokensStaysUntilTheTrialsBarHasCoun
         ~Restore() { HalcynController::DebugSetConfigValue(HalcynController::abDailyTrialsRetest, 0); }
     } restore;
     StartMatch();
+    const int tokens = shared.economy->GetGMTokens();
     for (int goal = 0; goal < StateGameGoalBall::goalsToWin; ++goal) Score(playerScores);
     ASSERT_TRUE(match->FinishScreen()->isVisible);
-    const int tokens = shared.economy->GetGMTokens();
+    // Paid as the result shows, and not again by the press.
+    EXPECT_EQ(shared.economy->GetGMTokens(), tokens + 300);
     match->ScreenFinish_Continue();
     EXPECT_EQ(shared.economy->GetGMTokens(), tokens + 300);
     // The bar counts for 1.3 s after a wait of as long, from 0.3 s after the press.

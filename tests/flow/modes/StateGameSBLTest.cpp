@@ -114,10 +114,11 @@ TEST_F(StateGameSBLTest, ASegmentOf3Pays12CoinsAs360AndTheGameStandsStillUntilTh
     EXPECT_EQ(screen.titleLabel->text, "SUPER BONUS LEVEL\nCOMPLETED!");
     EXPECT_EQ(SphereSoundController::pitchScale(), 1.0f);
     EXPECT_EQ(Engine::Time::TimeScale(), 0.0f);
-    ASSERT_TRUE(PlayUntil([&] { return shared.economy->GetCoins() != coins; }, 4.0f));
+    // Paid and counted as the result shows, while the game still stands.
     EXPECT_EQ(shared.economy->GetCoins(), coins + 360);
     EXPECT_EQ(shared.economy->GetLastSuperBonusLevel(), 1);
-    EXPECT_EQ(Engine::Time::TimeScale(), 1.0f);
+    ASSERT_TRUE(PlayUntil([] { return Engine::Time::TimeScale() == 1.0f; }, 4.0f));
+    EXPECT_EQ(shared.economy->GetCoins(), coins + 360);
 }
 
 TEST_F(StateGameSBLTest, InTheTrialsGroupTheCourseHoldsWorldTokensThatSparkleAndCount) {

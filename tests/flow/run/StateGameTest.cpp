@@ -13,6 +13,7 @@
 #include "flow/hub/DebugFlags.h"
 #include "flow/hub/SharedData.h"
 #include "flow/hub/SharedGameplayData.h"
+#include "flow/hub/StoredMarks.h"
 #include "flow/hub/UI.h"
 #include "flow/run/InGameNotificationLabel.h"
 #include "flow/run/InGameSpheres.h"
@@ -23,6 +24,7 @@
 #include "foundation/device/DeepLinkingHandler.h"
 #include "foundation/scene/FPSCounter.h"
 #include "foundation/storage/UserPrefs.h"
+#include "foundation/time/GameTimer.h"
 #include "gameplay/ball/Gameplay.h"
 #include "gameplay/ball/views/TicketSpawnpointController.h"
 #include "gameplay/ball/views/TicketView.h"
@@ -345,6 +347,15 @@ TEST_F(StateGameTest, PauseStopsTimeAndTheCampaignsPauseOffersNoWayOut) {
     EXPECT_FALSE(shared.ui->screenPause->isVisible);
 }
 
+TEST_F(StateGameTest, TheRunsPlayTimeGoesOnWhileTheGameStandsStill) {
+    StateGame& run = Play(1);
+    RunSeconds(1.0f);
+    run.pause.GameUI_OnPause();
+    RunSeconds(3.0f);
+    EXPECT_EQ(Engine::Time::TimeScale(), 0.0f);
+    EXPECT_GE(run.PlaytimeTimer().GetTime(1), 3.9f);
+}
+
 TEST_F(StateGameTest, ADeepLinkEndsARunningLevelButNotOneThatIsBeingLeft) {
     StateGame& run = Play(1);
     for (const Phase phase : {Phase::runFinished, Phase::preparing}) {
@@ -377,6 +388,26 @@ TEST_F(StateGameTest, TheFinishPaysTenACoinOnceAndUnlocksTheNextLevel) {
     RunSeconds(1.0f);
     EXPECT_FALSE(shared.ui->screenFinishTabs->isVisible);
     ExpectHomeAskedFor();
+}
+
+TEST_F(StateGameTest, WithAdvanceOnFinishTheRewardAndTheLevelAreStoredAsTheRunEndsAndOnlyOnce) {
+    StoredMarks::advanceOnFinish.Set(true);
+    StateGame& run = Play(1);
+    const int coins = shared.economy->GetCoins();
+    const int level = shared.economy->GetLastUnlockedLevel();
+    CollectCoins(run, 3);
+    RollToTheFinish();
+    ASSERT_TRUE(RunUntil([&] { return shared.ui->screenFinishTabs->isVisible; }, 5.0f));
+    // Paid and passed before any screen of the finish has been seen through.
+    EXPECT_EQ(shared.economy->GetCoins(), coins + 30);
+    EXPECT_EQ(shared.economy->GetLastUnlockedLevel(), level + 1);
+    DropThePachinkoBall();
+    EXPECT_TRUE(RunUntil([&] { return run.Phase() == Phase::preparing; }, 20.0f));
+    EXPECT_EQ(shared.economy->GetCoins(), coins + 30);
+    EXPECT_EQ(shared.economy->GetLastUnlockedLevel(), level + 1);
+    RunSeconds(1.0f);
+    ExpectHomeAskedFor();
+    StoredMarks::advanceOnFinish.Set(false);
 }
 
 TEST_F(StateGameTest, APachinkoBallThatNeverLandsIsDroppedAgainAndCountsOnce) {
@@ -422,6 +453,8 @@ TEST_F(StateGameTest, AnEmptyRunEarnsTenAndABonusLevelsBoxMultipliesIt) {
         }
         RunSeconds(0.3f);
     }
+    // The finish and what follows it sound at the usual note.
+    EXPECT_FLOAT_EQ(SphereSoundController::pitchScale(), 1.0f);
     DropThePachinkoBall();
     EXPECT_TRUE(RunUntil([&] { return run.Phase() == Phase::preparing; }, 20.0f));
     const int multiplier = shared.currGameplayData->finishMultiplierValue;

@@ -9,6 +9,7 @@
 #include "gameplay/authoring/ItemMeshes.h"
 #include "gameplay/authoring/LevelController.h"
 #include "gameplay/authoring/LevelEditorPublicEvents.h"
+#include "gameplay/authoring/items/blocks/LevelSpeedBump.h"
 #include "gameplay/authoring/items/markers/LevelFinish.h"
 #include "gameplay/authoring/items/markers/LevelStart.h"
 #include "gameplay/authoring/items/markers/LocationMarkers.h"
@@ -20,6 +21,7 @@
 #include "gameplay/obstacles/platforms/Conveyor.h"
 #include "gameplay/obstacles/platforms/HingePlatform.h"
 #include "gameplay/obstacles/spawners/ObjectSpawner.h"
+#include "gameplay/pickups/CoinChestTarget.h"
 #include "support/EngineTest.h"
 
 namespace Vessa {
@@ -101,9 +103,12 @@ TEST_F(LevelItemTest, TheRefreshRepairsChildListsAndStopsAtALoop) {
 TEST_F(LevelItemTest, AGridKeepsItsCollectablesInRowsAndTakesThemWithIt) {
     auto& grid = Add<LevelCollectableGrid>();
     grid.countWidthways = 3;
+    grid.levelSetup = LevelSetup::Setup_2;
     grid.Refresh();
     const auto coins = grid.GetAnchoredChildren();
     ASSERT_EQ(coins.size(), 6U);
+    // The coins are new items, always in the level, whichever setup the grid is in.
+    for (const auto& coin : coins) EXPECT_EQ(coin->levelSetup, LevelSetup::Default);
     EXPECT_THAT(PlaceOf(*coins[0]), IsNear(Vector3(-2, 0, 0), 1e-4f));
     EXPECT_THAT(PlaceOf(*coins[5]), IsNear(Vector3(2, 0, 4), 1e-4f));
 
@@ -130,6 +135,35 @@ TEST_F(LevelItemTest, TheBonusPortalsPlaceShowsItsFrameAndArrowsWhileEditedAndNo
     EXPECT_FALSE(Engine::Scene::Find("Frame"));
 }
 
+TEST_F(LevelItemTest, OnlyRoadAndPipePiecesKeepANameFlaggedWithError) {
+    const struct {
+        const char* type;
+        bool keeps;
+    } cases[] = {{"LevelTerrain", true},           {"LevelPipe", true},         {"LevelHalfPipe", true},
+                 {"LevelTerrainEdge", false},      {"LevelTerrainLink", false}, {"LevelTerrainSlippery", false},
+                 {"LevelTerrainTemporary", false}, {"LevelSpeedBump", false}};
+    for (const auto& [type, keeps] : cases) {
+        Engine::SceneObject& object = Engine::SceneObject::Create("error: too steep");
+        auto& item = dynamic_cast<LevelItem&>(object.AddComponent(*Engine::ComponentType::Find(type)));
+        item.Refresh();
+        EXPECT_EQ(object.Name() == "error: too steep", keeps) << type << " " << object.Name();
+    }
+}
+
+TEST_F(LevelItemTest, ASpeedBumpJoinsTheLayByOrTheHardSectionByItsOwnTag) {
+    const Engine::Scene::ScopedMode playing(false, true);
+    Build(R"({"name": "LEVEL", "LevelController": {}, "children": [
+        {"name": "Start", "LevelStart": {}},
+        {"name": "Bump", "tag": "BonusPortalPlatform", "LevelSpeedBump": {}},
+        {"name": "Hard Bump", "tag": "HardcoreSection", "LevelSpeedBump": {}}]})");
+    const auto level = ResourceHandler::LoadExistingLevel();
+    RunFrames();
+    ASSERT_TRUE(level);
+    ASSERT_EQ(level->bonusLevelPortalPlatform.size(), 1U);
+    ASSERT_EQ(level->hardcoreSectionEntry.size(), 1U);
+    EXPECT_THAT(level->hardcoreSectionEntry.front()->Name(), testing::HasSubstr("Speed Bump"));
+}
+
 TEST_F(LevelItemTest, TheScenesLevelIsBakedOnceAndKeepsItsFirstActiveSetup) {
     const Engine::Scene::ScopedMode playing(false, true);
     Build(
@@ -152,6 +186,20 @@ TEST_F(LevelItemTest, TheScenesLevelIsBakedOnceAndKeepsItsFirstActiveSetup) {
     EXPECT_TRUE(level->finishPlatform);
     EXPECT_FALSE(Engine::Scene::FindComponent<LevelItem>(true));
     EXPECT_FALSE(Engine::Scene::FindComponent<LevelController>(true));
+}
+
+TEST_F(LevelItemTest, TheCoinChestIsBakedUnderItsNameWithItsTriggerWaitingForThePhysics) {
+    const Engine::Scene::ScopedMode playing(false, true);
+    Build(R"({"name": "LEVEL", "LevelController": {}, "children": [{"LevelCoinChest": {"instanceId": 7}}]})");
+    const auto level = ResourceHandler::LoadExistingLevel();
+    RunFrames();
+
+    const auto chest = Engine::Scene::FindComponent<CoinChestTarget>();
+    ASSERT_TRUE(chest && chest->triggerCollider);
+    EXPECT_EQ(chest->Object().Name(), "CoinChestTarget (7)");
+    EXPECT_FALSE(chest->triggerCollider->IsEnabled());
+    level->SetEnablePhysics(true);
+    EXPECT_TRUE(chest->triggerCollider->IsEnabled());
 }
 
 TEST_F(LevelItemTest, AFinishPlatformIsFittedToTheRoadOrWithoutItsSourceMeshesDestroyedAndReported) {

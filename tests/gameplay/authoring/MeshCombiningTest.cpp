@@ -2,9 +2,11 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Scene.h"
+#include "gameplay/authoring/BakedObjects.h"
 #include "gameplay/authoring/LevelController.h"
 #include "gameplay/authoring/meshes/LevelCombineMeshesHandler.h"
 #include "gameplay/obstacles/platforms/BalancePlatform.h"
+#include "gameplay/obstacles/platforms/Conveyor.h"
 #include "gameplay/terrain/Terrain.h"
 #include "support/CourseTest.h"
 
@@ -100,6 +102,15 @@ TEST_F(MeshCombiningTest, NutsAndConveyorPartsMergeAndKeepTheirMaterials) {
     Level& level = MakeCourse("road 6 width=4 | seeSaw | road 4 width=4 | conveyorRun | road 4 width=4 | finish");
     ASSERT_TRUE(LoadCourse(level));
     const size_t renderersBefore = level.Object().GetComponentsInChildren<Engine::MeshRenderer>().size();
+    // The bake knows a conveyor's belt and steps by their names, and its back step shows the front one's mesh.
+    const Conveyor& conveyor = *level.Object().GetComponentInChildren<Conveyor>();
+    const auto meshOf = [](const Ref<Engine::Transform>& part) {
+        return part->Object().GetComponent<Engine::MeshRenderer>()->GetMesh();
+    };
+    const auto registered = BakedObjects::PrepareCustomMeshes(level.Object());
+    for (const auto& part : {conveyor.visualBelt, conveyor.visualStepFront})
+        EXPECT_NE(std::ranges::find(registered, meshOf(part)), registered.end()) << part->Object().Name();
+    EXPECT_EQ(meshOf(conveyor.visualStepBack), meshOf(conveyor.visualStepFront));
     level.Object().AddComponent<LevelController>().CombineMeshes();
     const Engine::Transform& root = level.GetTransform();
     for (const std::string_view name : {"Balance Nuts Stationary Combined", "Conveyors Statics"}) {

@@ -28,6 +28,7 @@ TEST_F(BallFixture, APowerupActsForItsTimeAndThenUndoesItself) {
     RunFrames();
     EXPECT_TRUE(TookError("Please call Init first"));
     EXPECT_FLOAT_EQ(bounciness(), before) << "and it never began";
+    EXPECT_FALSE(ball.GetComponent<BouncePowerup>()) << "nor does it stay";
 }
 
 TEST_F(BallFixture, TheMagnetPressesTheBallOntoTheRoadWithoutBrakingIt) {

@@ -33,9 +33,10 @@ float Strength(const SceneObject& object) {
         .a;
 }
 
-TEST_F(CircusSkyTest, AFlashPopsHoldsAndFadesAndOnlyARepeatingOneGoesOffByItself) {
+TEST_F(CircusSkyTest, AFlashPopsHoldsAndFadesAndGoesOffByItselfWhenLeftIdle) {
     SceneObject& once = BuildFlash(false);
     SceneObject& repeating = BuildFlash(true);
+    const float born = Time::Now();
     const Ref<WorldSpaceCameraFlash> started = once.GetComponent<WorldSpaceCameraFlash>();
     EXPECT_NEAR(started->Seconds(), 0.227f, 1e-4f);
 
@@ -46,19 +47,25 @@ TEST_F(CircusSkyTest, AFlashPopsHoldsAndFadesAndOnlyARepeatingOneGoesOffByItself
     EXPECT_FALSE(started->IsFlashing());
     EXPECT_FLOAT_EQ(Strength(once), 0.0f);
 
-    // The repeating one waits its start delay of 1 s, then goes off every 10 s; the other never again.
-    int onceFlashes = 0;
-    int repeatingFlashes = 0;
-    bool wasOn = false;
+    // The repeating one waits its start delay of 1 s, then goes off every 10 s; the other, without the delay, goes
+    // off 10 s after its last flash, and again 10 s after that.
+    std::vector<float> onceStarts;
+    std::vector<float> repeatingStarts;
+    bool onceWasOn = false;
+    bool repeatingWasOn = false;
     for (int frame = 0; frame < 60 * 22; ++frame) {
         RunFrames(1);
-        onceFlashes += started->IsFlashing();
-        const bool on = repeating.GetComponent<WorldSpaceCameraFlash>()->IsFlashing();
-        repeatingFlashes += on && !wasOn;
-        wasOn = on;
+        const float now = Time::Now() - born;
+        const bool onceOn = started->IsFlashing();
+        const bool repeatingOn = repeating.GetComponent<WorldSpaceCameraFlash>()->IsFlashing();
+        if (onceOn && !onceWasOn) onceStarts.push_back(now);
+        if (repeatingOn && !repeatingWasOn) repeatingStarts.push_back(now);
+        onceWasOn = onceOn;
+        repeatingWasOn = repeatingOn;
     }
-    EXPECT_EQ(onceFlashes, 0);
-    EXPECT_EQ(repeatingFlashes, 3);
+    EXPECT_THAT(repeatingStarts, testing::ElementsAre(testing::FloatNear(1.0f, 0.05f), testing::FloatNear(11.25f, 0.1f),
+                                                      testing::FloatNear(21.5f, 0.15f)));
+    EXPECT_THAT(onceStarts, testing::ElementsAre(testing::FloatNear(10.3f, 0.1f), testing::FloatNear(20.5f, 0.15f)));
 }
 
 TEST_F(CircusSkyTest, TheControllerStartsOneIdleFlashAtATimeAndNoneWhenAllAreBusy) {

@@ -2,6 +2,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/runtime/Profiler.h"
 #include "engine/scene/Scene.h"
 #include "gameplay/environment/Environment.h"
 #include "gameplay/environment/EnvironmentSetter.h"
@@ -170,6 +171,7 @@ TEST_F(EnvironmentSetterTest, TheSkyIsTintedByTheLevelsBandAtOnceOrOverASecond) 
 }
 
 TEST_F(EnvironmentSetterTest, AnUnknownIdIsKeptButChangesNothingAndTheSameIdRaisesNoEvent) {
+    Profiler::Clear();
     setter.SetUpEnvironment("City");
     const Color fog = RenderSettings::Current().fogColor;
     setter.SetUpEnvironment("City");
@@ -178,6 +180,8 @@ TEST_F(EnvironmentSetterTest, AnUnknownIdIsKeptButChangesNothingAndTheSameIdRais
     EXPECT_EQ(RenderSettings::Current().fogColor, fog);
     EXPECT_EQ(setter.CurrentEnvironment()->ID(), "City");
     EXPECT_THAT(changes, testing::ElementsAre("City", "4242"));
+    // Each world that is applied is tagged in the profiler; an unknown one is not.
+    EXPECT_EQ(Profiler::Samples().at("Env.SetUp"), 2);
     setter.SetUpEnvironment("");
     EXPECT_EQ(setter.CurrentEnvironment()->ID(), "City");
 }

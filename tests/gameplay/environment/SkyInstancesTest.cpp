@@ -93,6 +93,13 @@ TEST_F(SkyInstancesTest, SkiesAreMadeParkedAndDestroyedAFewFramesAfterTheyAreDis
     EXPECT_EQ(sky->GetTransform().Parent(), SkyInstances::Parking());
     EXPECT_FALSE(sky->Object().IsActiveInHierarchy());
 
+    // Bound without being activated, it stays parked and leaves the camera's clearing alone.
+    sky->Init(*camera);
+    EXPECT_EQ(sky->Role(), SkyboxManager::BindRole::Main);
+    EXPECT_EQ(sky->GetTransform().Parent(), SkyInstances::Parking());
+    EXPECT_EQ(camera->clearMode, Camera::ClearMode::Skybox);
+    sky->Unbind();
+
     sky->BindMain(*camera);
     EXPECT_TRUE(sky->Object().IsActiveInHierarchy());
     EXPECT_EQ(camera->clearMode, Camera::ClearMode::Depth);

@@ -92,6 +92,14 @@ TEST_F(PachinkoBoardTest, TheProgressStripAndTheHammerFollowTheirValues) {
     RunSeconds(1.5f);
     EXPECT_NEAR(board.ProgressOffset().x, 0.77f, 1e-4f);
 
+    // The stepped form blends between the marked offsets of its tenth.
+    const std::pair<float, float> stepped[] = {{0.0f, 0.35f}, {0.05f, 0.37f}, {0.25f, 0.453f}, {0.95f, 0.7485f},
+                                               {1.0f, 0.77f}, {-0.5f, 0.35f}, {1.5f, 0.77f}};
+    for (const auto& [value, offset] : stepped) {
+        board.SetProgress_Discrete(value);
+        EXPECT_NEAR(board.ProgressOffset().x, offset, 1e-5f) << value;
+    }
+
     board.SetHammerSwing(0.5f);
     EXPECT_NEAR(board.Hammer()->LocalEulerAngles().z, 32.5f, 1e-3f);
     EXPECT_THAT(board.Hammer()->LocalPosition(), IsNear(Vector3(0.5f, 0.25f, 0.0f), 1e-5f));

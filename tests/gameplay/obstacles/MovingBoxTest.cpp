@@ -1,7 +1,12 @@
 #include "engine/core/Color.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/scene/Scene.h"
+#include "gameplay/authoring/LevelController.h"
+#include "gameplay/authoring/items/bumpers/LevelMovingPushBumper.h"
+#include "gameplay/authoring/items/hazards/LevelMovingSpike.h"
 #include "gameplay/authoring/items/movers/LevelMovingBox.h"
+#include "gameplay/authoring/items/platforms/LevelMovingPlatform.h"
 #include "gameplay/geometry/EditableMesh.h"
 #include "gameplay/geometry/StretchedBox.h"
 #include "gameplay/level/Level.h"
@@ -56,6 +61,40 @@ TEST_F(MovingBoxTest, ABoxStandsOnItsPathAndSlidesOnItsOwnTimingAndAResetPutsItB
     level.StartLevel();
     RunSeconds(0.5f);
     EXPECT_THAT(transform.Position(), IsNear(Vector3(heldX, 1.0f, 0.0f), 1e-3f));
+}
+
+TEST(BackbonePathTest, ThePathsOfTheBoxSpikeAndBumperRiseFirstWhereOthersRunAhead) {
+    const auto endOf = [](BackbonePath& path) {
+        EXPECT_TRUE(path.RefreshPath("path"));
+        EXPECT_EQ(path.allNodes.size(), 9U);
+        return path.allNodes.back().position;
+    };
+    BackbonePath rising = LevelMovingBox().path;
+    EXPECT_THAT(endOf(rising), IsNear(Vector3(0.0f, 4.0f, 0.0f), 1e-4f));
+    for (BackbonePath path : {LevelMovingSpike().path, LevelMovingPushBumper().path})
+        EXPECT_THAT(endOf(path), IsNear(Vector3(0.0f, 4.0f, 0.0f), 1e-4f));
+    // Only a first segment rises: one added after it runs on ahead of its end, and one added to an emptied path rises.
+    rising.AddPathSegment();
+    EXPECT_TRUE(rising.RefreshPath("path"));
+    EXPECT_THAT(rising.allNodes.back().position.y, testing::Gt(4.0f + 1.0f));
+    rising.backbones.clear();
+    rising.AddPathSegment();
+    EXPECT_THAT(endOf(rising), IsNear(Vector3(0.0f, 4.0f, 0.0f), 1e-4f));
+
+    BackbonePath ahead;
+    EXPECT_THAT(endOf(ahead), IsNear(Vector3(0.0f, 0.0f, 4.0f), 1e-4f));
+}
+
+TEST_F(MovingBoxTest, AMovingPlatformShowsItsAnchorsWhereItsScheduleStarts) {
+    const Engine::Scene::ScopedMode editing(true, false);
+    LevelController::ParentLevel();
+    auto& platform = Engine::SceneObject::Create("platform").AddComponent<LevelMovingPlatform>();
+    platform.schedule.startT = 0.25f;
+    platform.Refresh();
+    // A new platform's path runs 4 m ahead from its rear edge, by which it hangs at the origin; its top is shown a
+    // quarter of the way along, not halfway.
+    EXPECT_THAT(platform.GetVisualAnchoringPoint(4).position, IsNear(Vector3(0.0f, 0.0f, 3.0f), 1e-4f));
+    EXPECT_THAT(platform.GetVisualAnchoringPoint(0).position, IsNear(Vector3(0.0f, 0.0f, 1.0f), 1e-4f));
 }
 
 TEST(MovingBehaviourTest, ItsOwnerIsCalledWithTheEasedProgressTurnedRoundOnBackwardMoves) {

@@ -2,6 +2,7 @@
 #include "engine/scene/Scene.h"
 #include "gameplay/authoring/LevelController.h"
 #include "gameplay/authoring/items/movers/LevelSawblade.h"
+#include "gameplay/authoring/items/spawners/LevelObjectSpawner.h"
 #include "gameplay/geometry/generators/GeneratorSawbladePath.h"
 #include "gameplay/level/Level.h"
 #include "gameplay/obstacles/movers/Sawblade.h"
@@ -129,6 +130,37 @@ TEST_F(ObstacleItemsTest, ASawWithNoSegmentsLeftLaysNoTrackAndBakesWithNoPath) {
     RunFrames();
     EXPECT_TRUE(blade.route.path.empty());
     EXPECT_TRUE(blade.pathRenderers.empty());
+}
+
+TEST_F(ObstacleItemsTest, ASpawnerShowsOneLikenessOfWhatComesOutUntilItIsBaked) {
+    LevelController::ParentLevel();
+    auto& item = Engine::SceneObject::Create("spawner").AddComponent<LevelObjectSpawner>();
+    const auto previews = [&] {
+        std::vector<Engine::Transform*> found;
+        for (Engine::Transform* child : item.LevelObject().GetTransform().Children()) {
+            if (child->Object().Name() == "SpawingObject") found.push_back(child);
+        }
+        return found;
+    };
+    // A leftover likeness goes at the next refresh; the new one stands where a ball is whole out of the portal.
+    Engine::SceneObject::Create("SpawingObject", &item.LevelObject().GetTransform());
+    item.Refresh();
+    ASSERT_EQ(previews().size(), 1U);
+    EXPECT_THAT(previews()[0]->LocalPosition(), IsNear(Vector3(0.0f, 0.0f, item.GetObjectOffset()), 1e-5f));
+    EXPECT_NEAR(item.GetObjectOffset(), 0.57f, 1e-5f);
+
+    item.objectType = ObjectSpawner::ObjectType::box;
+    item.objectSize = {3.0f, 1.0f, 2.0f};
+    item.objectRotation = Math::AngleAxis(90.0f, Math::up);
+    item.Refresh();
+    ASSERT_EQ(previews().size(), 1U);
+    EXPECT_NEAR(item.GetObjectOffset(), 1.57f, 1e-5f);
+    EXPECT_EQ(previews()[0]->Object().GetComponent<Engine::MeshRenderer>()->GetMesh()->SubmeshCount(), 2);
+
+    Engine::SceneObject& spawner = item.LevelObject();
+    item.PrepareForGame();
+    for (const Engine::Transform* child : spawner.GetTransform().Children())
+        EXPECT_NE(child->Object().Name(), "SpawingObject");
 }
 
 }  // namespace

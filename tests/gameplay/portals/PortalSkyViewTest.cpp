@@ -1,7 +1,9 @@
 #include "engine/render/Material.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Skybox.h"
 #include "engine/scene/Scene.h"
+#include "foundation/game/Layers.h"
 #include "gameplay/environment/Environment.h"
 #include "gameplay/environment/EnvironmentSetter.h"
 #include "gameplay/environment/sky/SkyRenderer.h"
@@ -66,6 +68,52 @@ TEST_F(PortalSkyViewTest, AGatePortalShowsTheOtherWorldsSkyUntilThatWorldIsOnSho
     gate->SetActivePortal(false, {});
     EXPECT_EQ(window->SharedMaterials(), Renderer::Materials{veil});
     EXPECT_FALSE(SkyboxManager::ViewSlotOwner());
+}
+
+TEST_F(PortalSkyViewTest, AnotherWorldLoadsInTheBackgroundWhileTheOneOnShowIsAtHand) {
+    gate->SetActivePortal(true, "Space");
+    EXPECT_FALSE(gate->GateEnvironment());
+    RunFrames(1);
+    ASSERT_TRUE(gate->GateEnvironment());
+    EXPECT_EQ(gate->GateEnvironment()->ID(), "Space");
+    gate->SetActivePortal(false, {});
+    gate->SetActivePortal(true, "20");
+    EXPECT_EQ(gate->GateEnvironment().get(), setter.CurrentEnvironment());
+}
+
+TEST_F(PortalSkyViewTest, TheLegacySwitchDrawsTheWindowWithTheGatesOwnCameraAndBackWithinAFrame) {
+    gate->SetActivePortal(true, "Default");
+    RunFrames(1);
+    ASSERT_TRUE(WearsWindow(*window));
+    const Camera& legacy = *gate->GetTransform().Find("PortalCamera")->Object().GetComponent<Camera>();
+    EXPECT_FALSE(legacy.Object().IsActiveSelf());
+
+    SkySettings::LegacyPortalCameras = true;
+    RunFrames(1);
+    ASSERT_EQ(window->SharedMaterials().size(), 1U);
+    EXPECT_EQ(window->SharedMaterial()->shader, "Unlit/PortalShader");
+    EXPECT_EQ(window->SharedMaterial()->MainTexture(), legacy.targetTexture);
+    EXPECT_TRUE(legacy.Object().IsActiveSelf());
+    ASSERT_TRUE(legacy.targetTexture);
+    EXPECT_EQ(legacy.clearMode, Camera::ClearMode::Skybox);
+    EXPECT_FALSE(legacy.cullingMask.Contains(Layers::PortalWindow));
+    EXPECT_EQ(window->Object().Layer(), Layers::PortalWindow);
+    EXPECT_LT(legacy.depth, camera->depth);
+    EXPECT_EQ(legacy.GetComponent<Skybox>()->material, ResourceHandler::LoadEnvironment("Default")->skybox);
+    // It stands where the game camera does.
+    camera->GetTransform().SetPosition({1, 4, -18});
+    RunFrames(1);
+    EXPECT_THAT(legacy.GetTransform().Position(), IsNear(Vector3(1, 4, -18), 1e-5f));
+
+    // Back on the sky view, the world comes in the background again, and the window wears it a frame later.
+    SkySettings::LegacyPortalCameras = false;
+    RunFrames(2);
+    EXPECT_TRUE(WearsWindow(*window));
+    EXPECT_FALSE(legacy.Object().IsActiveSelf());
+    EXPECT_FALSE(legacy.targetTexture);
+    EXPECT_NE(window->Object().Layer(), Layers::PortalWindow);
+    gate->SetActivePortal(false, {});
+    EXPECT_EQ(window->SharedMaterials(), Renderer::Materials{veil});
 }
 
 TEST_F(PortalSkyViewTest, TheWorldsPortalSuspendsTheGatesWindow) {

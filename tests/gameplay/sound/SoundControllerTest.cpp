@@ -128,6 +128,26 @@ TEST_F(SoundControllerTest, RollingFollowsTheSpeedAndALongFallDragsTheMusicDown)
     EXPECT_FALSE(rolling.IsPlaying());
 }
 
+TEST_F(SoundControllerTest, AFastModeRaisesTheMusicWhileTheBallRollsNotTheRolling) {
+    auto& ball = SceneObject::Create("Ball").AddComponent<Shared::VessaTarget>();
+    sound->SetVessaTarget(ball);
+    sound->PrepareForSphere(VessaSphereModels{});
+    RunFrames(3);
+    SphereSoundController::pitchScale() = 1.2f;
+    sound->OnSphereStartMoving();
+    ball.relativeVelocity = {0, 0, 10};
+    RunSeconds(3);
+    EXPECT_NEAR(Music().pitch, 1.2f, 0.01f);
+    EXPECT_NEAR(SourceOf(sound->Object(), "Roll")->pitch, 1.0f, 0.01f);
+
+    sound->OnPause();
+    EXPECT_FLOAT_EQ(Music().pitch, 1.2f);
+    sound->OnResume();
+    sound->OnSphereStopMoving();
+    EXPECT_FLOAT_EQ(Music().pitch, 1.2f);
+    SphereSoundController::pitchScale() = 1.0f;
+}
+
 TEST_F(SoundControllerTest, EmittersOfEveryTypeWaitForTheControllerAndMayDieMeanwhile) {
     std::vector<Ref<SoundEmitter>> emitters;
     for (const SoundEmitterType type : EnumValues<SoundEmitterType>()) {

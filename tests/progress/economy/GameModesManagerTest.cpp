@@ -130,6 +130,19 @@ TEST_F(GameModesManagerTest, APlayIsMarkedOnlyForThePickAndANewDealClearsIt) {
     EXPECT_FALSE(manager->IsLastSelectedOptionPlayed());
 }
 
+TEST_F(GameModesManagerTest, APairDealtIsOnTheDiskByTheEndOfItsFrameSoAKillDealsNoOther) {
+    DealFixedPairs();
+    RunFrames(1);
+    const Options dealt = manager->GetNewOptions(true);
+    RunFrames(1);
+    // What a kill from here on leaves: the file as it stands, read by a game that starts on it.
+    const std::string onDisk = ReadDataFile("settings.json");
+    Restart([&] { WriteDataFile("settings.json", onDisk); });
+    manager = GameModesManager::instance();
+    EXPECT_EQ(manager->GetLastOptions(), dealt);
+    EXPECT_EQ(manager->GetTotalViews(), 10);
+}
+
 TEST_F(GameModesManagerTest, LoadingKeepsWhatTheStoredListsShareAndDefaultsTheRest) {
     struct Case {
         const char* stored;
@@ -147,6 +160,9 @@ TEST_F(GameModesManagerTest, LoadingKeepsWhatTheStoredListsShareAndDefaultsTheRe
         {R"({"modes":[0,9,1,6,5],"weights":[4,4,3,9,-3],"views":[0,0,0,0,0]})", {-1, 2, 2, 2, 0, 5}, 0, {none, none}},
         // Options that name no mode, a negative count; no lists at all.
         {R"({"lastOption1":17,"lastOption2":-2,"totalViews":-4})", {-1, 2, 2, 2, 2, 2}, 0, {none, none}},
+        // Half a pair, which would deal "none": no pair at all.
+        {R"({"lastOption1":9,"lastOption2":3,"totalViews":12})", {-1, 2, 2, 2, 2, 2}, 12, {none, none}},
+        {R"({"lastOption1":0,"lastOption2":3,"totalViews":12})", {-1, 2, 2, 2, 2, 2}, 12, {none, none}},
     };
     for (const Case& entry : cases) {
         SCOPED_TRACE(entry.stored);
@@ -160,6 +176,9 @@ TEST_F(GameModesManagerTest, LoadingKeepsWhatTheStoredListsShareAndDefaultsTheRe
         EXPECT_NE(dealt.first, none);
         EXPECT_NE(dealt.second, none);
     }
+
+    EXPECT_TRUE(TookWarning(R"("GAMEMODES_DATA" has a field that can't be used, lastOption1: the number is out)"));
+    EXPECT_TRUE(TookWarning(R"("GAMEMODES_DATA" holds no whole pair of modes dealt)"));
 
     UserPrefs::SetString(GameModesManager::storageKey, "{not json");
     Reload();

@@ -1,7 +1,7 @@
 #include <algorithm>
 #include <set>
 
-#include "foundation/storage/UserPrefs.h"
+#include "engine/core/Json.h"
 #include "progress/economy/LeaderboardData.h"
 #include "progress/economy/RivalSpheres.h"
 #include "support/EngineTest.h"
@@ -69,8 +69,8 @@ TEST_F(LeaderboardDataTest, AStoredBoardThatDoesNotHoldTogetherIsDropped) {
     for (const char* text : {R"({"userPosition":7,"positions":[1)",
                              R"({"userPosition":7,"positions":[1,2],"names":[1],"spheres":[1],"stars":[1]})",
                              R"({"userPosition":7,"positions":[1],"names":[293],"spheres":[1],"stars":[1]})"}) {
-        UserPrefs::SetString("LeaderData", text);
-        Restart();
+        // Damaged while the game is closed: a quit writes the board it holds.
+        Restart([&] { WriteDataFile("settings.json", Engine::Json::Object({{"LeaderData", text}}).Dump()); });
         EXPECT_EQ(GetPlayersCount(), 0) << text;
         EXPECT_EQ(UserPosition(), 1000) << text;
         EXPECT_TRUE(TookWarning("LeaderData"));

@@ -109,17 +109,25 @@ TEST_F(StoredRecordsTest, AnInventoryThatCannotBeUsedIsSetAsideAndTheDefaultsHol
     const std::string sound = ConvertToSecuredText(R"({"version":666,"coins":500})");
     std::string edited = sound;
     edited[edited.find("500")] = '9';
-    for (const std::string& text :
-         {edited, sound.substr(0, 31), ConvertToSecuredText(R"({"version":667,"coins":500})"),
-          ConvertToSecuredText(R"({"version":665,"coins":500})"),
-          ConvertToSecuredText(R"({"version":666,"coins":500,"lives":"x"})"), ConvertToSecuredText("[")}) {
-        UserPrefs::SetString("UserInventory", text);
+    // Each text set aside in turn is kept beside those before it.
+    const std::vector<std::string> texts{
+        edited, sound.substr(0, 31), ConvertToSecuredText(R"({"version":667,"coins":500})"),
+        ConvertToSecuredText(R"({"version":665,"coins":500})"), ConvertToSecuredText("[")};
+    const auto asideKey = [](size_t i) {
+        return i == 0 ? std::string("UserInventory.unread") : "UserInventory.unread." + std::to_string(i + 1);
+    };
+    for (size_t i = 0; i < texts.size(); ++i) {
+        UserPrefs::SetString("UserInventory", texts[i]);
         Load();
         economy.Save(false);
-        EXPECT_TRUE(TookWarning("UserInventory")) << text;
-        EXPECT_EQ(economy.GetCoins(), 10) << text;
-        EXPECT_EQ(UserPrefs::GetString("UserInventory.unread"), text);
+        EXPECT_TRUE(TookWarning(asideKey(i))) << texts[i];
+        EXPECT_EQ(economy.GetCoins(), 10) << texts[i];
     }
+    for (size_t i = 0; i < texts.size(); ++i) EXPECT_EQ(UserPrefs::GetString(asideKey(i)), texts[i]);
+    // The same text damaged again is not kept twice.
+    UserPrefs::SetString("UserInventory", edited);
+    Load();
+    EXPECT_TRUE(TookWarning("UserInventory.unread\""));
     UserPrefs::SetString("UserInventory", sound);
     Load();
     EXPECT_EQ(economy.GetCoins(), 500);
@@ -138,6 +146,34 @@ TEST_F(StoredRecordsTest, AnInventoryFoundDamagedIsSetAsideOnLoading) {
     economy.Save(false);
     Load();
     EXPECT_EQ(economy.GetCoins(), 10);
+}
+
+TEST_F(StoredRecordsTest, AnInventoryFieldThatCannotBeUsedFallsBackAloneAndIsNamed) {
+    economy.AddCoins(490);
+    economy.AddTournamentStars(40);
+    economy.Save(false);
+    const std::string sound = StoredInventory();
+    const Json defaults = Json::Parse(Engine::WriteRecord(UserInventory()));
+    const struct {
+        std::string_view field;
+        Json value;
+    } cases[]{{"lives", "x"},
+              {"tournamentStars", -3},
+              {"tournamentEndTime", -1},
+              {"keys", 3'000'000'000LL},
+              {"lastRacesResults", Json()},
+              {"spheres", Json::Object()}};
+    for (const auto& [field, value] : cases) {
+        SCOPED_TRACE(field);
+        UserPrefs::SetString("UserInventory", ConvertToSecuredText(Json::Parse(sound).Set(field, value).Dump()));
+        Load();
+        EXPECT_TRUE(TookWarning(fmt::format(R"("UserInventory" has a field that can't be used, {}:)", field)));
+        EXPECT_FALSE(UserPrefs::HasKey("UserInventory.unread"));
+        EXPECT_EQ(economy.GetCoins(), 500);
+        economy.Save(false);
+        EXPECT_EQ(Json::Parse(StoredInventory())[field], defaults[field]);
+        EXPECT_EQ(economy.GetTournamentStars(), field == "tournamentStars" ? 0 : 40);
+    }
 }
 
 TEST_F(StoredRecordsTest, PachinkoListsOfTheWrongLengthAreRepaired) {

@@ -255,4 +255,29 @@ TEST_F(MissionsTest, AStoredSetThatCannotBeRebuiltIsDroppedAlone) {
     EXPECT_EQ(manager->GetTotalCompletedMissionsPro(), 1);
 }
 
+TEST_F(MissionsTest, AStoredFieldThatCannotBeUsedIsNamedAndFallsBackAlone) {
+    manager->NewMissionsDaily(7, 0);
+    manager->NewMissionsPro(20, 0);
+    const std::string sound = UserPrefs::GetString(MissionsData::storageKey);
+    const struct {
+        std::string_view field;
+        Json value;
+    } cases[]{{"missionsDaily", Json()}, {"totalCompletedPro", -5}, {"totalShownDaily", 4'000'000'000LL}};
+    for (const auto& [field, value] : cases) {
+        SCOPED_TRACE(field);
+        UserPrefs::SetString(MissionsData::storageKey, Json::Parse(sound).Set(field, value).Dump());
+        Reload();
+        EXPECT_TRUE(TookWarning(fmt::format(R"("MISSIONS_DATA" has a field that can't be used, {}:)", field)));
+        EXPECT_FALSE(UserPrefs::HasKey("MISSIONS_DATA.unread"));
+        EXPECT_EQ(manager->GetMissionsPro().size(), 3u);
+        EXPECT_EQ(manager->GetTotalCompletedMissionsPro(), field == "totalCompletedPro" ? 0 : 1);
+    }
+    // A day that can't be used leaves today's set running: it is not dealt anew with what was done of it.
+    UserPrefs::SetString(MissionsData::storageKey, Json::Parse(sound).Set("lastDailyDay", -1).Dump());
+    Reload();
+    EXPECT_TRUE(TookWarning(R"("MISSIONS_DATA" has a field that can't be used, lastDailyDay:)"));
+    EXPECT_EQ(manager->GetMissionsDaily().size(), 3u);
+    EXPECT_FALSE(manager->NeedChangeMissionsDaily());
+}
+
 }  // namespace

@@ -125,17 +125,30 @@ TEST_F(GameRecordsHandlerTest, AFailedWriteLosesNoEarlierRun) {
     EXPECT_EQ(FilesIn(folder), (std::vector<std::string>{"1", "2", "3", "4"}));
 }
 
-TEST_F(GameRecordsHandlerTest, LoadingALevelDropsTheDamagedRuns) {
+TEST_F(GameRecordsHandlerTest, LoadingALevelSetsTheDamagedRunsAsideByName) {
     const std::string folder = Handler::GetFilePath(4, 1, "");
     GameRecord later = FifteenSteps();
     later.gameTimeInSeconds = 3.0f;
     ASSERT_TRUE(Handler::SaveFile(folder, "10", later.Encode()));
     ASSERT_TRUE(Handler::SaveFile(folder, "2", fifteenSteps));
-    ASSERT_TRUE(Handler::SaveFile(folder, "3", std::string(fifteenSteps.substr(0, 40))));
+    const std::string cut(fifteenSteps.substr(0, 40));
+    ASSERT_TRUE(Handler::SaveFile(folder, "3", cut));
+    // Too large for any run: not even read.
+    ASSERT_TRUE(Handler::SaveFile(folder, "4", std::string(Handler::largestRunBytes + 1, '1')));
     const std::vector<GameRecord> records = Handler::LoadGameRecordsFromLocal(4, 1, "");
     ASSERT_EQ(records.size(), 2u);
     EXPECT_FLOAT_EQ(records[0].gameTimeInSeconds, 2.5f);
     EXPECT_FLOAT_EQ(records[1].gameTimeInSeconds, 3.0f);
+    const fs::path aside = fs::path(DataPath()) / "GameRecordings.damaged" / fs::path(folder).filename();
+    EXPECT_TRUE(TookWarning(fmt::format("The run {} cannot be read: ", (fs::path(folder) / "3").string())));
+    EXPECT_TRUE(TookWarning(fmt::format("The run {} is 4194305 bytes, more than any run can take; it is kept as {}",
+                                        (fs::path(folder) / "4").string(), (aside / "4").string())));
+    EXPECT_EQ(FilesIn(folder), (std::vector<std::string>{"10", "2"}));
+    EXPECT_EQ(Handler::LoadFile(aside.string(), "3"), cut);
+    // The next race reads only the sound runs, and a run damaged again under the same name keeps the first.
+    ASSERT_TRUE(Handler::SaveFile(folder, "3", "x"));
+    EXPECT_EQ(Handler::LoadGameRecordsFromLocal(4, 1, "").size(), 2u);
+    EXPECT_EQ(FilesIn(aside.string()), (std::vector<std::string>{"3", "3-2", "4"}));
     EXPECT_FALSE(Handler::LoadGameRecordFromFile(folder, "3"));
     EXPECT_FALSE(Handler::LoadGameRecordFromFile(folder, "missing"));
     EXPECT_TRUE(Handler::GetFilePath("../outside").empty());

@@ -58,20 +58,34 @@ TEST_F(WorldsCollectionTest, MilestonesComeAtTheirCardTotals) {
     EXPECT_TRUE(economy.HasSphere(VessaSphereModels::W_Sphere_Western));
 }
 
-TEST_F(WorldsCollectionTest, ARecordOfAnotherSeasonOrOutOfRangeStartsAnew) {
+TEST_F(WorldsCollectionTest, ARecordOfAnotherSeasonStartsAnewAndAFieldOutOfRangeFallsBackAlone) {
     worlds->AddUnopenedPack(false);
     worlds->OnFTUEComplete();
     const Json sound = Json::Parse(UserPrefs::GetString("WDSCOLL_DATA"));
-    for (const auto& [key, value] : {std::pair<std::string, Json>{"season", 1},
-                                     {"currentWorld", 9},
-                                     {"packsVariant", 1},
-                                     {"lastMilestoneIndexClaimed", 24},
-                                     {"worlds", Json::Array({sound["worlds"].At(0)})}}) {
+    // Another season's collection, or one of other than nine worlds, is not this one.
+    for (const auto& [key, value] :
+         {std::pair<std::string, Json>{"season", 1}, {"worlds", Json::Array({sound["worlds"].At(0)})}}) {
         UserPrefs::SetString("WDSCOLL_DATA", Json(sound).Set(key, value).Dump());
         Load();
         EXPECT_EQ(worlds->GetUnopenedPacksCount(), 0) << key;
         EXPECT_EQ(worlds->IsSeasonPresented(), key != "season");
         EXPECT_FALSE(worlds->IsFTUE());
+    }
+    // A field that can't be used falls back alone, even one whose new value would start the collection anew.
+    for (const auto& [key, value] : {std::pair<std::string, Json>{"currentWorld", 9},
+                                     {"season", Json()},
+                                     {"initialized", "yes"},
+                                     {"worlds", Json()},
+                                     {"packsVariant", 1},
+                                     {"lastMilestoneIndexClaimed", 24},
+                                     {"openedPacksCount", -1},
+                                     {"lastCardsPackClaimTime", -7},
+                                     {"freeUnopenedPacksCount", 3'000'000'000LL}}) {
+        UserPrefs::SetString("WDSCOLL_DATA", Json(sound).Set(key, value).Dump());
+        Load();
+        EXPECT_TRUE(TookWarning(fmt::format(R"("WDSCOLL_DATA" has a field that can't be used, {}:)", key)));
+        EXPECT_EQ(worlds->GetUnopenedPacksCount(), 1) << key;
+        EXPECT_TRUE(worlds->IsFTUE() == false && worlds->IsSeasonPresented()) << key;
     }
 }
 

@@ -69,7 +69,8 @@ void PortalTeleporter::Update() {
     const float turn = 180 - AngleBetween(GetTransform().Rotation(), reciever->GetTransform().Rotation());
     body.Rotate(Vector3{0, turn, 0});
     body.SetPosition(reciever->GetTransform().Position() + glm::angleAxis(glm::radians(turn), Math::up) * offset);
-    // A player with a body goes across with it, keeping its speed turned the same way.
+    // A player with a body goes across with it, or the next physics step would put it back where its body was; its
+    // speed turns with it, so that it rolls out of the other portal as it rolled into this one.
     if (const auto rigidbody = player->GetComponent<Engine::Rigidbody>()) {
         rigidbody->SetPosition(body.Position());
         rigidbody->SetRotation(body.Rotation());

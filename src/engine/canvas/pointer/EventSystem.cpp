@@ -2,9 +2,11 @@
 
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/CanvasElement.h"
+#include "engine/canvas/controls/Control.h"
 #include "engine/device/Screen.h"
 #include "engine/gui/Gui.h"
 #include "engine/input/Input.h"
+#include "engine/runtime/PerRun.h"
 
 namespace Engine {
 namespace {
@@ -45,6 +47,10 @@ void Send(const Ref<SceneObject>& object, void (PointerHandler::*call)(const Poi
 }  // namespace
 
 REGISTER_COMPONENT(EventSystem);
+
+const EventSystem::EndedPress& EventSystem::LastEndedPress() {
+    return PerRun<EndedPress>();
+}
 
 Ref<EventSystem> EventSystem::Current() {
     return enabledSystems.empty() ? nullptr : enabledSystems.front();
@@ -114,6 +120,7 @@ void EventSystem::Process(const Touch& touch) {
 
 void EventSystem::Begin(const Touch& touch) {
     const Ref<SceneObject> hit = HitTest(touch.position);
+    PerRun<EndedPress>() = {};
     if (!hit || Gui::Covers(touch.position)) return;
     const Press press{{touch.fingerId, touch.position, touch.position, {}}, hit, FindPressTarget(hit), {}};
     presses.push_back(press);
@@ -136,6 +143,9 @@ void EventSystem::Move(Press& press) {
 void EventSystem::End(const Press& press, bool mayClick) {
     const bool clicks =
         mayClick && !press.dragged && press.pressed && PressTarget(press.event.position) == press.pressed.Get();
+    const Control* const control = press.pressed ? FindEnabled<Control>(*press.pressed) : nullptr;
+    PerRun<EndedPress>() = {press.hit ? press.hit->Path() : std::string(), press.pressed.Get(),
+                            clicks && (!control || control->Reacts())};
     Send(press.pressed, &PointerHandler::OnPointerUp, press.event);
     if (clicks) Send(press.pressed, &PointerHandler::OnPointerClick, press.event);
     if (press.dragged) press.dragged->OnEndDrag(press.event);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/canvas/pointer/PointerHandler.h"
 #include "engine/scene/Component.h"
 
@@ -21,6 +23,18 @@ public:
     /// The object that a touch there would land on, and the one that it would press.
     static Ref<SceneObject> HitTest(Vector2 screenPoint);
     static Ref<SceneObject> PressTarget(Vector2 screenPoint);
+
+    /// How the last press that ended went: what it landed on and pressed as the finger went down, and whether it
+    /// clicked that, being let go over it with no drag, on a control that reacted. A touch that lands on nothing of
+    /// the interface leaves it empty.
+    struct EndedPress {
+        /// The path of the object it landed on; empty for none.
+        std::string hit;
+        /// Only to be compared: the object may be gone.
+        const SceneObject* pressed = nullptr;
+        bool clicked = false;
+    };
+    [[nodiscard]] static const EndedPress& LastEndedPress();
 
     /// For the runtime.
     static void ProcessFrame();

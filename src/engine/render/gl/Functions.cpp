@@ -13,7 +13,7 @@ namespace {
 
 struct Libraries {
     Libraries() {
-#define ENGINE_FIND_DRAWING_FUNCTION(name, type, library) name = library.Find(name, #name);
+#define ENGINE_FIND_DRAWING_FUNCTION(name, type, library) name = library.Find<type>(#name);
         ENGINE_DRAWING_FUNCTIONS(ENGINE_FIND_DRAWING_FUNCTION)
 #undef ENGINE_FIND_DRAWING_FUNCTION
     }

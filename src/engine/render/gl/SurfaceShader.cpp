@@ -40,6 +40,10 @@ std::vector<std::string> DefinesIn(const std::string& source) {
     return names;
 }
 
+// A file that defines this holds both stages itself, and nothing of the core's is set round it.
+constexpr std::string_view ownStages = "OWN_STAGES";
+constexpr std::string_view vertexStage = "VERTEX_STAGE";
+
 }  // namespace
 
 SurfaceShader* SurfaceShader::Named(const std::string& name) {
@@ -52,12 +56,20 @@ SurfaceShader* SurfaceShader::Named(const std::string& name) {
 }
 
 SurfaceShader::SurfaceShader(const std::string& name)
-    : file(fmt::format("Shaders/{}.glsl", name)),
-      vertexSource(Source("Core/Frame") + Source("Core/Vertex")),
-      fragmentSource(fmt::format("#ifdef DEPTH_ONLY\nvoid main() {{}}\n#else\n{}{}{}{}#endif\n", Source("Core/Frame"),
-                                 Source("Core/Surface"), Source(name), Source("Core/Lighting"))),
-      switches(SwitchesIn(vertexSource + fragmentSource)),
-      ownDefines(DefinesIn(Source(name))) {
+    : file(fmt::format("Shaders/{}.glsl", name)), ownDefines(DefinesIn(Source(name))) {
+    if (Defines(ownStages)) {
+        // Both stages are the file's own, told apart by `VERTEX_STAGE`, which is no switch.
+        vertexSource = fmt::format("#define {}\n{}", vertexStage, Source(name));
+        fragmentSource = Source(name);
+        switches = SwitchesIn(fragmentSource);
+        std::erase(switches, vertexStage);
+    } else {
+        vertexSource = Source("Core/Frame") + Source("Core/Vertex");
+        fragmentSource =
+            fmt::format("#ifdef DEPTH_ONLY\nvoid main() {{}}\n#else\n{}{}{}{}#endif\n", Source("Core/Frame"),
+                        Source("Core/Surface"), Source(name), Source("Core/Lighting"));
+        switches = SwitchesIn(vertexSource + fragmentSource);
+    }
     if (switches.size() > std::numeric_limits<uint64_t>::digits) throw DataError(file + ": too many switches");
 }
 

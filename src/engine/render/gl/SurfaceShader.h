@@ -13,7 +13,8 @@
 
 namespace Engine::gl {
 
-/// A file under Shaders/, set between the core's sources. Every name that they test with `#ifdef`, `#ifndef` or
+/// A file under Shaders/, set between the core's sources, or one that holds both stages itself (`#define OWN_STAGES`,
+/// its vertex stage under `#ifdef VERTEX_STAGE`). Every name that they test with `#ifdef`, `#ifndef` or
 /// `defined()` is a switch, and each combination of switches that is drawn with is compiled once.
 class SurfaceShader {
 public:

@@ -21,7 +21,9 @@ void PowerupBehaviour::Start() {
 }
 
 void PowerupBehaviour::Update() {
-    if (!inited) return;
+    // One that was never given its time goes at once, and is not undone: it changed nothing, and its undoing would
+    // put back values it never saved.
+    if (!inited) return Engine::Destroy(*this);
     remainingTime -= Engine::Time::DeltaTime();
     if (remainingTime >= 0.0f) return;
     OnDeactivate();

@@ -30,7 +30,8 @@ bool SkyInstanceSet::AnyReady() const {
     return std::ranges::any_of(entries, [](const Entry& entry) { return entry.sky.Get() != nullptr; });
 }
 
-// Worlds' skies are small scenes, made in the frame that asks for them.
+// A template is instanced only in one go, so a world's sky is made in the frame that asks for it. They are small
+// scenes, and a portal run preloads them with its level, so a crossing still only moves skies.
 Engine::Ref<SkyboxManager> SkyInstanceSet::Request(const Engine::Asset<Environment>& environment) {
     if (!environment || !environment->skyboxManagerTemplate) return nullptr;
     if (Entry* entry = Find(environment.get())) return entry->sky;

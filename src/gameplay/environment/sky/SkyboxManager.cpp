@@ -79,9 +79,18 @@ void SkyboxManager::MatchSun(const Engine::Light& sun) {
 }
 
 void SkyboxManager::BindMain(Engine::Camera& camera, Engine::Ref<Vessa::Shared::VessaTarget> target, bool overlay) {
+    BindAsMain(camera, target, overlay, true);
+}
+
+void SkyboxManager::Init(Engine::Camera& camera, Engine::Ref<Vessa::Shared::VessaTarget> target) {
+    BindAsMain(camera, target, false, false);
+}
+
+void SkyboxManager::BindAsMain(Engine::Camera& camera, Engine::Ref<Vessa::Shared::VessaTarget> target, bool overlay,
+                               bool activate) {
     if (!SkyboxCamera) return;
     if (role == BindRole::Main && mainCamera.Get() == &camera && vessaTarget == target) return;
-    Bind(BindRole::Main, camera, target);
+    Bind(BindRole::Main, camera, target, activate);
     SkyboxCamera->targetTexture = nullptr;
     // Behind the game camera it clears with the scene's sky, tinted as the setter tints it.
     if (const Engine::Ref<Engine::Skybox> flat = SkyboxCamera->GetComponent<Engine::Skybox>()) flat->SetEnabled(false);
@@ -108,7 +117,8 @@ bool SkyboxManager::BindView(Engine::Camera& camera, Engine::Asset<Engine::Rende
     return true;
 }
 
-void SkyboxManager::Bind(BindRole newRole, Engine::Camera& camera, Engine::Ref<Vessa::Shared::VessaTarget> target) {
+void SkyboxManager::Bind(BindRole newRole, Engine::Camera& camera, Engine::Ref<Vessa::Shared::VessaTarget> target,
+                         bool activate) {
     if (newRole != BindRole::Main || claimedCamera.Get() != &camera) ReleaseClaim();
     if (newRole != BindRole::View && ViewSlot().Get() == this) ViewSlot() = nullptr;
     const bool wasUnbound = role == BindRole::None;
@@ -124,7 +134,7 @@ void SkyboxManager::Bind(BindRole newRole, Engine::Camera& camera, Engine::Ref<V
     SkyboxCamera->SetEnabled(true);
     if (!Engine::Scene::IsPlaying()) return;
     if (!gameplay) gameplay = Vessa::Gameplay::Instance();
-    Vessa::SkyInstances::Activate(*this);
+    if (activate) Vessa::SkyInstances::Activate(*this);
     if (!IsActiveAndEnabled()) return;
     Subscribe();
     const bool settled = Engine::Time::FrameCount() - lastUnboundFrame < rebindFrames;

@@ -32,6 +32,8 @@ public:
     /// Draws behind `camera`, which then clears only its depth. As an overlay it draws just under that camera.
     void BindMain(Engine::Camera& camera, Engine::Ref<Vessa::Shared::VessaTarget> target = nullptr,
                   bool overlay = false);
+    /// Binds it behind `camera` as `BindMain` does, but leaves it where it is, inactive until something activates it.
+    void Init(Engine::Camera& camera, Engine::Ref<Vessa::Shared::VessaTarget> target = nullptr);
     /// Draws what `camera` would see of this sky into `output`, with this world's own fog and ambient light. Refused
     /// while another sky is the view.
     bool BindView(Engine::Camera& camera, Engine::Asset<Engine::RenderTexture> output,
@@ -72,7 +74,10 @@ private:
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;
-    void Bind(BindRole newRole, Engine::Camera& camera, Engine::Ref<Vessa::Shared::VessaTarget> target);
+    void Bind(BindRole newRole, Engine::Camera& camera, Engine::Ref<Vessa::Shared::VessaTarget> target,
+              bool activate = true);
+    void BindAsMain(Engine::Camera& camera, Engine::Ref<Vessa::Shared::VessaTarget> target, bool overlay,
+                    bool activate);
     void SetLayerSlot(int layer);
     void Subscribe();
     void Unsubscribe();

@@ -143,6 +143,7 @@ MaterialSet::Materials LevelTheme::GetAllMaterialsUsingReflection(bool skipFixed
     for (const SetField& field : setFields) {
         MaterialSet* set = field.get(*this);
         if (!set || (skipFixedMaterials && field.isFixed)) continue;
+        // A set is written inside its theme's file and has no name of its own: the line names the theme instead.
         Engine::Log::Info(" ({}) {} = {}", Engine::TypeName(typeid(*set)), field.name, description);
         for (const auto& [slot, material] : set->NamedSlots()) {
             if (!*material) continue;

@@ -1,17 +1,22 @@
 #include "gameplay/level/gates/FinishGate.h"
 
 #include "engine/audio/AudioSource.h"
+#include "engine/device/Screen.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Material.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Skybox.h"
 #include "engine/scene/Scene.h"
+#include "foundation/game/Layers.h"
 #include "foundation/game/Tags.h"
 #include "foundation/pools/PooledObject.h"
 #include "foundation/resources/SharedPools.h"
 #include "gameplay/effects/ParticlePools.h"
 #include "gameplay/environment/Environment.h"
 #include "gameplay/environment/EnvironmentSetter.h"
+#include "gameplay/environment/sky/SkySettings.h"
 #include "gameplay/environment/themes/LevelTheme.h"
 #include "gameplay/level/BallTriggers.h"
 #include "gameplay/level/gates/FinishGateLine.h"
@@ -30,6 +35,8 @@ constexpr float ringTurn = -180.0f;  // °
 constexpr float barrierSeconds = 0.5f;
 constexpr float pulseScale = 1.02f;
 constexpr float pulseSeconds = 0.5f;
+constexpr std::string_view legacyShader = "Unlit/PortalShader";
+constexpr float legacyNearClip = 0.01f;  // m
 
 template <class Pieces>
 void Show(const Pieces& pieces, bool isShown) {
@@ -58,7 +65,7 @@ void FinishGate::Describe(Engine::Fields& fields) {
     fields("audioSource", audioSource)("soundOpen", soundOpen)("soundClose", soundClose);
     fields("terrains", terrains)("terrainsLong", terrainsLong)("terrainsWorldPortal", terrainsWorldPortal);
     fields("pipes", pipes)("pipesLong", pipesLong)("defaultTheme", defaultTheme);
-    fields("coinChest", coinChest);
+    fields("coinChest", coinChest)("portalCamera", portalCamera)("portalOverlay", portalOverlay);
 }
 
 void FinishGate::Awake() {
@@ -158,37 +165,70 @@ void FinishGate::CoinChestClose() {
     if (coinChest && coinChest->Object().IsActiveInHierarchy()) coinChest->Close();
 }
 
+bool FinishGate::UseSkyView() {
+    return Engine::Scene::IsPlaying() && !SkySettings::LegacyPortalCameras;
+}
+
+Engine::Camera* FinishGate::GameCamera() const {
+    const EnvironmentSetter& setter = EnvironmentSetter::instance();
+    return setter.GameCamera() ? setter.GameCamera() : Engine::Camera::Main().Get();
+}
+
 void FinishGate::SetActivePortal(bool state, std::string environmentID) {
     isActivePortal = state && portalGate;
     if (!portalGate) return;
     portalGate->SetActive(state);
     normalGate->SetActive(!state);
     gateEnvironmentID = state ? std::move(environmentID) : std::string();
-    if (isActivePortal && Engine::Scene::IsPlaying())
-        OpenSkyView();
-    else
-        CloseSkyView();
+    CloseSkyView();
+    CloseLegacyView();
+    // Outside play there is no game camera for either window to follow.
+    if (!isActivePortal || !Engine::Scene::IsPlaying()) return;
+    if (UseSkyView()) return OpenSkyView();
+    if (Engine::Camera* camera = GameCamera()) OpenLegacyView(*camera);
 }
 
 // The window shows the other world's sky and scenery, as an environment portal's does.
 void FinishGate::OpenSkyView() {
-    CloseSkyView();
     const EnvironmentSetter& setter = EnvironmentSetter::instance();
-    const Environment* current = setter.CurrentEnvironment();
-    gateEnvironment = ResourceHandler::LoadEnvironment(gateEnvironmentID);
-    Engine::Camera* camera = setter.GameCamera() ? setter.GameCamera() : Engine::Camera::Main().Get();
-    if (!portalRenderer || !camera || !gateEnvironment) return;
+    // The world on show is at hand; any other one loads in the background, and the window waits for it.
+    if (const auto& current = setter.CurrentEnvironmentAsset(); current && current->ID() == gateEnvironmentID) {
+        gateEnvironment = current;
+    } else {
+        gateEnvironmentRequest = ResourceHandler::LoadEnvironmentAsync(gateEnvironmentID);
+    }
+    if (portalCamera && portalCamera->Object().IsActiveSelf()) {
+        portalCamera->Object().SetActive(false);
+        portalCameraDisabled = true;
+    }
+    skyViewActive = true;
+    Engine::Camera* camera = GameCamera();
+    if (!portalRenderer || !camera) return;
     if (!skyView) skyView = std::make_unique<PortalSkyView>("Gate", &GetTransform(), std::vector{portalRenderer});
-    // The sky of the world on show is the setter's; a window into it would show nothing new.
-    if (current && current->ID() != gateEnvironmentID) skyView->Skies().Preload(gateEnvironment);
     veilMaterials = portalRenderer->SharedMaterials();
-    skyView->Begin(*camera);
+    skyView->Begin(*camera, portalOverlay);
     portalRenderer->Object().SetActive(true);
     LateUpdate();
 }
 
+void FinishGate::PollEnvironment() {
+    if (!gateEnvironmentRequest.IsValid() || !gateEnvironmentRequest.IsDone()) return;
+    // The loaded asset is at hand now, and the loader names it.
+    gateEnvironment = ResourceHandler::LoadEnvironment(gateEnvironmentID);
+    gateEnvironmentRequest = {};
+    // The sky of the world on show is the setter's; a window into it would show nothing new.
+    const Environment* current = EnvironmentSetter::instance().CurrentEnvironment();
+    if (gateEnvironment && skyView && current && current->ID() != gateEnvironmentID)
+        skyView->Skies().Preload(gateEnvironment);
+}
+
 void FinishGate::CloseSkyView() {
-    if (!skyView) return;
+    gateEnvironmentRequest = {};
+    skyViewActive = false;
+    if (!skyView) {
+        gateEnvironment = nullptr;
+        return;
+    }
     const bool wasOpen = skyView->IsBegun();
     skyView->End();
     skyView->Skies().Clear();
@@ -198,11 +238,74 @@ void FinishGate::CloseSkyView() {
     if (portalRenderer && isActivePortal) portalRenderer->Object().SetActive(true);
 }
 
+// The older window, kept for the debug menu's legacy switch: the gate's own camera stands where the game camera does
+// and draws the other world, under that world's sky, into a texture that the window wears.
+void FinishGate::OpenLegacyView(Engine::Camera& camera) {
+    if (!portalRenderer || !portalCamera) return;
+    portalCameraDisabled = false;
+    if (!portalTexture) {
+        const Vector2Int screen = Engine::Screen::Size();
+        portalTexture = std::make_shared<Engine::RenderTexture>(screen.x, screen.y, false, true);
+    }
+    if (!portalMaterial) portalMaterial = std::make_shared<Engine::Material>(std::string(legacyShader));
+    if (portalOverlay) portalMaterial->SetTexture("_Overlay", portalOverlay);
+    portalMaterial->SetColor("_OverlayColor", portalOverlay ? Color::white : Color::clear);
+    portalMaterial->SetMainTexture(portalTexture);
+    veilMaterials = portalRenderer->SharedMaterials();
+    portalRenderer->SetSharedMaterials({portalMaterial});
+    portalRenderer->Object().SetActive(true);
+    // On the portal windows' layer while it wears the camera's picture, so that the camera leaves it out.
+    windowLayer = portalRenderer->Object().Layer();
+    portalRenderer->Object().SetLayer(Layers::PortalWindow);
+
+    portalCamera->Object().SetActive(true);
+    portalCamera->CopyFrom(camera);
+    portalCamera->clearMode = Engine::Camera::ClearMode::Skybox;
+    // Not its own window, which shows what it draws.
+    portalCamera->cullingMask = portalCamera->cullingMask & ~Engine::LayerMask::Of(Layers::PortalWindow);
+    // Its picture is ready before the game camera draws the window.
+    portalCamera->depth = camera.depth - 1.0f;
+    portalCamera->GetTransform().SetPositionAndRotation(camera.GetTransform().Position(),
+                                                        camera.GetTransform().Rotation());
+    portalCamera->nearClipPlane = legacyNearClip;
+    portalCamera->targetTexture = portalTexture;
+
+    gateEnvironment = ResourceHandler::LoadEnvironment(gateEnvironmentID);
+    if (!portalCameraSkybox) portalCameraSkybox = portalCamera->Object().GetOrAddComponent<Engine::Skybox>();
+    portalCameraSkybox->material = gateEnvironment ? gateEnvironment->skybox : nullptr;
+}
+
+void FinishGate::CloseLegacyView() {
+    if (!portalCamera) return;
+    const bool wasOpen = portalCamera->targetTexture != nullptr;
+    portalCamera->targetTexture = nullptr;
+    if (portalCameraSkybox) portalCameraSkybox->material = nullptr;
+    portalCamera->Object().SetActive(false);
+    if (portalMaterial) portalMaterial->SetMainTexture(nullptr);
+    if (!portalRenderer || !wasOpen) return;
+    portalRenderer->SetSharedMaterials(veilMaterials);
+    portalRenderer->Object().SetLayer(windowLayer);
+}
+
 // In its own world the window wears only the view's overlay, which shows nothing.
 void FinishGate::LateUpdate() {
-    if (!isActivePortal || !skyView || !skyView->IsBegun()) return;
-    const bool windowShown = !EnvironmentSetter::instance().IsEnvironment(gateEnvironmentID);
-    skyView->Tick(gateEnvironment, windowShown);
+    if (!isActivePortal) return;
+    // The debug menu's legacy switch rebuilds the window on the other path within the frame.
+    if (Engine::Scene::IsPlaying() && UseSkyView() != skyViewActive) {
+        SetActivePortal(true, gateEnvironmentID);
+        return;
+    }
+    if (skyViewActive) {
+        PollEnvironment();
+        if (!skyView || !skyView->IsBegun()) return;
+        const bool windowShown = !EnvironmentSetter::instance().IsEnvironment(gateEnvironmentID);
+        skyView->Tick(gateEnvironment, windowShown);
+        return;
+    }
+    if (Engine::Camera* camera = GameCamera(); camera && portalCamera && portalCamera->targetTexture) {
+        portalCamera->GetTransform().SetPositionAndRotation(camera->GetTransform().Position(),
+                                                            camera->GetTransform().Rotation());
+    }
 }
 
 void FinishGate::SetActiveWorldsPortal(bool state, Color portalColor) {

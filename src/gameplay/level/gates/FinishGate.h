@@ -5,14 +5,19 @@
 #include <vector>
 
 #include "engine/animation/Tween.h"
+#include "engine/assets/AssetRequest.h"
 #include "engine/scene/Component.h"
 
 namespace Engine {
 class AudioClip;
 class AudioSource;
+class Camera;
 class Material;
 class ParticleSystem;
+class RenderTexture;
 class Renderer;
+class Skybox;
+class Texture;
 }  // namespace Engine
 
 namespace Vessa {
@@ -64,9 +69,14 @@ public:
     void CoinChestClose();
     [[nodiscard]] const Engine::Ref<CoinChest>& Chest() const { return coinChest; }
 
-    /// Turns the gate into a window on another environment.
+    /// Turns the gate into a window on another environment. It is drawn by a sky view, or, while the legacy switch of
+    /// the sky settings is on, by the gate's own portal camera.
     void SetActivePortal(bool state, std::string environmentID);
     bool IsActivePortal() const { return isActivePortal; }
+    /// The window is drawn by a sky view: the game runs and the legacy switch is off.
+    [[nodiscard]] static bool UseSkyView();
+    /// The world that the window shows, once it is at hand.
+    [[nodiscard]] const Engine::Asset<Environment>& GateEnvironment() const { return gateEnvironment; }
     /// Shows a veil in a world's colour in place of the arch.
     void SetActiveWorldsPortal(bool state, Color portalColor);
     /// Leaves only the worlds portal's frame standing, without its veil, the arch, the portal or the floor: a chain
@@ -90,8 +100,13 @@ private:
     void Awake() override;
     void OnDisable() override;
     void LateUpdate() override;
+    Engine::Camera* GameCamera() const;
     void OpenSkyView();
     void CloseSkyView();
+    void OpenLegacyView(Engine::Camera& camera);
+    void CloseLegacyView();
+    /// The environment, when its background load has come in.
+    void PollEnvironment();
     void MoveBarrier(float to, const Engine::Asset<Engine::AudioClip>& sound);
 
     Engine::Ref<Engine::Collider> blockCollider;
@@ -109,7 +124,17 @@ private:
 
     std::string gateEnvironmentID;
     Engine::Asset<Environment> gateEnvironment;
+    Engine::AssetRequest<Environment> gateEnvironmentRequest;
     std::unique_ptr<PortalSkyView> skyView;
+    bool skyViewActive = false;
+    // The legacy window: the gate's own camera draws the other world into a texture that the window wears.
+    Engine::Ref<Engine::Camera> portalCamera;
+    Engine::Ref<Engine::Skybox> portalCameraSkybox;
+    Engine::Asset<Engine::Texture> portalOverlay;
+    Engine::Asset<Engine::Material> portalMaterial;
+    Engine::Asset<Engine::RenderTexture> portalTexture;
+    bool portalCameraDisabled = false;
+    int windowLayer = 0;
     // What the window wears when it shows no other world.
     std::vector<Engine::Asset<Engine::Material>> veilMaterials;
     Engine::Tween tweenBarrier, aniScaleGate;

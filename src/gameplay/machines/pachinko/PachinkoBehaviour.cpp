@@ -1,6 +1,7 @@
 #include "gameplay/machines/pachinko/PachinkoBehaviour.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Renderer.h"
@@ -220,6 +221,19 @@ void PachinkoBehaviour::SetProgress(float value, float duration, float delay, bo
     if (from0) SetProgress(0.0f);
     progressAni.Start(*this).Wait(delay).Value(currentProgressValue, value, duration, Engine::Ease::OutSine,
                                                [this](float v) { SetProgress(v); });
+}
+
+void PachinkoBehaviour::SetProgress_Discrete(float value) {
+    if (!progressMaterial) return;
+    const int last = static_cast<int>(progressSteps.size()) - 1;
+    const float steps = static_cast<float>(last);
+    // A value beyond 0..1 stands on the nearest end rather than reading past the steps.
+    const int i = std::clamp(static_cast<int>(std::floor(steps * value)), 0, last);
+    const auto at = static_cast<std::size_t>(i);
+    const float offset = i == last ? progressSteps[at]
+                                   : Math::Lerp(progressSteps[at], progressSteps[at + 1],
+                                                (value - static_cast<float>(i) / steps) * steps);
+    progressMaterial->SetTextureOffset("_MainTex", {offset, 0.0f});
 }
 
 // The hammer.

@@ -41,6 +41,9 @@ public:
     void SetActivePrize(int index, bool state);
     /// At once when `duration` is 0.001 s or less, whatever the delay.
     void SetProgress(float value, float duration, float delay, bool from0);
+    /// The strip by its marked steps rather than evenly, for a value within 0..1. It writes to the strip that the other
+    /// form has made ready, and does nothing before.
+    void SetProgress_Discrete(float value);
     /// Destroys the balls that wait and readies this many new ones.
     void PrepareToDrop(int ballsCount);
     void DropBalls();
@@ -98,6 +101,9 @@ private:
     Engine::Asset<Engine::Material> progressMaterial;
     float currentProgressValue = 0.0f;
     Engine::Tween progressAni;
+    /// The strip's offsets at 0, 0.1, ... 1 of the progress.
+    std::array<float, 11> progressSteps{0.35f,  0.39f,  0.428f, 0.478f, 0.523f, 0.561f,
+                                        0.599f, 0.637f, 0.675f, 0.727f, 0.77f};
     Engine::Tween ani;
     float horizontalMoveValue = -1.0f;
     Engine::Tween hammerSequence;

@@ -3,9 +3,11 @@
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/render/MeshRenderer.h"
 #include "foundation/game/Layers.h"
+#include "foundation/game/Tags.h"
 #include "gameplay/authoring/ItemMeshes.h"
 #include "gameplay/environment/themes/LevelTheme.h"
 #include "gameplay/geometry/generators/GeneratorSpeedBump.h"
+#include "gameplay/level/Level.h"
 #include "gameplay/terrain/SpeedBump.h"
 
 namespace Vessa {
@@ -50,6 +52,8 @@ void LevelSpeedBump::Bake() {
     Engine::SceneObject& object = HandOver();
     object.SetStatic(true);
     Link<SpeedBump>(object).theRenderer = object.GetComponent<Engine::MeshRenderer>();
+    // On a lay-by that shows only with the bonus portal, or on a hard section's slip road, the bump shows and hides
+    // with the road under it, rather than be left in the air.
     EnterTaggedLists(object);
     // The level gathers it with the road's colliders, by its name, and enables it with its physics.
     if (const auto capsule = object.GetComponent<Engine::CapsuleCollider>()) capsule->SetEnabled(false);

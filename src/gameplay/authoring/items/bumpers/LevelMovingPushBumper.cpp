@@ -19,6 +19,7 @@ LevelMovingPushBumper::LevelMovingPushBumper()
     : LevelItem({.label = "MovingPushBumper", .model = "Prefabs/_Level/MovingPushBumper", .layer = Layers::Obstacle}) {
     schedule.forwardPause = 1.0f;
     schedule.backwardsPause = 1.0f;
+    path.RiseFirst();
 }
 
 void LevelMovingPushBumper::Describe(Engine::Fields& fields) {

@@ -20,6 +20,7 @@ LevelMovingSpike::LevelMovingSpike()
     : LevelItem({.label = "MovingSpike", .model = "Prefabs/_Level/MovingSpike", .layer = Layers::Obstacle}) {
     item.forwardPause = 1.0f;
     item.backwardsPause = 1.0f;
+    path.RiseFirst();
 }
 
 void LevelMovingSpike::Describe(Engine::Fields& fields) {

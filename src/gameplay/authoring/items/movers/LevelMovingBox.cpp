@@ -28,6 +28,7 @@ LevelMovingBox::LevelMovingBox()
     : LevelItem({.label = boxName, .model = "Prefabs/_Level/MovingBox", .layer = Layers::Obstacle}) {
     item.forwardPause = 1.0f;
     item.backwardsPause = 1.0f;
+    path.RiseFirst();
 }
 
 void LevelMovingBox::Describe(Engine::Fields& fields) {

@@ -1,5 +1,6 @@
 #include "gameplay/authoring/items/pickups/LevelCoinChest.h"
 
+#include "engine/physics/Collider.h"
 #include "gameplay/pickups/CoinChestTarget.h"
 
 namespace Vessa {
@@ -7,7 +8,9 @@ namespace Vessa {
 REGISTER_COMPONENT(LevelCoinChest);
 
 void LevelCoinChest::Bake() {
-    Link<CoinChestTarget>(HandOver()).Object().SetName("CoinChest");
+    // Its trigger waits for the level to switch its physics on.
+    CoinChestTarget& target = Link<CoinChestTarget>(HandOver());
+    if (target.triggerCollider) target.triggerCollider->SetEnabled(false);
 }
 
 }  // namespace Vessa

@@ -9,7 +9,7 @@ namespace Vessa {
 class LevelCoinChest final : public PointItem {
 public:
     LevelCoinChest()
-        : PointItem({.label = "Coin Chest", .model = "Prefabs/_Level/CoinChest", .canHaveLevelSetup = false}) {}
+        : PointItem({.label = "CoinChestTarget", .model = "Prefabs/_Level/CoinChest", .canHaveLevelSetup = false}) {}
 
 private:
     void Bake() override;

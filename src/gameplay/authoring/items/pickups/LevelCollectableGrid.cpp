@@ -55,13 +55,7 @@ LevelCollectable& LevelCollectableGrid::CreateCollectable() {
         .AddComponent<LevelCollectable>([&](LevelCollectable& item) {
             item.inGrid = true;
             item.collectableGrid = this;
-            item.levelSetup = levelSetup;
         });
-}
-
-/// Its setup lives on in its collectables.
-void LevelCollectableGrid::Bake() {
-    levelSetup = LevelSetup::Default;
 }
 
 }  // namespace Vessa

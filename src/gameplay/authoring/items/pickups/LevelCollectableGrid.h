@@ -1,6 +1,7 @@
 #pragma once
 
-// Lays out rows of collectables along a path. They are items of their own; the grid leaves nothing in the level.
+// Lays out rows of collectables along a path. They are items of their own, each in the level's default setup
+// whatever the grid's; the grid leaves nothing in the level.
 
 #include "gameplay/authoring/BackbonePath.h"
 #include "gameplay/authoring/items/pickups/LevelCollectable.h"
@@ -23,7 +24,6 @@ public:
     int countWidthways = 1;
 
 private:
-    void Bake() override;
     LevelCollectable& CreateCollectable();
 
     std::vector<BBCurve::BackboneNode> gridNodes;

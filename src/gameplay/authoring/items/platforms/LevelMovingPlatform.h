@@ -19,6 +19,10 @@ public:
     void Describe(Engine::Fields& fields) override;
     int GetSurfacesCount() const override { return BackbonePath::surfaceCount; }
     Vector2 GetSurfaceDefaultRelativePosition(int surfaceIndex) const override;
+    /// Where the platform shows at the start of its schedule.
+    OrientedPoint GetVisualAnchoringPoint(int surfaceIndex) override {
+        return GetSurfacePoint(surfaceIndex, {0.5f, schedule.startT}, Space::World);
+    }
 
     Vector3 Size() const { return {platformWidth, thickness, platformLength}; }
     /// The path's poses for the platform, in the frame of the level that holds it.

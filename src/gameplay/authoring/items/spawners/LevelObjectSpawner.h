@@ -35,6 +35,10 @@ private:
     static constexpr int surfaceCount = 5;
 
     void RefreshShape() override;
+    /// While edited, a likeness of what comes out stands in front of the portal, as "SpawingObject".
+    void RefreshSpawningObject();
+    /// Every child of the level object named so; there may be leftovers.
+    void DestroySpawningObject();
     void Bake() override;
     OrientedPoint GetLocalSurfacePoint(int surfaceIndex, Vector2 relativePosition) override;
 };

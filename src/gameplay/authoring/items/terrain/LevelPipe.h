@@ -17,6 +17,8 @@ public:
 protected:
     TubePiece(std::string_view label, std::string_view logName);
 
+    bool KeepsFlaggedName() const override { return true; }
+
     void Bake() override;
 
     template <class Generator>

@@ -14,6 +14,8 @@ public:
 protected:
     static constexpr std::string_view shapeName{};
 
+    bool KeepsFlaggedName() const override { return true; }
+
 private:
     MeshMaker RendererMeshMaker() const override;
     MeshMaker ColliderMeshMaker() const override;

@@ -21,6 +21,7 @@ public:
 
 private:
     std::string Label() const override { return std::string("Terrain Slippery").append(Shape::shapeName); }
+    bool KeepsFlaggedName() const override { return false; }
 
     /// Only the level object is tagged, so that the item keeps a tag of its own for the bake.
     void RefreshShape() override {
@@ -46,6 +47,7 @@ public:
 
 private:
     std::string Label() const override { return std::string("Terrain Temporary").append(Shape::shapeName); }
+    bool KeepsFlaggedName() const override { return false; }
 
     void Bake() override {
         Shape::Bake();

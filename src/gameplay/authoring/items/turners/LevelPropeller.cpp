@@ -35,6 +35,7 @@ void LevelPropeller::Describe(Engine::Fields& fields) {
 std::vector<Engine::Ref<Engine::SceneObject>> LevelPropeller::Blades(Engine::SceneObject& hub) {
     std::vector<Engine::Ref<Engine::SceneObject>> blades;
     for (Engine::Transform* child : hub.GetTransform().Children()) blades.emplace_back(child->Object());
+    // At least one: the part makes its blades from the first, and a hub without one would have none to copy.
     const auto wanted = static_cast<size_t>(std::max(bladeCount, 1));
     while (blades.size() > wanted) {
         Engine::DestroyImmediate(*blades.front());

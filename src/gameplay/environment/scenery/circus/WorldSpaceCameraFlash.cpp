@@ -36,6 +36,7 @@ void WorldSpaceCameraFlash::Awake() {
         visual->SetLocalPosition({});
         flashMaterial = flashBillboardRenderer->OwnMaterial();
         flashBillboardRenderer->castShadows = false;
+        flashBillboardRenderer->receiveShadows = false;
     }
     isFlashing = false;
     elapsed = 0.0f;
@@ -81,8 +82,8 @@ void WorldSpaceCameraFlash::LateUpdate() {
         if (elapsed >= Seconds()) EndFlash();
         return;
     }
-    // Only a repeating flash goes off by itself; the others wait to be started.
-    if (!repeat) return;
+    // `repeat` only adds the first go after the start delay: any flash left idle for `repeatInterval` goes off by
+    // itself, so a sky's flashes that its controller leaves alone still pop now and then.
     if (isStarting) {
         if (elapsed >= startDelay) {
             isStarting = false;

@@ -12,8 +12,8 @@ class MeshRenderer;
 namespace Vessa {
 
 /// A camera's flash somewhere in a sky: a small billboard that turns to the sky's camera, pops up, holds for an
-/// instant and fades. With `repeat` it goes off by itself, after a delay and then at an interval; without, only when
-/// it is started.
+/// instant and fades. It goes off by itself whenever it has been idle for `repeatInterval`; with `repeat` its first
+/// go comes after `startDelay` instead.
 class WorldSpaceCameraFlash final : public Engine::Component {
 public:
     void Describe(Engine::Fields& fields) override;
