@@ -54,6 +54,9 @@ constexpr float driftSeconds = 2.5f;         // how long a drift takes to be for
 constexpr float mostEdgeSlack = 0.45f;       // m nearer the edge than the strong pilot goes
 /// A misjudgement is kept within this many spreads of its reaction.
 constexpr float misjudgementBound = 2.0f;
+/// How long it waits on one thing before it loses patience and goes, and how long it then goes for.
+constexpr float patienceSeconds = 4.0f;
+constexpr float dashSeconds = 1.0f;
 
 }  // namespace
 
@@ -91,13 +94,27 @@ bool Player::HoldsBack(bool shouldHoldBack) {
     const int most = FramesLate(reaction + misjudgementBound * misjudgement);
     while (static_cast<int>(verdicts.size()) > most + 1) verdicts.pop_front();
     const int late = std::min(FramesLate(reaction + windowError), static_cast<int>(verdicts.size()) - 1);
-    return verdicts[verdicts.size() - 1 - static_cast<std::size_t>(late)];
+    const bool holds = verdicts[verdicts.size() - 1 - static_cast<std::size_t>(late)];
+    // A player who has stopped too near a thing to ever see it clear, or who has waited on it too long, goes anyway.
+    if (dashing > 0) {
+        --dashing;
+        return false;
+    }
+    held = holds ? held + 1 : 0;
+    if (held > FramesLate(patienceSeconds)) {
+        held = 0;
+        dashing = FramesLate(dashSeconds);
+        return false;
+    }
+    return holds;
 }
 
 void Player::Forget() {
     seen.clear();
     verdicts.clear();
     wasHolding = false;
+    held = 0;
+    dashing = 0;
     drift = 0.0f;
 }
 
