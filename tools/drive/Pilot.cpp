@@ -5,6 +5,7 @@
 
 #include "Commands.h"
 #include "Interface.h"
+#include "PilotPlayer.h"
 #include "PilotTiming.h"
 #include "RunningGame.h"
 #include "devtools/playtest/DebugController.h"
@@ -355,21 +356,41 @@ void PlayGoal(Driver& driver, float seconds) {
     std::fflush(stdout);
 }
 
+/// The speed at which a player dares take the bend of the line over the next stretch.
+float CornerSpeed(const Progress& progress) {
+    constexpr float stretch = 12.0f;     // m looked ahead
+    constexpr float trustedGrip = 9.0f;  // m/s² across the way it goes
+    const Vector3 from = progress.At(0.0f).position, middle = progress.At(stretch * 0.5f).position,
+                  to = progress.At(stretch).position;
+    const Vector3 first = Math::ProjectOnPlane(middle - from, Math::up),
+                  second = Math::ProjectOnPlane(to - middle, Math::up);
+    if (glm::length(first) < 1.0f || glm::length(second) < 1.0f) return INFINITY;
+    const float turned =
+        std::acos(std::clamp(glm::dot(Math::Normalized(first), Math::Normalized(second)), -1.0f, 1.0f));
+    if (turned < 0.01f) return INFINITY;
+    const float radius = stretch * 0.5f / turned;
+    return std::sqrt(trustedGrip * radius);
+}
+
 /// How one pilot drives, unlike another: `pace` scales the speeds it reaches for, `lane` keeps it that many metres to
 /// the right of the line (left when negative) where the road has room, and `seed` makes it sway about its lane in a
-/// rhythm of its own.
+/// rhythm of its own. `player SKILL` makes it play as a player of that skill (0 to 1) would, drawn from the seed.
 struct Style {
     float pace = 1.0f;
     float lane = 0.0f;
     float swayMetres = 0.0f;
     float swayHertz = 0.0f;
     float swayPhase = 0.0f;
+    std::uint32_t seed = 0;
+    std::optional<float> skill;
 
-    /// Where to aim, from the line's point, along the line's `direction` there.
-    [[nodiscard]] Vector3 Offset(const Vector3& direction, float room, float time) const {
+    /// Where to aim, from the line's point, along the line's `direction` there; `drift` is added to the lane, and the
+    /// aim comes `slack` metres nearer the edge than the strong pilot's.
+    [[nodiscard]] Vector3 Offset(const Vector3& direction, float room, float time, float drift = 0.0f,
+                                 float slack = 0.0f) const {
         constexpr float keepOff = 0.7f;  // m from the road's edge
-        const float most = std::max(0.0f, room - keepOff);
-        const float wanted = lane + swayMetres * std::sin(glm::two_pi<float>() * swayHertz * time + swayPhase);
+        const float most = std::max(0.0f, room - keepOff + slack);
+        const float wanted = lane + drift + swayMetres * std::sin(glm::two_pi<float>() * swayHertz * time + swayPhase);
         const Vector3 right = Math::Normalized(Math::cross(Math::up, Math::ProjectOnPlane(direction, Math::up)));
         return right * std::clamp(wanted, -most, most);
     }
@@ -388,8 +409,14 @@ Style ReadStyle(Arguments& arguments) {
             style.lane = arguments.Number();
             more = true;
         }
+        if (arguments.Take("player")) {
+            style.skill = arguments.Number();
+            if (*style.skill < 0.0f || *style.skill > 1.0f) throw Failure("a player's skill is from 0 to 1");
+            more = true;
+        }
         if (arguments.Take("seed")) {
-            std::mt19937 random(static_cast<std::uint32_t>(arguments.Number()));
+            style.seed = static_cast<std::uint32_t>(arguments.Number());
+            std::mt19937 random(style.seed);
             std::uniform_real_distribution<float> share(0.0f, 1.0f);
             style.swayMetres = 0.3f + share(random) * 0.6f;
             style.swayHertz = 0.15f + share(random) * 0.25f;
@@ -435,29 +462,57 @@ void Fly(Driver& driver, Arguments& arguments) {
     Progress progress(line, ball->Position());
     Thumb thumb;
     int falls = 0;
+    std::optional<Player> player;
+    if (style.skill) player.emplace(*style.skill, style.seed);
+    // Where each fall began: near a timed obstacle, or where only the road's shape was to blame.
+    int fallsAtObstacles = 0;
+    float nearObstacleAt = -INFINITY;
+    std::optional<bool> fallingAtObstacle;
+    const Hazards hazards = player ? CountHazards() : Hazards{};
+    const auto report = [&] {
+        if (!player) return;
+        fmt::print("pilot: {} falls at the road's shape, {} at timed obstacles; {} hazards of {} kinds\n",
+                   falls - fallsAtObstacles, fallsAtObstacles, hazards.count, hazards.kinds);
+    };
     const auto frame = static_cast<float>(Runtime::frameSeconds);
     for (float time = 0.0f; seconds <= 0.0f || time < seconds; time += frame) {
         if (until && Interface::FindTapPoint(*until)) return;
         if (untilLesson && IsLessonShowing() != wasLessonShowing) return;
         if (untilPortals && PortalsReached() >= *untilPortals) {
             fmt::print("pilot: {} portals in {:.1f} s, {} falls\n", *untilPortals, time, falls);
+            report();
             std::fflush(stdout);
             return;
         }
         if (!ball) throw Failure(fmt::format("the ball is gone {}", progress.Where()));
         const Vector3 position = ball->Position();
-        if (progress.Follow(position, frame)) ++falls;
+        if (player) {
+            if (NearTimedObstacle(position)) nearObstacleAt = time;
+            // Well below its line, the ball has left the course: what was near it a moment ago is to blame.
+            constexpr float leftCourse = 1.5f, blamedSeconds = 1.5f;
+            if (!fallingAtObstacle && position.y < progress.Here().position.y - leftCourse)
+                fallingAtObstacle = time - nearObstacleAt < blamedSeconds;
+        }
+        if (progress.Follow(position, frame)) {
+            ++falls;
+            fallsAtObstacles += fallingAtObstacle.value_or(time - nearObstacleAt < 3.0f) ? 1 : 0;
+            fallingAtObstacle.reset();
+            if (player) player->Forget();
+        }
         // Through the portal the run hands over to the bonus level; at the chest the section is done.
         const bool detourDone =
             (detour == Detour::portal && StateName() != state) || (detour == Detour::hard && HasReachedAChest());
         if (progress.IsAtEnd() || detourDone) {
             fmt::print("pilot: {} m of {} in {:.1f} s, {} falls\n", progress.Length(), course, time, falls);
+            report();
             std::fflush(stdout);
             break;
         }
         const bool hasNoBallLeft =
             StateName() != state || !FindBall() || (SpareBalls() == 0 && progress.StalledFor() > outOfBallsSeconds);
         if (hasNoBallLeft) {
+            report();
+            std::fflush(stdout);
             const bool hasFallen = falls > 0 || position.y < progress.Here().position.y - fallDepth;
             throw Failure(hasFallen ? fmt::format("it ran out of balls {}", progress.Where())
                                     : fmt::format("the run ended {}", progress.Where()));
@@ -465,21 +520,31 @@ void Fly(Driver& driver, Arguments& arguments) {
         if (progress.StalledFor() > stallSeconds)
             throw Failure(fmt::format("the ball made no progress for {} s, {}", stallSeconds, progress.Where()));
 
-        const Vector3 velocity = ball->Velocity();
+        // A player steers by where it saw the ball a moment ago.
+        const Player::Seen seen =
+            player ? player->See(position, ball->Velocity()) : Player::Seen{position, ball->Velocity()};
+        const Vector3 velocity = seen.velocity;
         const float speed = glm::length(Math::ProjectOnPlane(velocity, Math::up));
         const float ahead = nearestLookAhead + speed * lookAheadSeconds;
         const DrivingLine::Point& target = progress.At(ahead);
+        // On a narrow road a player takes care: it wanders less, and keeps further from the edge.
+        const float care = std::clamp((target.room - 0.5f) / 1.5f, 0.0f, 1.0f);
+        const float drift = player ? player->Drift(frame) * care : 0.0f;
         const Vector3 aim =
-            target.position +
-            style.Offset(progress.At(ahead + DrivingLine::spacing).position - target.position, target.room, time);
-        const Vector3 heading = Math::Normalized(Math::ProjectOnPlane(aim - position, Math::up));
+            target.position + style.Offset(progress.At(ahead + DrivingLine::spacing).position - target.position,
+                                           target.room, time, drift, player ? player->EdgeSlack() * care : 0);
+        const Vector3 heading = Math::Normalized(Math::ProjectOnPlane(aim - seen.position, Math::up));
         // Without a speed to keep, it goes as fast as the ball will: it steers, but never holds back.
         const float hinted = progress.Here().speed;
         const float cruise = usualSpeed * style.pace;
-        const float wantedSpeed = ShouldHoldBack(position, heading) ? 0.0f
-                                  : hinted > 0.0f                   ? hinted * std::min(style.pace, 1.0f)
-                                  : style.pace < 1.0f               ? cruise
-                                                                    : std::max(cruise, glm::dot(velocity, heading));
+        bool holdsBack = ShouldHoldBack(position, heading);
+        if (player) holdsBack = player->HoldsBack(holdsBack);
+        float wantedSpeed = holdsBack           ? 0.0f
+                            : hinted > 0.0f     ? hinted * std::min(style.pace, 1.0f)
+                            : style.pace < 1.0f ? cruise
+                                                : std::max(cruise, glm::dot(velocity, heading));
+        // A player eases off where the line ahead bends more than it trusts itself to follow at speed.
+        if (player && !holdsBack && hinted <= 0.0f) wantedSpeed = std::min(wantedSpeed, CornerSpeed(progress));
         // In the air a push does nothing, so the thumb waits for the landing.
         if (!progress.Here().airborne)
             thumb.Push(PushFor(heading * wantedSpeed + CarrierVelocity(position), velocity, heading));

@@ -1,0 +1,70 @@
+#pragma once
+
+// A pilot that plays as a player does rather than as a perfect thumb: it sees late, misjudges when a timed obstacle
+// lets it through, and drifts off its lane.
+
+#include <cstdint>
+#include <deque>
+#include <random>
+#include <string>
+
+#include "engine/core/Math.h"
+
+namespace Drive {
+
+/// One player's hand and eye, all drawn from a seed, so that the same seed plays the same run. A skill of 1 is the
+/// strong pilot's equal; at 0 it sees a third of a second late and misjudges a window by a quarter of a second.
+class Player {
+public:
+    Player(float skill, std::uint32_t seed);
+
+    struct Seen {
+        Vector3 position;
+        Vector3 velocity;
+    };
+    /// Where it sees the ball, given where the ball is now: a reaction time ago.
+    Seen See(const Vector3& position, const Vector3& velocity);
+    /// Whether it holds back, given whether holding back is right now: it acts on what it saw a reaction time ago,
+    /// give or take its misjudgement of this obstacle's window, which it draws afresh each time it meets one. Having
+    /// held back for some seconds on end, it loses patience and goes.
+    bool HoldsBack(bool shouldHoldBack);
+    /// How far to the right of its lane it has drifted, in metres, a frame on from the last.
+    float Drift(float frameSeconds);
+    /// The ball was put back somewhere: what it saw of it before is no use any more.
+    void Forget();
+    /// How much nearer the road's edge than the strong pilot it lets itself go, in metres.
+    [[nodiscard]] float EdgeSlack() const { return edgeSlack; }
+
+    [[nodiscard]] float ReactionSeconds() const { return reaction; }
+    [[nodiscard]] float MisjudgementSeconds() const { return misjudgement; }
+
+private:
+    [[nodiscard]] int FramesLate(float seconds) const;
+
+    std::mt19937 random;
+    float reaction;
+    float misjudgement;
+    float driftMetres;
+    float edgeSlack;
+    float drift = 0.0f;
+    float windowError = 0.0f;
+    bool wasHolding = false;
+    int held = 0;     // frames it has held back on end
+    int dashing = 0;  // frames it goes on for, having lost patience
+    std::deque<Seen> seen;
+    std::deque<bool> verdicts;
+};
+
+/// Whether the ball is near something that moves on a schedule and must be timed: a hammer, a saw, a spike, a
+/// bumper, a spawner's shot, a moving platform and the like.
+bool NearTimedObstacle(const Vector3& ball);
+
+/// The hazards of the course on show, as "N of K kinds": things of one kind within a few metres of one another count
+/// as one (a row of spikes is one hazard).
+struct Hazards {
+    int count = 0;
+    int kinds = 0;
+};
+Hazards CountHazards();
+
+}  // namespace Drive
