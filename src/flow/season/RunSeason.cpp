@@ -215,7 +215,7 @@ void RunSeason::Gameplay_OnSeasonItemReached(Engine::Collider& collider) {
         shared.eventAnalytics->LogCollect(
             EV::Source::level_normal, EV::Trigger::coreGame, EV::UserAction::collide,
             isSeason ? EV::OfferNames::pickUpSeasonItem : EV::OfferNames::pickUpRoadTripItem,
-            {.season = isSeason ? count : 0});
+            isSeason ? Received{.season = count} : Received{.items = {{EV::OfferItems::roadTripItem, count}}});
     }
 }
 

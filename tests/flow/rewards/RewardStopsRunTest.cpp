@@ -25,7 +25,9 @@
 #include "gameplay/pickups/CloverLeaf.h"
 #include "gameplay/pickups/CoinPot.h"
 #include "gameplay/pickups/PickGameCards.h"
+#include "gameplay/pickups/season/SeasonCollectItem.h"
 #include "progress/economy/Economy.h"
+#include "services/publisher/HalcynController.h"
 #include "ui/framework/UIItemContainer.h"
 #include "ui/rewards/HomingParticles.h"
 
@@ -148,6 +150,28 @@ TEST_F(RewardStopsRunTest, TheFourthLeafMakesEveryLaterCoinCountTwice) {
     RunSeconds(1.0f);
     EXPECT_TRUE(leaf->isCollected);
     EXPECT_FALSE(leaf->Object().IsActiveSelf());
+}
+
+// The trip's item counts on the trip, and its collect says what was received: one road-trip item.
+TEST_F(RewardStopsRunTest, ARoadTripItemTakenInTheRunIsReportedAsOneTripItem) {
+    shared.economy->Debug_GetUserInvetory().lastUnlockedLevel = 6;
+    HalcynController::DebugSetConfigValue("WeekendEvent", 1);
+    shared.economy->Debug_GetUserInvetory().SetRoadTrip(1);
+    ASSERT_TRUE(shared.economy->RoadTrip_UserAttending());
+    StateGame& run = Play(6);
+    const Engine::Ref<SeasonCollectItem> item = run.currentLevel->seasonCollectItem;
+    ASSERT_TRUE(item && item->triggerCollider);
+    shared.gameplay->OnSeasonItemReached(*item->triggerCollider);
+    EXPECT_EQ(run.Record().collectedRoadTrip, 1);
+    std::string received;
+    const std::string events = ReadDataFile("analytics.jsonl");
+    for (const std::string_view line : Engine::Split(events, '\n')) {
+        if (line.empty()) continue;
+        const Engine::Json params = Engine::Json::Parse(line)["params"];
+        if (params.Has("offer_name") && params["offer_name"].AsString() == "pickUpRoadTripItem")
+            received = params["offer_items"].AsString();
+    }
+    EXPECT_EQ(received, R"({"roadTripItem":1})");
 }
 
 TEST_F(RewardStopsRunTest, LeavingTheStandsCarouselLetsTheRunGoOnWithTheStandTakenAndTheRingStill) {
