@@ -12,6 +12,7 @@
 #include "flow/rewards/MediatorSlotMachine.h"
 #include "flow/rewards/ScreenCloverRestart.h"
 #include "flow/rewards/UISlotMachine.h"
+#include "flow/roadtrip/RoadTripScreens.h"
 #include "flow/run/InGameCoinPotPopup.h"
 #include "flow/run/InPickGameCardsPopup.h"
 #include "flow/run/ScreenGameModesInGame.h"
@@ -172,6 +173,38 @@ TEST_F(RewardStopsRunTest, ARoadTripItemTakenInTheRunIsReportedAsOneTripItem) {
             received = params["offer_items"].AsString();
     }
     EXPECT_EQ(received, R"({"roadTripItem":1})");
+}
+
+// The trip's pack is claimed for a skip ticket: the ball stops, the ticket is torn, and only then are the four items
+// paid; the run is no longer clean and its record lists the ticket, and the claim says what it received.
+TEST_F(RewardStopsRunTest, ARoadTripPackPaysItsFourItemsOnceTheTicketIsTorn) {
+    shared.economy->Debug_GetUserInvetory().lastUnlockedLevel = 6;
+    HalcynController::DebugSetConfigValue("WeekendEvent", 1);
+    shared.economy->Debug_GetUserInvetory().SetRoadTrip(1);
+    StateGame& run = Play(6);
+    const Engine::Ref<SeasonCollectPack> pack = run.currentLevel->seasonCollectPack;
+    ASSERT_TRUE(pack && pack->triggerCollider);
+    ASSERT_TRUE(run.Record().cleanRun);
+    shared.gameplay->OnSeasonPackEnter(*pack->triggerCollider);
+    Press(shared.ui->roadTripIngamePackPopup->Object(), "Claim");
+    EXPECT_FALSE(run.Record().cleanRun);
+    EXPECT_THAT(run.Record().adsSkippedRV, testing::ElementsAre(Telvane::AdPlacement::RoadTripItemsPack));
+    EXPECT_EQ(shared.economy->RoadTrip_GetCollectItems(), 0) << "the ticket is torn first";
+    RunSeconds(1.0f);
+    EXPECT_EQ(shared.economy->RoadTrip_GetCollectItems(), 4);
+    EXPECT_EQ(run.Record().collectedRoadTrip, 4);
+    std::string action;
+    std::string received;
+    const std::string events = ReadDataFile("analytics.jsonl");
+    for (const std::string_view line : Engine::Split(events, '\n')) {
+        if (line.empty()) continue;
+        const Engine::Json params = Engine::Json::Parse(line)["params"];
+        if (!params.Has("placement_id") || params["placement_id"].AsString() != "RoadTripItemsPack") continue;
+        action = params["user_action"].AsString();
+        if (params.Has("offer_items")) received = params["offer_items"].AsString();
+    }
+    EXPECT_EQ(action, "collect");
+    EXPECT_EQ(received, R"({"roadTripItem":"4"})");
 }
 
 TEST_F(RewardStopsRunTest, LeavingTheStandsCarouselLetsTheRunGoOnWithTheStandTakenAndTheRingStill) {
