@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/device/Application.h"
 #include "engine/scene/SceneObject.h"
+#include "flow/ads/IdleInterstitialManager.h"
 #include "flow/analytics/AnalyticsFacade.h"
 #include "flow/analytics/EventAnalyticsController.h"
 #include "flow/finish/ScreenFinishMission.h"
@@ -576,6 +577,7 @@ void StateGameGoalBall::SessionManager_OnApplicationEnteredBackground(Telvane::G
     if ((session == GameSessionStatus::LevelPlay || session == GameSessionStatus::LevelFinish) &&
         gameState == GameState::countdown) {
         Pause(true);
+        IdleInterstitialManager::SetActive(false, IdleInterstitialManager::Source::unknown);
     }
     StateGameMode::SessionManager_OnApplicationEnteredBackground(status);
 }
@@ -587,6 +589,7 @@ void StateGameGoalBall::SessionManager_OnApplicationResumed(Telvane::GameSession
         screen.SetActions({*this, [this] { ScreenNoInternet_Continue(); }});
         screen.Show(false);
     } else if (gameState == GameState::countdown && !IsPauseScreenVisible()) {
+        // A countdown that the player paused before leaving stays paused behind its pause screen.
         Pause(false);
     }
     StateGameMode::SessionManager_OnApplicationResumed(status);

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
+#include "flow/analytics/AnalyticsFacade.h"
 #include "flow/analytics/EventAnalyticsController.h"
 #include "flow/hub/SharedData.h"
 #include "flow/hub/SharedGameplayData.h"
@@ -215,7 +216,7 @@ void RunSeason::Gameplay_OnSeasonItemReached(Engine::Collider& collider) {
         shared.eventAnalytics->LogCollect(
             EV::Source::level_normal, EV::Trigger::coreGame, EV::UserAction::collide,
             isSeason ? EV::OfferNames::pickUpSeasonItem : EV::OfferNames::pickUpRoadTripItem,
-            {.season = isSeason ? count : 0});
+            isSeason ? Received{.season = count} : Received{.items = {{EV::OfferItems::roadTripItem, count}}});
     }
 }
 
@@ -251,31 +252,50 @@ void RunSeason::OnPackClaim() {
     if (!activePack || activePack->isCollected || claiming || !level || event == Event::none) return;
     claiming = true;
     SharedData& shared = run.Shared();
+    run.Record().cleanRun = false;
+    if (RunBall* const ball = run.Ball()) ball->Stop(false, OrientedPoint::none);
     SetPackCard({}, 0);
     PackCard().Hide(false);
+    const auto placement =
+        event == Event::season ? Telvane::AdPlacement::SeasonItemsPack : Telvane::AdPlacement::RoadTripItemsPack;
+    run.currentAdPlacement = placement;
+    shared.ConsumeRVTicket(placement);
+    run.Record().adsSkippedRV.push_back(placement);
+    if (shared.eventAnalytics) {
+        shared.eventAnalytics->BeginRVSkipped(EV::Source::level_normal, EV::Trigger::coreGame, EV::UserAction::collect,
+                                              placement);
+    }
+    shared.ui->ConsumeRVTicket(run.Wallet().GetRVTickets(), {run, [this] { OnRewardedSuccess_PackClaim(); }});
+}
+
+void RunSeason::OnRewardedSuccess_PackClaim() {
+    if (!activePack || event == Event::none) {
+        claiming = false;
+        return;
+    }
+    SharedData& shared = run.Shared();
     const bool isSeason = event == Event::season;
     const int count = isSeason ? SeasonDetails::itemsCountPack : EconomySettings::roadTripItemsCountPack;
     const auto placement = isSeason ? Telvane::AdPlacement::SeasonItemsPack : Telvane::AdPlacement::RoadTripItemsPack;
-    shared.ConsumeRVTicket(placement);
     if (shared.eventAnalytics) {
-        shared.eventAnalytics->BeginRVSkipped(EV::Source::level_normal, EV::Trigger::coreGame, EV::UserAction::claim,
-                                              placement);
+        shared.eventAnalytics->EndRV(
+            placement, isSeason ? EV::OfferNames::coreSeasonItemPackClaim : EV::OfferNames::coreRoadTripPackClaim,
+            isSeason ? Received{.season = count} : Received{.items = {{EV::OfferItems::roadTripItem, count}}});
     }
     activePack->StartCollectAnimation(CollectedSoFar(), CompletedMilestones(), count);
     HapticFeedback::Trigger(HapticFeedback::HapticFeedbackType::ImpactMedium);
     // The road trip's pack sounds each of its pieces as it leaves; a season's pack is heard at its claim as well.
     if (isSeason) UIPublicEvents::FireUIUpgradeSphere();
-    AddItems(count);
-    Economy& economy = run.Wallet();
-    isSeason ? economy.OnCollectedSeasonPack() : economy.OnCollectedRoadTripPack();
-    StoredMarks::seasonPackLevel.Set(markedLevel);
-    if (shared.eventAnalytics) {
-        shared.eventAnalytics->EndRV(
-            placement, isSeason ? EV::OfferNames::coreSeasonItemPackClaim : EV::OfferNames::coreRoadTripPackClaim,
-            {.season = isSeason ? count : 0});
-    }
     activePack = nullptr;
     claiming = false;
+    Economy& economy = run.Wallet();
+    isSeason ? economy.OnCollectedSeasonPack() : economy.OnCollectedRoadTripPack();
+    AddItems(count);
+    StoredMarks::seasonPackLevel.Set(markedLevel);
+    if (isSeason && shared.analyticsFacade) {
+        shared.analyticsFacade->LogSeasonAction(economy.GetSeason(), AnalyticsFacade::SeasonAction::RVItemsPack,
+                                                economy.GetLastUnlockedLevel());
+    }
 }
 
 }  // namespace Vessa

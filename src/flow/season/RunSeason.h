@@ -62,6 +62,7 @@ private:
     Engine::Ref<SeasonCollectItem> PlaceItem(Level& level, const OrientedPoint& location);
     void PlacePack(Level& level);
     void OnPackClaim();
+    void OnRewardedSuccess_PackClaim();
 
     StateGameBase& run;
     const RunRewardStops* rewardStops;

@@ -12,6 +12,7 @@
 #include "flow/rewards/MediatorSlotMachine.h"
 #include "flow/rewards/ScreenCloverRestart.h"
 #include "flow/rewards/UISlotMachine.h"
+#include "flow/roadtrip/RoadTripScreens.h"
 #include "flow/run/InGameCoinPotPopup.h"
 #include "flow/run/InPickGameCardsPopup.h"
 #include "flow/run/ScreenGameModesInGame.h"
@@ -25,7 +26,9 @@
 #include "gameplay/pickups/CloverLeaf.h"
 #include "gameplay/pickups/CoinPot.h"
 #include "gameplay/pickups/PickGameCards.h"
+#include "gameplay/pickups/season/SeasonCollectItem.h"
 #include "progress/economy/Economy.h"
+#include "services/publisher/HalcynController.h"
 #include "ui/framework/UIItemContainer.h"
 #include "ui/rewards/HomingParticles.h"
 
@@ -148,6 +151,60 @@ TEST_F(RewardStopsRunTest, TheFourthLeafMakesEveryLaterCoinCountTwice) {
     RunSeconds(1.0f);
     EXPECT_TRUE(leaf->isCollected);
     EXPECT_FALSE(leaf->Object().IsActiveSelf());
+}
+
+// The trip's item counts on the trip, and its collect says what was received: one road-trip item.
+TEST_F(RewardStopsRunTest, ARoadTripItemTakenInTheRunIsReportedAsOneTripItem) {
+    shared.economy->Debug_GetUserInvetory().lastUnlockedLevel = 6;
+    HalcynController::DebugSetConfigValue("WeekendEvent", 1);
+    shared.economy->Debug_GetUserInvetory().SetRoadTrip(1);
+    ASSERT_TRUE(shared.economy->RoadTrip_UserAttending());
+    StateGame& run = Play(6);
+    const Engine::Ref<SeasonCollectItem> item = run.currentLevel->seasonCollectItem;
+    ASSERT_TRUE(item && item->triggerCollider);
+    shared.gameplay->OnSeasonItemReached(*item->triggerCollider);
+    EXPECT_EQ(run.Record().collectedRoadTrip, 1);
+    std::string received;
+    const std::string events = ReadDataFile("analytics.jsonl");
+    for (const std::string_view line : Engine::Split(events, '\n')) {
+        if (line.empty()) continue;
+        const Engine::Json params = Engine::Json::Parse(line)["params"];
+        if (params.Has("offer_name") && params["offer_name"].AsString() == "pickUpRoadTripItem")
+            received = params["offer_items"].AsString();
+    }
+    EXPECT_EQ(received, R"({"roadTripItem":1})");
+}
+
+// The trip's pack is claimed for a skip ticket: the ball stops, the ticket is torn, and only then are the four items
+// paid; the run is no longer clean and its record lists the ticket, and the claim says what it received.
+TEST_F(RewardStopsRunTest, ARoadTripPackPaysItsFourItemsOnceTheTicketIsTorn) {
+    shared.economy->Debug_GetUserInvetory().lastUnlockedLevel = 6;
+    HalcynController::DebugSetConfigValue("WeekendEvent", 1);
+    shared.economy->Debug_GetUserInvetory().SetRoadTrip(1);
+    StateGame& run = Play(6);
+    const Engine::Ref<SeasonCollectPack> pack = run.currentLevel->seasonCollectPack;
+    ASSERT_TRUE(pack && pack->triggerCollider);
+    ASSERT_TRUE(run.Record().cleanRun);
+    shared.gameplay->OnSeasonPackEnter(*pack->triggerCollider);
+    Press(shared.ui->roadTripIngamePackPopup->Object(), "Claim");
+    EXPECT_FALSE(run.Record().cleanRun);
+    EXPECT_THAT(run.Record().adsSkippedRV, testing::ElementsAre(Telvane::AdPlacement::RoadTripItemsPack));
+    EXPECT_EQ(shared.economy->RoadTrip_GetCollectItems(), 0) << "the ticket is torn first";
+    RunSeconds(1.0f);
+    EXPECT_EQ(shared.economy->RoadTrip_GetCollectItems(), 4);
+    EXPECT_EQ(run.Record().collectedRoadTrip, 4);
+    std::string action;
+    std::string received;
+    const std::string events = ReadDataFile("analytics.jsonl");
+    for (const std::string_view line : Engine::Split(events, '\n')) {
+        if (line.empty()) continue;
+        const Engine::Json params = Engine::Json::Parse(line)["params"];
+        if (!params.Has("placement_id") || params["placement_id"].AsString() != "RoadTripItemsPack") continue;
+        action = params["user_action"].AsString();
+        if (params.Has("offer_items")) received = params["offer_items"].AsString();
+    }
+    EXPECT_EQ(action, "collect");
+    EXPECT_EQ(received, R"({"roadTripItem":"4"})");
 }
 
 TEST_F(RewardStopsRunTest, LeavingTheStandsCarouselLetsTheRunGoOnWithTheStandTakenAndTheRingStill) {
