@@ -26,6 +26,9 @@ private:
 
     void Start() override;
     void Update() override;
+    // The report and its button are drawn by the developers' GUI, as the debug menu's panels are, not as a canvas
+    // text with a button of the scene: the GUI takes its clicks without an event system, so the scene needs none, and
+    // the button is not drawn while a count runs.
     void OnGui() override;
 
     std::map<std::string, int> stats;

@@ -188,13 +188,12 @@ void DebugControls::DrawMainPage() {
     const bool joined = coins.Season_UserJoined();
     if (Gui::Button({right, next(), u, b}, fmt::format("S User: {}", joined ? "Joined" : "Not Joined"),
                     Coloured(orange))) {
-        // Joins the current season whatever its status; leaving needs nothing.
-        if (joined) {
-            coins.Season_DebugSetSeason(SeasonID{});
-        } else if (season) {
-            coins.Season_DebugSetSeason(season->seasonID);
+        // Joins the current season whatever its status.
+        const auto current = season ? std::optional(season->seasonID) : std::nullopt;
+        if (const auto set = DebugTexts::SeasonAfterUserPress(joined, current)) {
+            coins.Season_DebugSetSeason(*set);
+            coins.Save(false);
         }
-        coins.Save(false);
     }
     const float seasonRow = next(0.7f);
     if (Gui::Button({right, seasonRow, 0.6f * u, 0.7f * b}, fmt::format("S Items: {}", coins.Season_GetCollectItems()),

@@ -45,4 +45,9 @@ int NextSeasonMilestones(int count) {
     return count + 1 >= milestones ? 0 : count + 1;
 }
 
+std::optional<SeasonID> SeasonAfterUserPress(bool joined, std::optional<SeasonID> current) {
+    if (!current) return std::nullopt;
+    return joined ? SeasonID{} : *current;
+}
+
 }  // namespace Vessa::DebugTexts

@@ -151,6 +151,10 @@ std::string EventAnalyticsController::FormatWorldName(WorldName worldName) {
                        EnumName(worldName));
 }
 
+std::string EventAnalyticsController::SpawnpointNumber(int number) {
+    return fmt::format("{}{:03}", number < 0 ? "-" : "", number < 0 ? -static_cast<long long>(number) : number);
+}
+
 std::string EventAnalyticsController::RemoveUnderscoreAndCapitalizeNext(std::string_view input) {
     std::string output;
     char previous = 0;

@@ -29,6 +29,8 @@ public:
     static std::string FormatWorldName(WorldName worldName);
     /// "ad_skip" becomes "adSkip".
     static std::string RemoveUnderscoreAndCapitalizeNext(std::string_view input);
+    /// A spawnpoint's number in three digits at least, after its sign: "007", "-001" before the first checkpoint.
+    static std::string SpawnpointNumber(int number);
 
     void Init(SharedData& sharedData);
     void LogEvent(std::string_view eventName, Engine::Json eventParams);

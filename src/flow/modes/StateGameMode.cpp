@@ -351,7 +351,7 @@ void StateGameMode::RespawnAfterFall(int levelPercent, bool countsDeath) {
     GameEvents::Fire_OnFall(rules.gameType);
     if (shared.eventAnalytics) {
         shared.eventAnalytics->LogLevelFall(rules.gameType, currentLevelID, levelPercent,
-                                            fmt::format("{:03}", record.currentSpawnpointNumber),
+                                            EventAnalyticsController::SpawnpointNumber(record.currentSpawnpointNumber),
                                             record.currentSpawnpointDeaths);
     }
 }
@@ -367,7 +367,7 @@ void StateGameMode::OfferRevive() {
     const SharedGameplayData& record = Record();
     if (shared.eventAnalytics) {
         shared.eventAnalytics->LogLevelFall(rules.gameType, currentLevelID, record.levelProgressPercent,
-                                            fmt::format("{:03}", record.currentSpawnpointNumber),
+                                            EventAnalyticsController::SpawnpointNumber(record.currentSpawnpointNumber),
                                             record.currentSpawnpointDeaths);
     }
 }

@@ -46,7 +46,7 @@ void StateGameOneTry::FallRule() {
     FinishGame(false);
     if (shared.eventAnalytics) {
         shared.eventAnalytics->LogLevelFall(GameType::OneTry, currentLevelID, percent,
-                                            fmt::format("{:03}", record.currentSpawnpointNumber),
+                                            EventAnalyticsController::SpawnpointNumber(record.currentSpawnpointNumber),
                                             record.currentSpawnpointDeaths);
     }
 }

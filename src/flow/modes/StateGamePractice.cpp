@@ -160,7 +160,7 @@ void StateGamePractice::FallRule() {
     record.cleanRun = false;
     if (shared.eventAnalytics) {
         shared.eventAnalytics->LogLevelFall(GameType::Practice, currentLevelID, record.levelProgressPercent,
-                                            fmt::format("{:03}", record.currentSpawnpointNumber),
+                                            EventAnalyticsController::SpawnpointNumber(record.currentSpawnpointNumber),
                                             record.currentSpawnpointDeaths);
     }
 }

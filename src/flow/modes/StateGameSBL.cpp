@@ -176,7 +176,7 @@ void StateGameSBL::FallRule() {
     const SharedGameplayData& record = Record();
     if (shared.eventAnalytics) {
         shared.eventAnalytics->LogLevelFall(GameType::SuperBonus, currentLevelID, record.levelProgressPercent,
-                                            fmt::format("{:03}", record.currentSpawnpointNumber),
+                                            EventAnalyticsController::SpawnpointNumber(record.currentSpawnpointNumber),
                                             record.currentSpawnpointDeaths);
     }
 }

@@ -37,6 +37,15 @@ void InGameSpheres::SetBallsVisible(bool state) {
     for (const auto& slot : slots) slot->SetAlpha(state ? 1.0f : 0.0f);
 }
 
+void InGameSpheres::SetBallPicture(const Engine::Asset<Engine::Sprite>& picture) {
+    if (!picture) return;
+    for (const auto& slot : slots) slot->sprite = picture;
+}
+
+Engine::Asset<Engine::Sprite> InGameSpheres::BallPicture() const {
+    return slots.empty() ? Engine::Asset<Engine::Sprite>{} : slots.front()->sprite;
+}
+
 Vector3 InGameSpheres::SlotScreenPoint(int slot) const {
     if (slots.empty()) return {};
     const auto index = static_cast<std::size_t>(std::clamp(slot, 0, SlotCount() - 1));

@@ -243,8 +243,9 @@ void RunCheckpoints::Gameplay_OnSpawnpointReached(Engine::Collider& collider) {
         RetiredAnalytics::LogCheckpointContinuousPlay(StateGame::SessionPlayTime() - run.lastRespawnTime);
         run.lastLoggedSpawnpoint = number;
     }
-    if (!level.HaveSpawnpoint(&collider)) return;
+    // Without a connection no checkpoint counts, whichever level it belongs to.
     if (!NoNetManager::SpawnpointsActive()) return NoNetManager::ShowSpawnpointWarning(shared);
+    if (!level.HaveSpawnpoint(&collider)) return;
 
     level.SetSpawnpointActivated(&collider, true);
     if (shared.soundController) shared.soundController->OnSpawnPoint();

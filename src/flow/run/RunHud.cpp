@@ -18,6 +18,7 @@
 #include "ui/buttons/UIButton.h"
 #include "ui/displays/CoinsDisplay.h"
 #include "ui/displays/LivesDisplay.h"
+#include "ui/displays/SphereSprites.h"
 #include "ui/displays/TicketsDisplay.h"
 
 namespace Vessa {
@@ -87,12 +88,21 @@ void RunHud::SetLives(int count, float delay) {
     delay < atOnce ? display.SetValue(count, capacity) : display.SetValueAnimated(count, capacity, delay);
 }
 
+VessaSphereModels RunHud::PlayersModel() const {
+    return shared.currentSphereView ? shared.currentSphereView->GetSphereModel()
+           : shared.economy         ? shared.economy->GetSelectedSphere()
+                                    : VessaSphereModels::none;
+}
+
+void RunHud::ShowLivesPicture() {
+    const VessaSphereModels model = PlayersModel();
+    if (model != VessaSphereModels::none) shared.ui->buttonGameSpheres->SetBallPicture(SphereSprites::GetSprite(model));
+}
+
 void RunHud::ShowLivesBall() {
     UILifeSphereRenderer* const renderer = shared.ui->lifeSphereRenderer.Get();
     if (!renderer || renderer->visualSphereController || !shared.sphereManager) return;
-    const VessaSphereModels model = shared.currentSphereView ? shared.currentSphereView->GetSphereModel()
-                                    : shared.economy         ? shared.economy->GetSelectedSphere()
-                                                             : VessaSphereModels::none;
+    const VessaSphereModels model = PlayersModel();
     const Engine::Ref<VisualSphereView> view = shared.sphereManager->GetSphereView(model);
     if (!view) return;
     shared.SetupSphereProgression(*view);

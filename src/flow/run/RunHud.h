@@ -4,6 +4,7 @@
 
 #include "engine/core/Color.h"
 #include "engine/core/Math.h"
+#include "foundation/game/VessaSphereModels.h"
 
 namespace Vessa {
 
@@ -28,6 +29,8 @@ public:
     void ShowLives();
     void SetLives(int count, float delay);
     void SetLivesVisible(bool state);
+    /// The row's spare balls are pictures of the ball the player plays.
+    void ShowLivesPicture();
     /// Where spare ball `slot` sits, in pixels.
     [[nodiscard]] Vector3 SlotScreenPoint(int slot) const;
     void ShowTickets(bool state, int amount);
@@ -39,6 +42,8 @@ private:
     /// The player's ball, in the picture of the lives display for as long as the run's HUD shows.
     void ShowLivesBall();
     void ReleaseLivesBall();
+    /// The model of the ball in play, or else the one selected.
+    [[nodiscard]] VessaSphereModels PlayersModel() const;
 
     SharedData& shared;
 };

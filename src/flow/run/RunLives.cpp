@@ -20,6 +20,8 @@ constexpr float skipBlockAfterRespawn = 1.0f;  // s
 
 void RunLives::CheckLives() {
     run.hud.ShowLives();
+    // The spare balls look like the ball in play, whichever it is at this run's start.
+    run.hud.ShowLivesPicture();
     run.hud.SetLives(run.Wallet().GetLives(), 0.0f);
     SetVisibleLives(true);
 }

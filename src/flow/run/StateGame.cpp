@@ -93,6 +93,8 @@ void StateGame::Enter() {
         run.attempt = economy.AddLastUnlockedLevel_Attempts();
     }
 
+    // The gate the ball has come through closes behind it, so that the run cannot roll back into the level before.
+    if (const Engine::Ref<FinishGate> behind = Levels().PreviousGate()) behind->SetOpenBarrier(0.0f);
     lives.CheckLives();
     shared.SetupCurrentLevelSpecialItems();
     pickups.Prepare();

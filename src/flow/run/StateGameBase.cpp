@@ -1,6 +1,7 @@
 #include "flow/run/StateGameBase.h"
 
 #include "engine/core/Time.h"
+#include "engine/core/TypeName.h"
 #include "engine/runtime/PerRun.h"
 #include "flow/ads/IdleInterstitialManager.h"
 #include "flow/analytics/AnalyticsFacade.h"
@@ -195,7 +196,7 @@ void StateGameBase::SessionManager_OnApplicationEnteredBackground(Telvane::GameS
 }
 
 void StateGameBase::SessionManager_OnApplicationResumed(Telvane::GameSessionStatus /*status*/) {
-    shared.AppActivated("StateGame");
+    shared.AppActivated(Engine::TypeName(typeid(*this)));
     if (IsPauseScreenVisible()) IdleInterstitialManager::SetActive(true, IdleInterstitialManager::Source::IdlePause);
     PlaytimeTimer().RestartTimer();
 }

@@ -11,7 +11,12 @@ void AccountConnection::Register() {
     sdk.OnAuthSuccess.Add(*this, &AccountConnection::OnAuthSuccess);
     sdk.OnAuthFailed.Add(*this, &AccountConnection::OnAuthFailed);
     sdk.OnLinkConflict.Add(*this, &AccountConnection::OnLinkConflict);
-    Engine::Application::OnPause.Add(*this, &AccountConnection::OnPause);
+    Engine::Application::OnPause.Add(*this, [this](bool paused) {
+        if (!paused) OnAppResumed();
+    });
+    Engine::Application::OnFocus.Add(*this, [this](bool focused) {
+        if (focused) OnAppResumed();
+    });
 }
 
 void AccountConnection::OnPublisherReady() {
@@ -92,8 +97,8 @@ void AccountConnection::OnLinkConflict() {
 }
 
 // The player may have signed in to the platform while they were away.
-void AccountConnection::OnPause(bool paused) {
-    if (paused || status.state != State::NotConnected) return;
+void AccountConnection::OnAppResumed() {
+    if (status.state != State::NotConnected) return;
     const bool signedInBefore = wasSignedIn;
     Try([this] { wasSignedIn = games.IsAuthenticated(); });
     if (signedInBefore || !wasSignedIn) return;

@@ -48,7 +48,8 @@ private:
     void OnAuthSuccess(const std::string& playerID);
     void OnAuthFailed(AccountSdk::AuthError error);
     void OnLinkConflict();
-    void OnPause(bool paused);
+    /// Back in the window, by its focus or out of the background.
+    void OnAppResumed();
 
     AccountSdk& sdk;
     GamesService& games;

@@ -53,4 +53,12 @@ TEST(DebugTextsTest, TheGestureBeginsInTheCornerAndGoesOnInTheMiddle) {
     }
 }
 
+TEST(DebugTextsTest, TheSeasonUserButtonLeavesOrJoinsOnlyWithSeasonDetails) {
+    const auto some = static_cast<Vessa::SeasonID>(3);
+    EXPECT_EQ(SeasonAfterUserPress(true, some), Vessa::SeasonID{});
+    EXPECT_EQ(SeasonAfterUserPress(false, some), some);
+    EXPECT_EQ(SeasonAfterUserPress(true, std::nullopt), std::nullopt);
+    EXPECT_EQ(SeasonAfterUserPress(false, std::nullopt), std::nullopt);
+}
+
 }  // namespace

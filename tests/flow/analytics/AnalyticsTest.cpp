@@ -189,4 +189,11 @@ TEST_F(AnalyticsTest, ASeasonMilestoneAlsoReportsHowLongItTook) {
     EXPECT_THAT(values, testing::ElementsAre(0, 30, 1));
 }
 
+// A fall before the first checkpoint reports its spawnpoint as "-001", three digits after the sign as for any other.
+TEST(AnalyticsTextTest, SpawnpointNumbersHaveThreeDigitsAfterTheirSign) {
+    for (const auto& [number, text] : {std::pair{0, "000"}, {7, "007"}, {100, "100"}, {1234, "1234"}, {-1, "-001"}}) {
+        EXPECT_EQ(EventAnalyticsController::SpawnpointNumber(number), text) << number;
+    }
+}
+
 }  // namespace

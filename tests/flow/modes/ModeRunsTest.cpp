@@ -1,5 +1,10 @@
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+
+#include "engine/device/Application.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/scene/Scene.h"
+#include "flow/analytics/EventAnalyticsController.h"
 #include "flow/hub/SharedData.h"
 #include "flow/hub/SharedGameplayData.h"
 #include "flow/hub/UI.h"
@@ -15,6 +20,7 @@
 #include "gameplay/level/Level.h"
 #include "gameplay/level/gates/FinishGate.h"
 #include "gameplay/level/spawnpoints/Spawnpoint.h"
+#include "gameplay/sound/SoundController.h"
 #include "progress/GameEvents.h"
 #include "progress/missions/Mission.h"
 #include "progress/seasons/SeasonDetails.h"
@@ -43,6 +49,7 @@ protected:
 struct ModeCase {
     const char* name;
     EnterMode enter;
+    const char* stateName;
 };
 
 /// A mode with checkpoints on its level, entered and loaded.
@@ -107,6 +114,26 @@ TEST_P(ModeRunsTest, AWorldChangedUnderTheRunBringsItsWeatherAndTakesItAway) {
     EXPECT_EQ(FXSnowing::Root(), nullptr);
 }
 
+TEST_P(ModeRunsTest, TheReturnFromTheBackgroundReportsTheModesOwnState) {
+    EventAnalyticsController& analytics = EventAnalyticsController::Instance();
+    analytics.Init(shared);
+    shared.eventAnalytics = analytics;
+    shared.soundController = SoundController::Init();
+    Enter();
+    Engine::Application::SetInBackground(true);
+    RunFrames(1);
+    Engine::Application::SetInBackground(false);
+    // The report goes out a quarter of a minute after the return.
+    RunSeconds(16.0f);
+    const std::string events = ReadDataFile("analytics.jsonl");
+    const std::size_t activated = events.rfind("\"AppActivated\"");
+    ASSERT_NE(activated, std::string::npos);
+    const std::string report = events.substr(activated, events.find('\n', activated) - activated);
+    EXPECT_THAT(report, testing::HasSubstr(fmt::format("\"gameState\":\"{}\"", GetParam().stateName)));
+    shared.eventAnalytics = nullptr;
+    shared.soundController = nullptr;
+}
+
 TEST_F(ModeHalloweenTest, AGhostRacesGateLetsOneCloudOfBatsFlyUp) {
     SeasonDetails halloween;
     halloween.seasonID = SeasonID::Halloween_2024;
@@ -125,10 +152,10 @@ TEST_F(ModeHalloweenTest, AGhostRacesGateLetsOneCloudOfBatsFlyUp) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, ModeRunsTest,
-                         testing::Values(ModeCase{"Banana", &EnterThe<StateGameBanana>},
-                                         ModeCase{"Challenge", &EnterThe<StateGameCL>},
-                                         ModeCase{"Race", &EnterThe<StateGameRaces>},
-                                         ModeCase{"GhostRace", &EnterThe<StateGameRL>}),
+                         testing::Values(ModeCase{"Banana", &EnterThe<StateGameBanana>, "StateGameBanana"},
+                                         ModeCase{"Challenge", &EnterThe<StateGameCL>, "StateGameCL"},
+                                         ModeCase{"Race", &EnterThe<StateGameRaces>, "StateGameRaces"},
+                                         ModeCase{"GhostRace", &EnterThe<StateGameRL>, "StateGameRL"}),
                          [](const testing::TestParamInfo<ModeCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "engine/canvas/Text.h"
 #include "engine/device/Application.h"
+#include "engine/physics/Collider.h"
 #include "flow/hub/SharedData.h"
 #include "flow/hub/SharedGameplayData.h"
 #include "flow/hub/UI.h"
@@ -71,6 +72,9 @@ TEST_F(NoNetManagerTest, OfflineACheckpointIsNotTakenAndTheRunSaysWhy) {
     NoNetManager::Init(shared);
     NoNetManager::SetActive(true);
     RunFrames(3);
+    // Offline, a checkpoint of no level of the run tells why just the same.
+    shared.gameplay->OnSpawnpointReached(*Build(R"({"BoxCollider": {}})").GetComponent<Engine::Collider>());
+    EXPECT_TRUE(shared.ui->inGameWarningLabel->isVisible);
     shared.gameplay->OnSpawnpointReached(*spawnpoints[0]->triggerCollider);
     EXPECT_FALSE(spawnpoints[0]->IsActivated());
     EXPECT_NE(shared.currGameplayData->currentSpawnpointNumber, spawnpoints[0]->spawnpointNumber);

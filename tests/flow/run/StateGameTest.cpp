@@ -44,6 +44,7 @@
 #include "progress/economy/Economy.h"
 #include "ui/buttons/UIButton.h"
 #include "ui/displays/LivesDisplay.h"
+#include "ui/displays/SphereSprites.h"
 
 namespace Vessa {
 namespace {
@@ -226,6 +227,21 @@ TEST_F(StateGameTest, ACheckpointGivesABallWhileOneIsMissingAndElseATicket) {
     for (const auto& waiting : balls) EXPECT_FALSE(waiting);
 }
 
+TEST_F(StateGameTest, TheRowsSpareBallsArePicturesOfTheBallInPlay) {
+    ASSERT_TRUE(shared.economy->AquireSphere(VessaSphereModels::Cat, 0));
+    ASSERT_TRUE(shared.economy->SelectSphere(VessaSphereModels::Cat));
+    StateGame& run = Play(1);
+    const InGameSpheres& row = *shared.ui->buttonGameSpheres;
+    ASSERT_TRUE(row.BallPicture());
+    EXPECT_EQ(row.BallPicture(), SphereSprites::GetSprite(VessaSphereModels::Cat));
+
+    // Another ball at the next start: the row shows that one.
+    ASSERT_TRUE(shared.economy->AquireSphere(VessaSphereModels::Ball8, 0));
+    ASSERT_TRUE(shared.economy->SelectSphere(VessaSphereModels::Ball8));
+    run.lives.CheckLives();
+    EXPECT_EQ(row.BallPicture(), SphereSprites::GetSprite(VessaSphereModels::Ball8));
+}
+
 TEST_F(StateGameTest, ABallWonBackAtACheckpointIsCountedByTheLivesDisplayWhoseOwnBallHops) {
     StateGame& run = Play(2);
     const std::vector<Engine::Ref<Spawnpoint>> spawnpoints = ActiveSpawnpoints(run);
@@ -354,6 +370,18 @@ TEST_F(StateGameTest, TheRunsPlayTimeGoesOnWhileTheGameStandsStill) {
     RunSeconds(3.0f);
     EXPECT_EQ(Engine::Time::TimeScale(), 0.0f);
     EXPECT_GE(run.PlaytimeTimer().GetTime(1), 3.9f);
+}
+
+TEST_F(StateGameTest, TheGateBehindTheStartClosesAsTheRunBegins) {
+    LoadLevel(2);
+    const Engine::Ref<FinishGate> behind = shared.levelManager->PreviousGate();
+    ASSERT_TRUE(behind);
+    // As the finish of the level before left it, open behind the ball.
+    behind->SetOpenBarrier(1.0f);
+    machine.AddState(std::make_shared<StateGame>(machine, shared));
+    machine.ChangeState<StateGame>();
+    RunFrames(2);
+    EXPECT_EQ(behind->OpenedValue(), 0.0f);
 }
 
 TEST_F(StateGameTest, ADeepLinkEndsARunningLevelButNotOneThatIsBeingLeft) {

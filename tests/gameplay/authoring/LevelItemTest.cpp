@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <ranges>
 #include <set>
 
 #include "engine/core/Format.h"
@@ -14,8 +16,10 @@
 #include "gameplay/authoring/items/markers/LevelStart.h"
 #include "gameplay/authoring/items/markers/LocationMarkers.h"
 #include "gameplay/authoring/items/pickups/LevelCollectableGrid.h"
+#include "gameplay/authoring/items/terrain/LevelPipe.h"
 #include "gameplay/authoring/items/terrain/LevelTerrain.h"
 #include "gameplay/environment/EnvironmentSetter.h"
+#include "gameplay/geometry/generators/GeneratorHalfPipe.h"
 #include "gameplay/level/Level.h"
 #include "gameplay/level/ends/FinishPlatform.h"
 #include "gameplay/machines/Roullete.h"
@@ -240,6 +244,18 @@ TEST_F(LevelItemTest, AFinishPlatformIsFittedToTheRoadOrWithoutItsSourceMeshesDe
         }
         Engine::DestroyImmediate(level->Object());
     }
+}
+
+TEST_F(LevelItemTest, AHalfPipeWearsItsPatternAtTheTroughsOwnScale) {
+    const auto acrossTexture = [](const Engine::Mesh& mesh) {
+        const auto [low, high] = std::ranges::minmax(mesh.Read().uvs | std::views::transform(&Vector2::x));
+        return high - low;
+    };
+    auto& halfPipe = Add<LevelHalfPipe>();
+    const Engine::Mesh& made = *halfPipe.LevelObject().GetComponent<Engine::MeshRenderer>()->GetMesh();
+    Engine::Mesh own;
+    BBCurve::GeneratorHalfPipe().GenerateRendererMesh(halfPipe.outsideResolutionRenderer, halfPipe.backbone, own);
+    EXPECT_NEAR(acrossTexture(made), acrossTexture(own), 1e-3f);
 }
 
 TEST_F(LevelItemTest, APiecesMeshesHoldNoListsUntilReadAndMakeThemTheSameOnceThePiecesAreGone) {

@@ -1,3 +1,4 @@
+#include "engine/device/Application.h"
 #include "services/OutsideServices.h"
 #include "services/PublisherFixture.h"
 #include "services/account/AccountSdk.h"
@@ -27,7 +28,7 @@ struct SlowPlatform final : AccountSdk, GamesService {
     void ConnectPlatform() override { ++attempts; }
     void SwitchToLinkedPlayer() override {}
     std::string ProviderName() const override { return "Slow"; }
-    bool IsAuthenticated() const override { return true; }
+    bool IsAuthenticated() const override { return signedIn; }
     void Authenticate(Engine::Action<bool>) override {}
     std::string GetUserDisplayName() const override { return "Zo\u00EB\t\U0001F3B1"; }
     std::string GetUserId() const override { return "7"; }
@@ -38,6 +39,7 @@ struct SlowPlatform final : AccountSdk, GamesService {
         answer = onCompleted;
     }
 
+    bool signedIn = true;
     bool isLinked = false;
     int attempts = 0;
     std::vector<std::int64_t> scores;
@@ -117,6 +119,20 @@ TEST_F(PlatformAccountTest, ALinkConflictCountsAsConnectedAndLendsACleanedName) 
     platform.isLinked = true;
     platform.OnAuthSuccess("7");
     EXPECT_THAT(DebugLine(), testing::EndsWith("conflict=False switch=ok 7"));
+}
+
+TEST_F(PlatformAccountTest, APlayerWhoSignedInElsewhereIsConnectedOnComingBackToTheWindow) {
+    const auto platform = std::make_shared<SlowPlatform>();
+    platform->signedIn = false;
+    OutsideServices::Get().account = platform;
+    OutsideServices::Get().games = platform;
+    Start();
+    EXPECT_EQ(GetStatus().state, NotConnected);
+    platform->signedIn = platform->isLinked = true;
+    Engine::Application::OnFocus(false);
+    Engine::Application::OnFocus(true);
+    EXPECT_EQ(GetStatus().state, Connected);
+    EXPECT_EQ(platform->attempts, 0);
 }
 
 TEST_F(PlatformAccountTest, LevelsThatComeDuringAReportCollapseIntoTheHighest) {

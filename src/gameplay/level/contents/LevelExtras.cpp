@@ -107,6 +107,8 @@ void LevelExtras::SetActiveSlotMachines(bool state) {
     if (state && hasSlotMachineLocation && !slotMachine) {
         slotMachine = ResourceHandler::LoadSlotMachine();
         PlaceExtra(*slotMachine, slotMachineLocation, "SlotMachine - Level ");
+        // Its cabinet stands upright in the template as it is, so the slots' container keeps its own turn here;
+        // tipped by 90 degrees about x it would lie on its back until it first turned to the camera.
     }
     if (!slotMachine) return;
     slotMachine->Object().SetActive(state);
@@ -181,6 +183,7 @@ void LevelExtras::ShowBonusLevelPortal(bool state, Engine::Asset<Engine::Texture
         bonusLevelPortal->gameCamera = gameCamera;
         bonusLevelPortal->SetActiveCollider(true);
     } else if (!state && bonusLevelPortal) {
+        // A portal from the pool goes back to it, so the next level can take it again; a season's own is destroyed.
         const auto pooled = bonusLevelPortal->GetComponent<PooledObject>();
         pooled ? pooled->Despawn() : Engine::Destroy(bonusLevelPortal->Object());
         bonusLevelPortal = nullptr;

@@ -313,6 +313,7 @@ void FinishGate::SetActiveWorldsPortal(bool state, Color portalColor) {
     if (skyView) skyView->SetSuspended(state);
     rendererWorldPortal->OwnMaterial()->SetColor("_Color", portalColor);
     gateFloor->SetActive(!state);
+    // A gate whose window is open keeps its portal body when the overlay goes: the plain body would stand in it.
     normalGate->SetActive(!state && !isActivePortal);
 }
 

@@ -83,7 +83,6 @@ Engine::Asset<Engine::PhysicsMaterial> LevelHalfPipe::GetPhysicsMaterial() const
 LevelPiece::MeshMaker LevelHalfPipe::RendererMeshMaker() const {
     auto generator = GeneratorWith<GeneratorHalfPipe>(RendererSettings({}));
     generator.arcAngle = arcAngle;
-    generator.uvScale = LevelEditorConfig::terrainUVScale;  // It wears the road's pattern, so at the road's size.
     return [generator, resolution = outsideResolutionRenderer, shape = BackboneShape(backbone)](
                const Connection& connection, Engine::Mesh& mesh) {
         GeneratorHalfPipe joined = generator;
