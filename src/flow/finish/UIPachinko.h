@@ -139,6 +139,8 @@ private:
     Vector3 restingCameraPosition{-100.0f};
     /// Where the prizes wait on the piggy bank, from its middle on the screen.
     Vector2 piggyPrizeOffset{90.0f, 150.0f};
+    // The rewards panel's scale once fully shown. The template lays the panel out at the size it is read at (640
+    // wide), so it grows to 1; a panel drawn four times too large would set 0.25 here.
     float rewardsPanelScale = 1.0f;
     Engine::Tween showAni;
     Engine::Tween rewardsAni;

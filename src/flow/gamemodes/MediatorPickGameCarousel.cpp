@@ -19,7 +19,7 @@ namespace {
 
 using EV = EventVocabulary;
 
-constexpr const char* panelPath = "Prefabs/_UI/Run/ScreenGameModesInGame";
+constexpr const char* panelPath = "Prefabs/_UI/GameModes/ScreenGameModesInGame";
 // In front of the carousel's camera: the names over the cards, and the ring a little further and higher.
 constexpr Vector3 canvasPlace{0.0f, 0.0f, 11.0f};
 constexpr Vector3 cardsPlace{0.0f, 1.0f, 13.0f};

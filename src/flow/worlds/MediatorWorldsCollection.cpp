@@ -353,6 +353,8 @@ void MediatorWorldsCollection::ScreenOpenPack_OnShown() {
         const Engine::Ray ray = theCamera.ScreenPointToRay(screenPoint);
         return theCamera.GetTransform().InverseTransformPoint(ray.PointAt(cardTargetDistance));
     };
+    // Every item of the grid is a card's destination: the grid does not scroll, so no item can stand hidden above the
+    // list's top, and none is passed over for the prize slot or the space before the camera.
     const auto itemOfWorld = [&](int world) -> Engine::Ref<ScreenWorldsCollectionItem> {
         const auto place = std::ranges::find(Settings::worldCollectionPlacement, world);
         const int index = static_cast<int>(place - Settings::worldCollectionPlacement.begin());

@@ -130,6 +130,9 @@ void ScreenWorldsCollection::PlaceMilestone(const Engine::Ref<Engine::RectTransf
         transform.Child(child).Object().SetActive(child == static_cast<int>(type));
 }
 
+// The grid's insets, spacing and height are the template's: it holds the nine slots of a season of three rows, laid
+// out at the cell size of this screen, and the screen has no scrolling of its own. A season of more rows would need a
+// taller template; here only the compact rows' scale of the items follows the count.
 void ScreenWorldsCollection::SetSeasonDetails(int season, int itemsCount) {
     if (seasonTitleLabel) seasonTitleLabel->text = SeasonTitle(season);
     const bool compact = (itemsCount + itemsPerRow - 1) / itemsPerRow == compactRows;

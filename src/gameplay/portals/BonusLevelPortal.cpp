@@ -1,10 +1,13 @@
 #include "gameplay/portals/BonusLevelPortal.h"
 
 #include "engine/animation/Ease.h"
+#include "engine/assets/Assets.h"
+#include "engine/assets/Template.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
+#include "engine/runtime/PerRun.h"
 #include "engine/scene/SceneObject.h"
 #include "foundation/resources/SharedPools.h"
 #include "gameplay/portals/PortalTokenAnimation.h"
@@ -169,6 +172,13 @@ namespace ResourceHandler {
 constexpr SharedPool bonusLevelPortals{"Prefabs/_Level/BonusLevelPortal", 2, 8};
 
 Engine::Ref<Vessa::BonusLevelPortal> GetBonusLevelPortal() {
+    // A template that can't be had is said once, as the pool is made; the pool itself fails when it is first used.
+    struct Checked {
+        bool done = false;
+    };
+    if (!std::exchange(Engine::PerRun<Checked>().done, true) &&
+        !Engine::Assets::TryLoad<Engine::Template>(bonusLevelPortals.path))
+        Engine::Log::Error("BonusLevelPortal NOT FOUND in Resources/Prefabs/_Level/   !!!!");
     const auto portal = bonusLevelPortals.Get<Vessa::BonusLevelPortal>();
     portal->Object().SetName("BonusLevelPortal");
     return portal;

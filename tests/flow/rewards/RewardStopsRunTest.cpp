@@ -219,6 +219,7 @@ TEST_F(RewardStopsRunTest, LeavingTheStandsCarouselLetsTheRunGoOnWithTheStandTak
     EXPECT_EQ(StoredMarks::pickGameCardsLevel.Get(), 3);
     UIItemContainer& panel = *shared.ui->genericScreenContainerOnTop;
     ASSERT_TRUE(RunUntil([&] { return panel.GetScreen<ScreenGameModesInGame>() != nullptr; }));
+    EXPECT_EQ(panel.resourcePath, "Prefabs/_UI/GameModes/ScreenGameModesInGame");
     RunSeconds(0.6f);
     const PickGameCarousel& carousel = *shared.ui->pickGameCarousel;
     EXPECT_TRUE(carousel.Object().IsActiveSelf());

@@ -22,6 +22,7 @@
 #include "gameplay/geometry/generators/GeneratorHalfPipe.h"
 #include "gameplay/level/Level.h"
 #include "gameplay/level/ends/FinishPlatform.h"
+#include "gameplay/machines/Roullete.h"
 #include "gameplay/obstacles/platforms/Conveyor.h"
 #include "gameplay/obstacles/platforms/HingePlatform.h"
 #include "gameplay/obstacles/spawners/ObjectSpawner.h"
@@ -192,15 +193,19 @@ TEST_F(LevelItemTest, TheScenesLevelIsBakedOnceAndKeepsItsFirstActiveSetup) {
     EXPECT_FALSE(Engine::Scene::FindComponent<LevelController>(true));
 }
 
-TEST_F(LevelItemTest, TheCoinChestIsBakedUnderItsNameWithItsTriggerWaitingForThePhysics) {
+TEST_F(LevelItemTest, TheCoinChestAndTheRouletteAreBakedUnderTheirNamesTheChestsTriggerWaitingForThePhysics) {
     const Engine::Scene::ScopedMode playing(false, true);
-    Build(R"({"name": "LEVEL", "LevelController": {}, "children": [{"LevelCoinChest": {"instanceId": 7}}]})");
+    Build(R"({"name": "LEVEL", "LevelController": {}, "children": [{"LevelCoinChest": {"instanceId": 7}},
+                                                                         {"LevelRoullete": {"instanceId": 8}}]})");
     const auto level = ResourceHandler::LoadExistingLevel();
     RunFrames();
 
     const auto chest = Engine::Scene::FindComponent<CoinChestTarget>();
     ASSERT_TRUE(chest && chest->triggerCollider);
     EXPECT_EQ(chest->Object().Name(), "CoinChestTarget (7)");
+    const auto wheel = Engine::Scene::FindComponent<Roullete>();
+    ASSERT_TRUE(wheel);
+    EXPECT_EQ(wheel->Object().Name(), "Roullete (8)");
     EXPECT_FALSE(chest->triggerCollider->IsEnabled());
     level->SetEnablePhysics(true);
     EXPECT_TRUE(chest->triggerCollider->IsEnabled());

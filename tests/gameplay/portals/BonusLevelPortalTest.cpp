@@ -1,8 +1,12 @@
+#include "engine/assets/Assets.h"
+#include "engine/assets/Template.h"
+#include "engine/core/Json.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/SceneObject.h"
 #include "gameplay/level/Level.h"
 #include "gameplay/portals/BonusLevelPortal.h"
 #include "support/CourseTest.h"
+#include "support/EngineTest.h"
 
 namespace Vessa {
 namespace {
@@ -85,6 +89,34 @@ TEST_F(BonusLevelPortalTest, TheWindowShrinksRisesAndSlidesWithTheCameraWithinIt
     EXPECT_NEAR(portal.WindowFor(CameraAt(0.0f)).zoom, 1.0f, 1e-4f);
     EXPECT_NEAR(portal.WindowFor(CameraAt(15.0f)).zoom, 2.7f, 1e-4f);
     EXPECT_NEAR(portal.WindowFor(CameraAt(30.0f)).zoom, 2.7f, 1e-4f);
+}
+
+constexpr std::string_view portalPath = "Prefabs/_Level/BonusLevelPortal";
+/// While it is set, the portal's template cannot be read, as a lost or broken file could not.
+bool losePortal = false;
+const bool addedLostPortal =
+    Engine::Assets::AddProvider<Engine::Template>(portalPath, [](std::string_view) -> Engine::Asset<Engine::Template> {
+        if (losePortal) throw Engine::DataError("no portal here");
+        return nullptr;
+    });
+
+class LostBonusLevelPortalTest : public EngineTest {
+protected:
+    LostBonusLevelPortalTest() { Lose(true); }
+    ~LostBonusLevelPortalTest() override { Lose(false); }
+
+    static void Lose(bool state) {
+        losePortal = state;
+        Engine::Assets::UnloadIfUnused(portalPath);
+    }
+};
+
+TEST_F(LostBonusLevelPortalTest, AMissingTemplateIsSaidOnceWhenThePoolIsMadeAndThePoolFailsOnUse) {
+    EXPECT_ANY_THROW(ResourceHandler::GetBonusLevelPortal());
+    EXPECT_TRUE(TookError("BonusLevelPortal NOT FOUND in Resources/Prefabs/_Level/   !!!!"));
+    EXPECT_TRUE(TookError("no portal here"));
+    EXPECT_ANY_THROW(ResourceHandler::GetBonusLevelPortal());
+    EXPECT_FALSE(TookError("BonusLevelPortal NOT FOUND"));
 }
 
 }  // namespace

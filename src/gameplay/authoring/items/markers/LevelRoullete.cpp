@@ -7,7 +7,7 @@ namespace Vessa {
 REGISTER_COMPONENT(LevelRoullete);
 
 void LevelRoullete::Bake() {
-    Link<Roullete>(HandOver()).Object().SetName("Roullete");
+    Link<Roullete>(HandOver());
 }
 
 }  // namespace Vessa
