@@ -45,8 +45,8 @@ void InventoryMakerV4::StartGeneration() {
     generating = true;
     status = "starting...";
     levelSettingsData = Vessa::LevelSettingsData::CreateInstance(Vessa::LevelSettingsData::default_filename);
+    // A fresh record, with the first level open as every new player has it.
     userInventory = VessaV4::v4_UserInventory::CreateInstance("", false);
-    userInventory.levelData.clear();
     userInventory.appVersion = AppVersion;
     userInventory.playerName = PlayerName;
     SetCredentials();

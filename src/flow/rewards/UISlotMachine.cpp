@@ -24,16 +24,16 @@ void UISlotMachine::Describe(Engine::Fields& fields) {
     UIItem::Describe(fields);
     fields("theCamera", theCamera)("background", background)("buttonSpin", buttonSpin)("buttonCollect", buttonCollect);
     fields("prizesContainer", prizesContainer);
-    static constexpr std::array<std::array<std::string_view, 6>, 3> names{{
-        {"prize1", "prizeLabel1", "prizeIconCoin1", "prizeIconTicket1", "prizeIconRVTicket1", "prizeIconNothing1"},
-        {"prize2", "prizeLabel2", "prizeIconCoin2", "prizeIconTicket2", "prizeIconRVTicket2", "prizeIconNothing2"},
-        {"prize3", "prizeLabel3", "prizeIconCoin3", "prizeIconTicket3", "prizeIconRVTicket3", "prizeIconNothing3"},
+    static constexpr std::array<std::array<std::string_view, 5>, 3> names{{
+        {"prize1", "prizeLabel1", "prizeIconCoin1", "prizeIconTicket1", "prizeIconRVTicket1"},
+        {"prize2", "prizeLabel2", "prizeIconCoin2", "prizeIconTicket2", "prizeIconRVTicket2"},
+        {"prize3", "prizeLabel3", "prizeIconCoin3", "prizeIconTicket3", "prizeIconRVTicket3"},
     }};
     for (std::size_t i = 0; i < prizes.size(); ++i) {
-        const auto& [cell, label, coin, ticket, rvTicket, nothing] = names[i];
+        const auto& [cell, label, coin, ticket, rvTicket] = names[i];
         PrizeCell& prize = prizes[i];
         fields(cell, prize.cell)(label, prize.label)(coin, prize.iconCoin)(ticket, prize.iconTicket);
-        fields(rvTicket, prize.iconRVTicket)(nothing, prize.iconNothing);
+        fields(rvTicket, prize.iconRVTicket);
     }
 }
 
@@ -144,7 +144,7 @@ void UISlotMachine::ShowCollect(bool state) {
 void UISlotMachine::SetPrizeDetails(const SlotsReward& reward) {
     for (std::size_t i = 0; i < prizes.size(); ++i) {
         const PrizeCell& cell = prizes[i];
-        for (const auto& icon : {cell.iconCoin, cell.iconTicket, cell.iconRVTicket, cell.iconNothing}) {
+        for (const auto& icon : {cell.iconCoin, cell.iconTicket, cell.iconRVTicket}) {
             if (icon) icon->SetActive(false);
         }
         std::string text = fmt::format("+{}", reward.amounts[i]);
@@ -155,13 +155,9 @@ void UISlotMachine::SetPrizeDetails(const SlotsReward& reward) {
             case SlotsPrize::TicketsFew:
             case SlotsPrize::TicketsMany: icon = cell.iconTicket; break;
             case SlotsPrize::RVTicket: icon = cell.iconRVTicket; break;
-            // The reel's own blank face stands in its cell, so that a reel that won nothing reads as one that
-            // stopped on nothing, not as a cell that failed to fill; the label stays empty.
+            // A reel that won nothing leaves its cell empty.
             case SlotsPrize::Nothing:
-            case SlotsPrize::Jackpot:
-                icon = cell.iconNothing;
-                text.clear();
-                break;
+            case SlotsPrize::Jackpot: text.clear(); break;
         }
         if (icon) icon->SetActive(true);
         if (cell.label) cell.label->SetText(text);

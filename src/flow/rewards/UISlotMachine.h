@@ -55,8 +55,6 @@ public:
         Engine::Ref<Engine::SceneObject> iconCoin;
         Engine::Ref<Engine::SceneObject> iconTicket;
         Engine::Ref<Engine::SceneObject> iconRVTicket;
-        /// Shown when the reel won nothing, so that its cell is not left empty.
-        Engine::Ref<Engine::SceneObject> iconNothing;
     };
     std::array<PrizeCell, 3> prizes;
 

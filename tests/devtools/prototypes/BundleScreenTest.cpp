@@ -1,6 +1,7 @@
 #include <filesystem>
 
 #include "devtools/prototypes/bundles/AssetBundlesTest.h"
+#include "devtools/prototypes/bundles/DeleteMe.h"
 #include "engine/device/Http.h"
 #include "services/ServiceSettings.h"
 #include "support/EngineTest.h"
@@ -8,6 +9,14 @@
 namespace {
 
 using BundleScreenTest = EngineTest;
+
+// The placeholder among the bundle tools loads with a scene and does nothing there.
+TEST_F(BundleScreenTest, TheBundleToolsPlaceholderStandsInASceneAndDoesNothing) {
+    const Engine::SceneObject& holder = Build(R"({"name": "Placeholder", "DeleteMe": {}})");
+    ASSERT_TRUE(holder.GetComponent<DeleteMe>());
+    RunFrames(2);
+    EXPECT_EQ(holder.Name(), "Placeholder");
+}
 
 TEST_F(BundleScreenTest, EachDownloadKeepsItsOwnNameAndAFailedOneSavesNothing) {
     Vessa::ServiceSettings::SetBackendAddress("http://127.0.0.1:9");

@@ -65,6 +65,14 @@ TEST_F(RewardStopsRunTest, TheSlotMachinePaysItsSpinOnceHoweverOftenCollectIsTap
     RunSeconds(3.0f);
     EXPECT_EQ(shared.economy->GetSlotsSpins(), 1);
     EXPECT_EQ(shared.economy->GetCoins(), coins);
+    // The first spin's middle reel wins nothing: its cell stays empty, with no picture and no text.
+    ASSERT_EQ(reward.prize[1], SlotsPrize::Nothing);
+    const Engine::Ref<Engine::Transform> middle = screen.GetTransform().Find("Prizes/Prize2");
+    ASSERT_TRUE(middle);
+    for (const auto& part : middle->Object().GetComponentsInChildren<Engine::Transform>(true)) {
+        if (part == middle || part->Object().Name() == "Label") continue;
+        EXPECT_FALSE(part->Object().IsActiveInHierarchy()) << part->Object().Name();
+    }
     Press(screen.Object(), "Collect");
     Press(screen.Object(), "Collect");
     RunSeconds(0.5f);

@@ -1,0 +1,3 @@
+#include "devtools/prototypes/bundles/DeleteMe.h"
+
+REGISTER_COMPONENT(DeleteMe);

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+/// A placeholder left among the bundle tools: a scene may hold it, and it does nothing at its start or each frame.
+class DeleteMe final : public Engine::Component {
+private:
+    void Start() override {}
+    void Update() override {}
+};
