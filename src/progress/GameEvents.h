@@ -12,6 +12,8 @@ class Trampoline;
 }
 
 /// What happens in play, for missions to count without the game knowing of them. Times are seconds.
+/// Subscribe and unsubscribe on the main thread: the engine's events swap in a new list on each change, so a raise
+/// walks the list it began with, but the swap is not atomic. Every mission subscribes from the main thread.
 namespace Vessa::GameEvents {
 
 inline Engine::Event<GameType> OnLevelStart;

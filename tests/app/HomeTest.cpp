@@ -315,6 +315,30 @@ TEST_F(HomeTest, TheRatingRequestWaitsForAReturnFromAnyLevelRunAndNeverComesFrom
     EXPECT_THAT(withoutIt, testing::IsEmpty());
 }
 
+TEST_F(HomeTest, OnlyFiveStarsAskForAReviewAndTheFailedRequestIsLogged) {
+    ASSERT_TRUE(RunUntil(AtHome));
+    Economy& economy = *Shared().economy;
+    while (economy.GetLastUnlockedLevel() < HomePopupChain::rateUsLevel) economy.ProgressLevel();
+    TelvaneX::StateMachine& states = Controller()->States();
+    ScreenRateUs& request = *Shared().ui->screenRateUs;
+    const auto rate = [&](int stars) {
+        UserPrefs::SetBool(HomePopupChain::ppKeyRateUs, false);
+        states.ChangeState<StateGame>();
+        RunSeconds(1.0f);
+        states.ChangeState<StateMenu>();
+        RunSeconds(0.5f);
+        EXPECT_TRUE(request.isVisible) << stars;
+        request.SetRatedStars(stars);
+        Click(request.Object(), "Panel/Rate");
+        RunSeconds(0.5f);
+        EXPECT_FALSE(request.isVisible) << stars;
+    };
+    rate(4);
+    EXPECT_FALSE(TookWarning("request for review failed: ")) << "four stars ask for nothing";
+    rate(5);
+    EXPECT_TRUE(TookWarning("request for review failed: NoReviewService"));
+}
+
 TEST_F(HomeTest, ATabAskedForOnTheWayHomeTakesThePlaceOfEveryPopup) {
     ASSERT_TRUE(RunUntil(AtHome));
     Economy& economy = *Shared().economy;

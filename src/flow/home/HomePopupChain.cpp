@@ -166,8 +166,8 @@ bool HomePopupChain::TryRateUs(bool cameFromGame) {
 void HomePopupChain::OnRateUsSubmit(int ratedStars) {
     constexpr int happyPlayer = 4;
     shared.ui->screenRateUs->Hide(false);
-    // The desktop has no store to rate the game in.
-    if (ratedStars > happyPlayer) Engine::Log::Info("request for review: no review service on this platform");
+    // The desktop has no store to rate the game in: the request for a review flow always fails, and says so.
+    if (ratedStars > happyPlayer) Engine::Log::Warning("request for review failed: {}", "NoReviewService");
 }
 
 void HomePopupChain::TryGarageHelp(bool cameFromGame) {
