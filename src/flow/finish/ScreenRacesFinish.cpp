@@ -117,6 +117,8 @@ void ScreenRacesFinish::SetPlayerDetails() {
     const auto index = static_cast<std::size_t>(playerPlace - 1);
     if (index >= opponentsBalls.size()) return;
     const Vector3 player = opponentsBalls[index]->GetTransform().Position();
+    // The markers are bars above and below the picture in the template: each takes the picture's point across the list
+    // and keeps its own height, since at the point itself both would lie over the picture.
     for (const auto& marker : {playerMarker0, playerMarker1}) {
         const Vector3 at = marker->GetTransform().Position();
         marker->GetTransform().SetPosition({player.x, at.y, at.z});

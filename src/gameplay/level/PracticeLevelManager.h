@@ -13,7 +13,8 @@ public:
     static constexpr std::string_view sectionPrefix = "dif01";
     static constexpr int sectionCount = 14;
     static constexpr int sectionsPerLevel = 3;
-    /// s that the window may take to load before it gives up on what has not come.
+    /// s that the window may take to load before it gives up on what has not come. Practice could otherwise hang on its
+    /// loading screen for ever on a template that never arrives, with no way out; failed, it goes home instead.
     static constexpr float loadTimeLimit = 20.0f;
 
     /// The sections of a practice level, each from 1 to 14: fixed for the first four, then three different ones drawn

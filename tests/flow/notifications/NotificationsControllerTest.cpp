@@ -1,6 +1,7 @@
 #include "engine/core/Time.h"
 #include "engine/device/Application.h"
 #include "flow/notifications/NotificationsController.h"
+#include "foundation/storage/UserPrefs.h"
 #include "progress/seasons/SeasonDetails.h"
 #include "services/PublisherFixture.h"
 
@@ -13,6 +14,9 @@ using NotificationsControllerTest = PublisherFixture;
 TEST_F(NotificationsControllerTest, LeavingSchedulesTheRemindersAndReturningCancelsThem) {
     const auto scheduled = [&] { return Engine::Json::Parse(ReadDataFile("notifications.json"))["scheduled"]; };
     Build(R"({"NotificationsController": {}})").GetComponent<NotificationsController>()->Init();
+    EXPECT_EQ(
+        UserPrefs::GetString("NOTIF_DATA"),
+        R"({"iosDeviceToken":"","androidDeviceToken":"","didRequestAuthorisation":true,"hasAuthorisation":true})");
 
     SetInBackground(true);
     EXPECT_EQ(scheduled().Size(), 3U);
