@@ -1,11 +1,20 @@
+#include "devtools/MediatorViewer.h"
 #include "devtools/debug/InGameRaceReplay.h"
 #include "engine/scene/SceneObject.h"
+#include "flow/hub/MediatorManager.h"
+#include "flow/hub/SharedData.h"
 #include "foundation/scene/ObjectViewAsJson.h"
 #include "support/EngineTest.h"
 
 namespace {
 
 using DebugViewsTest = EngineTest;
+
+struct MediatorProbe : Vessa::BaseMediator {
+    using BaseMediator::BaseMediator;
+    static Engine::Ref<MediatorProbe> Create(Vessa::SharedData& shared) { return Open<MediatorProbe>(shared); }
+    void Init() {}
+};
 
 TEST_F(DebugViewsTest, OnlyOneRaceReplayStandsAndItsEndLetsANewOneIn) {
     Engine::SceneObject& first = Build(R"({"InGameRaceReplay": {}})");
@@ -45,6 +54,25 @@ TEST_F(DebugViewsTest, AnObjectViewRefreshesEveryFewFramesAndSaysWhenItHasNoObje
     view.objectToView = nullptr;
     view.Refresh();
     EXPECT_EQ(view.objectStr, "No object assigned.");
+}
+
+TEST_F(DebugViewsTest, AMediatorViewerOfAScenePicksUpTheGamesManagerAndListsItsMediatorsOnRefresh) {
+    auto& viewer = *Build(R"({"name": "Mediators", "MediatorViewer": {}})").GetComponent<MediatorViewer>();
+    Vessa::SharedData shared;
+    shared.mediatorManager = Vessa::MediatorManager::Create();
+    const auto open = MediatorProbe::Create(shared);
+    RunFrames(1);
+    EXPECT_TRUE(viewer.mediators.empty());
+
+    viewer.refresh = true;
+    RunFrames(1);
+    EXPECT_FALSE(viewer.refresh);
+    EXPECT_EQ(viewer.mediators, std::vector<std::string>{"[Vessa.MediatorProbe]"});
+
+    open->DestroyMediator();
+    viewer.refresh = true;
+    RunFrames(1);
+    EXPECT_TRUE(viewer.mediators.empty());
 }
 
 }  // namespace

@@ -97,6 +97,23 @@ TEST_F(MovingBoxTest, AMovingPlatformShowsItsAnchorsWhereItsScheduleStarts) {
     EXPECT_THAT(platform.GetVisualAnchoringPoint(0).position, IsNear(Vector3(0.0f, 0.0f, 1.0f), 1e-4f));
 }
 
+TEST_F(MovingBoxTest, AMovingPlatformsRefreshLeavesItsLevelObjectHoldingThePlatformAlone) {
+    const Engine::Scene::ScopedMode editing(true, false);
+    LevelController::ParentLevel();
+    auto& platform = Engine::SceneObject::Create("platform").AddComponent<LevelMovingPlatform>();
+    platform.Refresh();
+    Engine::Transform& levelObject = *platform.GetTransform().Find("LevelObject");
+    ASSERT_EQ(levelObject.ChildCount(), 1);
+    const Engine::Ref<Engine::Transform> kept = levelObject.Children().front();
+    Engine::SceneObject::Create("StrayBefore", &levelObject).GetTransform().SetAsFirstSibling();
+    Engine::SceneObject::Create("StrayAfter", &levelObject);
+    Engine::SceneObject::Create("StrayLast", &levelObject);
+    platform.Refresh();
+    ASSERT_EQ(levelObject.ChildCount(), 1);
+    EXPECT_EQ(levelObject.Children().front(), kept.Get());
+    EXPECT_EQ(kept->Object().Name(), "PlatformObject");
+}
+
 TEST(MovingBehaviourTest, ItsOwnerIsCalledWithTheEasedProgressTurnedRoundOnBackwardMoves) {
     MovingBehaviour movement;
     movement.schedule.forwardCurve = LevelEditorShared::CurveType::EaseInQuad;

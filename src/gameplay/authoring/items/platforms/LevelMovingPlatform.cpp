@@ -51,6 +51,17 @@ Engine::SceneObject& LevelMovingPlatform::PlatformObject() {
 }
 
 void LevelMovingPlatform::RefreshShape() {
+    // Its level object holds the platform alone: whatever else a stored level left under it goes, last and first in
+    // turn, sparing the platform.
+    Engine::Transform& levelTransform = LevelObject().GetTransform();
+    const auto kept = levelTransform.Find(platformObjectName);
+    while (levelTransform.ChildCount() > 1) {
+        for (const bool last : {true, false}) {
+            if (levelTransform.ChildCount() < 2) break;
+            Engine::Transform& child = last ? *levelTransform.Children().back() : *levelTransform.Children().front();
+            if (&child != kept.Get()) Engine::DestroyImmediate(child.Object());
+        }
+    }
     path.RefreshPath(Name(), "MovingPlatform->RefreshPath: ");
     Engine::SceneObject& platform = PlatformObject();
     auto& transform = platform.GetTransform();
