@@ -8,6 +8,8 @@
 #include "engine/core/Enum.h"
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
+#include "engine/core/Record.h"
+#include "engine/device/Application.h"
 #include "engine/device/Screen.h"
 #include "engine/gui/Gui.h"
 #include "engine/scene/Scene.h"
@@ -254,7 +256,10 @@ void PlayTestController::Load() {
 }
 
 void PlayTestController::Save() const {
-    UserPrefs::SaveRecord(storeKey, data);
+    // Laid out for reading inside the editor, compact on a device.
+    constexpr int editorIndent = 4;
+    UserPrefs::SetString(storeKey,
+                         Engine::WriteValue(data).Dump(Engine::Application::Current().isEditor ? editorIndent : -1));
 }
 
 void PlayTestController::OnSphereButtonSelected(int index) {

@@ -89,7 +89,7 @@ void StateDebugGame::Enter() {
         MediatorPlayARace::Create(shared, testUI, debugController, *this);
     }
     if (debugController.hideUIOnPlay) {
-        if (const auto respawner = Engine::Scene::Find("DEBUG Respawner")) respawner->SetActive(false);
+        if (const auto respawner = goDebugRespawner()) respawner->SetActive(false);
         if (testUI) testUI->Object().SetActive(false);
     }
     if (const auto* host = dynamic_cast<DebugController*>(&debugController); host && host->debugStartLevelsCrawler) {
@@ -390,6 +390,11 @@ void StateDebugGame::PlaytestUI_OnLevelSelected(int levelID, int /*levelVersion*
     }
 }
 
+Engine::Ref<Engine::SceneObject> StateDebugGame::goDebugRespawner() {
+    if (!_goDebugRespawner) _goDebugRespawner = Engine::Scene::Find("DEBUG Respawner");
+    return _goDebugRespawner;
+}
+
 int StateDebugGame::ProgressPercent() const {
     if (!shared.currentLevel) return 0;
     const auto followed = FollowedTarget();
@@ -400,8 +405,7 @@ int StateDebugGame::ProgressPercent() const {
 
 void StateDebugGame::Update() {
     if (Engine::Input::GetKeyDown(Engine::Key::U)) {
-        if (const auto respawner = Engine::Scene::Find("DEBUG Respawner"))
-            respawner->SetActive(!respawner->IsActiveSelf());
+        if (const auto respawner = goDebugRespawner()) respawner->SetActive(!respawner->IsActiveSelf());
         if (testUI) testUI->Object().SetActive(!testUI->Object().IsActiveSelf());
     }
     if (Engine::Input::GetKeyDown(Engine::Key::I)) PlaytestUI_OnGameSkipForward();

@@ -160,6 +160,8 @@ protected:
     /// The level id, version and prefix that the scene's name gives, as the built-in runs are filed.
     void SceneLevelIdentity(int& id, int& version, std::string& prefix) const;
     [[nodiscard]] int ProgressPercent() const;
+    /// The debug respawner's object, found by name on first use and kept, so that a hidden one can be shown again.
+    [[nodiscard]] Engine::Ref<Engine::SceneObject> goDebugRespawner();
 
     /// The video helper's state: it keeps the authored ends, starts 2 s after a load, records every attempt and replays
     /// its file recordings.
@@ -171,6 +173,7 @@ protected:
     bool builtInOpponentsLoaded = false;
     PlaytestHost& debugController;
     Engine::Ref<PlayTestController> testUI;
+    Engine::Ref<Engine::SceneObject> _goDebugRespawner;
     int currentSpawnPointNumber = -1;
     bool sphereStarted = false;
     bool runInProgress = false;

@@ -61,7 +61,7 @@ void StateDebugGameVH::Enter() {
     testUI = Engine::Scene::FindComponent<PlayTestController>();
     if (testUI) testUI->showSettingsButton = false;
     if (host.hideUIOnPlay) {
-        if (const auto respawner = Engine::Scene::Find("DEBUG Respawner")) respawner->SetActive(false);
+        if (const auto respawner = goDebugRespawner()) respawner->SetActive(false);
         if (testUI) testUI->Object().SetActive(false);
     }
     LoadFileRecordings();

@@ -3,10 +3,12 @@
 #include "devtools/playtest/PlayTestController.h"
 #include "devtools/playtest/Selector.h"
 #include "engine/core/Time.h"
+#include "engine/device/Application.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "foundation/ball/VessaTarget.h"
 #include "foundation/game/GameConfig.h"
+#include "foundation/storage/StoredRecord.h"
 #include "gameplay/ball/Gameplay.h"
 #include "gameplay/ball/PhysicalSphere.h"
 #include "support/EngineTest.h"
@@ -81,6 +83,20 @@ TEST_F(PlayTestControllerTest, ASlotAndTheModeReachTheBallWithTheJetpacksFullCha
         EXPECT_EQ(controller.currentPhysicsMode, mode);
         EXPECT_EQ(gameplay->GetVessaTarget()->jetpackChargeTotalTime, 3.0f);
     }
+}
+
+// The ball slots are stored as one line on a device and laid out for reading inside the editor; both read back.
+TEST_F(PlayTestControllerTest, TheStoredSlotsAreLaidOutInsideTheEditorOnly) {
+    for (const bool editor : {false, true}) {
+        Engine::Application::Current().isEditor = editor;
+        UserPrefs::DeleteAll();
+        PlayTestController& controller = Controller();
+        const std::string stored = UserPrefs::GetString(PlayTestController::storeKey);
+        EXPECT_EQ(stored.find('\n') != std::string::npos, editor) << stored;
+        controller.Load();
+        EXPECT_EQ(controller.Data().spheresProps.size(), 10U);
+    }
+    Engine::Application::Current().isEditor = false;
 }
 
 // The scenes follow one another in the order of their names, the first after the last; a level loaded from the

@@ -1,4 +1,5 @@
 #include "engine/core/Record.h"
+#include "engine/device/Application.h"
 #include "engine/runtime/PerRun.h"
 #include "foundation/storage/Crypto.h"
 #include "progress/DamagedForms.h"
@@ -386,6 +387,14 @@ TEST_F(StoredRecordsTest, TheFirstFormatKeepsItsOwnRules) {
     ASSERT_EQ(first.spheres.size(), 2U);
     EXPECT_EQ(first.spheres[0].slotIndex, 1);
     EXPECT_EQ(first.SphereInSlot(3)->model, VessaSphereModels{2});
+
+    // Stored as one line on a device, laid out for reading inside the editor.
+    for (const bool editor : {false, true}) {
+        Engine::Application::Current().isEditor = editor;
+        first.Save();
+        EXPECT_EQ(UserPrefs::GetString("UserInventory", "").find('\n') != std::string::npos, editor);
+    }
+    Engine::Application::Current().isEditor = false;
 }
 
 TEST_F(StoredRecordsTest, TheFifthVersionWorksOutCoinsAndBallsFromTheFourth) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Record.h"
+#include "engine/device/Application.h"
 #include "foundation/storage/StoredRecord.h"
 #include "progress/economy/JsonSettingsManager.h"
 #include "progress/economy/UserInventoryBase.h"
@@ -8,7 +9,8 @@
 namespace Vessa {
 
 /// How inventory versions 1 to 3 are stored: as JSON without a tag, with the defaults from a settings file.
-/// `Record` gives `storedIndent`: -1 for compact text, else the spaces of each level.
+/// `Record` gives `storedIndent`: -1 for compact text, else the spaces of each level; and may give `editorIndent`, the
+/// spaces inside the editor.
 template <class Record>
 struct PlainInventory {
     static Record CreateInstance(std::string_view filename = Record::default_filename, std::string_view path = "") {
@@ -32,7 +34,11 @@ struct PlainInventory {
     }
 
     void Save() {
-        UserPrefs::SetString(UserInventoryBase::storageKey, Engine::WriteValue(Self()).Dump(Record::storedIndent));
+        int indent = Record::storedIndent;
+        if constexpr (requires { Record::editorIndent; }) {
+            if (Engine::Application::Current().isEditor) indent = Record::editorIndent;
+        }
+        UserPrefs::SetString(UserInventoryBase::storageKey, Engine::WriteValue(Self()).Dump(indent));
     }
 
     std::string path;

@@ -44,7 +44,8 @@ struct v1_VessaSphereData {
 /// The first format of the inventory, from a design with experience, diamonds and energy. Only the name carries over.
 struct v1_UserInventory : Vessa::PlainInventory<v1_UserInventory> {
     static constexpr std::string_view default_filename = "v1/UserInventory";
-    static constexpr int storedIndent = -1;  // compact, as the game wrote it
+    static constexpr int storedIndent = -1;  // compact, as the game wrote it on a device
+    static constexpr int editorIndent = 4;
     static constexpr int xpLevel = 0;
 
     static v1_UserLevelData CreateUserLevelData(int id) { return {.levelID = id}; }
