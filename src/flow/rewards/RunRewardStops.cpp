@@ -273,7 +273,8 @@ void RunRewardStops::OnRewardedSuccess_CoinPotClaim() {
     UI& ui = *run.Shared().ui;
     ui.coinPotPopup->SetAction({});
     CoinParticles& coins = *ui.coinParticlesBig;
-    coins.source = &ui.coinPotPopup->Rect();
+    const Engine::Ref<Engine::RectTransform> label = ui.coinPotPopup->CoinsLabelRect();
+    coins.source = label ? label : Engine::Ref<Engine::RectTransform>(&ui.coinPotPopup->Rect());
     // Into the level's coins, which the run shows and which count them, not the balance, which the run keeps hidden.
     coins.Redirect(&ui.levelCoinsDisplay->Rect());
     coins.Show(coinsFlightSeconds, coinsHoming);

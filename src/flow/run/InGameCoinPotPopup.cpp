@@ -1,5 +1,6 @@
 #include "flow/run/InGameCoinPotPopup.h"
 
+#include "engine/canvas/RectTransform.h"
 #include "engine/canvas/Text.h"
 #include "engine/canvas/layout/Layout.h"
 #include "ui/buttons/UIButton.h"
@@ -21,6 +22,10 @@ void InGameCoinPotPopup::SetDetails(int coinsAmount) {
     coinsLabel->SetText(fmt::format("+{}", coinsAmount));
     // The amount's width moves the coin beside it.
     if (Engine::Transform* row = coinsLabel->GetTransform().Parent()) Engine::Layout::RebuildAll(row->Object());
+}
+
+Engine::Ref<Engine::RectTransform> InGameCoinPotPopup::CoinsLabelRect() const {
+    return coinsLabel ? coinsLabel->GetComponent<Engine::RectTransform>() : nullptr;
 }
 
 void InGameCoinPotPopup::SetAction(Engine::Action<> claim) {

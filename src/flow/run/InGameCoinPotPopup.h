@@ -4,8 +4,9 @@
 #include "ui/framework/UIItem.h"
 
 namespace Engine {
+class RectTransform;
 class Text;
-}
+}  // namespace Engine
 
 namespace Vessa {
 
@@ -23,6 +24,8 @@ public:
     /// An empty action clears it.
     void SetAction(Engine::Action<> onClaim);
     void OnButtonClaim();
+    /// Where the pot's coins take off from once it is claimed.
+    [[nodiscard]] Engine::Ref<Engine::RectTransform> CoinsLabelRect() const;
 
 private:
     Engine::Action<> onClaim;

@@ -96,6 +96,9 @@ TEST_F(RewardStopsRunTest, ThePotsCoinsJoinTheLevelsAndArePaidOnlyByTheFinish) {
     // Leaving the pot during the claim keeps it until its coins have landed.
     shared.gameplay->OnCoinPotExit(*pot->triggerCollider);
     EXPECT_EQ(run.rewardStops.activeCoinPot.Get(), pot.Get());
+    // They take off from the card's amount.
+    ASSERT_TRUE(RunUntil([&] { return flight.Object().IsActiveSelf(); }, 3.0f));
+    EXPECT_EQ(flight.source.Get(), shared.ui->coinPotPopup->CoinsLabelRect().Get());
     RunSeconds(2.0f);
     EXPECT_EQ(run.Record().runCollectedPhysicalCoins, potCoins);
     EXPECT_FALSE(run.rewardStops.activeCoinPot);

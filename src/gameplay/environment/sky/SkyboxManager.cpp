@@ -20,7 +20,9 @@ REGISTER_COMPONENT(SkyboxManager);
 namespace {
 
 /// Below the camera that it is drawn behind, and further below for a texture, which must be ready before the window
-/// that shows it is drawn.
+/// that shows it is drawn. The main sky keeps to the camera it follows rather than to its camera's authored depth: the
+/// templates author -1 under the game camera's 0, which this gives the same, and a sky behind any other camera still
+/// draws just before that camera and not before the ones under it.
 constexpr float mainDepthOffset = 1.0f;
 constexpr float overlayDepthOffset = 0.5f;
 constexpr float viewDepthOffset = 2.0f;

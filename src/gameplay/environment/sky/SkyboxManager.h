@@ -90,6 +90,7 @@ private:
 
     Engine::Ref<Engine::Camera> mainCamera;
     Engine::Ref<Engine::Camera> claimedCamera;
+    /// Every sky template carries one light, which takes the layer of the sky's role and follows the sun.
     Engine::Ref<Engine::Light> light;
     BindRole role = BindRole::None;
     int layerSlot = -1;
