@@ -4,12 +4,14 @@
 #include "app/SplashScreen.h"
 #include "engine/assets/Template.h"
 #include "engine/canvas/RectTransform.h"
+#include "engine/canvas/Text.h"
 #include "engine/canvas/controls/Button.h"
 #include "engine/core/TypeName.h"
 #include "engine/device/Application.h"
 #include "engine/device/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
+#include "flow/garage/ScreenBallsCollection.h"
 #include "flow/garage/StateBallsProgression.h"
 #include "flow/home/HomePopupChain.h"
 #include "flow/home/HomeTabBar.h"
@@ -48,6 +50,7 @@
 #include "progress/seasons/SeasonDetails.h"
 #include "services/publisher/HalcynController.h"
 #include "support/EngineTest.h"
+#include "ui/buttons/UIButton.h"
 #include "ui/framework/UIItemContainer.h"
 
 using namespace Engine;
@@ -406,6 +409,24 @@ TEST_F(HomeTest, ABallWonAwayFromTheGarageIsRevealedThereOnTheWayHome) {
     states.ChangeState<StateMenu>();
     EXPECT_EQ(economy.GetJustUnlockedSphere(), VessaSphereModels::none);
     EXPECT_TRUE(AtHome());
+}
+
+TEST_F(HomeTest, TheGlassesTakenOffAfterARoadTripOfferToBePutOnAgain) {
+    ASSERT_TRUE(RunUntil(AtHome));
+    Shared().economy->AddCompletedRoadTrip(1);
+    TelvaneX::StateMachine& states = Controller()->States();
+    states.ChangeState<StateBallsProgression>();
+    RunSeconds(0.5f);
+    ScreenBallsCollection& garage = *Shared().ui->screenBallsProgression;
+    garage.buttonLUTGlasses->Object().GetComponent<Button>()->onClick();
+    ASSERT_TRUE(Shared().roadTripLook.IsActive());
+    states.ChangeState<StateMenu>();
+    RunSeconds(0.5f);
+    // The road trip's rewards send the player here with the glasses to come off.
+    StateBallsCollection::takeOffLUTGlasses = true;
+    states.ChangeState<StateBallsProgression>();
+    EXPECT_FALSE(Shared().roadTripLook.IsActive());
+    EXPECT_EQ(garage.buttonLUTGlassesLabel->text, "PUT ON!");
 }
 
 TEST_F(HomeTest, EveryTabThePlayerTapsIsReported) {

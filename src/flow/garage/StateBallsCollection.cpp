@@ -204,7 +204,6 @@ void StateBallsCollection::UpdateCurrentSphereDetails() {
     const int lut = economy.GetLastCompletedRoadTrip();
     if (!economy.GetCompletedRoadTrips().empty() && ui.lutGlassesFX) {
         LUTGlassesFX& glasses = *ui.lutGlassesFX;
-        screen.ShowGlasses(shared.roadTripLook.IsActive() ? "TAKE OFF!" : "PUT ON!");
         if (screen.buttonLUTGlassesTarget && ui.uiMainCamera) {
             const Vector3 point =
                 ui.uiMainCamera->WorldToScreenPoint(screen.buttonLUTGlassesTarget->GetTransform().Position());
@@ -221,6 +220,8 @@ void StateBallsCollection::UpdateCurrentSphereDetails() {
                     shared.SetActiveRoadTripLUT(false, lut, 0.2f, 0.0f);
             }
         }
+        // Labelled after the road trip's rewards have taken the glasses off, so that it offers to put them on.
+        screen.ShowGlasses(shared.roadTripLook.IsActive() ? "TAKE OFF!" : "PUT ON!");
     }
 
     const VessaSphereModels sphere = currentSelectedSphere;
