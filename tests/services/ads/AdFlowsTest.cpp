@@ -1,3 +1,4 @@
+#include "engine/core/Enum.h"
 #include "engine/device/Screen.h"
 #include "engine/gui/Gui.h"
 #include "engine/input/Input.h"
@@ -6,6 +7,8 @@
 #include "services/ads/AdController.h"
 #include "services/ads/AdControllerDebugger.h"
 #include "services/ads/AdControllerUI.h"
+#include "services/ads/AdPlacement.h"
+#include "services/ads/AdViewInfo.h"
 #include "services/ads/AdsMonitor.h"
 #include "services/ads/PlaceholderAdSdk.h"
 #include "services/ads/VerdelAdProvider.h"
@@ -184,6 +187,32 @@ TEST_F(AdFlowsTest, TheDashboardsCornerIndicatorIsMeasuredInMillimetresAndATapOn
     EXPECT_TRUE(Engine::Gui::FindButton("ForceShow")) << "its action buttons read as the window's rows name them";
     AdControllerDebugger::Visible = AdControllerDebugger::MiniHudVisible = false;
     Engine::Screen::SetDpi(0.0f);
+}
+
+// The placements' names go to the provider and to analytics, and their numbers are kept in the ad store: neither may
+// shift when a placement is added.
+TEST(AdVocabularyTest, PlacementsKeepTheirNumbersAndNamesAndReadBackByName) {
+    const struct {
+        AdPlacement placement;
+        int value;
+        std::string_view name;
+    } cases[] = {
+        {AdPlacement::None, 0, "None"},
+        {AdPlacement::store_shope_RV, 7, "store_shope_RV"},
+        {AdPlacement::Revive, 19, "Revive"},
+        {AdPlacement::Int_Idle, 39, "Int_Idle"},
+        {AdPlacement::CloverContinue, 56, "CloverContinue"},
+    };
+    for (const auto& test : cases) {
+        EXPECT_EQ(static_cast<int>(test.placement), test.value) << test.name;
+        EXPECT_EQ(Engine::EnumName(test.placement), test.name);
+        EXPECT_EQ(Engine::ParseEnum<AdPlacement>(test.name), test.placement);
+    }
+    EXPECT_EQ(Engine::EnumValues<AdPlacement>().size(), 57u);
+    EXPECT_EQ(Engine::ParseEnum<AdPlacement>("store_shop_RV"), std::nullopt);
+    EXPECT_EQ(static_cast<int>(AdResult::RewardedFinished_GiveReward), 10);
+    EXPECT_EQ(static_cast<int>(AdFailReason::CurrentlyShowingAd), 7);
+    EXPECT_EQ(static_cast<int>(AdType::Rewarded), 2);
 }
 
 }  // namespace

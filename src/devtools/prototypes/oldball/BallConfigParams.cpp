@@ -19,7 +19,8 @@ Stored& TheStored() {
     return Engine::PerRun<Stored>();
 }
 
-/// The boxes are sized for a screen 960 pixels high, and grow with a larger one.
+/// The boxes are sized for a screen 960 pixels high, and grow with a larger one: in fixed pixels the tuning panel
+/// would shrink into a corner of a tablet's or a large window's screen and its buttons would be too small to press.
 float Scale() {
     return static_cast<float>(Engine::Screen::Height()) / 960.0f;
 }

@@ -43,6 +43,8 @@ private:
     int materialIndexFace1 = 0;
     int materialIndexFace2 = 1;
 
+    // The authored faces' pixels are plain arrays that free themselves with the component: unlike buffers handed out
+    // by the graphics side, freeing one that was never filled cannot fail, so a destroyed painter logs nothing.
     StickerHandler::Pixels originalPixelsFace1;
     StickerHandler::Pixels originalPixelsFace2;
     bool initialized = false;
