@@ -1,28 +1,8 @@
 # The inventory maker against vessa-backend: a player with times on levels 1 to 5 and 8 gets levels 1 to 8, with 6 and 7
 # filled in as missing, and two balls for levels 1 and 6.
 
-servers=()
-trap 'kill "${servers[@]}" 2>/dev/null || true' EXIT
-
-# The server knows the player and their races, each of the level's own version.
-mkdir -p store data
-python3 - "$(dirname "$(realpath "$(command -v vessa-drive)")")/assets/Settings/LevelSettingsData.json" <<'PY'
-import json, re, sys
-levels = json.loads(re.sub(r"//.*", "", open(sys.argv[1]).read()))["levels"]
-version = {level["levelID"]: level["levelVersion"] for level in levels}
-races = [{"Id": i + 1, "UserGUID": "guid-1", "Race": {"Id": i + 1, "UserName": "Ann", "Track": track,
-          "TrackVersion": version[track], "Time": 20000, "RaceStatus": 0}}
-         for i, track in enumerate([1, 2, 3, 4, 5, 8])]
-user = {"GameCenterId": "", "GUID": "guid-1", "InstallID": "install-1", "PlayerName": "Ann", "AppVersion": "2.0.0",
-        "Segment": 0, "Inventory": ""}
-json.dump({"nextRaceId": 7, "users": [user], "races": races, "progress": []}, open("store/backend.json", "w"))
-PY
-echo '{"UserGUID": "guid-1", "UserInstallID": "install-1", "UserRemoteInstallID": "install-1", "UserPlayerName": "Ann"}' \
-    >data/settings.json
-
-vessa-backend --port 0 --data store >port &
-servers+=($!)
-for _ in $(seq 50); do [[ -s port ]] && break; sleep 0.1; done
+source "$(dirname "$0")/inventory-maker.bash"
+serve_player 1 2 3 4 5 8
 
 vessa-drive --data-dir data --scene InventoryMaker --backend "http://127.0.0.1:$(head -1 port)" <<'EOF_'
 wait 0.2
