@@ -2,9 +2,6 @@
 # none; two requests count two, marking it asked sets the count back to one, and both facts outlast the game's run.
 
 vessa-drive --data-dir data --scene Services <<'EOF_'
-# The reminders' panel opens over the page first.
-until visible "0 earnings!" 3
-tap "X"
 until visible "REVIEW ASKED IN THIS VERSION: NO  TIMES: 0" 3
 tap Review/Buttons/Count
 tap Review/Buttons/Count

@@ -2,12 +2,17 @@
 # network does, and the reminders that a trip to the background leaves.
 
 vessa-drive --data-dir data --level 8 --scene Services <<'EOF'
-# The reminders' panel opens over the page: asked for and allowed from the first start, and nothing earned yet.
-until visible "Auth:request True, granted True" 3
+# The page opens clean, its account's box at hand; the reminders' panel waits behind its corner button. Opened, it
+# covers the page: asked for and allowed from the first start, and nothing earned yet.
+until visible "Ads" 3
+until tappable Connect 1
+screenshot page.png
+tap "Ads"
+until visible "Auth:request True, granted True" 1
 until visible "0 earnings!" 1
 screenshot offline-earnings.png
 tap "X"
-until visible Connect 3
+until tappable Connect 1
 tap Connect
 wait 0.2
 screenshot connecting.png

@@ -18,7 +18,7 @@ const char* Spelled(bool value) {
 REGISTER_COMPONENT(OfflineEarningsTestingUI);
 
 void OfflineEarningsTestingUI::Describe(Fields& fields) {
-    fields("offlineEarningsController", offlineEarningsController);
+    fields("offlineEarningsController", offlineEarningsController)("isOpen", isOpen);
 }
 
 void OfflineEarningsTestingUI::OnGui() {

@@ -15,6 +15,7 @@ private:
     void OnGui() override;
 
     Engine::Ref<NotificationsController> offlineEarningsController;
+    /// Open as it comes; a page that holds more than the panel starts it closed, behind its corner button.
     bool isOpen = true;
 };
 
