@@ -82,6 +82,7 @@ void GameRecord::Decode(std::string_view encoded) {
         groundNormals = DecodeVector3List(field("ground normals"), groundNormalPrecision);
     } catch (const std::invalid_argument& failure) {
         problem = failure.what();
+        Engine::Log::Info("Game Record not valid: {}\n{}", problem, encoded);
         Clear();
         isValid = false;
     }

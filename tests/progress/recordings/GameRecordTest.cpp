@@ -1,5 +1,6 @@
 #include <filesystem>
 
+#include "engine/core/Log.h"
 #include "progress/recordings/GameRecord.h"
 #include "progress/recordings/GameRecordsHandler.h"
 #include "support/EngineTest.h"
@@ -83,6 +84,17 @@ TEST(GameRecordTest, ADamagedTextGivesAnInvalidRecordWithNoSamplesAndTheHeaderRe
     }
     // A record with nothing sampled writes empty channels, which do not read back.
     EXPECT_FALSE(GameRecord(GameRecord().Encode()).isValid);
+
+    // The log says why, with the whole text below.
+    std::vector<std::string> lines;
+    Engine::Log::SetSink([&](Engine::Log::Level level, std::string_view line) {
+        if (level == Engine::Log::Level::Info) lines.emplace_back(line);
+    });
+    const std::string named = replaced("1#1#", "4#Tarvik#");
+    EXPECT_FALSE(GameRecord(named).isValid);
+    Engine::Log::SetSink({});
+    EXPECT_EQ(lines, std::vector<std::string>{
+                         "Game Record not valid: the ball model is not a whole number: \"Tarvik\"\n" + named});
 }
 
 using GameRecordsHandlerTest = EngineTest;
