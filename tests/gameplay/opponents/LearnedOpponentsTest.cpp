@@ -4,6 +4,7 @@
 #include <numeric>
 
 #include "engine/agents/Agent.h"
+#include "engine/core/Log.h"
 #include "engine/scene/SceneObject.h"
 #include "foundation/ball/VessaTarget.h"
 #include "gameplay/level/LevelLoading.h"
@@ -232,6 +233,34 @@ TEST_F(LearnedOpponentsTest, TheNetworkSeesItsTwentyTwoNumbersInTheirOrder) {
     model->SetCameraPaths({});
     RunFrames(1);
     EXPECT_EQ(policy->seen, std::vector<float>(22, 0.0f));
+}
+
+TEST_F(LearnedOpponentsTest, TheStandInsGuidePointIsTheNextPlayerPointAndIsLogged) {
+    auto model = ModelWith(0);
+    auto line = std::make_shared<PointsPath>();
+    for (int i = 0; i < 5; ++i) {
+        line->points.emplace_back(0.0f, 0.5f, 2.0f * static_cast<float>(i));
+        line->isOnGround.push_back(true);
+    }
+    line->pointsStep = 2.0f;
+    model->SetCameraPaths({line});
+    std::vector<std::string> lines;
+    Engine::Log::SetSink([&](Engine::Log::Level level, std::string_view text) {
+        if (level == Engine::Log::Level::Info && text.starts_with("nextPlayerPosition:")) lines.emplace_back(text);
+    });
+    Vector3 position, direction;
+    bool isOnGround = false;
+    int pathIndex = -1, pointIndex = -1;
+    // An opponent's question leaves the player's point alone; the stand-in's moves it on, and says where.
+    model->GetNextPointPositionAndDirection({0.0f, 0.5f, 2.2f}, position, direction, isOnGround, pathIndex, pointIndex,
+                                            true);
+    EXPECT_TRUE(lines.empty());
+    model->GetNextPointPositionAndDirection({0.0f, 0.5f, 4.1f}, position, direction, isOnGround, pathIndex, pointIndex,
+                                            false);
+    Engine::Log::SetSink({});
+    EXPECT_EQ(pointIndex, 2);
+    EXPECT_EQ(model->GetNextPlayerIndex(), INT_MIN);  // no player yet: nobody to follow
+    EXPECT_EQ(lines, std::vector<std::string>{"nextPlayerPosition:(0.00, 0.50, 6.00)"});
 }
 
 TEST_F(LearnedOpponentsTest, TheStartGridFillsRowsAcrossTheStartWhenAskedInARow) {

@@ -419,6 +419,7 @@ void MLEnvironmentModel::GetNextPointPositionAndDirection(const Vector3& targetP
     if (!isFollowingPlayer && !cameraPaths.empty()) {
         nextPlayerIndex = pointIndex;
         nextPlayerPosition = position;
+        Engine::Log::Info("nextPlayerPosition:({:.2f}, {:.2f}, {:.2f})", position.x, position.y, position.z);
     }
 }
 
