@@ -27,6 +27,7 @@
 #include "gameplay/level/CompositeLevel.h"
 #include "gameplay/level/LevelLoading.h"
 #include "gameplay/level/ends/FinishPlatformRaces.h"
+#include "gameplay/level/spawnpoints/Spawnpoint.h"
 #include "gameplay/opponents/PhysicalOpponent.h"
 #include "gameplay/opponents/learned/ListExtensionMethods.h"
 #include "gameplay/opponents/learned/MLEnvironmentModel.h"
@@ -45,6 +46,10 @@ constexpr int sectionsInARace = 5;
 constexpr int middleGridPlace = 4;      // straight behind the start
 constexpr float guideRayLength = 3.0f;  // m
 constexpr Color guideRayColor{1.0f, 0.92156863f, 0.015686275f, 1.0f};
+constexpr float triggerAhead = 2.0f;   // m, from the spawnpoint along the road
+constexpr float triggerRadius = 2.0f;  // m
+constexpr float triggerLength = 7.0f;  // m, across the road
+constexpr int triggerAcross = 0;       // the capsule lies along the trigger's x axis
 constexpr int playerModel = 2;
 constexpr VessaSphereModels hubModel = VessaSphereModels::Tarvik;
 constexpr int skullModel = 7;
@@ -293,6 +298,15 @@ void MLEnvironmentController::OnLevelLoaded() {
         const OrientedPoint end = currentLevel->GetPointFinish(Space::World);
         finishPlatform->GetTransform().SetParent(&currentLevel->GetTransform(), true);
         finishPlatform->GetTransform().SetPositionAndRotation(end.position, end.rotation);
+    }
+    // Every spawnpoint is reached by a capsule across the whole road, a little ahead of it, so that a ball that rolls
+    // by off its line still counts it.
+    for (const auto& spawnpoint : currentLevel->spawnpoints) {
+        if (!spawnpoint || !spawnpoint->triggerCollider) continue;
+        const OrientedPoint place = currentLevel->TransformOrientedPoint(spawnpoint->spawnPoint);
+        const Vector3 ahead = place.rotation * (Math::forward * triggerAhead);
+        spawnpoint->SetTrigger(spawnpoint->triggerCollider->GetTransform().InverseTransformVector(ahead), triggerRadius,
+                               triggerLength, triggerAcross);
     }
     float lowest = FLT_MAX;
     float furthest = -FLT_MAX;

@@ -1,6 +1,7 @@
 #include "devtools/training/MLEnvironmentController.h"
 #include "engine/assets/Template.h"
 #include "engine/core/Time.h"
+#include "engine/physics/CapsuleCollider.h"
 #include "engine/scene/SceneObject.h"
 #include "foundation/ball/VessaTarget.h"
 #include "foundation/game/VessaSphereModels.h"
@@ -106,6 +107,17 @@ TEST_F(TrainingSceneTest, ThePlayersBallIsSeenOnTheGridAndAFallReturnsItToTheSpa
     EXPECT_GT(gameplay->GetVessaTarget()->position.y, 0.0f);
 
     ASSERT_GE(race->spawnpoints.size(), 2u);
+    // Each spawnpoint is reached across the whole road, a little ahead of it.
+    for (const auto& spawnpoint : race->spawnpoints) {
+        const auto* capsule = dynamic_cast<const Engine::CapsuleCollider*>(spawnpoint->triggerCollider.Get());
+        ASSERT_TRUE(capsule);
+        EXPECT_FLOAT_EQ(capsule->Radius(), 2.0f);
+        EXPECT_FLOAT_EQ(capsule->Height(), 7.0f);
+        EXPECT_EQ(capsule->Direction(), 0);
+        const OrientedPoint place = race->TransformOrientedPoint(spawnpoint->spawnPoint);
+        EXPECT_THAT(capsule->GetTransform().TransformPoint(capsule->Center()),
+                    IsNear(capsule->GetTransform().Position() + place.rotation * Vector3(0.0f, 0.0f, 2.0f), 1e-3f));
+    }
     const Spawnpoint& second = *race->spawnpoints[1];
     gameplay->OnSpawnpointReached(*second.triggerCollider);
     const OrientedPoint reached = race->GetSpawnpoint(second.triggerCollider.Get(), Space::World);

@@ -72,14 +72,28 @@ void Spawnpoint::ShowLight() {
 
 void Spawnpoint::SetRacesTrigger(bool isRaces) {
     constexpr Capsule racesTrigger{.center = {0.0f, 0.0f, -0.35f}, .radius = 1.0f, .height = 5.0f, .direction = 0};
-    auto* capsule = dynamic_cast<Engine::CapsuleCollider*>(triggerCollider.Get());
-    if (!capsule) {
+    if (!dynamic_cast<Engine::CapsuleCollider*>(triggerCollider.Get())) {
         if (isRaces) Engine::Log::Error("CapsuleCollider not found on spawnpoint");
         return;
     }
-    if (!templateTrigger)
+    RememberTemplateTrigger();
+    ShapeTrigger(isRaces ? racesTrigger : *templateTrigger);
+}
+
+void Spawnpoint::SetTrigger(const Vector3& center, float radius, float height, int direction) {
+    ShapeTrigger({center, radius, height, direction});
+}
+
+void Spawnpoint::RememberTemplateTrigger() {
+    auto* capsule = dynamic_cast<Engine::CapsuleCollider*>(triggerCollider.Get());
+    if (capsule && !templateTrigger)
         templateTrigger = {capsule->Center(), capsule->Radius(), capsule->Height(), capsule->Direction()};
-    const Capsule shape = isRaces ? racesTrigger : *templateTrigger;
+}
+
+void Spawnpoint::ShapeTrigger(const Capsule& shape) {
+    auto* capsule = dynamic_cast<Engine::CapsuleCollider*>(triggerCollider.Get());
+    if (!capsule) return;
+    RememberTemplateTrigger();
     capsule->SetCenter(shape.center);
     capsule->SetRadius(shape.radius);
     capsule->SetHeight(shape.height);

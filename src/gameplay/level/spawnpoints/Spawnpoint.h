@@ -30,6 +30,9 @@ public:
     void SetMaterials(const Engine::Asset<MaterialsSpawnpoint>& materials);
     /// A race's trigger lies low on the road. Any other spawnpoint has its template's.
     void SetRacesTrigger(bool isRaces);
+    /// A trigger of its own shape: a capsule about `center` in the trigger's frame, along its axis `direction`
+    /// (0 x, 1 y, 2 z). The next `SetRacesTrigger(false)` gives the template's back.
+    void SetTrigger(const Vector3& center, float radius, float height, int direction);
     /// The renderer of the post, which wears the theme.
     const Engine::Ref<Engine::Renderer>& Body() const { return body; }
 
@@ -51,6 +54,8 @@ private:
     void OnLevelReset() override;
     void OnLevelEnablePhysics(bool state) override { EnablePhysics(state); }
     void ShowLight();
+    void RememberTemplateTrigger();
+    void ShapeTrigger(const Capsule& shape);
 
     Engine::Ref<Engine::Renderer> body;
     Engine::Ref<Engine::ParticleSystem> particlesOnRay;
