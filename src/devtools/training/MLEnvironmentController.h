@@ -102,6 +102,8 @@ private:
 };
 
 /// The training scene's buttons: lay a new race, restart it, and the rings and average that the next race uses.
+/// They do not switch the screen to exclusive full-screen: on the desktop the scene keeps the window that it was
+/// opened in, and the engine's window has no such switch.
 class TestUserControls final : public Engine::Component {
 public:
     void Describe(Engine::Fields& fields) override;
