@@ -9,6 +9,7 @@
 #include "engine/runtime/PerRun.h"
 #include "flow/analytics/AnalyticsFacade.h"
 #include "flow/analytics/EventAnalyticsController.h"
+#include "flow/analytics/RetiredAnalytics.h"
 #include "flow/home/ScreenNoTickets.h"
 #include "flow/hub/SharedData.h"
 #include "flow/hub/UI.h"
@@ -87,8 +88,14 @@ void MediatorRacesLeaderboard::ScreenRacesLeaderboard_OnShown() {
     UpdateLeaderboard();
     EnableBallCamera();
     PlaceBalls({board.rewardSphere, nullptr}, MediatorRaces::podiumBallScale);
+    const Engine::DateTime now = Engine::Clock::UtcNow();
+    RetiredAnalytics::LogRacesInteraction(RetiredAnalytics::RacesInteraction::OpenWindow,
+                                          economy.GetLastUnlockedLevel());
+    RetiredAnalytics::LogRacesPodiumInactivityHours(
+        static_cast<int>((now - economy.GetTournamentPositionTime()).TotalHours()));
 
-    if (economy.GetTournamentEndTime().ticks >= Engine::Clock::UtcNow().ticks) return;
+    if (economy.GetTournamentEndTime().ticks >= now.ticks) return;
+    RetiredAnalytics::LogRacesPodiumFinished(economy.GetTournamentPosition());
     if (economy.GetTournamentPosition() <= Rules::podiumPlaces) {
         MediatorRaces::ShowIn(*ui.screenFinishRacesStarsWinnerContainer, MediatorRaces::winnerPath,
                               {*this, &MediatorRacesLeaderboard::ScreenFinishRacesStarsWinner_OnShown});
