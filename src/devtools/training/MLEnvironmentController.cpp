@@ -417,6 +417,8 @@ void MLEnvironmentController::Update() {
         // A pause stops the opponents, and the next press lets them go again.
         model->ActivateAgents(!isPaused);
     }
+    // Only while the race is on: before its start the opponents still hold their distances to the player from the
+    // race before, and a far lead of the last race would mark them to fall at the start of this one.
     if (racing) model->ReEvaluateAgentDifficultiesBasedOnPlayerDistance();
 }
 
