@@ -58,7 +58,8 @@ public:
     // Surfaces
 
     virtual int GetSurfacesCount() const;
-    OrientedPoint GetSurfacePoint(int surfaceIndex, Vector2 relativePosition, Space relativeTo);
+    /// `GetLocalSurfacePoint`, carried to the world if asked.
+    virtual OrientedPoint GetSurfacePoint(int surfaceIndex, Vector2 relativePosition, Space relativeTo);
     virtual Vector2 GetSurfaceDefaultRelativePosition(int surfaceIndex) const;
     virtual const BBCurve::Slice3D* GetSurfaceSlice(int surfaceIndex) const;
     virtual OrientedPoint GetVisualAnchoringPoint(int surfaceIndex);
