@@ -155,6 +155,22 @@ TEST_F(LevelItemTest, OnlyRoadAndPipePiecesKeepANameFlaggedWithError) {
     }
 }
 
+TEST_F(LevelItemTest, ARenderedMeshIsNamedAfterItsItem) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"LevelTerrain", ""},         {"LevelTerrainEdge", "_renderer"},   {"LevelTerrainLink", "_renderer"},
+        {"LevelRoller", "_renderer"}, {"LevelPropeller", "_hub_renderer"}, {"LevelTerrainSlipperyEdge", "_renderer"},
+    };
+    for (const auto& [type, suffix] : cases) {
+        auto& item = dynamic_cast<LevelItem&>(
+            Engine::SceneObject::Create("item").AddComponent(*Engine::ComponentType::Find(type)));
+        item.Refresh();
+        std::vector<std::string> names;
+        for (const auto& renderer : item.Object().GetComponentsInChildren<Engine::MeshRenderer>())
+            names.push_back(renderer->GetMesh()->name);
+        EXPECT_THAT(names, testing::Contains(item.Name() + suffix)) << type;
+    }
+}
+
 TEST_F(LevelItemTest, APieceWhoseBackboneWasNeverValidAnswersTheZeroPointEvenInTheWorld) {
     const auto check = [&]<class Piece>(Piece*) {
         const std::string type(Engine::ComponentType::Of<Piece>().Name());
