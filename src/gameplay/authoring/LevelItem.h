@@ -33,6 +33,8 @@ public:
         /// The template of its level object; without one that starts empty.
         std::string_view model;
         int layer = 0;  // of an empty level object
+        /// Whether it may belong to a setup is the kind's to say, not a level's: the markers never do, whatever a
+        /// level holds, and a course sets only the setup itself.
         bool canHaveLevelSetup = true;
         ItemType type = ItemType::undefined;
         /// What older levels call the level object.
@@ -58,7 +60,8 @@ public:
     // Surfaces
 
     virtual int GetSurfacesCount() const;
-    OrientedPoint GetSurfacePoint(int surfaceIndex, Vector2 relativePosition, Space relativeTo);
+    /// `GetLocalSurfacePoint`, carried to the world if asked.
+    virtual OrientedPoint GetSurfacePoint(int surfaceIndex, Vector2 relativePosition, Space relativeTo);
     virtual Vector2 GetSurfaceDefaultRelativePosition(int surfaceIndex) const;
     virtual const BBCurve::Slice3D* GetSurfaceSlice(int surfaceIndex) const;
     virtual OrientedPoint GetVisualAnchoringPoint(int surfaceIndex);

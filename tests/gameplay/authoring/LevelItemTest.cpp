@@ -155,6 +155,49 @@ TEST_F(LevelItemTest, OnlyRoadAndPipePiecesKeepANameFlaggedWithError) {
     }
 }
 
+TEST_F(LevelItemTest, ARenderedMeshIsNamedAfterItsItem) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"LevelTerrain", ""},         {"LevelTerrainEdge", "_renderer"},   {"LevelTerrainLink", "_renderer"},
+        {"LevelRoller", "_renderer"}, {"LevelPropeller", "_hub_renderer"}, {"LevelTerrainSlipperyEdge", "_renderer"},
+    };
+    for (const auto& [type, suffix] : cases) {
+        auto& item = dynamic_cast<LevelItem&>(
+            Engine::SceneObject::Create("item").AddComponent(*Engine::ComponentType::Find(type)));
+        item.Refresh();
+        std::vector<std::string> names;
+        for (const auto& renderer : item.Object().GetComponentsInChildren<Engine::MeshRenderer>())
+            names.push_back(renderer->GetMesh()->name);
+        EXPECT_THAT(names, testing::Contains(item.Name() + suffix)) << type;
+    }
+}
+
+TEST_F(LevelItemTest, APieceWhoseBackboneWasNeverValidAnswersTheZeroPointEvenInTheWorld) {
+    const auto check = [&]<class Piece>(Piece*) {
+        const std::string type(Engine::ComponentType::Of<Piece>().Name());
+        auto& piece = Engine::SceneObject::Create("piece").AddComponent<Piece>([](Piece& made) {
+            made.backbone.zScale = 0.0f;
+            made.offsetPosition = {5.0f, 1.0f, 0.0f};
+        });
+        piece.RefreshLocation();
+        ASSERT_TRUE(piece.editorWarningInvalidBackbone) << type;
+        ASSERT_GT(glm::length(piece.LevelObject().GetTransform().Position()), 1.0f) << type;
+        EXPECT_THAT(piece.GetSurfacePoint(Surfaces::top, Surfaces::middle, Space::World).position,
+                    IsNear(Math::zero, 1e-6f))
+            << type;
+
+        // Once it has had a shape, even a surface it lacks is carried to the world.
+        piece.backbone.zScale = 4.0f;
+        piece.Refresh();
+        piece.backbone.zScale = 0.0f;
+        piece.Refresh();
+        EXPECT_THAT(piece.GetSurfacePoint(3, Surfaces::middle, Space::World).position,
+                    IsNear(piece.LevelObject().GetTransform().Position(), 1e-5f))
+            << type;
+    };
+    check(static_cast<LevelTerrain*>(nullptr));
+    check(static_cast<LevelPipe*>(nullptr));
+}
+
 TEST_F(LevelItemTest, ASpeedBumpJoinsTheLayByOrTheHardSectionByItsOwnTag) {
     const Engine::Scene::ScopedMode playing(false, true);
     Build(R"({"name": "LEVEL", "LevelController": {}, "children": [

@@ -25,7 +25,8 @@ public:
     static void Stretch(EditableMesh& barrier, float width);
 
     float size = 2.0f;  // m wide
-    /// The barrier that it stretches; loaded from the template when it is not set.
+    /// The barrier that it stretches; loaded from the template's barrier when it is not set, as no course hands one
+    /// to the items it lays. With no mesh to stretch, or no barrier to show it, the level object is destroyed.
     Engine::Asset<Engine::Mesh> originalMeshSerialized;
 
 private:

@@ -41,6 +41,11 @@ BBCurve::ExtrusionSettings BackbonePiece::ColliderSettings() const {
     return settings;
 }
 
+OrientedPoint BackbonePiece::GetSurfacePoint(int surfaceIndex, Vector2 relativePosition, Space relativeTo) {
+    const OrientedPoint point = GetLocalSurfacePoint(surfaceIndex, relativePosition);
+    return relativeTo == Space::World && !colliderNodes.empty() ? TransformOrientedPoint(point) : point;
+}
+
 OrientedPoint BackbonePiece::GetLocalSurfacePoint(int surfaceIndex, Vector2 relativePosition) {
     if (colliderNodes.empty()) colliderNodes = backbone.GetNodes(extrusion.lengthRezolution);
     if (colliderNodes.empty()) {

@@ -12,6 +12,8 @@ class BackbonePiece : public LevelPiece {
 public:
     void Describe(Engine::Fields& fields) override;
     int GetSurfacesCount() const override { return 3; }
+    /// A piece whose backbone has never been valid has no surfaces: it answers the zero point, in no space.
+    OrientedPoint GetSurfacePoint(int surfaceIndex, Vector2 relativePosition, Space relativeTo) override;
 
     BBCurve::Backbone backbone;
     TelvaneX::HorizontalAlign backboneHAlign = TelvaneX::HorizontalAlign::Center;

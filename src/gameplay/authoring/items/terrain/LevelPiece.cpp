@@ -56,7 +56,7 @@ BBCurve::Connection LevelPiece::Connect() {
 
 void LevelPiece::RefreshShape() {
     const BBCurve::Connection connection = Connect();
-    const auto visible = ItemMeshes::Create(Name());
+    const auto visible = ItemMeshes::Create(RendererMeshName());
     const MeshMaker makeVisible = RendererMeshMaker();
     BBCurve::GeneratedMesh generated = makeVisible(connection, *visible);
     KeepRecipe(*visible, makeVisible, connection);

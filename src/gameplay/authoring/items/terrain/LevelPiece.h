@@ -31,6 +31,8 @@ protected:
     /// The collider's maker is given no joint.
     virtual MeshMaker ColliderMeshMaker() const = 0;
     virtual bool CanJoinBy(int pivotSurface) const;
+    /// The name of its renderer's mesh: the piece's own, unless a shape says otherwise.
+    virtual std::string RendererMeshName() const { return Name(); }
     /// Whether the texture stays in line with its parent's where the piece is set off to one side.
     virtual bool FollowsDisplacement() const { return true; }
 

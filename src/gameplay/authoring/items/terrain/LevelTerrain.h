@@ -36,6 +36,7 @@ protected:
     explicit CorneredPiece(std::string_view label) : Paved(Paving::KindOf(label)) {}
 
     virtual float Length() const = 0;
+    std::string RendererMeshName() const override { return Name() + "_renderer"; }
 
 private:
     OrientedPoint GetLocalSurfacePoint(int surfaceIndex, Vector2 relativePosition) override;

@@ -68,7 +68,7 @@ void LevelPropeller::RefreshShape() {
                                                 .hubResolutionCollider = hubResolutionCollider};
     const auto& set = Theme().propeller;
     const auto material = ItemMeshes::LoadPhysicsMaterial(propellerName);
-    const std::string name(propellerName);
+    const std::string name = Name();
     auto hubMesh = ItemMeshes::Create(name + "_hub_renderer");
     meshStats = generator.GenerateMeshHub(*hubMesh, false);
     ItemMeshes::Show(hub, hubMesh, set ? set->HubSlots() : ItemMeshes::Materials{});

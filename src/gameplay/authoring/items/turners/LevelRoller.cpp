@@ -36,11 +36,11 @@ void LevelRoller::RefreshShape() {
                                              .diameter = diameter,
                                              .resolutionRenderer = resolutionRenderer,
                                              .resolutionCollider = resolutionCollider};
-    auto rendererMesh = ItemMeshes::Create(std::string(rollerName) + "_renderer");
+    auto rendererMesh = ItemMeshes::Create(Name() + "_renderer");
     meshStats = generator.GenerateMesh(*rendererMesh, false);
     ItemMeshes::KeepRecipe(*rendererMesh, [generator](Engine::Mesh& mesh) { generator.GenerateMesh(mesh, false); });
     ItemMeshes::Show(roller, rendererMesh, ItemMeshes::Of(Theme().roller));
-    auto colliderMesh = ItemMeshes::Create(std::string(rollerName) + "_collider");
+    auto colliderMesh = ItemMeshes::Create(Name() + "_collider");
     colliderStats = generator.GenerateMesh(*colliderMesh, true);
     ItemMeshes::KeepRecipe(*colliderMesh, [generator](Engine::Mesh& mesh) { generator.GenerateMesh(mesh, true); });
     ItemMeshes::Collide(roller, colliderMesh, ItemMeshes::LoadPhysicsMaterial(rollerName));
