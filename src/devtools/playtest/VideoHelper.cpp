@@ -84,6 +84,7 @@ void VideoHelper::Init() {
     if (!debugController) debugController = ResourceHandler::CreateComponent<DebugControllerVH>("DebugController");
     if (!gateStart) gateStart = Engine::Scene::FindComponent<FinishGate>();
     if (!gateStart) {
+        Engine::Log::Info("No GAte start");
         gateStart = ResourceHandler::LoadComponent<FinishGate>("Prefabs/_Level/FinishGate", "Gate Start");
         gateStart->SetTerrainLook(false, false, {});
         gateStart->SetOpenBarrier(1.0f);

@@ -1,5 +1,6 @@
 #include "devtools/playtest/VideoHelper.h"
 #include "engine/assets/Assets.h"
+#include "engine/core/Log.h"
 #include "engine/render/Material.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/scene/SceneObject.h"
@@ -89,10 +90,16 @@ TEST_F(VideoHelperTest, TheChainOpensUnderThePortalsBareFrameAndItsThemeReachesE
     ThemeWatcher& loose = Engine::SceneObject::Create("Loose part").AddComponent<ThemeWatcher>();
     helper.levelPrefabs = {"race_002_v01", "race_003_v01"};
     helper.levelTheme = "01";
+    std::vector<std::string> lines;
+    Engine::Log::SetSink([&](Engine::Log::Level, std::string_view line) { lines.emplace_back(line); });
     helper.RefreshScene();
+    Engine::Log::SetSink({});
     EXPECT_EQ(loose.themesHanded, 1);
 
+    // The scene had no gate: one is made and said so.
+    EXPECT_NE(std::ranges::find(lines, "No GAte start"), lines.end());
     ASSERT_TRUE(helper.gateStart);
+    EXPECT_EQ(helper.gateStart->Object().Name(), "Gate Start");
     const Engine::Transform& gate = helper.gateStart->GetTransform();
     EXPECT_TRUE(helper.gateStart->Object().IsActiveInHierarchy());
     const auto shown = [&](std::string_view path) {
