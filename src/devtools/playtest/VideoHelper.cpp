@@ -68,7 +68,7 @@ void VideoHelper::Describe(Engine::Fields& fields) {
     fields("ballType", ballType)("skybox", skybox)("levelTheme", levelTheme)("levelPrefabs", levelPrefabs)(
         "levelSetup", levelSetup)("showCoins", showCoins)("showExtraItems", showExtraItems)(
         "enabledMusic", enabledMusic)("enabledSoundFX", enabledSoundFX)("createSpawnpoints", createSpawnpoints)(
-        "useSectionsSpawnpoints", useSectionsSpawnpoints)("playerRecord", playerRecord);
+        "useSectionsSpawnpoints", useSectionsSpawnpoints)("refreshScene", refreshScene)("playerRecord", playerRecord);
 }
 
 Engine::Ref<GameRecorder> VideoHelper::gameRecorder() const {
