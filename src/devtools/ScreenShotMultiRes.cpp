@@ -86,10 +86,13 @@ void ScreenShotMultiRes::ShotScreen(Vector2 resolution) {
         const auto target = std::make_shared<RenderTexture>(width, height, true);
         const Asset<RenderTexture> before = std::exchange(camera->targetTexture, target);
         camera->Render();
+        const Bitmap picture = target->ReadPixels();
+        // The camera draws where it did before the file is written: a file that cannot be written ends the capture,
+        // and must not leave the view drawn off screen.
+        camera->targetTexture = before;
         const std::string path =
             fmt::format("{}/{}.png", Application::Current().dataPath, GetFileName(captureCount, resolution, *camera));
-        target->ReadPixels().SavePng(path);
-        camera->targetTexture = before;
+        picture.SavePng(path);
         Log::Info("Screenshot saved at: {}", path);
     }
 }

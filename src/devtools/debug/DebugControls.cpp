@@ -112,8 +112,16 @@ void DebugControls::ApplyUIHiding() {
     if (hide_All_UI == uiHidden) return;
     uiHidden = hide_All_UI;
     ui.SetActive(!hide_All_UI);
-    for (const Ref<PlayerNameSphereDisplay>& label : Scene::FindComponents<PlayerNameSphereDisplay>(true)) {
-        label->Object().SetActive(!hide_All_UI);
+    // Only the names that the hiding took away come back: those that a race's finish had put away stay so.
+    if (hide_All_UI) {
+        hiddenNameLabels.clear();
+        for (const Ref<PlayerNameSphereDisplay>& label : Scene::FindComponents<PlayerNameSphereDisplay>()) {
+            label->Object().SetActive(false);
+            hiddenNameLabels.emplace_back(label->Object());
+        }
+    } else {
+        for (const Ref<SceneObject>& label : std::exchange(hiddenNameLabels, {}))
+            if (label) label->SetActive(true);
     }
     // The ball that the finish screen shows is drawn by a camera of its own, over the interface.
     if (shared->gameplay) {

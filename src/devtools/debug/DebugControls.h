@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/animation/Tween.h"
 #include "engine/core/Ref.h"
@@ -126,6 +127,7 @@ private:
     float standardButtonHeight = 0;
     float standardButtonWidth = 0;
     bool uiHidden = false;
+    std::vector<Engine::Ref<Engine::SceneObject>> hiddenNameLabels;
 };
 
 }  // namespace Vessa

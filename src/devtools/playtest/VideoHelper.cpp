@@ -68,7 +68,7 @@ void VideoHelper::Describe(Engine::Fields& fields) {
     fields("ballType", ballType)("skybox", skybox)("levelTheme", levelTheme)("levelPrefabs", levelPrefabs)(
         "levelSetup", levelSetup)("showCoins", showCoins)("showExtraItems", showExtraItems)(
         "enabledMusic", enabledMusic)("enabledSoundFX", enabledSoundFX)("createSpawnpoints", createSpawnpoints)(
-        "useSectionsSpawnpoints", useSectionsSpawnpoints)("playerRecord", playerRecord);
+        "useSectionsSpawnpoints", useSectionsSpawnpoints)("refreshScene", refreshScene)("playerRecord", playerRecord);
 }
 
 Engine::Ref<GameRecorder> VideoHelper::gameRecorder() const {
@@ -84,6 +84,7 @@ void VideoHelper::Init() {
     if (!debugController) debugController = ResourceHandler::CreateComponent<DebugControllerVH>("DebugController");
     if (!gateStart) gateStart = Engine::Scene::FindComponent<FinishGate>();
     if (!gateStart) {
+        Engine::Log::Info("No GAte start");
         gateStart = ResourceHandler::LoadComponent<FinishGate>("Prefabs/_Level/FinishGate", "Gate Start");
         gateStart->SetTerrainLook(false, false, {});
         gateStart->SetOpenBarrier(1.0f);

@@ -1,6 +1,10 @@
 #include "devtools/debug/DebugControls.h"
 #include "engine/core/Log.h"
 #include "engine/scene/SceneObject.h"
+#include "flow/hub/SharedData.h"
+#include "flow/hub/UI.h"
+#include "foundation/states/StateMachine.h"
+#include "gameplay/ball/labels/PlayerNameSphereDisplay.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -31,6 +35,30 @@ TEST_F(DebugMenuOperationsTest, TheAdLoopTestStartsOnceAMenu) {
     menu.StartAdLoopTest();
     EXPECT_EQ(started, 1);
     Engine::Log::SetSink({});
+}
+
+// "SHOW/HIDE UI" takes the interface and the balls' names away and brings back what it took, and only that.
+TEST_F(DebugMenuOperationsTest, HidingTheInterfaceBringsBackOnlyTheNamesThatItHid) {
+    SharedData shared;
+    shared.ui = *Build(R"({"UI": {}})").GetComponent<UI>();
+    TelvaneX::StateMachine states;
+    DebugControls& menu = DebugControls::Create(shared, states, nullptr);
+    Engine::SceneObject& shown = Build(R"({"PlayerNameSphereDisplay": {}})");
+    Engine::SceneObject& putAway = Build(R"({"PlayerNameSphereDisplay": {}})");
+    putAway.SetActive(false);
+    RunFrames(1);
+
+    menu.hide_All_UI = true;
+    RunFrames(1);
+    EXPECT_FALSE(shared.ui->Object().IsActiveSelf());
+    EXPECT_FALSE(shown.IsActiveSelf());
+
+    menu.hide_All_UI = false;
+    RunFrames(1);
+    EXPECT_TRUE(shared.ui->Object().IsActiveSelf());
+    EXPECT_TRUE(shown.IsActiveSelf());
+    EXPECT_FALSE(putAway.IsActiveSelf());
+    Engine::Destroy(menu.Object());
 }
 
 }  // namespace

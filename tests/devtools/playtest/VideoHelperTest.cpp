@@ -1,7 +1,9 @@
 #include "devtools/playtest/VideoHelper.h"
 #include "engine/assets/Assets.h"
+#include "engine/core/Log.h"
 #include "engine/render/Material.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Transform.h"
 #include "gameplay/environment/Environment.h"
@@ -89,10 +91,16 @@ TEST_F(VideoHelperTest, TheChainOpensUnderThePortalsBareFrameAndItsThemeReachesE
     ThemeWatcher& loose = Engine::SceneObject::Create("Loose part").AddComponent<ThemeWatcher>();
     helper.levelPrefabs = {"race_002_v01", "race_003_v01"};
     helper.levelTheme = "01";
+    std::vector<std::string> lines;
+    Engine::Log::SetSink([&](Engine::Log::Level, std::string_view line) { lines.emplace_back(line); });
     helper.RefreshScene();
+    Engine::Log::SetSink({});
     EXPECT_EQ(loose.themesHanded, 1);
 
+    // The scene had no gate: one is made and said so.
+    EXPECT_NE(std::ranges::find(lines, "No GAte start"), lines.end());
     ASSERT_TRUE(helper.gateStart);
+    EXPECT_EQ(helper.gateStart->Object().Name(), "Gate Start");
     const Engine::Transform& gate = helper.gateStart->GetTransform();
     EXPECT_TRUE(helper.gateStart->Object().IsActiveInHierarchy());
     const auto shown = [&](std::string_view path) {
@@ -118,6 +126,24 @@ TEST_F(VideoHelperTest, TheSceneIsFilmedUnderItsOwnSkyOrTheDefaultWorldsWhichItK
     ASSERT_TRUE(shown);
     EXPECT_NE(shown, helper.skybox);  // a copy, which the tints may change
     EXPECT_EQ(shown->MainTexture(), helper.skybox->MainTexture());
+}
+
+// While the scene is edited, the inspector's refresh lays the chain again: here it puts back a gate moved by hand.
+TEST_F(VideoHelperTest, WhileTheSceneIsEditedTheInspectorsRefreshLaysTheChainAgain) {
+    const Engine::Scene::ScopedMode editing(true, false);
+    helper.levelPrefabs = {"race_002_v01"};
+    RunFrames(1);
+    ASSERT_TRUE(helper.gateStart);
+    Engine::Transform& gate = helper.gateStart->GetTransform();
+    const Vector3 laid = gate.Position();
+    gate.SetPosition(laid + Vector3{0.0f, 0.0f, 50.0f});
+    RunFrames(1);
+    EXPECT_THAT(gate.Position(), IsNear(laid + Vector3{0.0f, 0.0f, 50.0f}, 1e-4f));
+
+    Engine::Fields::Of(helper).Read(Engine::Json::Parse(R"({"refreshScene": true})"));
+    RunFrames(1);
+    EXPECT_THAT(gate.Position(), IsNear(laid, 1e-4f));
+    EXPECT_FALSE(helper.refreshScene);
 }
 
 }  // namespace

@@ -24,7 +24,8 @@ void DragBallBase::Describe(Engine::Fields& fields) {
 }
 
 void DragBallBase::Awake() {
-    // The engine's physics step is already 1/60 s; the frame rate is held to it.
+    // The engine's physics step is already 1/60 s and its window never waits for the display's refresh; the frame
+    // rate is held to the step.
     Engine::Application::Current().targetFrameRate = 60;
 }
 
