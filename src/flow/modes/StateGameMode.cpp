@@ -85,6 +85,9 @@ void StateGameMode::Enter() {
     }
     shared.ui->levelCoinsDisplay->Hide(true);
     shared.ui->buttonGamePause->Show(false);
+    // The two cameras that draw balls over the HUD are not switched off here, nor at the exit: each flight holds the
+    // one it needs and the last to let go switches it off, so they are off unless a flight is still under way, and
+    // switching them off by force would take a camera from a flight that still holds it.
 
     Levels().UnloadAllLevels();
     currentLevelID = ChooseLevelID();
@@ -402,6 +405,8 @@ void StateGameMode::OnRewardedSuccess_Revive() {
 void StateGameMode::ScreenRevive_OnContinue() {
     ShowReviveScreen(false);
     waitingForRevive = false;
+    // Time runs again before the finish: the finishes that follow are the ones the gate leads to, which run at full
+    // time, and the idle watch that the pause switched on would otherwise go on counting behind them.
     Pause(false);
     FinishGame(false);
 }
