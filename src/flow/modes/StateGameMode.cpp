@@ -405,9 +405,8 @@ void StateGameMode::OnRewardedSuccess_Revive() {
 void StateGameMode::ScreenRevive_OnContinue() {
     ShowReviveScreen(false);
     waitingForRevive = false;
-    // Time runs again before the finish: the finishes that follow are the ones the gate leads to, which run at full
-    // time, and the idle watch that the pause switched on would otherwise go on counting behind them.
-    Pause(false);
+    // The course stays as still behind the finish as it stood behind the revive: the finish's screens run on real
+    // time, and going on from them lets the game's time run again.
     FinishGame(false);
 }
 
