@@ -85,6 +85,9 @@ void StateGameMode::Enter() {
     }
     shared.ui->levelCoinsDisplay->Hide(true);
     shared.ui->buttonGamePause->Show(false);
+    // The two cameras that draw balls over the HUD are not switched off here, nor at the exit: each flight holds the
+    // one it needs and the last to let go switches it off, so they are off unless a flight is still under way, and
+    // switching them off by force would take a camera from a flight that still holds it.
 
     Levels().UnloadAllLevels();
     currentLevelID = ChooseLevelID();
@@ -402,7 +405,8 @@ void StateGameMode::OnRewardedSuccess_Revive() {
 void StateGameMode::ScreenRevive_OnContinue() {
     ShowReviveScreen(false);
     waitingForRevive = false;
-    Pause(false);
+    // The course stays as still behind the finish as it stood behind the revive: the finish's screens run on real
+    // time, and going on from them lets the game's time run again.
     FinishGame(false);
 }
 

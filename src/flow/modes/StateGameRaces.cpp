@@ -177,7 +177,10 @@ int StateGameRaces::ChooseLevelID() {
 
 Engine::Ref<Level> StateGameRaces::BuildLevel() {
     CompositeLevel& composite = CompositeLevel::Create("CompositeLevel");
-    // Each section carries its spawnpoint on the level road after its seam.
+    // Each race section carries its own spawnpoint on the level road just after its seam, and the course takes those
+    // rather than adding a race spawnpoint on every seam: a seam's would stand beside a section's own as a second post
+    // that counts where the other does not, and the opponents' weights were learned on courses laid this same way, so
+    // that they come back after a fall where they learned to.
     composite.initSectionsSpawnpoints = true;
     composite.AddLevel(ResourceHandler::LoadLevel(startSectionID, startSectionVersion, startSectionPrefix).Get());
     for (const int section : sections)

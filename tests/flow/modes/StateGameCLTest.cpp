@@ -1,5 +1,6 @@
 #include "engine/canvas/Text.h"
 #include "engine/core/Random.h"
+#include "engine/core/Time.h"
 #include "flow/finish/ScreenFinish.h"
 #include "flow/hub/SharedData.h"
 #include "flow/hub/SharedGameplayData.h"
@@ -120,6 +121,8 @@ TEST_F(StateGameCLTest, ADeclinedReviveFinishesAtOnceAndPays10) {
     ASSERT_TRUE(PlayUntil([&] { return shared.economy->GetCoins() != coins; }, 3.0f));
     EXPECT_EQ(shared.economy->GetCoins(), coins + 10);
     EXPECT_EQ(shared.economy->GetLastChallengeLevel(), 1);
+    // The course stands still behind the finish, as it stood behind the revive, until the player goes on.
+    EXPECT_EQ(Engine::Time::TimeScale(), 0.0f);
 }
 
 }  // namespace
