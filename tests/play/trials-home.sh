@@ -70,7 +70,7 @@ expect state == StateMenu
 SCRIPT
 
 # Short of the price, Play offers free coins instead: the shared reward, or twice the price when that is less. With
-# them the same price is asked again, and paid.
+# them the same price is asked again, and paid; the coins fly from the offer to the balance.
 mkdir poor
 echo '{"DailyTrialsRetest": 4}' > poor/remote-config.json
 vessa-drive --data-dir poor --level 13 <<'SCRIPT'
@@ -88,6 +88,8 @@ expect state == StateMenu
 wait 0.5
 screenshot no-coins.png
 tap ScreenNoCoins/Panel/Claim
+# The coins fly from the offer to the window's balance.
+until visible CoinParticlesBig 2
 until hidden ScreenNoCoins 5
 expect coins > 59
 until carousel == "settled" 3

@@ -18,6 +18,8 @@ void SinSoundGenerator::OnAudioFilterRead(std::span<float> samples, int channels
     for (std::size_t frame = 0; frame + static_cast<std::size_t>(channels) <= samples.size(); frame += channels) {
         phase += variation * fVariationAmplitude;
         const auto value = static_cast<float>(gain * std::sin(phase));
+        // Every generator works on the one block of the output, so the tone is added to it: written over it, it
+        // would silence the metronome beside it.
         samples[frame] += value;
         if (channels == 2) samples[frame + 1] += value;
         if (phase > 2 * std::numbers::pi) phase = 0;

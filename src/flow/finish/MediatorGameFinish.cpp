@@ -183,7 +183,8 @@ void MediatorGameFinish::MatchThree_Continue(VessaSphereModels sphere, int coins
 
 void MediatorGameFinish::ShowFinishScreen() {
     UI& ui = *shared.ui;
-    ui.displayKeys->SetActive(true);
+    // Home hid the keys as the run began, so they come back with their transition.
+    ui.displayKeys->Show(false);
     ui.displayKeys->SetNumberOfStars(consumedKeys ? 0 : shared.economy->GetKeys() + runCollectedKeys);
     ui.displayCoins->Show(false);
     ui.displayCoins->SetValue(shared.economy->GetCoins());

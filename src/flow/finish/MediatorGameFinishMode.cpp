@@ -176,7 +176,7 @@ void MediatorGameFinishMode::ShowFinishScreen() {
     if (tokens) {
         dailyTrials.Load(shared, *this, balanceBefore);
     } else {
-        ui.displayKeys->SetActive(true);
+        ui.displayKeys->Show(false);
         ui.displayKeys->SetNumberOfStars(shared.economy->GetKeys());
         ui.displayCoins->Show(false);
         ui.displayCoins->SetValue(balanceBefore);

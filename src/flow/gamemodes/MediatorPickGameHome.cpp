@@ -209,6 +209,7 @@ void MediatorPickGameHome::OnNoCoinsClaim() {
                         economy.SaveWon();
                         if (screenNoCoins && screenNoCoins->coinsDisplayTop) {
                             CoinParticles& particles = *shared.ui->coinParticlesBig;
+                            particles.source = screenNoCoins->RewardLabel();
                             particles.Redirect(screenNoCoins->coinsDisplayTop->Rect());
                             particles.Show(coinsFlightSeconds);
                             screenNoCoins->coinsDisplayTop->SetValueAnimated(economy.GetCoins(), coinsCountDelay);

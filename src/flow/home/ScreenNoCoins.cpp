@@ -1,5 +1,6 @@
 #include "flow/home/ScreenNoCoins.h"
 
+#include "engine/canvas/RectTransform.h"
 #include "engine/canvas/Text.h"
 #include "engine/canvas/layout/Layout.h"
 #include "ui/buttons/UIButton.h"
@@ -33,6 +34,11 @@ void ScreenNoCoins::SetDetails(int coinsRewardAmount) {
     coinsRewardLabel->text = "+" + FormatHighAmount(coinsRewardAmount);
     if (Engine::Transform* const parent = coinsRewardLabel->GetTransform().Parent())
         Engine::Layout::RebuildAll(parent->Object());
+}
+
+Engine::Ref<Engine::RectTransform> ScreenNoCoins::RewardLabel() const {
+    return coinsRewardLabel ? coinsRewardLabel->GetComponent<Engine::RectTransform>()
+                            : Engine::Ref<Engine::RectTransform>{};
 }
 
 void ScreenNoCoins::ShowButtonBack() {

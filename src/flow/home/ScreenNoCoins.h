@@ -4,6 +4,7 @@
 #include "ui/framework/UIWindow.h"
 
 namespace Engine {
+class RectTransform;
 class Text;
 }  // namespace Engine
 
@@ -22,6 +23,8 @@ public:
     /// The reward reads "+12 345".
     void SetDetails(int coinsRewardAmount);
     void ShowButtonBack();
+    /// Where the coins offered stand, for the coins that fly from them.
+    [[nodiscard]] Engine::Ref<Engine::RectTransform> RewardLabel() const;
 
     /// Filled by the opener.
     Engine::Ref<CoinsDisplay> coinsDisplayTop;

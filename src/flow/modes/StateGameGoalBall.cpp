@@ -178,7 +178,7 @@ void StateGameGoalBall::CurrentLevel_OnLoaded() {
                      winReward, true);
     start.Show(false);
     shared.ui->displayCoins->Hide(true);
-    shared.ui->displayKeys->SetActive(false);
+    shared.ui->displayKeys->Hide(true);
     shared.ui->SetActiveDisplayRVTickets(false, -1, false);
 }
 
@@ -383,7 +383,7 @@ void StateGameGoalBall::ShowMatchResult(bool success) {
         if (PaysTokens()) {
             dailyTrials.Load(shared, *this, Wallet().GetGMTokens());
         } else {
-            ui.displayKeys->SetActive(true);
+            ui.displayKeys->Show(false);
             ui.displayKeys->SetNumberOfStars(Wallet().GetKeys());
             ui.displayCoins->Show(false);
             ui.displayCoins->SetValue(Wallet().GetCoins());

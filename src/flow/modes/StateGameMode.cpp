@@ -38,6 +38,7 @@
 #include "ui/UIPublicEvents.h"
 #include "ui/buttons/UIButton.h"
 #include "ui/displays/CoinsDisplay.h"
+#include "ui/displays/StarsDisplay.h"
 #include "ui/text/Localization.h"
 
 namespace Vessa {
@@ -540,8 +541,9 @@ void StateGameMode::ReleaseLevel() {
 
 void StateGameMode::OnQuitLevelsLoaded(bool /*loaded*/) {
     if (shared.TryResumeGame()) {
-        // The finish left the balance up for home; the run that goes on shows its own.
+        // The finish left the balance and the keys up for home; the run that goes on shows its own.
         shared.ui->displayCoins->Hide(true);
+        shared.ui->displayKeys->Hide(true);
         shared.ui->HideTransitionScreen(quitFade);
         stateMachine.ChangeState<StateGame>();
         return;

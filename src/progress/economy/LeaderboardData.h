@@ -7,6 +7,8 @@
 #include "progress/economy/LeaderboardStoredData.h"
 
 /// The tournament's leaderboard. Every entry but the player's is made up on the device, when it is first asked for.
+/// No scene component shows the board to developers: one that only removed itself from its scene as it was made
+/// would add nothing. The stored record "LeaderData" shows it whole.
 namespace Vessa::LeaderboardData {
 
 /// The size of the top of the board, whose rivals gain stars and change places.
