@@ -271,7 +271,9 @@ void StateMenu::OnMissions_Play(Mission& mission) {
                                     {*this,
                                      [this, stateName] {
                                          if (!ProModes::Start(stateMachine, stateName))
-                                             Engine::Log::Error("StateMenu: no mode plays {}", stateName);
+                                             return Engine::Log::Error("StateMenu: no mode plays {}", stateName);
+                                         if (shared.currGameplayData)
+                                             shared.currGameplayData->geSource = GESource::direct_widget;
                                      }},
                                     false);
 }
@@ -493,6 +495,7 @@ void StateMenu::ShowTopBar(bool state, bool instant) {
 
 void StateMenu::OpenTabOnEntry() {
     HomeTabBar& bar = *shared.ui->homeTabBar;
+    // The races tab is never opened past its lock: below its level a request for it is passed over.
     if (autoOpenTournaments && shared.economy->GetLastUnlockedLevel() >= racesTabLevel) {
         ScreenHome_OnRacesTab(false);
         bar.Select(HomeTabBar::races, false);
@@ -640,7 +643,11 @@ void StateMenu::ScreenHome_OnRacesTab(bool userInitiated) {
     shared.ui->screenHelpBubble->Hide(false);
     DontShowCrossPromo();
     shared.ResetOpponentsDetails();
-    Engine::Action<> onPlay{*this, [this] { stateMachine.ChangeState<StateGameRaces>(); }};
+    Engine::Action<> onPlay{*this, [this] {
+                                stateMachine.ChangeState<StateGameRaces>();
+                                if (shared.currGameplayData)
+                                    shared.currGameplayData->geSource = GESource::direct_widget;
+                            }};
     Engine::Action<> onExit{*this, [] { Engine::Log::Error("StartRaces_OnBack was triggered!"); }};
     // The star board, behind a stored flag that nothing in the game sets.
     if (StoredMarks::newRaces.Get()) {
