@@ -57,6 +57,7 @@
 #include "gameplay/level/LevelManager.h"
 #include "gameplay/level/Space.h"
 #include "gameplay/sound/SoundController.h"
+#include "gameplay/sound/SphereSoundController.h"
 #include "progress/economy/Economy.h"
 #include "progress/economy/EconomySettings.h"
 #include "progress/missions/MissionsManager.h"
@@ -151,6 +152,8 @@ void StateMenu::Enter() {
     if (const auto session = Telvane::SessionManager::Instance())
         session->SetSessionStatus(Telvane::GameSessionStatus::Menu);
     TelvaneX::TimeUtils::SetTimeScale(1.0f);
+    // A bonus level left before its finish would keep the ball's music at its higher note.
+    SphereSoundController::pitchScale() = 1.0f;
     shared.soundController->OnSphereStopMoving();
 
     LevelManager& levels = *shared.levelManager;
