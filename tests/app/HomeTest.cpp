@@ -45,8 +45,11 @@
 #include "gameplay/ball/views/VisualSphereView.h"
 #include "gameplay/environment/LevelShaderWarmup.h"
 #include "gameplay/level/Level.h"
+#include "gameplay/level/LevelManager.h"
 #include "gameplay/sound/SoundController.h"
+#include "gameplay/sound/SphereSoundController.h"
 #include "progress/economy/Economy.h"
+#include "progress/economy/EconomySettings.h"
 #include "progress/seasons/SeasonDetails.h"
 #include "services/publisher/HalcynController.h"
 #include "support/EngineTest.h"
@@ -282,6 +285,24 @@ TEST_F(HomeTest, EveryWayHomeWritesTheSettingsStoreToDisk) {
         EXPECT_THAT(ReadDataFile("settings.json"), testing::HasSubstr(fmt::format("\"tripsHome\": {}", trip)));
         RunSeconds(0.5f);
     }
+}
+
+// A bonus level's ball plays its music at a higher note; home brings it back, whichever way the run was left.
+TEST_F(HomeTest, HomeBringsTheBallsMusicBackToItsUsualNote) {
+    ASSERT_TRUE(RunUntil(AtHome));
+    Economy& economy = *Shared().economy;
+    while (!EconomySettings::IsBonusLevel(economy.GetLastUnlockedLevel())) economy.ProgressLevel();
+    LevelManager& levels = *Shared().levelManager;
+    levels.SetCurrentLevelID(economy.GetLastUnlockedLevel());
+    bool loaded = false;
+    levels.LoadLevels({*this, [&](bool) { loaded = true; }});
+    ASSERT_TRUE(RunUntil([&] { return loaded; }));
+    TelvaneX::StateMachine& states = Controller()->States();
+    states.ChangeState<StateGame>();
+    RunSeconds(1.0f);
+    ASSERT_GT(SphereSoundController::pitchScale(), 1.0f);
+    states.ChangeState<StateMenu>();
+    EXPECT_FLOAT_EQ(SphereSoundController::pitchScale(), 1.0f);
 }
 
 TEST_F(HomeTest, TheRatingRequestWaitsForAReturnFromAnyLevelRunAndNeverComesFromElsewhere) {

@@ -75,6 +75,13 @@ const bool addedFields = AddStatusFields({
      }},
     {"checkpointBalls", OnLevel<Vessa::VisualSphereSpawnpointController>},
     {"checkpointTickets", OnLevel<Vessa::TicketView>},
+    // How the run was started, as its end reports it ("" outside a run).
+    {"runSource",
+     []() -> Json {
+         const Vessa::SharedData* const shared = FindShared();
+         return shared && shared->currGameplayData ? Json(Engine::EnumName(shared->currGameplayData->geSource))
+                                                   : Json("");
+     }},
     {"timeScale", []() -> Json { return Engine::Time::TimeScale(); }},
     {"pooledEffects", PooledEffectObjects},
     {"camera",

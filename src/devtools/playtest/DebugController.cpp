@@ -30,8 +30,9 @@ PlaytestHost::PlaytestHost() : shared(std::make_unique<SharedData>()) {}
 PlaytestHost::~PlaytestHost() = default;
 
 void PlaytestHost::Describe(Engine::Fields& fields) {
-    fields("debugModel", debugModel)("debugIsGhost", debugIsGhost)("customSphereView", customSphereView)(
-        "hideUIOnPlay", hideUIOnPlay)("showRecordingUI", showRecordingUI)(
+    // The current state is listed for the inspector; each frame writes it again, whatever the scene held.
+    fields("currentState", currentState)("debugModel", debugModel)("debugIsGhost", debugIsGhost)(
+        "customSphereView", customSphereView)("hideUIOnPlay", hideUIOnPlay)("showRecordingUI", showRecordingUI)(
         "loadAllAvailableOpponents", loadAllAvailableOpponents)("physicalOpponents", physicalOpponents)(
         "randomOpponentsName", randomOpponentsName)("opponentsToLoad", opponentsToLoad)(
         "learnedAgentsCount", learnedAgentsCount)("learnedAgentsHandicap", learnedAgentsHandicap)(
@@ -109,10 +110,10 @@ DebugRacesController::DebugRacesController() : shared(std::make_unique<SharedDat
 DebugRacesController::~DebugRacesController() = default;
 
 void DebugRacesController::Describe(Engine::Fields& fields) {
-    fields("debugModel", debugModel)("environment", environment)("respawnOnlyOnCheckpoints", respawnOnlyOnCheckpoints)(
-        "showAgentsDebug", showAgentsDebug)("useCameraPathTester", useCameraPathTester)(
-        "GameStartDelay", GameStartDelay)("learnedAgentsCount", learnedAgentsCount)("agentsDifficulty",
-                                                                                    agentsDifficulty);
+    fields("currentState", currentState)("debugModel", debugModel)("environment", environment)(
+        "respawnOnlyOnCheckpoints", respawnOnlyOnCheckpoints)("showAgentsDebug", showAgentsDebug)(
+        "useCameraPathTester", useCameraPathTester)("GameStartDelay", GameStartDelay)(
+        "learnedAgentsCount", learnedAgentsCount)("agentsDifficulty", agentsDifficulty);
 }
 
 void DebugRacesController::Start() {

@@ -5,6 +5,7 @@
 #include "devtools/playtest/PlayTestController.h"
 #include "devtools/playtest/StateDebugGame.h"
 #include "engine/core/Log.h"
+#include "engine/core/Record.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
 #include "flow/hub/SharedData.h"
@@ -50,8 +51,8 @@ void MediatorPlayARace::PlaytestUI_PlayRecordLoad(std::int64_t raceID) {
 }
 
 void MediatorPlayARace::PlaytestUI_OnGetRaceResponse(const ResponseContentGetRaceData* data) {
-    Engine::Log::Info("PlaytestUI_OnGetRaceResponse: received race {}",
-                      data ? fmt::format("{} of track {}", data->Race.Id.value_or(0), data->Race.Track) : "");
+    // The response in its text form, the JSON of its record.
+    Engine::Log::Info("PlaytestUI_OnGetRaceResponse: received race {}", data ? Engine::WriteRecord(*data) : "");
     if (!data || !data->Race.Id) return;
     loadedBackendRace = data->Race;
     loadedGameRecord = std::make_shared<GameRecord>(data->Race.RaceData);

@@ -129,8 +129,11 @@ void StateDebugRacesGame::Enter() {
     composite.OnSoundEmitterCreated.Add(*this, [this](Engine::Ref<SoundEmitter> emitter) {
         if (shared.soundController) shared.soundController->OnSoundEmitterCreated(emitter);
     });
-    composite.AddLevel(ResourceHandler::LoadLevel(1, 1, "races0").Get());
-    if (const auto authored = ResourceHandler::LoadExistingLevel()) {
+    const Engine::Ref<Level> raceStart = ResourceHandler::LoadLevel(1, 1, "races0");
+    composite.AddLevel(raceStart.Get());
+    // The scene's first level is the authored one; with none, it is the composite or its start, which are no section.
+    if (const auto authored = ResourceHandler::LoadExistingLevel();
+        authored && authored.Get() != &composite && authored != raceStart) {
         composite.AddLevel(authored.Get());
     } else {
         Engine::Log::Warning("The races playtest has no authored level in its scene; it races the start alone");

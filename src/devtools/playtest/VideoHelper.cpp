@@ -122,6 +122,8 @@ void VideoHelper::RefreshScene() {
             if (spawnpoint->GetTransform().IsChildOf(level.GetTransform()))
                 spawnpoint->Object().SetActive(useSectionsSpawnpoints);
         if (theme) level.SetTheme(theme);
+        // The scene lists the chain last, in playing order.
+        level.GetTransform().SetAsLastSibling();
         previous = &level;
     }
     // Every part in the scene wears the theme, the gate's and the loose ones' too, not only the chained levels'.

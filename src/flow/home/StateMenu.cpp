@@ -57,6 +57,7 @@
 #include "gameplay/level/LevelManager.h"
 #include "gameplay/level/Space.h"
 #include "gameplay/sound/SoundController.h"
+#include "gameplay/sound/SphereSoundController.h"
 #include "progress/economy/Economy.h"
 #include "progress/economy/EconomySettings.h"
 #include "progress/missions/MissionsManager.h"
@@ -151,6 +152,8 @@ void StateMenu::Enter() {
     if (const auto session = Telvane::SessionManager::Instance())
         session->SetSessionStatus(Telvane::GameSessionStatus::Menu);
     TelvaneX::TimeUtils::SetTimeScale(1.0f);
+    // A bonus level left before its finish would keep the ball's music at its higher note.
+    SphereSoundController::pitchScale() = 1.0f;
     shared.soundController->OnSphereStopMoving();
 
     LevelManager& levels = *shared.levelManager;
@@ -271,7 +274,9 @@ void StateMenu::OnMissions_Play(Mission& mission) {
                                     {*this,
                                      [this, stateName] {
                                          if (!ProModes::Start(stateMachine, stateName))
-                                             Engine::Log::Error("StateMenu: no mode plays {}", stateName);
+                                             return Engine::Log::Error("StateMenu: no mode plays {}", stateName);
+                                         if (shared.currGameplayData)
+                                             shared.currGameplayData->geSource = GESource::direct_widget;
                                      }},
                                     false);
 }
@@ -493,6 +498,7 @@ void StateMenu::ShowTopBar(bool state, bool instant) {
 
 void StateMenu::OpenTabOnEntry() {
     HomeTabBar& bar = *shared.ui->homeTabBar;
+    // The races tab is never opened past its lock: below its level a request for it is passed over.
     if (autoOpenTournaments && shared.economy->GetLastUnlockedLevel() >= racesTabLevel) {
         ScreenHome_OnRacesTab(false);
         bar.Select(HomeTabBar::races, false);
@@ -640,7 +646,11 @@ void StateMenu::ScreenHome_OnRacesTab(bool userInitiated) {
     shared.ui->screenHelpBubble->Hide(false);
     DontShowCrossPromo();
     shared.ResetOpponentsDetails();
-    Engine::Action<> onPlay{*this, [this] { stateMachine.ChangeState<StateGameRaces>(); }};
+    Engine::Action<> onPlay{*this, [this] {
+                                stateMachine.ChangeState<StateGameRaces>();
+                                if (shared.currGameplayData)
+                                    shared.currGameplayData->geSource = GESource::direct_widget;
+                            }};
     Engine::Action<> onExit{*this, [] { Engine::Log::Error("StartRaces_OnBack was triggered!"); }};
     // The star board, behind a stored flag that nothing in the game sets.
     if (StoredMarks::newRaces.Get()) {

@@ -146,4 +146,16 @@ TEST_F(VideoHelperTest, WhileTheSceneIsEditedTheInspectorsRefreshLaysTheChainAga
     EXPECT_FALSE(helper.refreshScene);
 }
 
+// A refresh lists the chain's levels last in the scene, in playing order, after what was made since they were laid.
+TEST_F(VideoHelperTest, ARefreshListsTheChainLastInPlayingOrder) {
+    helper.levelPrefabs = {"race_002_v01", "race_003_v01"};
+    helper.RefreshScene();
+    Engine::SceneObject::Create("Made since");
+    helper.RefreshScene();
+    const auto& roots = Engine::Scene::Roots();
+    ASSERT_GE(roots.size(), 3u);
+    EXPECT_EQ(roots[roots.size() - 2]->Object().Name(), "race_002_v01");
+    EXPECT_EQ(roots.back()->Object().Name(), "race_003_v01");
+}
+
 }  // namespace
