@@ -17,6 +17,7 @@
 #include "ui/rewards/HomingParticles.h"
 #include "ui/rewards/UIConfettiParticles.h"
 #include "ui/text/TextTimer.h"
+#include "ui/widgets/RectConnectLine.h"
 #include "ui/widgets/TabbedWindow.h"
 
 namespace Vessa {
@@ -25,6 +26,8 @@ namespace {
 constexpr float dayTimerSeconds = 2 * 86400 + 4 * 3600 + 30;
 constexpr float minuteTimerSeconds = 90;
 constexpr float checkSeconds = 0.6f;
+constexpr int effectsPage = 1;
+constexpr float linkSeconds = 0.6f;
 
 }  // namespace
 
@@ -34,7 +37,7 @@ void KitShowcase::Describe(Engine::Fields& fields) {
     fields("open", open)("more", more)("collect", collect)("offer", offer)("first", first)("second", second);
     fields("keyPrize", keyPrize)("keyFlight", keyFlight)("sound", sound)("music", music);
     fields("tabs", tabs)("pages", pages)("dots", dots)("highlighted", highlighted)("exclamation", exclamation);
-    fields("burst", burst)("circles", circles)("check", check)("moon", moon)("moonPhases", moonPhases);
+    fields("burst", burst)("circles", circles)("check", check)("moon", moon)("moonPhases", moonPhases)("link", link);
     fields("dayTimer", dayTimer)("minuteTimer", minuteTimer);
 }
 
@@ -59,6 +62,7 @@ void KitShowcase::WirePages() {
     const auto turnTo = [this](int page) {
         for (int at = 0; const auto& shown : pages) shown->SetActive(at++ == page);
         dots->SetPageIndex(page);
+        if (page == effectsPage) link->RefreshAnimated(linkSeconds);
     };
     tabs->OnTabSelected.Add(*this, turnTo);
     turnTo(0);

@@ -12,6 +12,7 @@ class Toggle;
 class AnimatedIcon;
 class CheckmarkMask;
 class CirclesAnimation;
+class RectConnectLine;
 class TabbedWindow;
 class TextTimer;
 
@@ -25,8 +26,8 @@ class UIItem;
 class UIWindow;
 
 /// Wires the scene "Kit", in which every piece of the interface can be tried without the game: pages of pieces,
-/// effects and words behind tabs, stacked windows, flying coins into a counting display, a claimed offer and the
-/// sound switch.
+/// effects and words behind tabs (the connector on the effects page draws itself each time that page opens), stacked
+/// windows, flying coins into a counting display, a claimed offer and the sound switch.
 class KitShowcase final : public Engine::Component {
 public:
     void Describe(Engine::Fields& fields) override;
@@ -61,6 +62,7 @@ private:
     Engine::Ref<CheckmarkMask> check;
     Engine::Ref<UIButton> moon;
     Engine::Ref<AnimatedIcon> moonPhases;
+    Engine::Ref<RectConnectLine> link;
     Engine::Ref<TextTimer> dayTimer;
     Engine::Ref<TextTimer> minuteTimer;
 
