@@ -10,6 +10,7 @@
 #include "ui/displays/SphereSprites.h"
 #include "ui/effects/AnimatedIcon.h"
 #include "ui/effects/DoubleBlink.h"
+#include "ui/widgets/CenteredTopAnchoredContentFitter.h"
 #include "ui/widgets/RectConnectLine.h"
 #include "ui/widgets/TabbedWindow.h"
 
@@ -215,4 +216,26 @@ TEST_F(WidgetTest, AnAspectScalerShrinksTowardsSquarerScreensAndThenLeaves) {
         EXPECT_TRUE(scaled.Components().empty());
     }
     Screen::SetSize(opened);
+}
+
+TEST_F(WidgetTest, AFitterTakesTheWidestAndDeepestOfWhatIsShownAndRefitsForTheFramesAsked) {
+    const SceneObject& root =
+        Build(R"({"Canvas": {}, "children": [{"name": "Box", "RectTransform": {"anchor": "Top", "pivot": [0.5, 1]},
+        "CenteredTopAnchoredContentFitter": {"content": ["A", "B", "C"], "paddingLeftRight": 10, "paddingBottom": 20}, "children": [
+        {"name": "A", "RectTransform": {"anchor": "Top", "pivot": [0.5, 1], "size": [200, 50], "position": [0, -10]}},
+        {"name": "B", "RectTransform": {"anchor": "Top", "pivot": [0.5, 0.5], "size": [300, 40], "position": [0, -100]}},
+        {"name": "C", "active": false, "RectTransform": {"anchor": "Top", "size": [900, 900], "position": [0, -500]}}]}]})");
+    auto& fitter =
+        *root.GetTransform().FindDescendant("Box")->Object().GetComponent<CenteredTopAnchoredContentFitter>();
+    const auto& box = RectTransform::Of(fitter.Object());
+    RunFrames();
+    // B reaches half its height below its place 100 down; C is hidden and counts for nothing.
+    fitter.Refresh(2);
+    EXPECT_EQ(box.Size(), Vector2(300 + 2 * 10, 100 + 20 + 20));
+    RectTransform::Of(root.GetTransform().FindDescendant("A")->Object()).SetWidth(400.0f);
+    RunFrames(2);
+    EXPECT_EQ(box.Width(), 420.0f);
+    RectTransform::Of(root.GetTransform().FindDescendant("A")->Object()).SetWidth(500.0f);
+    RunFrames(2);
+    EXPECT_EQ(box.Width(), 420.0f) << "two frames asked, two refits";
 }
