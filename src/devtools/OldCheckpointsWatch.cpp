@@ -1,0 +1,53 @@
+#include "devtools/OldCheckpointsWatch.h"
+
+#include "engine/canvas/Text.h"
+#include "engine/core/Format.h"
+#include "engine/physics/Collider.h"
+#include "gameplay/ball/Gameplay.h"
+#include "gameplay/level/Level.h"
+#include "gameplay/level/ends/BowlingPin.h"
+#include "gameplay/level/spawnpoints/Checkpoint.h"
+#include "gameplay/level/spawnpoints/CheckpointV2.h"
+#include "ui/buttons/UIButton.h"
+
+namespace Vessa {
+
+REGISTER_COMPONENT(OldCheckpointsWatch);
+
+void OldCheckpointsWatch::Describe(Engine::Fields& fields) {
+    fields("level", level)("arch", arch)("archTrigger", archTrigger)("classic", classic)("label", label);
+    fields("reset", reset)("triggers", triggers);
+}
+
+void OldCheckpointsWatch::Start() {
+    const auto gameplay = Gameplay::Instance();
+    if (!gameplay) return Engine::Log::Error("the old checkpoints' road needs \"Prefabs/Game\"");
+    gameplay->OnSpawnpointReached.Add(*this, [this](Engine::Collider& trigger) {
+        if (&trigger == archTrigger.Get()) arch->SetActivated(true);
+    });
+    gameplay->OnSphereDeath.Add(*this, &OldCheckpointsWatch::ResetCourse);
+    BowlingPin::OnActivated.Add(*this, [](const Engine::Ref<Checkpoint>& checkpoint) {
+        if (checkpoint) checkpoint->SetActivated(true);
+    });
+    reset->AddListener(*this, &OldCheckpointsWatch::ResetCourse);
+    triggers->AddListener(*this, &OldCheckpointsWatch::SwitchPhysics);
+    ResetCourse();
+    level->SetEnablePhysics(physics);
+}
+
+void OldCheckpointsWatch::ResetCourse() {
+    level->ResetLevel();
+}
+
+void OldCheckpointsWatch::SwitchPhysics() {
+    physics = !physics;
+    level->SetEnablePhysics(physics);
+    triggers->Object().GetComponentInChildren<Engine::Text>()->SetText(physics ? "TRIGGERS ON" : "TRIGGERS OFF");
+}
+
+void OldCheckpointsWatch::Update() {
+    label->SetText(fmt::format("ARCH {}  PIN {}", arch->isActivated ? "REACHED" : "WAITING",
+                               classic->isActivated ? "KNOCKED DOWN" : "STANDING"));
+}
+
+}  // namespace Vessa

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+namespace Engine {
+class Collider;
+class Text;
+}  // namespace Engine
+
+namespace Vessa {
+
+class Checkpoint;
+class CheckpointV2;
+class Level;
+class UIButton;
+
+/// Wires the scene "OldCheckpoints", where the two older checkpoints stand on a road as a level would hold them: the
+/// arch turns on when the ball rolls through its trigger, as a level run turns a spawnpoint on, and the pin's
+/// checkpoint when its pin is knocked over. RESET and every fall reset the level; TRIGGERS switches its physics.
+class OldCheckpointsWatch final : public Engine::Component {
+public:
+    void Describe(Engine::Fields& fields) override;
+
+private:
+    void Start() override;
+    void Update() override;
+    void ResetCourse();
+    void SwitchPhysics();
+
+    Engine::Ref<Level> level;
+    Engine::Ref<CheckpointV2> arch;
+    Engine::Ref<Engine::Collider> archTrigger;
+    Engine::Ref<Checkpoint> classic;
+    Engine::Ref<Engine::Text> label;
+    Engine::Ref<UIButton> reset;
+    Engine::Ref<UIButton> triggers;
+    bool physics = true;
+};
+
+}  // namespace Vessa
