@@ -17,6 +17,8 @@
 #include "ui/rewards/HomingParticles.h"
 #include "ui/rewards/UIConfettiParticles.h"
 #include "ui/text/TextTimer.h"
+#include "ui/transitions/SimpleTransition.h"
+#include "ui/widgets/CenteredTopAnchoredContentFitter.h"
 #include "ui/widgets/RectConnectLine.h"
 #include "ui/widgets/TabbedWindow.h"
 
@@ -28,6 +30,10 @@ constexpr float minuteTimerSeconds = 90;
 constexpr float checkSeconds = 0.6f;
 constexpr int effectsPage = 1;
 constexpr float linkSeconds = 0.6f;
+constexpr int fewestStars = 3;
+constexpr int mostStars = 8;
+// The fitted panel's lines settle over a couple of frames after one comes or goes.
+constexpr int fitFrames = 2;
 
 }  // namespace
 
@@ -39,6 +45,9 @@ void KitShowcase::Describe(Engine::Fields& fields) {
     fields("tabs", tabs)("pages", pages)("dots", dots)("highlighted", highlighted)("exclamation", exclamation);
     fields("burst", burst)("circles", circles)("check", check)("moon", moon)("moonPhases", moonPhases)("link", link);
     fields("dayTimer", dayTimer)("minuteTimer", minuteTimer);
+    fields("aidsOpen", aidsOpen)("aidsClose", aidsClose)("aids", aids)("ring", ring)("circle", circle);
+    fields("fitted", fitted)("fitter", fitter)("extraLine", extraLine)("switcher", switcher)("transitions",
+                                                                                             transitions);
 }
 
 void KitShowcase::Start() {
@@ -51,6 +60,7 @@ void KitShowcase::Start() {
         ui->ConsumeRVTicket(0, {*this, [this] { ui->confettiParticles->Show(offer->Rect()); }});
     });
     WirePages();
+    WireAids();
     WireSound();
 
     ui = Object().GetComponentInChildren<UI>();
@@ -59,7 +69,9 @@ void KitShowcase::Start() {
 }
 
 void KitShowcase::WirePages() {
-    const auto turnTo = [this](int page) {
+    const auto turnTo = [this](int to) {
+        page = to;
+        aids->Hide();
         for (int at = 0; const auto& shown : pages) shown->SetActive(at++ == page);
         dots->SetPageIndex(page);
         if (page == effectsPage) link->RefreshAnimated(linkSeconds);
@@ -74,6 +86,37 @@ void KitShowcase::WirePages() {
     minuteTimer->SetAction({*this, [this] { minuteTimer->StartTimer(minuteTimerSeconds); }});
     highlighted->StartHightlight();
     exclamation->StartHightlight();
+}
+
+// The aids' page takes the place of the open page while it shows; a tab or its close button brings the page back.
+void KitShowcase::WireAids() {
+    aidsOpen->AddListener(*this, [this] { ShowAids(true); });
+    aidsClose->AddListener(*this, [this] { ShowAids(false); });
+    ring->AddListener(*this, &KitShowcase::GrowRing);
+    fitted->AddListener(*this, [this] {
+        extraLine->SetActive(!extraLine->IsActiveSelf());
+        fitter->Refresh(fitFrames);
+    });
+    switcher->AddListener(*this, [this] {
+        transitionsShown = !transitionsShown;
+        for (const auto& transition : transitions) transitionsShown ? transition->Show() : transition->Hide();
+    });
+}
+
+void KitShowcase::ShowAids(bool shown) {
+    shown ? aids->Show() : aids->Hide();
+    pages[page]->SetActive(!shown);
+    if (shown) fitter->Refresh(fitFrames);
+}
+
+// One star more at each tap, up to the most, and then back to the fewest; the ring spreads them evenly again.
+void KitShowcase::GrowRing() {
+    Engine::Transform& stars = circle->GetTransform();
+    if (stars.ChildCount() < mostStars) {
+        Engine::Instantiate(stars.Child(0).Object(), &stars);
+        return;
+    }
+    for (int at = stars.ChildCount() - 1; at >= fewestStars; --at) Engine::Destroy(stars.Child(at).Object());
 }
 
 // The interface's cues are heard through the game's own sound controller, on its buses.

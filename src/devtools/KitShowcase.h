@@ -12,6 +12,7 @@ class Toggle;
 class AnimatedIcon;
 class CheckmarkMask;
 class CirclesAnimation;
+class CenteredTopAnchoredContentFitter;
 class RectConnectLine;
 class TabbedWindow;
 class TextTimer;
@@ -20,6 +21,7 @@ namespace Vessa {
 
 class CoinParticles;
 class PageDotsDisplay;
+class SimpleTransition;
 class UI;
 class UIButton;
 class UIItem;
@@ -27,7 +29,9 @@ class UIWindow;
 
 /// Wires the scene "Kit", in which every piece of the interface can be tried without the game: pages of pieces,
 /// effects and words behind tabs (the connector on the effects page draws itself each time that page opens), stacked
-/// windows, flying coins into a counting display, a claimed offer and the sound switch.
+/// windows, flying coins into a counting display, a claimed offer and the sound switch. The gear opens a page of
+/// layout aids: a ring of stars, a panel that fits its lines, an outline that fades with its picture, and two
+/// transitions, one that switches its object and one that leaves it to its animator.
 class KitShowcase final : public Engine::Component {
 public:
     void Describe(Engine::Fields& fields) override;
@@ -39,6 +43,9 @@ private:
     void ShowBalances();
     void Pay(const UIButton& from);
     void Burst();
+    void WireAids();
+    void ShowAids(bool shown);
+    void GrowRing();
 
     Engine::Ref<UIButton> open;
     Engine::Ref<UIButton> more;
@@ -65,6 +72,19 @@ private:
     Engine::Ref<RectConnectLine> link;
     Engine::Ref<TextTimer> dayTimer;
     Engine::Ref<TextTimer> minuteTimer;
+
+    Engine::Ref<UIButton> aidsOpen;
+    Engine::Ref<UIButton> aidsClose;
+    Engine::Ref<SimpleTransition> aids;
+    Engine::Ref<UIButton> ring;
+    Engine::Ref<Engine::SceneObject> circle;
+    Engine::Ref<UIButton> fitted;
+    Engine::Ref<CenteredTopAnchoredContentFitter> fitter;
+    Engine::Ref<Engine::SceneObject> extraLine;
+    Engine::Ref<UIButton> switcher;
+    std::vector<Engine::Ref<SimpleTransition>> transitions;
+    bool transitionsShown = true;
+    int page = 0;
 
     Engine::Ref<UI> ui;
     Engine::Tween drawing;
