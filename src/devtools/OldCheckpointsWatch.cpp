@@ -6,6 +6,7 @@
 #include "gameplay/ball/Gameplay.h"
 #include "gameplay/level/Level.h"
 #include "gameplay/level/ends/BowlingPin.h"
+#include "gameplay/level/gates/GateChristmassLightShow.h"
 #include "gameplay/level/spawnpoints/Checkpoint.h"
 #include "gameplay/level/spawnpoints/CheckpointV2.h"
 #include "ui/buttons/UIButton.h"
@@ -15,7 +16,8 @@ namespace Vessa {
 REGISTER_COMPONENT(OldCheckpointsWatch);
 
 void OldCheckpointsWatch::Describe(Engine::Fields& fields) {
-    fields("level", level)("arch", arch)("archTrigger", archTrigger)("classic", classic)("label", label);
+    fields("level", level)("arch", arch)("archTrigger", archTrigger)("classic", classic)("lights", lights)("label",
+                                                                                                           label);
     fields("reset", reset)("triggers", triggers);
 }
 
@@ -46,6 +48,7 @@ void OldCheckpointsWatch::SwitchPhysics() {
 }
 
 void OldCheckpointsWatch::Update() {
+    if (arch->isActivated != lightsOn) lights->SetActive(lightsOn = arch->isActivated);
     label->SetText(fmt::format("ARCH {}  PIN {}", arch->isActivated ? "REACHED" : "WAITING",
                                classic->isActivated ? "KNOCKED DOWN" : "STANDING"));
 }

@@ -7,6 +7,8 @@ class Collider;
 class Text;
 }  // namespace Engine
 
+class GateChristmassLightShow;
+
 namespace Vessa {
 
 class Checkpoint;
@@ -31,6 +33,9 @@ private:
     Engine::Ref<CheckpointV2> arch;
     Engine::Ref<Engine::Collider> archTrigger;
     Engine::Ref<Checkpoint> classic;
+    /// Runs while the arch is on.
+    Engine::Ref<GateChristmassLightShow> lights;
+    bool lightsOn = false;
     Engine::Ref<Engine::Text> label;
     Engine::Ref<UIButton> reset;
     Engine::Ref<UIButton> triggers;
