@@ -13,11 +13,13 @@
 #include "ui/effects/AnimatedIcon.h"
 #include "ui/effects/CheckmarkMask.h"
 #include "ui/effects/CirclesAnimation.h"
+#include "ui/framework/UIItem.h"
 #include "ui/framework/UIWindow.h"
 #include "ui/rewards/HomingParticles.h"
 #include "ui/rewards/UIConfettiParticles.h"
 #include "ui/text/TextTimer.h"
 #include "ui/transitions/SimpleTransition.h"
+#include "ui/transitions/UISHTScaleWithAlpha.h"
 #include "ui/widgets/CenteredTopAnchoredContentFitter.h"
 #include "ui/widgets/RectConnectLine.h"
 #include "ui/widgets/TabbedWindow.h"
@@ -46,8 +48,8 @@ void KitShowcase::Describe(Engine::Fields& fields) {
     fields("burst", burst)("circles", circles)("check", check)("moon", moon)("moonPhases", moonPhases)("link", link);
     fields("dayTimer", dayTimer)("minuteTimer", minuteTimer);
     fields("aidsOpen", aidsOpen)("aidsClose", aidsClose)("aids", aids)("ring", ring)("circle", circle);
-    fields("fitted", fitted)("fitter", fitter)("extraLine", extraLine)("switcher", switcher)("transitions",
-                                                                                             transitions);
+    fields("fitted", fitted)("fitter", fitter)("extraLine", extraLine)("switcher", switcher);
+    fields("transitions", transitions)("items", items)("grower", grower);
 }
 
 void KitShowcase::Start() {
@@ -98,8 +100,14 @@ void KitShowcase::WireAids() {
         fitter->Refresh(fitFrames);
     });
     switcher->AddListener(*this, [this] {
+        // The clover grows out of the middle of its card, once the page's layout has placed them both.
+        if (!std::exchange(growerPlaced, true)) {
+            const Vector2 middle = Engine::RectTransform::Of(switcher->Object()).LocalRect().Center();
+            grower->SetStartPosition({middle, 0.0f});
+        }
         transitionsShown = !transitionsShown;
         for (const auto& transition : transitions) transitionsShown ? transition->Show() : transition->Hide();
+        for (const auto& item : items) item->Show(transitionsShown, false);
     });
 }
 

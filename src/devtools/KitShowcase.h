@@ -13,6 +13,7 @@ class AnimatedIcon;
 class CheckmarkMask;
 class CirclesAnimation;
 class CenteredTopAnchoredContentFitter;
+class UISHTScaleWithAlphaFromPoint;
 class RectConnectLine;
 class TabbedWindow;
 class TextTimer;
@@ -30,8 +31,9 @@ class UIWindow;
 /// Wires the scene "Kit", in which every piece of the interface can be tried without the game: pages of pieces,
 /// effects and words behind tabs (the connector on the effects page draws itself each time that page opens), stacked
 /// windows, flying coins into a counting display, a claimed offer and the sound switch. The gear opens a page of
-/// layout aids: a ring of stars, a panel that fits its lines, an outline that fades with its picture, and two
-/// transitions, one that switches its object and one that leaves it to its animator.
+/// layout aids: a ring of stars, a panel that fits its lines, an outline that fades with its picture, and four
+/// transitions: one that switches its object, one that leaves it to its animator, one that slides and one that grows
+/// out of a point.
 class KitShowcase final : public Engine::Component {
 public:
     void Describe(Engine::Fields& fields) override;
@@ -83,6 +85,9 @@ private:
     Engine::Ref<Engine::SceneObject> extraLine;
     Engine::Ref<UIButton> switcher;
     std::vector<Engine::Ref<SimpleTransition>> transitions;
+    std::vector<Engine::Ref<UIItem>> items;
+    Engine::Ref<UISHTScaleWithAlphaFromPoint> grower;
+    bool growerPlaced = false;
     bool transitionsShown = true;
     int page = 0;
 
