@@ -1,5 +1,7 @@
 #include "devtools/OldCheckpointsWatch.h"
 
+#include <algorithm>
+
 #include "engine/canvas/Text.h"
 #include "engine/core/Format.h"
 #include "engine/physics/Collider.h"
@@ -16,8 +18,8 @@ namespace Vessa {
 REGISTER_COMPONENT(OldCheckpointsWatch);
 
 void OldCheckpointsWatch::Describe(Engine::Fields& fields) {
-    fields("level", level)("arch", arch)("archTrigger", archTrigger)("classic", classic)("lights", lights)("label",
-                                                                                                           label);
+    fields("level", level)("arch", arch)("archTrigger", archTrigger)("classic", classic)("lights", lights)(
+        "rockets", rockets)("label", label)("rocketsLabel", rocketsLabel);
     fields("reset", reset)("triggers", triggers);
 }
 
@@ -49,8 +51,10 @@ void OldCheckpointsWatch::SwitchPhysics() {
 
 void OldCheckpointsWatch::Update() {
     if (arch->isActivated != lightsOn) lights->SetActive(lightsOn = arch->isActivated);
+    const auto fired = std::ranges::count_if(rockets, [](const auto& pad) { return !pad->IsActiveSelf(); });
     label->SetText(fmt::format("ARCH {}  PIN {}", arch->isActivated ? "REACHED" : "WAITING",
                                classic->isActivated ? "KNOCKED DOWN" : "STANDING"));
+    rocketsLabel->SetText(fmt::format("ROCKETS UP {} OF {}", fired, rockets.size()));
 }
 
 }  // namespace Vessa
