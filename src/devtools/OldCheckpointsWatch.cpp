@@ -35,8 +35,12 @@ void OldCheckpointsWatch::Start() {
     });
     reset->AddListener(*this, &OldCheckpointsWatch::ResetCourse);
     triggers->AddListener(*this, &OldCheckpointsWatch::SwitchPhysics);
-    ResetCourse();
-    level->SetEnablePhysics(physics);
+    // As a level run would: the level makes ready, and then is reset and given its physics.
+    level->OnLoaded.Add(*this, [this] {
+        ResetCourse();
+        level->SetEnablePhysics(physics);
+    });
+    level->Init(Math::zero, Math::identity, false);
 }
 
 void OldCheckpointsWatch::ResetCourse() {
