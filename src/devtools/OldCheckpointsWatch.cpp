@@ -5,6 +5,7 @@
 #include "engine/canvas/Text.h"
 #include "engine/core/Format.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/Camera.h"
 #include "gameplay/ball/Gameplay.h"
 #include "gameplay/level/Level.h"
 #include "gameplay/level/ends/BowlingPin.h"
@@ -20,7 +21,7 @@ REGISTER_COMPONENT(OldCheckpointsWatch);
 void OldCheckpointsWatch::Describe(Engine::Fields& fields) {
     fields("level", level)("arch", arch)("archTrigger", archTrigger)("classic", classic)("lights", lights)(
         "rockets", rockets)("label", label)("rocketsLabel", rocketsLabel);
-    fields("reset", reset)("triggers", triggers);
+    fields("reset", reset)("triggers", triggers)("shot", shot);
 }
 
 void OldCheckpointsWatch::Start() {
@@ -45,6 +46,7 @@ void OldCheckpointsWatch::Start() {
 
 void OldCheckpointsWatch::ResetCourse() {
     level->ResetLevel();
+    shot->SetEnabled(false);
 }
 
 void OldCheckpointsWatch::SwitchPhysics() {
@@ -58,7 +60,8 @@ void OldCheckpointsWatch::Update() {
     const auto fired = std::ranges::count_if(rockets, [](const auto& pad) { return !pad->IsActiveSelf(); });
     label->SetText(fmt::format("ARCH {}  PIN {}", arch->isActivated ? "REACHED" : "WAITING",
                                classic->isActivated ? "KNOCKED DOWN" : "STANDING"));
-    rocketsLabel->SetText(fmt::format("ROCKETS UP {} OF {}", fired, rockets.size()));
+    rocketsLabel->SetText(fmt::format("ROCKETS UP {} OF {}{}", fired, rockets.size(),
+                                      shot->IsEnabled() ? "  SEEN FROM THE ROADSIDE" : ""));
 }
 
 }  // namespace Vessa

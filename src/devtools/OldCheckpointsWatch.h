@@ -3,6 +3,7 @@
 #include "engine/scene/Component.h"
 
 namespace Engine {
+class Camera;
 class Collider;
 class Text;
 }  // namespace Engine
@@ -39,6 +40,8 @@ private:
     bool lightsOn = false;
     /// Each switches itself off as it fires.
     std::vector<Engine::Ref<Engine::SceneObject>> rockets;
+    /// The roadside shot's camera, which a reset switches off again.
+    Engine::Ref<Engine::Camera> shot;
     Engine::Ref<Engine::Text> label;
     Engine::Ref<Engine::Text> rocketsLabel;
     Engine::Ref<UIButton> reset;
