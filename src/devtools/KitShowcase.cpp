@@ -15,6 +15,7 @@
 #include "ui/effects/CirclesAnimation.h"
 #include "ui/framework/UIItem.h"
 #include "ui/framework/UIWindow.h"
+#include "ui/rewards/CurrencyParticles.h"
 #include "ui/rewards/HomingParticles.h"
 #include "ui/rewards/UIConfettiParticles.h"
 #include "ui/text/TextTimer.h"
@@ -43,7 +44,8 @@ REGISTER_COMPONENT(KitShowcase);
 
 void KitShowcase::Describe(Engine::Fields& fields) {
     fields("open", open)("more", more)("collect", collect)("offer", offer)("first", first)("second", second);
-    fields("keyPrize", keyPrize)("keyFlight", keyFlight)("sound", sound)("music", music);
+    fields("keyPrize", keyPrize)("keyFlight", keyFlight)("sack", sack)("sackFlight", sackFlight)("sound", sound)(
+        "music", music);
     fields("tabs", tabs)("pages", pages)("dots", dots)("highlighted", highlighted)("exclamation", exclamation);
     fields("burst", burst)("circles", circles)("check", check)("moon", moon)("moonPhases", moonPhases)("link", link);
     fields("dayTimer", dayTimer)("minuteTimer", minuteTimer);
@@ -82,6 +84,7 @@ void KitShowcase::WirePages() {
     turnTo(0);
 
     burst->AddListener(*this, &KitShowcase::Burst);
+    sack->AddListener(*this, &KitShowcase::EmptySack);
     moon->AddListener(*this, [this] { moonPhases->SetState(AnimatedIcon::State::Yoyo); });
     dayTimer->StartTimer(dayTimerSeconds);
     minuteTimer->StartTimer(minuteTimerSeconds);
@@ -162,6 +165,17 @@ void KitShowcase::Pay(const UIButton& from) {
     keyFlight->target = Engine::RectTransform::Of(key.Object());
     keyFlight->Show(2);
     key.ShowAnimated(popSeconds, keyFlightSeconds);
+}
+
+// Six coins fly from the sack to the display, which counts them in as they land.
+void KitShowcase::EmptySack() {
+    constexpr int sackCoins = 6;
+    constexpr float countSeconds = 1.0f;
+    coins += sackCoins;
+    sackFlight->source = sack->Rect();
+    sackFlight->target = Engine::RectTransform::Of(ui->displayCoins->Object());
+    sackFlight->Show(sackCoins);
+    ui->displayCoins->SetValueAnimated(coins, countSeconds);
 }
 
 void KitShowcase::Burst() {

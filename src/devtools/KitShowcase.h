@@ -18,6 +18,10 @@ class RectConnectLine;
 class TabbedWindow;
 class TextTimer;
 
+namespace Telvane {
+class CurrencyParticles;
+}  // namespace Telvane
+
 namespace Vessa {
 
 class CoinParticles;
@@ -45,6 +49,7 @@ private:
     void ShowBalances();
     void Pay(const UIButton& from);
     void Burst();
+    void EmptySack();
     void WireAids();
     void ShowAids(bool shown);
     void GrowRing();
@@ -57,6 +62,8 @@ private:
     Engine::Ref<UIWindow> second;
     Engine::Ref<Engine::RectTransform> keyPrize;
     Engine::Ref<CoinParticles> keyFlight;
+    Engine::Ref<UIButton> sack;
+    Engine::Ref<Telvane::CurrencyParticles> sackFlight;
     Engine::Ref<Engine::Toggle> sound;
     Engine::Ref<Engine::Slider> music;
 
