@@ -1,13 +1,17 @@
 #include <set>
 
 #include "engine/canvas/Image.h"
+#include "engine/canvas/RectTransform.h"
 #include "engine/canvas/Sprite.h"
 #include "engine/canvas/Text.h"
 #include "engine/canvas/controls/Button.h"
+#include "engine/device/Screen.h"
 #include "support/EngineTest.h"
 #include "ui/displays/SphereSprites.h"
 #include "ui/effects/AnimatedIcon.h"
 #include "ui/effects/DoubleBlink.h"
+#include "ui/widgets/CenteredTopAnchoredContentFitter.h"
+#include "ui/widgets/RectConnectLine.h"
 #include "ui/widgets/TabbedWindow.h"
 
 using namespace Engine;
@@ -159,4 +163,79 @@ TEST_F(WidgetTest, ADoubleBlinkGoesOffAndOnTwiceRestsOnAndStartsOver) {
     badge.SetActive(true);
     RunSeconds(1.0f);
     EXPECT_TRUE(badge.IsActiveSelf());
+}
+
+TEST_F(WidgetTest, AConnectorRunsAcrossToTheAxisDownItAndAcrossAgainGrowingOneSegmentAtATime) {
+    const SceneObject& root = Build(R"({"Canvas": {}, "children": [
+        {"name": "From", "RectTransform": {"position": [-200, 150], "size": [100, 60]}},
+        {"name": "To", "RectTransform": {"position": [250, -100], "size": [80, 40]}},
+        {"name": "Line", "RectTransform": {"size": [10, 10]}, "RectConnectLine": {"rectFrom": "../From", "rectFromAnchor": [1, 0],
+         "rectTo": "../To", "rectToAnchor": [-1, 0], "lineFrom": "A", "lineMiddle": "B", "lineTo": "C", "lineHeight": 4},
+         "children": [{"name": "A", "RectTransform": {"pivot": [0, 0.5]}, "Image": {}},
+                      {"name": "B", "RectTransform": {"pivot": [0, 0.5]}, "Image": {}},
+                      {"name": "C", "RectTransform": {"pivot": [0, 0.5]}, "Image": {}}]}]})");
+    const auto segment = [&](std::string_view name) -> RectTransform& {
+        return RectTransform::Of(root.GetTransform().FindDescendant(name)->Object());
+    };
+    auto& line = *root.GetTransform().FindDescendant("Line")->Object().GetComponent<RectConnectLine>();
+    line.Refresh();
+    // From the right edge of the upper left rectangle to the left edge of the lower right one.
+    struct Expected {
+        std::string_view name;
+        Vector2 start;
+        float length;
+        float turn;
+    };
+    for (const auto& [name, start, length, turn] :
+         {Expected{"A", {-150, 150}, 150, 0}, Expected{"B", {0, 150}, 250, 270}, Expected{"C", {0, -100}, 210, 0}}) {
+        EXPECT_THAT(Vector2(segment(name).GetTransform().LocalPosition()), IsNear(start, 1e-3f)) << name;
+        EXPECT_EQ(segment(name).Size(), Vector2(length, 4)) << name;
+        EXPECT_NEAR(segment(name).GetTransform().LocalEulerAngles().z, turn, 1e-3f) << name;
+    }
+
+    // A second of growth shared by length: the first segment has a quarter of it, the middle one two fifths.
+    line.ShowAnimated(1.0f);
+    RunSeconds(0.3f);
+    EXPECT_EQ(segment("A").GetTransform().LocalScale().x, 1.0f);
+    EXPECT_GT(segment("B").GetTransform().LocalScale().x, 0.0f);
+    EXPECT_EQ(segment("C").GetTransform().LocalScale().x, 0.0f);
+    RunSeconds(0.8f);
+    EXPECT_EQ(segment("C").GetTransform().LocalScale().x, 1.0f);
+}
+
+TEST_F(WidgetTest, AnAspectScalerShrinksTowardsSquarerScreensAndThenLeaves) {
+    const Vector2Int opened{Screen::Width(), Screen::Height()};
+    for (const auto& [size, scale] : {std::pair{Vector2Int{1920, 1080}, 1.0f},
+                                      {Vector2Int{1600, 1080}, 0.8333333f},
+                                      {Vector2Int{1024, 768}, 0.75f},
+                                      {Vector2Int{1080, 1920}, 0.75f}}) {
+        Screen::SetSize(size);
+        const SceneObject& scaled = Build(R"({"TransformAspectScaler": {}})");
+        RunFrames();
+        EXPECT_THAT(scaled.GetTransform().LocalScale(), IsNear(Vector3(scale), 1e-5f)) << size.x << "x" << size.y;
+        EXPECT_TRUE(scaled.Components().empty());
+    }
+    Screen::SetSize(opened);
+}
+
+TEST_F(WidgetTest, AFitterTakesTheWidestAndDeepestOfWhatIsShownAndRefitsForTheFramesAsked) {
+    const SceneObject& root =
+        Build(R"({"Canvas": {}, "children": [{"name": "Box", "RectTransform": {"anchor": "Top", "pivot": [0.5, 1]},
+        "CenteredTopAnchoredContentFitter": {"content": ["A", "B", "C"], "paddingLeftRight": 10, "paddingBottom": 20}, "children": [
+        {"name": "A", "RectTransform": {"anchor": "Top", "pivot": [0.5, 1], "size": [200, 50], "position": [0, -10]}},
+        {"name": "B", "RectTransform": {"anchor": "Top", "pivot": [0.5, 0.5], "size": [300, 40], "position": [0, -100]}},
+        {"name": "C", "active": false, "RectTransform": {"anchor": "Top", "size": [900, 900], "position": [0, -500]}}]}]})");
+    auto& fitter =
+        *root.GetTransform().FindDescendant("Box")->Object().GetComponent<CenteredTopAnchoredContentFitter>();
+    const auto& box = RectTransform::Of(fitter.Object());
+    RunFrames();
+    // B reaches half its height below its place 100 down; C is hidden and counts for nothing.
+    fitter.Refresh(2);
+    EXPECT_EQ(box.Size(), Vector2(300 + 2 * 10, 100 + 20 + 20));
+    RectTransform::Of(root.GetTransform().FindDescendant("A")->Object()).SetWidth(400.0f);
+    RunFrames(2);
+    EXPECT_EQ(box.Width(), 420.0f);
+    RectTransform::Of(root.GetTransform().FindDescendant("A")->Object()).SetWidth(500.0f);
+    RunFrames(2);
+    EXPECT_EQ(box.Width(), 420.0f) << "two frames asked, two refits";
 }

@@ -56,6 +56,8 @@ Engine::Task<LevelPrefabManager::Instance> LevelPrefabManager::InstantiateTracke
 void LevelPrefabManager::InstantiateTrackedAsync(const std::string& key, Engine::Transform* parent,
                                                  const Engine::Action<Engine::Ref<Vessa::Level>>& onComplete,
                                                  std::string_view context) {
+    // A load that fails calls back too, with nothing, so that the level window learns of it instead of waiting for a
+    // level that never comes; an instance without a level is given back at once rather than left in the scene.
     const auto deliver = [this, key, onComplete, under = Engine::Ref(parent)](Engine::Asset<Engine::Template> prefab) {
         if (!onComplete) return;
         const Instance instance = InstantiateTracked(key, std::move(prefab), under);

@@ -16,6 +16,8 @@ void AmountAnimation::CountTo(int value, float delay, Steps steps, std::function
 Engine::Routine AmountAnimation::Count(int value, float delay, Steps steps, std::function<void(int)> showStep) {
     constexpr float stepSeconds = 0.1f;
     co_await Engine::Frames(3);
+    // The earlier count stops even when the amount shown is already the new one: left to run, it would carry the
+    // display on past the amount that its owner has just asked for.
     counting.Kill();
     if (shown == value) co_return;
 

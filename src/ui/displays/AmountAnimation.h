@@ -6,6 +6,7 @@
 namespace Vessa {
 
 /// What every display of an amount does as it changes: the number pulses, and counts to a new value in a few steps.
+/// Both play on real time, as the interface's animations do, so that a screen over a paused run still counts.
 class AmountAnimation {
 public:
     static constexpr int mostSteps = 8;
