@@ -1,13 +1,16 @@
 // The layout aids of the kit's scene in the status: where the ring has turned its arms, the size of the fitted panel,
-// and the alpha of the fading picture and of its outline.
+// its marking's colour and the size it saw, and the alpha of the fading picture and of its outline.
 #include <cmath>
 
 #include "Status.h"
 #include "engine/canvas/Image.h"
 #include "engine/canvas/RectTransform.h"
+#include "engine/core/Format.h"
 #include "engine/scene/Scene.h"
 #include "ui/widgets/CenteredTopAnchoredContentFitter.h"
 #include "ui/widgets/CircleLayout.h"
+#include "ui/widgets/UIAngledImage.h"
+#include "ui/widgets/WidthAndHeightAsUV1.h"
 
 namespace Drive {
 namespace {
@@ -39,10 +42,25 @@ Json Alpha(std::string_view name) {
     return image ? Json(image->color.a) : Json();
 }
 
+/// The fitted panel's mesh as its marking leaves it: the colour of its first corner and the size that the marking saw,
+/// as "FF000064 380 230". Asking for the mesh builds it when it is out of date, as a drawn frame would.
+Json MarkedMesh() {
+    const auto mark = Engine::Scene::FindComponent<WidthAndHeightAsUV1>();
+    const auto image = mark ? mark->GetComponent<UIAngledImage>() : nullptr;
+    if (!image) return Json();
+    const Engine::CanvasMesh& mesh = image->CurrentMesh(1.0f);
+    if (mesh.Polygons().empty()) return Json();
+    const Color32 corner = Color32::From(mesh.VerticesOf(mesh.Polygons().front()).front().color);
+    const Vector2 size = mark->RecordedSize();
+    return Json(fmt::format("{:02X}{:02X}{:02X}{:02X} {} {}", corner.r, corner.g, corner.b, corner.a,
+                            std::lround(size.x), std::lround(size.y)));
+}
+
 const bool addedFields = AddStatusFields({
     {"kitRing", RingTurns},
     {"kitFittedWidth", [] { return FittedSize(0); }},
     {"kitFittedHeight", [] { return FittedSize(1); }},
+    {"kitFittedMarked", MarkedMesh},
     {"kitFadeAlpha", [] { return Alpha("FadeGem"); }},
     {"kitOutlineAlpha", [] { return Alpha("FadeOutline"); }},
 });
