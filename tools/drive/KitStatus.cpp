@@ -1,5 +1,6 @@
-// The layout aids of the kit's scene in the status: where the ring has turned its arms, the size of the fitted panel,
-// its marking's colour and the size it saw, and the alpha of the fading picture and of its outline.
+// The kit's scene in the status: where its WORLDS button has bobbed; of its layout aids, where the ring has turned
+// its arms, the size of the fitted panel, its marking's colour and the size it saw, and the alpha of the fading picture
+// and of its outline.
 #include <cmath>
 
 #include "Status.h"
@@ -7,6 +8,7 @@
 #include "engine/canvas/RectTransform.h"
 #include "engine/core/Format.h"
 #include "engine/scene/Scene.h"
+#include "ui/buttons/UIButtonAnimation.h"
 #include "ui/widgets/CenteredTopAnchoredContentFitter.h"
 #include "ui/widgets/CircleLayout.h"
 #include "ui/widgets/UIAngledImage.h"
@@ -56,11 +58,21 @@ Json MarkedMesh() {
                             std::lround(size.x), std::lround(size.y)));
 }
 
+/// Where the bobbing WORLDS button stands from its place, which the layout keeps 36 from the left and 170 below the
+/// top: across (0), or how far above it (1).
+Json WorldsOffset(int axis) {
+    const auto bob = Engine::Scene::FindComponent<UIButtonAnimation>();
+    const Vector2 place(36.0f, -170.0f);
+    return bob ? Json(Engine::RectTransform::Of(bob->Object()).AnchoredPosition()[axis] - place[axis]) : Json();
+}
+
 const bool addedFields = AddStatusFields({
     {"kitRing", RingTurns},
     {"kitFittedWidth", [] { return FittedSize(0); }},
     {"kitFittedHeight", [] { return FittedSize(1); }},
     {"kitFittedMarked", MarkedMesh},
+    {"kitWorldsAside", [] { return WorldsOffset(0); }},
+    {"kitWorldsLift", [] { return WorldsOffset(1); }},
     {"kitFadeAlpha", [] { return Alpha("FadeGem"); }},
     {"kitOutlineAlpha", [] { return Alpha("FadeOutline"); }},
 });
