@@ -11,6 +11,7 @@
 #include "gameplay/level/Level.h"
 #include "gameplay/obstacles/CustomizableItem.h"
 #include "gameplay/obstacles/PushObject.h"
+#include "gameplay/tutorials/TutorialBehaviour.h"
 #include "gameplay/tutorials/TutorialTarget.h"
 #include "gameplay/tutorials/TutorialZone.h"
 #include "ui/buttons/UIButton.h"
@@ -77,7 +78,10 @@ void CourseItemsWatch::Update() {
         const auto* cone = dynamic_cast<const PushObject*>(part.Get());
         return cone && glm::distance(cone->GetTransform().Position(), cone->InitialPosition()) > stillDistance;
     });
-    label->SetText(fmt::format("HELD CONES {}", moved == 0 ? "IN PLACE" : "MOVED"));
+    // The zone hands its lesson the level as the level makes ready.
+    const bool taught = zone->tutorialBehaviour && zone->tutorialBehaviour->level == level;
+    label->SetText(
+        fmt::format("LESSON {}  HELD CONES {}", taught ? "READY" : "WAITING", moved == 0 ? "IN PLACE" : "MOVED"));
     targetsLabel->SetText(fmt::format("TARGETS PASSED {} OF {}  NEXT {}", passed, targets.size(),
                                       next && !next->IsActivated() ? next->Name() : "NONE"));
 }
