@@ -13,6 +13,8 @@
 #include "ui/widgets/CenteredTopAnchoredContentFitter.h"
 #include "ui/widgets/RectConnectLine.h"
 #include "ui/widgets/TabbedWindow.h"
+#include "ui/widgets/UIAngledImage.h"
+#include "ui/widgets/WidthAndHeightAsUV1.h"
 
 using namespace Engine;
 
@@ -238,4 +240,41 @@ TEST_F(WidgetTest, AFitterTakesTheWidestAndDeepestOfWhatIsShownAndRefitsForTheFr
     RectTransform::Of(root.GetTransform().FindDescendant("A")->Object()).SetWidth(500.0f);
     RunFrames(2);
     EXPECT_EQ(box.Width(), 420.0f) << "two frames asked, two refits";
+}
+
+TEST_F(WidgetTest, TheMarkingOfAnAngledImageTintsItsMeshAndPushesItsFirstCornerUntilSwitchedOff) {
+    const SceneObject& root =
+        Build(R"({"Canvas": {}, "children": [{"name": "Panel", "RectTransform": {"size": [200, 100]},
+        "UIAngledImage": {"color": "7A52F5"}, "WidthAndHeightAsUV1": {}}]})");
+    SceneObject& panel = root.GetTransform().FindDescendant("Panel")->Object();
+    auto& image = *panel.GetComponent<UIAngledImage>();
+    auto& mark = *panel.GetComponent<WidthAndHeightAsUV1>();
+    const auto corners = [&] {
+        const CanvasMesh& mesh = image.CurrentMesh(1.0f);
+        std::vector<CanvasMesh::Vertex> all;
+        for (const auto& polygon : mesh.Polygons())
+            std::ranges::copy(mesh.VerticesOf(polygon), std::back_inserter(all));
+        return all;
+    };
+    RunFrames();
+    const auto marked = corners();
+    mark.SetEnabled(false);
+    const auto plain = corners();
+    ASSERT_EQ(marked.size(), plain.size());
+    ASSERT_FALSE(plain.empty());
+    EXPECT_EQ(marked.front().position, plain.front().position + Vector2(30.0f, 0.0f));
+    for (std::size_t at = 0; at < plain.size(); ++at) {
+        EXPECT_EQ(Color32::From(marked[at].color), (Color32{255, 0, 0, 100}));
+        EXPECT_NE(Color32::From(plain[at].color), (Color32{255, 0, 0, 100}));
+        if (at > 0) {
+            EXPECT_EQ(marked[at].position, plain[at].position);
+        }
+    }
+
+    // A new size is marked again at the next frame.
+    mark.SetEnabled(true);
+    RectTransform::Of(panel).SetSize({300.0f, 120.0f});
+    RunFrames();
+    static_cast<void>(corners());
+    EXPECT_EQ(mark.RecordedSize(), Vector2(300.0f, 120.0f));
 }

@@ -17,6 +17,13 @@ void Drag(Driver& driver, Arguments& arguments) {
     driver.Drag(from, to, arguments.Number());
 }
 
+/// The mouse glides over the window with no button held, as a player's hand moves it.
+void MoveMouse(Driver& driver, Arguments& arguments) {
+    const Vector2 from = arguments.Position();
+    const Vector2 to = arguments.Position();
+    driver.MoveMouse(from, to, arguments.Number());
+}
+
 void PressKey(Driver& driver, Arguments& arguments) {
     std::string name = arguments.Word();
     if (!name.empty()) name.front() = static_cast<char>(std::toupper(static_cast<unsigned char>(name.front())));
@@ -56,6 +63,7 @@ const bool added = AddCommands({
     {"wait", [](Driver& driver, Arguments& arguments) { driver.Wait(arguments.Number()); }},
     {"tap-at", [](Driver& driver, Arguments& arguments) { driver.Tap(arguments.Position()); }},
     {"drag", Drag},
+    {"move-mouse", MoveMouse},
     {"key", PressKey},
     {"background", Leave},
     {"foreground", Return},

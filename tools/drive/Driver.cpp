@@ -57,4 +57,14 @@ void Driver::Drag(const Vector2& from, const Vector2& to, float seconds) {
     Step();
 }
 
+void Driver::MoveMouse(const Vector2& from, const Vector2& to, float seconds) {
+    Input::Feed::MouseMove(from);
+    Step();
+    const int frames = std::max(FramesIn(seconds), 1);
+    for (int frame = 1; frame <= frames; ++frame) {
+        Input::Feed::MouseMove(Math::Lerp(from, to, static_cast<float>(frame) / static_cast<float>(frames)));
+        Step();
+    }
+}
+
 }  // namespace Drive

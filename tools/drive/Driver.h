@@ -33,6 +33,8 @@ public:
 
     void Tap(const Vector2& position);
     void Drag(const Vector2& from, const Vector2& to, float seconds);
+    /// Moves the mouse with no button held.
+    void MoveMouse(const Vector2& from, const Vector2& to, float seconds);
 
     /// Runs after every frame, for whoever keeps account of them.
     std::function<void()> afterStep;

@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/canvas/MeshEffect.h"
 #include "engine/canvas/paint/Atlas.h"
 
 namespace Engine {
@@ -24,6 +25,10 @@ const CanvasMesh& Graphic::CurrentMesh(float pixelsPerUnit) {
         }
         builtMesh.Reset(pixelsPerUnit);
         BuildMesh(builtMesh);
+        for (const auto& component : Object().Components()) {
+            auto* const effect = dynamic_cast<MeshEffect*>(component.get());
+            if (effect && effect->IsEnabled()) effect->ModifyMesh(builtMesh);
+        }
     }
     return builtMesh;
 }

@@ -63,6 +63,8 @@ struct State {
     Devices reported;
     Devices frame;
     Vector2 mouseDelta;
+    /// Until the mouse is first reported its position is unknown, and that first report is no motion.
+    bool mouseReported = false;
     std::vector<Finger> fingers;
     std::vector<Touch> touches;
     bool leftButtonIsMouse = false;
@@ -169,6 +171,7 @@ void Feed::CancelFingers() {
 }
 
 void Feed::MouseMove(const Vector2& position) {
+    if (!std::exchange(state.mouseReported, true)) state.frame.position = position;
     state.reported.position = position;
     FingerMove(mouseFingerId, position);
 }

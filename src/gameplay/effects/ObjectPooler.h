@@ -22,6 +22,8 @@ public:
     void Describe(Engine::Fields& fields) override;
     /// Inactive; empty when all are in use and the pool may not grow.
     Engine::Ref<Engine::SceneObject> GetPooledObject(std::string_view tag);
+    /// The copies made so far, in use or not.
+    [[nodiscard]] std::size_t PooledCount() const { return pooledObjects.size(); }
 
 private:
     void Awake() override { SharedInstance = this; }

@@ -5,6 +5,14 @@
 
 REGISTER_COMPONENT(UIButtonAnimation);
 
+namespace {
+
+Engine::RectTransform& RectOf(Engine::Transform& transform) {
+    return Engine::RectTransform::Of(transform.Object());
+}
+
+}  // namespace
+
 void UIButtonAnimation::Describe(Engine::Fields& fields) {
     fields("shine", shine)("labelRT", labelRT);
 }
@@ -14,21 +22,16 @@ void UIButtonAnimation::DoPressAnimation() {
     ResetPositions();
 }
 
-void UIButtonAnimation::Awake() {
-    restPosition = GetTransform().LocalPosition();
-    if (labelRT) labelRestPosition = labelRT->LocalPosition();
-}
-
 void UIButtonAnimation::OnEnable() {
     constexpr float bobHeight = 20.0f;
     constexpr float bobSeconds = 0.5f;
     ResetPositions();
     Engine::Tween(*this)
-        .MoveY(GetTransform(), restPosition.y + bobHeight, bobSeconds, Engine::Ease::InSine)
+        .AnchorY(GetTransform(), rest->button.y + bobHeight, bobSeconds, Engine::Ease::InSine)
         .Join()
-        .MoveY(labelRT, labelRestPosition.y + bobHeight, bobSeconds, Engine::Ease::InSine)
+        .AnchorY(labelRT, rest->label.y + bobHeight, bobSeconds, Engine::Ease::InSine)
         .Yoyo();
-    if (shine) Engine::Tween(*this).MoveX(shine, -ShineReach(), 3.0f).Delay(0.5f).Loop();
+    if (shine) Engine::Tween(*this).AnchorX(shine, -ShineReach(), 3.0f).Delay(0.5f).Loop();
 }
 
 void UIButtonAnimation::OnDisable() {
@@ -36,9 +39,13 @@ void UIButtonAnimation::OnDisable() {
 }
 
 void UIButtonAnimation::ResetPositions() {
-    GetTransform().SetLocalPosition({restPosition, 0.0f});
-    if (shine) shine->SetLocalPosition({ShineReach(), 0.0f, 0.0f});
-    if (labelRT) labelRT->SetLocalPosition({labelRestPosition, 0.0f});
+    if (!rest) {
+        rest =
+            Rest{RectOf(GetTransform()).AnchoredPosition(), labelRT ? RectOf(*labelRT).AnchoredPosition() : Vector2()};
+    }
+    RectOf(GetTransform()).SetAnchoredPosition(rest->button);
+    if (shine) RectOf(*shine).SetAnchoredPosition({ShineReach(), 0.0f});
+    if (labelRT) RectOf(*labelRT).SetAnchoredPosition(rest->label);
 }
 
 float UIButtonAnimation::ShineReach() const {

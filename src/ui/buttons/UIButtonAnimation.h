@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/scene/Component.h"
 
 /// Bobs a menu button and its label, and sweeps a light across it.
@@ -10,7 +12,11 @@ public:
     void DoPressAnimation();
 
 private:
-    void Awake() override;
+    struct Rest {
+        Vector2 button;
+        Vector2 label;
+    };
+
     void OnEnable() override;
     void OnDisable() override;
     void ResetPositions();
@@ -18,6 +24,7 @@ private:
 
     Engine::Ref<Engine::Transform> shine;
     Engine::Ref<Engine::Transform> labelRT;
-    Vector2 restPosition;
-    Vector2 labelRestPosition;
+    /// Taken at the first reset, once the layout has placed the button. The places are anchored ones, which a new
+    /// size of the screen leaves as they are, so the bob stays about where the layout puts the button.
+    std::optional<Rest> rest;
 };

@@ -68,6 +68,10 @@ public:
     [[nodiscard]] std::span<const Vertex> VerticesOf(const Polygon& polygon) const {
         return std::span(vertices).subspan(polygon.first, polygon.count);
     }
+    /// For mesh effects: the vertices of a polygon, to be moved and recoloured.
+    [[nodiscard]] std::span<Vertex> VerticesOf(const Polygon& polygon) {
+        return std::span(vertices).subspan(polygon.first, polygon.count);
+    }
     [[nodiscard]] float AreaOf(const Polygon& polygon) const;
 
 private:

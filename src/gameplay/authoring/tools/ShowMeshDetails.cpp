@@ -1,4 +1,6 @@
-// The settings of an editor's mesh inspection. One that was left on an object removes itself.
+// The settings of an editor's mesh inspection. One that was left on an object removes itself as soon as it is made,
+// and the inspection belongs to the editor alone, so the running game has nothing of it to show: no developer scene
+// places it.
 
 #include "engine/physics/MeshCollider.h"
 #include "engine/render/MeshFilter.h"
