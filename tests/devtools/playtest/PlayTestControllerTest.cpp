@@ -102,7 +102,7 @@ TEST_F(PlayTestControllerTest, TheStoredSlotsAreLaidOutInsideTheEditorOnly) {
 // The scenes follow one another in the order of their names, the first after the last; a level loaded from the
 // tuning panel lets time run again.
 TEST_F(PlayTestControllerTest, TheNextSceneFollowsByNameAndALoadedLevelRunsInTime) {
-    Engine::Scene::Replace("EasingTable");
+    Engine::Scene::Replace("GateTokens");
     PlayTestController::LoadNextScene();
     EXPECT_EQ(Engine::Scene::ActiveName(), "Haptics");
     Engine::Scene::Replace("races_001_v02");

@@ -251,6 +251,9 @@ TEST_F(CameraTest, DevelopersCycleThroughFreeLookAndTheOrbit) {
     rig->ChangeMode();
     RunFrames();
     EXPECT_THAT(Pose().position, IsNear(ball->position + Math::left * 5.0f, 0.01f));
+    // The mouse's first report only places it; the orbit turns with the motion after it.
+    Feed::MouseMove({0, 0});
+    RunFrames();
     Feed::MouseMove({0, 500});
     RunFrames();
     EXPECT_NEAR(Tilt(), 81.82, 0.05);
