@@ -538,7 +538,7 @@ void Fly(Driver& driver, Arguments& arguments) {
         const float hinted = progress.Here().speed;
         const float cruise = usualSpeed * style.pace;
         bool holdsBack = ShouldHoldBack(position, heading);
-        if (player) holdsBack = player->HoldsBack(holdsBack);
+        if (player) holdsBack = player->HoldsBack(holdsBack, progress.StalledFor());
         float wantedSpeed = holdsBack           ? 0.0f
                             : hinted > 0.0f     ? hinted * std::min(style.pace, 1.0f)
                             : style.pace < 1.0f ? cruise

@@ -54,7 +54,7 @@ constexpr float driftSeconds = 2.5f;         // how long a drift takes to be for
 constexpr float mostEdgeSlack = 0.45f;       // m nearer the edge than the strong pilot goes
 /// A misjudgement is kept within this many spreads of its reaction.
 constexpr float misjudgementBound = 2.0f;
-/// How long it waits on one thing before it loses patience and goes, and how long it then goes for.
+/// How long it waits without gaining ground before it loses patience and goes, and how long it then goes for.
 constexpr float patienceSeconds = 4.0f;
 constexpr float dashSeconds = 1.0f;
 
@@ -82,7 +82,7 @@ Player::Seen Player::See(const Vector3& position, const Vector3& velocity) {
     return {seen.front().position + seen.front().velocity * behind, velocity};
 }
 
-bool Player::HoldsBack(bool shouldHoldBack) {
+bool Player::HoldsBack(bool shouldHoldBack, float stalledSeconds) {
     // Each time something makes it wait, it judges that thing's window afresh.
     if (shouldHoldBack && !wasHolding) {
         std::normal_distribution<float> error(0.0f, misjudgement);
@@ -100,9 +100,9 @@ bool Player::HoldsBack(bool shouldHoldBack) {
         --dashing;
         return false;
     }
-    held = holds ? held + 1 : 0;
-    if (held > FramesLate(patienceSeconds)) {
-        held = 0;
+    // Patience wears out on the time the ball has gained no ground, not on one unbroken wait: a window that opens
+    // too briefly for a ball at rest to get through it does not start the wait afresh.
+    if (holds && stalledSeconds > patienceSeconds) {
         dashing = FramesLate(dashSeconds);
         return false;
     }
@@ -113,7 +113,6 @@ void Player::Forget() {
     seen.clear();
     verdicts.clear();
     wasHolding = false;
-    held = 0;
     dashing = 0;
     drift = 0.0f;
 }

@@ -25,9 +25,9 @@ public:
     /// Where it sees the ball, given where the ball is now: a reaction time ago.
     Seen See(const Vector3& position, const Vector3& velocity);
     /// Whether it holds back, given whether holding back is right now: it acts on what it saw a reaction time ago,
-    /// give or take its misjudgement of this obstacle's window, which it draws afresh each time it meets one. Having
-    /// held back for some seconds on end, it loses patience and goes.
-    bool HoldsBack(bool shouldHoldBack);
+    /// give or take its misjudgement of this obstacle's window, which it draws afresh each time it meets one. Once the
+    /// ball has gained no ground for some seconds (`stalledSeconds`) while it holds back, it loses patience and goes.
+    bool HoldsBack(bool shouldHoldBack, float stalledSeconds);
     /// How far to the right of its lane it has drifted, in metres, a frame on from the last.
     float Drift(float frameSeconds);
     /// The ball was put back somewhere: what it saw of it before is no use any more.
@@ -49,7 +49,6 @@ private:
     float drift = 0.0f;
     float windowError = 0.0f;
     bool wasHolding = false;
-    int held = 0;     // frames it has held back on end
     int dashing = 0;  // frames it goes on for, having lost patience
     std::deque<Seen> seen;
     std::deque<bool> verdicts;
