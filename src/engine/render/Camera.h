@@ -85,6 +85,8 @@ public:
     /// frame on. The software driver then never waits in the middle of a frame for the scene that it has been handed
     /// to be filled before it lets a draw read the picture or smooth it.
     bool drawnLate = false;
+    /// The frame in which a camera drawn late last drew its picture.
+    int lateDrawnFrame = -1;
 };
 
 }  // namespace Engine

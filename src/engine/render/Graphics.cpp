@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "engine/core/Time.h"
 #include "engine/device/Screen.h"
 #include "engine/device/Window.h"
 #include "engine/render/Camera.h"
@@ -115,8 +116,13 @@ void ResolveLatePictures() {
 
 /// The cameras that draw into textures late, after all else in the frame.
 void DrawLateCameras() {
+    const int frame = Time::FrameCount();
     for (const Ref<Camera>& camera : SortedCameras()) {
         if (!camera || !camera->drawnLate || !camera->targetTexture || !camera->IsActiveAndEnabled()) continue;
+        // Frame after frame on the software renderer, a picture drawn late is drawn every other frame: a picture of
+        // its own costs the driver's threads a pass of their own at the end of the frame, however small it is.
+        if (gl::IsSparing() && camera->lateDrawnFrame == frame - 1) continue;
+        camera->lateDrawnFrame = frame;
         Guarded([&] { DrawToTexture(*camera); });
     }
 }
