@@ -1,6 +1,8 @@
 #include "engine/render/DrawList.h"
 
 #include <array>
+#include <limits>
+#include <span>
 #include <utility>
 
 #include "engine/render/Camera.h"
@@ -18,14 +20,23 @@ void DrawList::Add(const DrawItem& item) {
 
 int DrawList::CellsAcross(const Bounds& world) const {
     // Cells of two or three pixels at most: what they gather lies closer together than the picture can show. Each
-    // level is the largest radius in pixels, and the cells along the longest side below it.
-    constexpr std::array<std::pair<float, int>, 3> levels{{{3.0f, 2}, {6.0f, 4}, {16.0f, 16}}};
-    if (!sizing.camera || world.IsEmpty()) return 0;
-    const float halfHeight = sizing.camera->HalfSizeAt(Math::distance(world.Center(), sizing.position)).y;
-    if (!(halfHeight > 0.0f)) return 0;
-    const float pixels = glm::length(world.Extents()) / halfHeight * static_cast<float>(sizing.viewport.w) * 0.5f;
-    for (const auto& [radius, cells] : levels) {
-        if (pixels < radius) return cells;
+    // level is the largest radius in pixels, and the cells along the longest side below it. A shadow map keeps only
+    // outlines, blurred over a few of its pixels where they are read, so cells of up to four of its pixels serve it on
+    // larger things too, such as the player's ball: the colours and finishes that the cells mix are never seen there.
+    constexpr std::array<std::pair<float, int>, 4> levels{{{3.0f, 2}, {6.0f, 4}, {16.0f, 16}, {64.0f, 16}}};
+    constexpr int levelsSeen = 3;
+    if (world.IsEmpty()) return 0;
+    const float radius = glm::length(world.Extents());
+    float pixels = std::numeric_limits<float>::infinity();
+    if (sizing.camera) {
+        const float halfHeight = sizing.camera->HalfSizeAt(Math::distance(world.Center(), sizing.position)).y;
+        if (halfHeight > 0.0f) pixels = radius / halfHeight * static_cast<float>(sizing.viewport.w) * 0.5f;
+    }
+    const bool outlines = view.pixelsPerMetre > 0.0f;
+    if (outlines) pixels = std::min(pixels, radius * view.pixelsPerMetre);
+    if (!(pixels < std::numeric_limits<float>::infinity())) return 0;
+    for (const auto& [most, cells] : std::span(levels).first(outlines ? levels.size() : levelsSeen)) {
+        if (pixels < most) return cells;
     }
     return 0;
 }

@@ -22,6 +22,9 @@ struct View {
     Vector3 up{0, 1, 0};
     Vector3 forward{0, 0, 1};
     glm::ivec4 viewport{0};  // x, y, width, height
+    /// For a view without perspective, the sun's over a shadow map: how many of its pixels a metre spans. What it
+    /// draws is read for its outline alone.
+    float pixelsPerMetre = 0.0f;
 };
 
 /// One submesh to draw. What it points to must last until the camera has drawn.
@@ -55,9 +58,10 @@ public:
     const View& GetView() const { return view; }
     /// How many cells along its longest side are enough for what lies within these bounds, as small as the camera
     /// shows it (`Mesh::Distant`): none, for all that the mesh has, when it is large, or for a list that no camera
-    /// sees.
+    /// sees. A shadow map's list goes by the smaller of its own pixels and its camera's.
     int CellsAcross(const Bounds& world) const;
-    /// Has `CellsAcross` go by another look: a shadow map's list by its camera's, as a shadow is as small as the thing.
+    /// Has `CellsAcross` go by another look too: a shadow map's list by its camera's, as a shadow is as small as the
+    /// thing.
     void SizeBy(const View& look) { sizing = look; }
     /// Ignores an item that has no material or no triangles.
     void Add(const DrawItem& item);

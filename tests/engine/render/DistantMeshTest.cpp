@@ -1,5 +1,6 @@
 #include <limits>
 #include <set>
+#include <tuple>
 
 #include "engine/render/Camera.h"
 #include "engine/render/DistantMesh.h"
@@ -121,6 +122,16 @@ TEST_F(DistantMeshTest, ThingsFarAwayAreDrawnFromTheirDistantCopiesAndStillShowI
         EXPECT_EQ(shadows.CellsAcross(placed), 0);
         shadows.SizeBy(camera->GetView());
         EXPECT_EQ(shadows.CellsAcross(placed), cells);
+    }
+    // A shadow map's own pixels size its list too, by the smaller of the two; as it keeps outlines alone, a ball of 35
+    // of its pixels (1.73 m of radius at 20 a metre) is gathered, though the camera shows it whole from 2 m; and so it
+    // is when the camera's pixels are the fewer.
+    const std::tuple<float, float, int> mapCases[]{
+        {2.0f, 20.0f, 16}, {2.0f, 1.0f, 2}, {2.0f, 100.0f, 16}, {50.0f, 100.0f, 2}};
+    for (const auto& [distance, pixelsPerMetre, cells] : mapCases) {
+        DrawList shadows(View{.viewport = {0, 0, 1024, 1024}, .pixelsPerMetre = pixelsPerMetre});
+        shadows.SizeBy(camera->GetView());
+        EXPECT_EQ(shadows.CellsAcross(Bounds::Around({0, 0, distance}, ball.Size())), cells) << distance;
     }
 
     auto& renderer = *Build(R"({"MeshRenderer": {"mesh": {"shape": "sphere", "segments": 40, "radius": 4},

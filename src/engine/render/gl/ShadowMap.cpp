@@ -38,7 +38,8 @@ View ShadowMap::Aim(const Lighting& lighting) {
             .right = rotation * Math::right,
             .up = rotation * Math::up,
             .forward = -lighting.toSun,
-            .viewport = {0, 0, size, size}};
+            .viewport = {0, 0, size, size},
+            .pixelsPerMetre = static_cast<float>(size) / (2.0f * radius)};
 }
 
 void ShadowMap::Begin() const {
