@@ -47,6 +47,12 @@ void RefuseDashes(std::string_view text, std::string_view name) {
 void RefuseBrokenRoot(std::string_view text, std::string_view name) {
     const std::size_t open = text.find("<svg");
     if (open == std::string_view::npos) return;
+    // "<svg+xmlns" names another element: the rasteriser then finds no root and sizes the drawing by its farthest
+    // point, however far that is.
+    if (const std::size_t after = open + 4;
+        after < text.size() && std::string_view(" \t\r\n/>").find(text[after]) == std::string_view::npos) {
+        throw std::runtime_error(fmt::format("{}: the picture's root tag is not an svg element", name));
+    }
     const std::size_t close = text.find('>', open);
     if (text.substr(open + 1, close == std::string_view::npos ? std::string_view::npos : close - open - 1).find('<') !=
         std::string_view::npos) {

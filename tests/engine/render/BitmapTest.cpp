@@ -106,12 +106,14 @@ TEST_F(BitmapTest, RefusesDashedStrokes) {
 }
 
 // The rasteriser reads a root tag that another opens inside otherwise than we do, and takes the size of the last of
-// two svg elements, so that either could be drawn at any size.
+// two svg elements, so that either could be drawn at any size; a root of another name it sizes by the drawing's
+// farthest point.
 TEST_F(BitmapTest, AnSvgWhoseRootTagIsNotClosedOrHoldsAnotherIsRefused) {
     for (
         const char* const picture :
         {R"(<svg vs<svg xmlns="http://www.w3.org/2000/svg" width="16" height="16"/>)",
-         R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 16 16"><svg width="251260" height="11111116"/></svg>)"}) {
+         R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 16 16"><svg width="251260" height="11111116"/></svg>)",
+         R"(<svg+xmlns="http://www.w3.org/2000/svg" viewBox="0 0 16 16"><path d="M0 0 L10820 3900 L0 3900 Z"/></svg>)"}) {
         WriteDataFile("broken.svg", picture);
         const std::string file = DataPath() + "/broken.svg";
         for (const auto& read : std::initializer_list<std::function<void()>>{[&] { Bitmap::SizeOf(file); },
