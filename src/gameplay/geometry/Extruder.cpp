@@ -11,7 +11,8 @@ float ExtraNodeDistance(EndFades fades) {
 
 }  // namespace
 
-GeneratedMesh Extruder::GenerateMesh(const Backbone& backbone, const Slice2D& shape, Engine::Mesh& mesh) const {
+GeneratedMesh Extruder::GenerateMesh(const Backbone& backbone, const Slice2D& shape, Engine::Mesh& mesh,
+                                     const GeneratorCommon::RingTolerance* sparing) const {
     const auto nodes = backbone.GetNodes(settings.lengthRezolution, ExtraNodeDistance(settings.fadeRear),
                                          ExtraNodeDistance(settings.fadeFront));
     EditableMesh editMesh(shape.subMeshCount);
@@ -22,9 +23,26 @@ GeneratedMesh Extruder::GenerateMesh(const Backbone& backbone, const Slice2D& sh
         CreateLid({node, shape.edges.front(), rim, facing, static_cast<float>(sense)}, editMesh);
     };
     if (!nodes.empty()) {
+        std::vector<Strip> strips;
         for (const Edge2D& edge : shape.edges) {
-            GeneratorCommon::AddStrip(editMesh, GenerateStrip(edge, nodes), edge, settings.connection, result,
-                                      settings.triangulation, settings.widthRezolution);
+            strips.push_back(GenerateStrip(edge, nodes));
+            GeneratorCommon::TextureStrip(strips.back(), edge, settings.connection, strips.size() - 1);
+        }
+        if (sparing) {
+            std::vector<float> distances;
+            for (const BackboneNode& node : nodes) distances.push_back(node.distanceTo0);
+            const std::vector<bool> needed = GeneratorCommon::RingsNeeded(strips, distances, *sparing);
+            for (Strip& strip : strips) {
+                Strip kept;
+                for (size_t i = 0; i < strip.size(); ++i) {
+                    if (needed[i]) kept.push_back(std::move(strip[i]));
+                }
+                strip = std::move(kept);
+            }
+        }
+        for (Strip& strip : strips) {
+            GeneratorCommon::AddTexturedStrip(editMesh, std::move(strip), result, settings.triangulation,
+                                              settings.widthRezolution);
         }
         if (settings.fadeRear.bottom) {
             close(nodes.front(), result.slice0, -1.0f);

@@ -31,8 +31,10 @@ class Extruder {
 public:
     virtual ~Extruder() = default;
 
-    /// An invalid backbone gives an empty mesh.
-    GeneratedMesh GenerateMesh(const Backbone& backbone, const Slice2D& shape, Engine::Mesh& mesh) const;
+    /// An invalid backbone gives an empty mesh. With `sparing`, a drawn mesh lays its rings only where the path bends,
+    /// twists, widens or fades out of the tolerance between the rings kept, instead of at every node.
+    GeneratedMesh GenerateMesh(const Backbone& backbone, const Slice2D& shape, Engine::Mesh& mesh,
+                               const GeneratorCommon::RingTolerance* sparing = nullptr) const;
 
     ExtrusionSettings settings;
 

@@ -28,10 +28,10 @@ TEST(GeneratorsTest, MakeMeshesOfTheRightSizeThatFaceOutwards) {
         MeshStats (*generate)(Mesh&);
         MeshStats expected;
     } cases[] = {
-        {"road", [](Mesh& m) { return GeneratorTerrain().GenerateRendererMesh(straight, m).stats; }, {132, 360}},
+        {"road", [](Mesh& m) { return GeneratorTerrain().GenerateRendererMesh(straight, m).stats; }, {24, 36}},
         {"road with lids",
          [](Mesh& m) { return WithLids<GeneratorTerrain>().GenerateRendererMesh(straight, m).stats; },
-         {148, 384}},
+         {40, 60}},
         {"road collider",
          [](Mesh& m) { return GeneratorTerrain().GenerateColliderMesh(straight, m).stats; },
          {44, 240}},
@@ -49,10 +49,10 @@ TEST(GeneratorsTest, MakeMeshesOfTheRightSizeThatFaceOutwards) {
          {32, 168}},
         {"pipe",
          [](Mesh& m) { return WithLids<GeneratorPipe>().GenerateRendererMesh(4, straight, m).stats; },
-         {79, 264}},
+         {34, 48}},
         {"half-pipe",
          [](Mesh& m) { return WithLids<GeneratorHalfPipe>().GenerateRendererMesh(2, straight, m).stats; },
-         {101, 384}},
+         {38, 60}},
         {"old cap", [](Mesh& m) { return GeneratorTerrainEdge_Old().GenerateMesh(m, false); }, {50, 126}},
         {"old link",
          [](Mesh& m) {
@@ -91,6 +91,74 @@ TEST(GeneratorsTest, ACapContinuesTheRoadPointForPoint) {
     }
 }
 
+// How far a point lies from the nearest triangle of a submesh.
+float DistanceToSubmesh(const Mesh& mesh, int submesh, Vector3 point) {
+    const auto& positions = mesh.Read().positions;
+    const auto& indices = mesh.Read().submeshes[submesh];
+    float nearest = std::numeric_limits<float>::infinity();
+    for (size_t i = 0; i + 2 < indices.size(); i += 3) {
+        const Vector3 a = positions[indices[i]], b = positions[indices[i + 1]], c = positions[indices[i + 2]];
+        // Nearest on the plane if it falls inside, else on the nearest edge.
+        const Vector3 normal = glm::cross(b - a, c - a);
+        const float area = glm::length(normal);
+        if (area > 1e-9f) {
+            const Vector3 onPlane = point - normal * (glm::dot(point - a, normal) / (area * area));
+            const auto inside = [&](Vector3 from, Vector3 to) {
+                return glm::dot(glm::cross(to - from, onPlane - from), normal) >= 0.0f;
+            };
+            if (inside(a, b) && inside(b, c) && inside(c, a)) {
+                nearest = std::min(nearest, glm::distance(point, onPlane));
+                continue;
+            }
+        }
+        for (const auto& [from, to] : {std::pair(a, b), std::pair(b, c), std::pair(c, a)}) {
+            const float along =
+                glm::clamp(glm::dot(point - from, to - from) / glm::dot(to - from, to - from), 0.0f, 1.0f);
+            nearest = std::min(nearest, glm::distance(point, from + (to - from) * along));
+        }
+    }
+    return nearest;
+}
+
+TEST(GeneratorsTest, ADrawnSweepLaysRingsOnlyWhereThePathBendsAndStaysOnTheFullOne) {
+    using enum BackboneShape::WaveType;
+    const struct {
+        const char* name;
+        BackboneShape shape;
+        bool fadeMargin;
+        int mostRings;  // of the drawn road; the full one has a ring a metre
+    } cases[] = {
+        {"straight", {.zScale = 20}, false, 2},
+        {"straight, a margin fading in", {.zScale = 20}, true, 3},
+        {"a dip", {.yWave = Sine, .yScale = -2.2f, .zScale = 22, .yFinish = 1.0f}, false, 24},
+        {"twisted", {.twistWave = Linear, .zScale = 20, .twistScale = 30}, false, 8},
+        {"widening", {.widthWave = Linear, .zScale = 20, .widthScale = 2}, false, 2},
+    };
+    for (const auto& [name, shape, fadeMargin, mostRings] : cases) {
+        GeneratorTerrain road;
+        road.rimRadius = 0.2f;
+        road.settings.fadeRear.marginLeft = fadeMargin;
+        Mesh drawn;
+        Mesh full;
+        const GeneratedMesh sparse = road.GenerateRendererMesh(Backbone(shape), drawn);
+        const GeneratedMesh dense = road.GenerateMesh(Backbone(shape), GeneratorTerrain::GetRendererSlice(0.2f), full);
+        const int ringTriangles = dense.stats.triangles / static_cast<int>(Backbone(shape).Length());
+        EXPECT_LE(sparse.stats.triangles, ringTriangles * (mostRings - 1)) << name;
+        // Both ends are the same, for the neighbours that join them.
+        EXPECT_THAT(sparse.slice1.edges[2].points[0].position, IsNear(dense.slice1.edges[2].points[0].position, 1e-5f))
+            << name;
+        EXPECT_THAT(sparse.slice1.edges[4].points[0].uv, IsNear(dense.slice1.edges[4].points[0].uv, 1e-5f)) << name;
+        for (int submesh = 0; submesh < GeneratorTerrain::SubmeshCount; ++submesh) {
+            float farthest = 0.0f;
+            for (const uint32_t index : full.Read().submeshes[submesh]) {
+                farthest = std::max(farthest, DistanceToSubmesh(drawn, submesh, full.Read().positions[index]));
+            }
+            EXPECT_LE(farthest, GeneratorCommon::drawnRings.distance + 1e-4f) << name << ", submesh " << submesh;
+        }
+        EXPECT_EQ(CountBackwardTriangles(drawn), 0) << name;
+    }
+}
+
 TEST(GeneratorsTest, MarginsTaperAtAFadedEndAndNeverCross) {
     Mesh mesh;
     GeneratorTerrain road;
@@ -106,9 +174,9 @@ TEST(GeneratorsTest, SubdividedRowsShareTheirVertices) {
     Mesh mesh;
     GeneratorPipe pipe;
     pipe.settings.triangulation = Triangulation::ZigZag;
-    // Two points make two sides of 2.5 m, in three rows.
-    EXPECT_EQ(pipe.GenerateRendererMesh(2, Backbone({.zScale = 2, .widthInitial = 2.5f}), mesh).stats,
-              (MeshStats{21, 72}));
+    // Two points make two sides of 2.5 m, in three rows (the collider's: the drawn pipe needs only two rows here).
+    EXPECT_EQ(pipe.GenerateColliderMesh(2, Backbone({.zScale = 2, .widthInitial = 2.5f}), mesh).stats,
+              (MeshStats{21, 84}));
 }
 
 TEST(GeneratorsTest, APipeJoinsOnlyAParentWithEnoughPoints) {

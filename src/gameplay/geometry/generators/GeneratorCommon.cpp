@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 
 #include "foundation/math/Rounding.h"
 #include "gameplay/geometry/EditableMesh.h"
@@ -132,9 +133,7 @@ void AddStripToMesh(EditableMesh& editMesh, const Strip& strip, Triangulation tr
     }
 }
 
-void AddStrip(EditableMesh& editMesh, Strip strip, const Edge2D& edge2D, const Connection& connection,
-              GeneratedMesh& result, Triangulation triangulation, float rezolution) {
-    const size_t edgeIndex = result.slice0.edges.size();
+void TextureStrip(Strip& strip, const Edge2D& edge2D, const Connection& connection, size_t edgeIndex) {
     const Edge3D* connectEdge = nullptr;
     if (connection.connectSlice && edgeIndex < connection.connectSlice->edges.size()) {
         // A neighbour with a coarser profile has no texture coordinates for some of these points.
@@ -143,9 +142,60 @@ void AddStrip(EditableMesh& editMesh, Strip strip, const Edge2D& edge2D, const C
     }
     CalculateStripUVs(strip, edge2D, connectEdge, connection.stripAdvanceForward, connection.inverseConnect,
                       connection.connectDisplacement);
+}
+
+void AddTexturedStrip(EditableMesh& editMesh, Strip strip, GeneratedMesh& result, Triangulation triangulation,
+                      float rezolution) {
     AddStripToMesh(editMesh, strip, triangulation, rezolution);
     result.slice0.edges.push_back(strip.front());
     result.slice1.edges.push_back(std::move(strip.back()));
+}
+
+void AddStrip(EditableMesh& editMesh, Strip strip, const Edge2D& edge2D, const Connection& connection,
+              GeneratedMesh& result, Triangulation triangulation, float rezolution) {
+    TextureStrip(strip, edge2D, connection, result.slice0.edges.size());
+    AddTexturedStrip(editMesh, std::move(strip), result, triangulation, rezolution);
+}
+
+std::vector<bool> RingsNeeded(std::span<const Strip> strips, std::span<const float> distances,
+                              const RingTolerance& tolerance) {
+    const size_t count = distances.size();
+    std::vector<bool> needed(count, true);
+    if (count < 3) return needed;
+    // Whether the rings between `from` and `to` lie where the two would put them, in every strip.
+    const auto spans = [&](size_t from, size_t to) {
+        const float length = distances[to] - distances[from];
+        if (!(length > 0.0f)) return false;
+        for (size_t k = from + 1; k < to; ++k) {
+            const float t = (distances[k] - distances[from]) / length;
+            for (const Strip& strip : strips) {
+                const std::vector<Point3D>& a = strip[from].points;
+                const std::vector<Point3D>& b = strip[to].points;
+                const std::vector<Point3D>& between = strip[k].points;
+                if (a.size() != between.size() || b.size() != between.size()) return false;
+                for (size_t i = 0; i < between.size(); ++i) {
+                    const Point3D& point = between[i];
+                    if (glm::distance(glm::mix(a[i].position, b[i].position, t), point.position) > tolerance.distance ||
+                        // Normals are made whole again at every pixel: only their direction counts.
+                        glm::distance(Math::Normalized(glm::mix(a[i].normal, b[i].normal, t)),
+                                      Math::Normalized(point.normal)) > tolerance.normal ||
+                        glm::distance(glm::mix(a[i].uv, b[i].uv, t), point.uv) > tolerance.uv) {
+                        return false;
+                    }
+                }
+            }
+        }
+        return true;
+    };
+    std::fill(needed.begin(), needed.end(), false);
+    needed.front() = needed.back() = true;
+    for (size_t from = 0; from + 1 < count;) {
+        size_t to = from + 1;
+        while (to + 1 < count && spans(from, to + 1)) ++to;
+        needed[to] = true;
+        from = to;
+    }
+    return needed;
 }
 
 std::vector<Vector3> Split(Vector3 v0, Vector3 v1, int segments) {

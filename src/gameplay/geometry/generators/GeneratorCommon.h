@@ -2,6 +2,9 @@
 
 // Turns strips into textured triangles, for every generator that sweeps a profile.
 
+#include <span>
+#include <vector>
+
 #include "gameplay/geometry/MeshStats.h"
 #include "gameplay/geometry/Slice3D.h"
 
@@ -39,9 +42,31 @@ void CalculateStripUVs(Strip& strip, const Edge2D& edge2D, const Edge3D* connect
                        bool inverseConnect, float connectDisplacement);
 void AddStripToMesh(EditableMesh& editMesh, const Strip& strip, Triangulation triangulation, float rezolution);
 
+/// Textures the strip of the profile's edge of that index, continuing the texture of the connection's edge.
+void TextureStrip(Strip& strip, const Edge2D& edge2D, const Connection& connection, size_t edgeIndex);
+/// Adds a textured strip to the mesh and keeps its two ends in `result`.
+void AddTexturedStrip(EditableMesh& editMesh, Strip strip, GeneratedMesh& result,
+                      Triangulation triangulation = Triangulation::None, float rezolution = 1.0f);
 /// Textures the strip of a profile's next edge, adds it to the mesh and keeps its two ends in `result`.
 void AddStrip(EditableMesh& editMesh, Strip strip, const Edge2D& edge2D, const Connection& connection,
               GeneratedMesh& result, Triangulation triangulation = Triangulation::None, float rezolution = 1.0f);
+
+/// How far a ring's points may stray from where its two neighbours would put them, for the ring to be left out.
+struct RingTolerance {
+    float distance = 0.0f;  // m
+    float normal = 0.0f;    // the normals' difference, as vectors
+    float uv = 0.0f;
+};
+
+/// What a drawn sweep may leave out: under a pixel at the nearest a camera follows the ball (a pixel of a 960-high
+/// screen spans about 4 mm at 4 m), and a normal turned by half a degree.
+inline constexpr RingTolerance drawnRings{.distance = 0.003f, .normal = 0.008f, .uv = 0.002f};
+
+/// Which rings of the strips, all laid on the same frames at these distances along the path, a drawn mesh needs: the
+/// two ends, and those that the rings on either side would not put within the tolerance, in every strip alike, so that
+/// strips that meet keep meeting without cracks.
+std::vector<bool> RingsNeeded(std::span<const Strip> strips, std::span<const float> distances,
+                              const RingTolerance& tolerance);
 
 /// `segments` + 1 evenly spaced points; at least the two ends.
 std::vector<Vector3> Split(Vector3 v0, Vector3 v1, int segments);

@@ -6,7 +6,8 @@ namespace Vessa::BBCurve {
 
 GeneratedMesh GeneratorHalfPipe::GenerateRendererMesh(int outsideResolution, const Backbone& backbone,
                                                       Engine::Mesh& mesh) const {
-    return GenerateMesh(backbone, RendererSliceOf(Wall(outsideResolution), uvScale), mesh);
+    return GenerateMesh(backbone, RendererSliceOf(Wall(outsideResolution), uvScale), mesh,
+                        &GeneratorCommon::drawnRings);
 }
 
 GeneratedMesh GeneratorHalfPipe::GenerateColliderMesh(int outsideResolution, const Backbone& backbone,

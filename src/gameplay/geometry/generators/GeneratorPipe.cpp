@@ -6,7 +6,7 @@ namespace Vessa::BBCurve {
 
 GeneratedMesh GeneratorPipe::GenerateRendererMesh(int outsideResolution, const Backbone& backbone,
                                                   Engine::Mesh& mesh) const {
-    return GenerateMesh(backbone, RendererSliceOf(Ring(outsideResolution, 0.0f)), mesh);
+    return GenerateMesh(backbone, RendererSliceOf(Ring(outsideResolution, 0.0f)), mesh, &GeneratorCommon::drawnRings);
 }
 
 GeneratedMesh GeneratorPipe::GenerateColliderMesh(int outsideResolution, const Backbone& backbone,

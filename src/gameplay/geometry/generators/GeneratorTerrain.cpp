@@ -72,7 +72,7 @@ Edge2D Face(int submesh, std::string_view tag, std::vector<Point2D> points) {
 }  // namespace
 
 GeneratedMesh GeneratorTerrain::GenerateRendererMesh(const Backbone& backbone, Engine::Mesh& mesh) const {
-    return GenerateMesh(backbone, GetRendererSlice(rimRadius), mesh);
+    return GenerateMesh(backbone, GetRendererSlice(rimRadius), mesh, &GeneratorCommon::drawnRings);
 }
 
 GeneratedMesh GeneratorTerrain::GenerateColliderMesh(const Backbone& backbone, Engine::Mesh& mesh) const {
