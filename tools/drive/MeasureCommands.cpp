@@ -34,6 +34,7 @@ struct Account {
     std::vector<double> drawProcessors;
     int mostDrawCalls = 0;
     double drawCalls = 0.0;
+    double triangles = 0.0;
 
     void Add() {
         const FrameCost cost = Runtime::LastFrameCost();
@@ -44,6 +45,7 @@ struct Account {
             drawProcessors.push_back(cost.drawProcessor);
             mostDrawCalls = std::max(mostDrawCalls, Graphics::DrawCalls());
             drawCalls += Graphics::DrawCalls();
+            triangles += static_cast<double>(Graphics::Triangles());
         }
     }
 };
@@ -129,6 +131,8 @@ void Report(Driver& driver, Arguments& arguments) {
     line.Set("mostDrawCalls", account.mostDrawCalls);
     line.Set("meanDrawCalls",
              account.draws.empty() ? 0.0 : std::round(account.drawCalls / static_cast<double>(account.draws.size())));
+    line.Set("meanTriangles",
+             account.draws.empty() ? 0.0 : std::round(account.triangles / static_cast<double>(account.draws.size())));
     line.Set("memory", Memory());
     line.Set("peakMemory", PeakMemory());
     line.Set("held", Held());

@@ -27,6 +27,7 @@ std::array<std::shared_ptr<RenderTexture>, 2> screens;
 gl::Target* screen = nullptr;   // drawn this frame, or last
 gl::Target* waiting = nullptr;  // drawn, and not shown yet
 int drawCalls = 0;
+size_t triangles = 0;
 std::optional<int> lastDrawnFrame;
 /// Pictures drawn late with samples, smoothed once the frame before has been waited for (`ResolveLatePictures`).
 std::vector<std::weak_ptr<RenderTexture>> unresolved;
@@ -184,6 +185,7 @@ void DrawFrame() {
     if (gl::IsSparing()) screen->DropSamples();
     do {
         gl::TakeDrawCallCount();
+        gl::TakeTriangleCount();
         DrawCameras();
         DrawOver(OnOverlay());
     } while (gl::DrawWantedTextures());
@@ -194,6 +196,7 @@ void DrawFrame() {
     gl::ScenePass::Shared().LendSpare(nullptr);
     DrawLateCameras();
     drawCalls = gl::TakeDrawCallCount();
+    triangles = gl::TakeTriangleCount();
     gl::ScenePass::Shared().EndFrame();
     gl::Target::DropIdleSamples();
     waiting = screen;
@@ -230,6 +233,10 @@ Bitmap Screenshot() {
 
 int DrawCalls() {
     return drawCalls;
+}
+
+size_t Triangles() {
+    return triangles;
 }
 
 int ShaderVariantsCompiled() {
@@ -277,6 +284,7 @@ void Reset() {
     RenderSettings::Current() = {};
     MaterialProperties::Global().Clear();
     drawCalls = 0;
+    triangles = 0;
     lastDrawnFrame.reset();
     waiting = nullptr;
     unresolved.clear();

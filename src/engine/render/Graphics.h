@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/render/Bitmap.h"
@@ -26,6 +28,8 @@ Ref<Camera> CameraBelow(const Camera& camera);
 Bitmap Screenshot();
 /// How many draws the last frame took, shadows included.
 int DrawCalls();
+/// How many triangles the last frame handed the driver, shadows and pictures included.
+size_t Triangles();
 /// How many shader variants the driver was given to compile so far. Each one that appears during play is a hitch.
 int ShaderVariantsCompiled();
 /// How many pairings of a shader variant with a state of the draw were drawn so far: the software driver prepares each

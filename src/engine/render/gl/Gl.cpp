@@ -9,6 +9,7 @@ namespace Engine::gl {
 namespace {
 
 int drawCalls = 0;
+size_t triangles = 0;
 bool sparing = false;
 
 }  // namespace
@@ -59,12 +60,17 @@ void Enable(GLenum capability, bool enabled) {
     enabled ? glEnable(capability) : glDisable(capability);
 }
 
-void CountDrawCall() {
+void CountDrawCall(size_t handedOver) {
     ++drawCalls;
+    triangles += handedOver;
 }
 
 int TakeDrawCallCount() {
     return std::exchange(drawCalls, 0);
+}
+
+size_t TakeTriangleCount() {
+    return std::exchange(triangles, 0);
 }
 
 }  // namespace Engine::gl

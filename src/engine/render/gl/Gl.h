@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <utility>
 
 #include "engine/render/gl/Functions.h"
@@ -32,9 +33,11 @@ bool IsSoftware();
 bool IsSparing();
 void SetSparing(bool value);
 void Enable(GLenum capability, bool enabled);
-/// Call beside every draw, for `Graphics::DrawCalls`.
-void CountDrawCall();
+/// Call beside every draw, for `Graphics::DrawCalls`, with the triangles that it hands over.
+void CountDrawCall(size_t triangles = 0);
 /// Returns the draws since it was last asked.
 int TakeDrawCallCount();
+/// Returns the triangles handed over since it was last asked.
+size_t TakeTriangleCount();
 
 }  // namespace Engine::gl

@@ -156,8 +156,9 @@ void MeshBuffers::Draw(int submesh, std::span<const Matrix4> instances) const {
         reinterpret_cast<const void*>(start * sizeof(uint32_t)),  // NOLINT(performance-no-int-to-ptr)
         static_cast<GLsizei>(instances.size()));
     glBindVertexArray(0);
-    CountDrawCall();
-    HandOverNow((submeshStarts[submesh + 1] - start) / 3 * instances.size());
+    const size_t triangles = (submeshStarts[submesh + 1] - start) / 3 * instances.size();
+    CountDrawCall(triangles);
+    HandOverNow(triangles);
 }
 
 }  // namespace Engine::gl
