@@ -58,8 +58,8 @@ struct RingTolerance {
     float uv = 0.0f;
 };
 
-/// What a drawn sweep may leave out: under a pixel at the nearest a camera follows the ball (a pixel of a 960-high
-/// screen spans about 4 mm at 4 m), and a normal turned by half a degree.
+/// What a drawn sweep may leave out: under a pixel of a 960-high screen at 2 m from the game's camera (its 68 degrees
+/// put 3 mm in a pixel there, 5.6 mm at 4 m, behind the ball), and a normal turned by half a degree.
 inline constexpr RingTolerance drawnRings{.distance = 0.003f, .normal = 0.008f, .uv = 0.002f};
 
 /// Which rings of the strips, all laid on the same frames at these distances along the path, a drawn mesh needs: the
