@@ -484,6 +484,25 @@ TEST_F(GraphicsTest, APicturePaintedClearKeepsItsAlpha) {
     EXPECT_EQ(cardHolds() - before, packed);
 }
 
+// A mesh draws the triangle that its indices name however many vertices it has, on either side of the most that two
+// bytes an index can count: here the last three of them, the others all lying at one point.
+TEST_F(GraphicsTest, AMeshDrawsTheTrianglesItsIndicesNameWhateverItsSize) {
+    for (const uint32_t count : {3U, 65535U, 65536U, 70001U}) {
+        auto mesh = std::make_shared<Mesh>();
+        Mesh::Lists& lists = mesh->Edit();
+        lists.positions.assign(count, Vector3(0, 0, 0));
+        lists.positions[count - 3] = {-3, -3, 0};
+        lists.positions[count - 2] = {0, 3, 0};
+        lists.positions[count - 1] = {3, -3, 0};
+        lists.submeshes = {{count - 3, count - 2, count - 1}};
+        mesh->Changed();
+        MeshRenderer& sheet = Sheet({0, 0, 10}, R"("color": "FF0000", "cull": "None")");
+        sheet.SetMesh(mesh);
+        EXPECT_THAT(ColorAt({0, 0, 10}), IsNear(red, tolerance)) << count;
+        DestroyImmediate(sheet.Object());
+    }
+}
+
 TEST_F(GraphicsTest, WhatIsDrawnIntoTexturesShowsInTheSameFrame) {
     const auto other =
         Build(R"({"Camera": {"depth": -1, "cullingMask": [], "backgroundColor": "00FF00"}})").GetComponent<Camera>();
