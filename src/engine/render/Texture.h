@@ -52,7 +52,8 @@ public:
 
     /// How its pixels lie on the graphics card: eight bits a channel; or, for an opaque picture whose colours change
     /// slowly, such as a sky, in five, six and five bits for red, green and blue, which take half the memory. Read
-    /// between texels, such a picture stays smooth.
+    /// between texels, such a picture stays smooth. A trilinear picture that is opaque throughout goes in five, six and
+    /// five bits even when it asks for eight.
     enum class CardFormat { RGBA8, RGB565 };
 
     std::string name;

@@ -418,40 +418,88 @@ TEST_F(GraphicsTest, TheScreensTwoPicturesDrawInTurnOnOneDepth) {
 
 // A picture drawn small shows the mean of its pixels through its smaller levels, whatever its sides and however the
 // card keeps them: here a red and green check against a sheet of the colour halfway between them, drawn at the same
-// place. A picture kept in fewer bits takes half the card.
+// place. An opaque one, or one asked to, is kept in fewer bits and takes half the card; one with a pixel that is not
+// quite opaque keeps its eight bits a channel.
 TEST_F(GraphicsTest, APictureDrawnSmallShowsTheMeanOfItsPixels) {
-    const Color32 red{255, 0, 0, 255};
-    const Color32 green{0, 255, 0, 255};
     const auto cardHolds = [] {
         const auto& all = MemoryTally::All();
         const auto tally = std::ranges::find(all, "pictures on the card", &MemoryTally::Name);
         return tally == all.end() ? 0.0 : (*tally)->Bytes();
     };
     for (const Texture::CardFormat format : {Texture::CardFormat::RGBA8, Texture::CardFormat::RGB565}) {
-        for (const Vector2Int& size : {Vector2Int{301, 157}, Vector2Int{256, 256}, Vector2Int{512, 3}}) {
-            Bitmap check(size.x, size.y);
-            for (int y = 0; y < size.y; ++y) {
-                for (int x = 0; x < size.x; ++x)
-                    check.pixels[static_cast<std::size_t>(y) * size.x + x] = (x + y) % 2 ? red : green;
+        for (const uint8_t alpha : {uint8_t{255}, uint8_t{254}}) {
+            for (const Vector2Int& size : {Vector2Int{301, 157}, Vector2Int{256, 256}, Vector2Int{512, 3}}) {
+                const Color32 red{255, 0, 0, alpha};
+                const Color32 green{0, 255, 0, 255};
+                Bitmap check(size.x, size.y);
+                for (int y = 0; y < size.y; ++y) {
+                    for (int x = 0; x < size.x; ++x)
+                        check.pixels[static_cast<std::size_t>(y) * size.x + x] = (x + y) % 2 ? red : green;
+                }
+                MeshRenderer& sheet = Sheet({0, 0, 12}, R"("fog": false)");
+                auto picture = std::make_shared<Texture>(std::move(check));
+                picture->cardFormat = format;
+                sheet.OwnMaterial()->SetMainTexture(picture);
+                const double before = cardHolds();
+                const Vector3 drawn = ColorAt({0, 0, 12});
+                const double pixelBytes = (cardHolds() - before) / size.x / size.y;
+                DestroyImmediate(sheet.Object());
+                MeshRenderer& flat = Sheet({0, 0, 12}, R"("fog": false, "color": "808000")");
+                const Vector3 mean = ColorAt({0, 0, 12});
+                DestroyImmediate(flat.Object());
+                const std::string name = fmt::format("{}x{} {} alpha {}", size.x, size.y, EnumName(format), alpha);
+                EXPECT_NEAR(drawn.x, mean.x, tolerance) << name;
+                EXPECT_NEAR(drawn.y, mean.y, tolerance) << name;
+                EXPECT_NEAR(drawn.z, mean.z, tolerance) << name;
+                // With its smaller levels, a third more.
+                const bool packed = format == Texture::CardFormat::RGB565 || alpha == 255;
+                EXPECT_NEAR(pixelBytes, packed ? 2.0 * 4 / 3 : 4.0 * 4 / 3, 0.1) << name;
             }
-            MeshRenderer& sheet = Sheet({0, 0, 12}, R"("fog": false)");
-            auto picture = std::make_shared<Texture>(std::move(check));
-            picture->cardFormat = format;
-            sheet.OwnMaterial()->SetMainTexture(picture);
-            const double before = cardHolds();
-            const Vector3 drawn = ColorAt({0, 0, 12});
-            const double pixelBytes = (cardHolds() - before) / size.x / size.y;
-            DestroyImmediate(sheet.Object());
-            MeshRenderer& flat = Sheet({0, 0, 12}, R"("fog": false, "color": "808000")");
-            const Vector3 mean = ColorAt({0, 0, 12});
-            DestroyImmediate(flat.Object());
-            const std::string name = fmt::format("{}x{} {}", size.x, size.y, EnumName(format));
-            EXPECT_NEAR(drawn.x, mean.x, tolerance) << name;
-            EXPECT_NEAR(drawn.y, mean.y, tolerance) << name;
-            EXPECT_NEAR(drawn.z, mean.z, tolerance) << name;
-            // With its smaller levels, a third more.
-            EXPECT_NEAR(pixelBytes, format == Texture::CardFormat::RGB565 ? 2.0 * 4 / 3 : 4.0 * 4 / 3, 0.1) << name;
         }
+    }
+}
+
+// An opaque picture kept in fewer bits that is painted clear in places goes up again whole in eight bits a channel,
+// and shows what lies behind it there; painted opaque again, it goes back to fewer bits.
+TEST_F(GraphicsTest, APicturePaintedClearKeepsItsAlpha) {
+    const auto cardHolds = [] {
+        const auto& all = MemoryTally::All();
+        const auto tally = std::ranges::find(all, "pictures on the card", &MemoryTally::Name);
+        return tally == all.end() ? 0.0 : (*tally)->Bytes();
+    };
+    constexpr int side = 16;
+    const double before = cardHolds();
+    MeshRenderer& sheet = Sheet({0, 0, 12}, R"("fog": false, "blend": "Alpha")");
+    auto picture = std::make_shared<Texture>(Bitmap(side, side, Color32{255, 0, 0, 255}));
+    sheet.OwnMaterial()->SetMainTexture(picture);
+    EXPECT_THAT(ColorAt({0, 0, 12}), IsNear(red, tolerance));
+    const double packed = cardHolds() - before;
+
+    for (Color32& pixel : picture->EditRows(0, side).pixels) pixel = {0, 0, 0, 0};
+    EXPECT_THAT(ColorAt({0, 0, 12}), ::testing::Not(IsNear(red, tolerance)));
+    EXPECT_EQ(cardHolds() - before, 2 * packed);
+
+    for (Color32& pixel : picture->EditRows(0, side).pixels) pixel = {0, 255, 0, 255};
+    EXPECT_THAT(ColorAt({0, 0, 12}), IsNear(green, tolerance));
+    EXPECT_EQ(cardHolds() - before, packed);
+}
+
+// A mesh draws the triangle that its indices name however many vertices it has, on either side of the most that two
+// bytes an index can count: here the last three of them, the others all lying at one point.
+TEST_F(GraphicsTest, AMeshDrawsTheTrianglesItsIndicesNameWhateverItsSize) {
+    for (const uint32_t count : {3U, 65535U, 65536U, 70001U}) {
+        auto mesh = std::make_shared<Mesh>();
+        Mesh::Lists& lists = mesh->Edit();
+        lists.positions.assign(count, Vector3(0, 0, 0));
+        lists.positions[count - 3] = {-3, -3, 0};
+        lists.positions[count - 2] = {0, 3, 0};
+        lists.positions[count - 1] = {3, -3, 0};
+        lists.submeshes = {{count - 3, count - 2, count - 1}};
+        mesh->Changed();
+        MeshRenderer& sheet = Sheet({0, 0, 10}, R"("color": "FF0000", "cull": "None")");
+        sheet.SetMesh(mesh);
+        EXPECT_THAT(ColorAt({0, 0, 10}), IsNear(red, tolerance)) << count;
+        DestroyImmediate(sheet.Object());
     }
 }
 

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 
 #include "engine/render/gl/Rehearsal.h"
 
@@ -60,6 +61,17 @@ template <class T>
 void Fill(GLenum binding, const Object& buffer, std::span<const T> data) {
     glBindBuffer(binding, buffer.Name());
     glBufferData(binding, static_cast<GLsizeiptr>(data.size_bytes()), data.data(), GL_DYNAMIC_DRAW);
+}
+
+/// All the submeshes' indices, one after another, as the card keeps them.
+template <class Index>
+void FillIndices(const Object& buffer, const std::vector<std::vector<uint32_t>>& submeshes, size_t count) {
+    std::vector<Index> joined;
+    joined.reserve(count);
+    for (const std::vector<uint32_t>& submesh : submeshes) {
+        for (const uint32_t index : submesh) joined.push_back(static_cast<Index>(index));
+    }
+    Fill<Index>(GL_ELEMENT_ARRAY_BUFFER, buffer, joined);
 }
 
 void Point(GLuint location, Attribute attribute, GLsizei stride) {
@@ -129,14 +141,18 @@ void MeshBuffers::Upload(const Mesh& mesh) {
     Fill<Vertex>(GL_ARRAY_BUFFER, vertices, interleaved);
     PointAttributes(vertices.Name(), matrices.Name());
 
-    std::vector<uint32_t> joined;
     submeshStarts = {0};
-    for (const std::vector<uint32_t>& submesh : lists.submeshes) {
-        joined.insert(joined.end(), submesh.begin(), submesh.end());
-        submeshStarts.push_back(joined.size());
-    }
-    Fill<uint32_t>(GL_ELEMENT_ARRAY_BUFFER, indices, joined);
-    held.Set(static_cast<double>(interleaved.size() * sizeof(Vertex) + joined.size() * sizeof(uint32_t)));
+    for (const std::vector<uint32_t>& submesh : lists.submeshes)
+        submeshStarts.push_back(submeshStarts.back() + submesh.size());
+    // A mesh of fewer vertices than two bytes can count, as nearly all are, keeps its indices in two bytes; the
+    // highest of those is left out, as it would restart a strip where restarting is on.
+    shortIndices = interleaved.size() <= std::numeric_limits<uint16_t>::max();
+    const size_t indexBytes = shortIndices ? sizeof(uint16_t) : sizeof(uint32_t);
+    if (shortIndices)
+        FillIndices<uint16_t>(indices, lists.submeshes, submeshStarts.back());
+    else
+        FillIndices<uint32_t>(indices, lists.submeshes, submeshStarts.back());
+    held.Set(static_cast<double>(interleaved.size() * sizeof(Vertex) + submeshStarts.back() * indexBytes));
     glBindVertexArray(0);
 }
 
@@ -151,10 +167,11 @@ void MeshBuffers::Draw(int submesh, std::span<const Matrix4> instances) const {
     if (Rehearsal::IsChecking()) Rehearsal::Check();
     const size_t start = submeshStarts[submesh];
     Fill(GL_ARRAY_BUFFER, matrices, instances);
-    glDrawElementsInstanced(
-        GL_TRIANGLES, static_cast<GLsizei>(submeshStarts[submesh + 1] - start), GL_UNSIGNED_INT,
-        reinterpret_cast<const void*>(start * sizeof(uint32_t)),  // NOLINT(performance-no-int-to-ptr)
-        static_cast<GLsizei>(instances.size()));
+    const size_t indexBytes = shortIndices ? sizeof(uint16_t) : sizeof(uint32_t);
+    glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(submeshStarts[submesh + 1] - start),
+                            shortIndices ? GL_UNSIGNED_SHORT : GL_UNSIGNED_INT,
+                            reinterpret_cast<const void*>(start * indexBytes),  // NOLINT(performance-no-int-to-ptr)
+                            static_cast<GLsizei>(instances.size()));
     glBindVertexArray(0);
     const size_t triangles = (submeshStarts[submesh + 1] - start) / 3 * instances.size();
     CountDrawCall(triangles);

@@ -28,6 +28,8 @@ private:
     std::vector<size_t> submeshStarts;  // and the end of the last
     uint64_t revision = 0;
     bool glossy = false;
+    /// Its indices take two bytes each, not four.
+    bool shortIndices = false;
     MemoryTally::Share held{Tally()};
 
     static MemoryTally& Tally();

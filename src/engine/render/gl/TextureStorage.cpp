@@ -32,6 +32,16 @@ std::span<const Color32> Premultiplied(const Bitmap& bitmap, int first, int end,
     return scratch;
 }
 
+/// How a picture lies on the card. One that is read through its smaller levels, as the world's surfaces are, and that
+/// is opaque throughout goes in five, six and five bits, as a sky does: half the memory, and within 4 of 255 of its
+/// colours, which the filtering between texels and levels blurs further.
+Texture::CardFormat FormatFor(const Texture& texture, const Bitmap& bitmap) {
+    if (texture.cardFormat != Texture::CardFormat::RGBA8 || texture.filter != Texture::Filter::Trilinear)
+        return texture.cardFormat;
+    const bool opaque = std::ranges::all_of(bitmap.pixels, [](Color32 pixel) { return pixel.a == 255; });
+    return opaque ? Texture::CardFormat::RGB565 : Texture::CardFormat::RGBA8;
+}
+
 /// What the driver is told of a picture's pixels on the card, and what each of them takes.
 struct CardLayout {
     GLint internalFormat;
@@ -151,13 +161,19 @@ GLuint TextureStorage::UpToDate(const Texture& texture) {
     const bool trilinear = texture.filter == Texture::Filter::Trilinear;
     // Smaller levels that the card lacks come only with all the pixels.
     const bool resized =
-        storage.size != size || storage.format != texture.cardFormat || (trilinear && !storage.hasLevels);
-    const int first = resized ? 0 : std::max(texture.firstChangedRow, 0);
-    const int end = resized ? size.y : std::min(texture.endOfChangedRows, size.y);
+        storage.size != size || storage.askedFormat != texture.cardFormat || (trilinear && !storage.hasLevels);
+    int first = resized ? 0 : std::max(texture.firstChangedRow, 0);
+    int end = resized ? size.y : std::min(texture.endOfChangedRows, size.y);
     if (first < end) {
         glBindTexture(GL_TEXTURE_2D, storage.object.Name());
-        if (resized) storage.Allocate(texture);
         const Bitmap& bitmap = texture.Pixels();
+        // Rows that change may make an opaque picture clear in places, or the other way round: it goes up whole.
+        const Texture::CardFormat format = FormatFor(texture, bitmap);
+        if (resized || format != storage.format) {
+            storage.Allocate(texture, format);
+            first = 0;
+            end = size.y;
+        }
         std::vector<Color32> scratch;
         const std::span<const Color32> rows = Premultiplied(bitmap, first, end, scratch);
         UploadRows(storage.format, 0, first, bitmap.width, rows);
@@ -180,10 +196,12 @@ GLuint TextureStorage::UpToDate(const Texture& texture) {
     return storage.object.Name();
 }
 
-void TextureStorage::Allocate(const Texture& texture) {
+void TextureStorage::Allocate(const Texture& texture, Texture::CardFormat chosen) {
     size = {texture.Width(), texture.Height()};
-    format = texture.cardFormat;
-    Shape(texture);
+    askedFormat = texture.cardFormat;
+    format = chosen;
+    MakeLevel(format, 0, size.x, size.y);
+    Sample(texture);
     filter = texture.filter;
     anisoLevel = texture.anisoLevel;
     hasLevels = texture.filter == Texture::Filter::Trilinear;

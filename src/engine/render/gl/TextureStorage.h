@@ -15,12 +15,14 @@ public:
     static void Shape(const Texture& texture);
 
 private:
-    void Allocate(const Texture& texture);
+    void Allocate(const Texture& texture, Texture::CardFormat chosen);
     /// The filter and the anisotropy, as they are now on the bound texture.
     static void Sample(const Texture& texture);
 
     Object object{Kind::Texture};
     Vector2Int size{-1};
+    /// The format that the texture asked for, and the one that its pixels were given (`FormatFor`).
+    Texture::CardFormat askedFormat = Texture::CardFormat::RGBA8;
     Texture::CardFormat format = Texture::CardFormat::RGBA8;
     /// As the card has the texture: whether with its smaller levels, and read how.
     bool hasLevels = false;
