@@ -161,6 +161,7 @@ public:
     [[nodiscard]] const DrivingLine::Point& Here() const { return line[index]; }
     [[nodiscard]] bool IsAtEnd() const { return index + 2 >= line.size(); }
     [[nodiscard]] float StalledFor() const { return line[index].wait ? 0.0f : sinceBest; }
+    [[nodiscard]] float Metres() const { return static_cast<float>(index) * DrivingLine::spacing; }
     [[nodiscard]] std::string Where() const {
         return fmt::format("at {:.0f} m of {:.0f}", static_cast<float>(index) * DrivingLine::spacing, Length());
     }
@@ -467,12 +468,16 @@ void Fly(Driver& driver, Arguments& arguments) {
     // Where each fall began: near a timed obstacle, or where only the road's shape was to blame.
     int fallsAtObstacles = 0;
     float nearObstacleAt = -INFINITY;
+    std::string_view nearKind;
     std::optional<bool> fallingAtObstacle;
+    // Where each fall was, and the kind of obstacle to blame, if one was: "hammer 212 m".
+    std::vector<std::string> fallsAt;
     const Hazards hazards = player ? CountHazards() : Hazards{};
     const auto report = [&] {
         if (!player) return;
         fmt::print("pilot: {} falls at the road's shape, {} at timed obstacles; {} hazards of {} kinds\n",
                    falls - fallsAtObstacles, fallsAtObstacles, hazards.count, hazards.kinds);
+        if (!fallsAt.empty()) fmt::print("pilot: fell at {}\n", fmt::join(fallsAt, ", "));
     };
     const auto frame = static_cast<float>(Runtime::frameSeconds);
     for (float time = 0.0f; seconds <= 0.0f || time < seconds; time += frame) {
@@ -487,15 +492,21 @@ void Fly(Driver& driver, Arguments& arguments) {
         if (!ball) throw Failure(fmt::format("the ball is gone {}", progress.Where()));
         const Vector3 position = ball->Position();
         if (player) {
-            if (NearTimedObstacle(position)) nearObstacleAt = time;
+            if (const std::string_view kind = NearTimedObstacle(position); !kind.empty()) {
+                nearObstacleAt = time;
+                nearKind = kind;
+            }
             // Well below its line, the ball has left the course: what was near it a moment ago is to blame.
             constexpr float leftCourse = 1.5f, blamedSeconds = 1.5f;
             if (!fallingAtObstacle && position.y < progress.Here().position.y - leftCourse)
                 fallingAtObstacle = time - nearObstacleAt < blamedSeconds;
         }
+        const float fellAt = progress.Metres();
         if (progress.Follow(position, frame)) {
             ++falls;
-            fallsAtObstacles += fallingAtObstacle.value_or(time - nearObstacleAt < 3.0f) ? 1 : 0;
+            const bool atObstacle = fallingAtObstacle.value_or(time - nearObstacleAt < 3.0f);
+            fallsAtObstacles += atObstacle ? 1 : 0;
+            if (player) fallsAt.push_back(fmt::format("{} {:.0f} m", atObstacle ? nearKind : "road", fellAt));
             fallingAtObstacle.reset();
             if (player) player->Forget();
         }
@@ -530,13 +541,21 @@ void Fly(Driver& driver, Arguments& arguments) {
         // On a narrow road a player takes care: it wanders less, and keeps further from the edge.
         const float care = std::clamp((target.room - 0.5f) / 1.5f, 0.0f, 1.0f);
         const float drift = player ? player->Drift(frame) * care : 0.0f;
+        // A player whose ball has stuck against something beside its lane makes straight for the middle of the road,
+        // and goes on from there.
+        constexpr float stuckSeconds = 2.0f, middleReached = 0.6f;
+        const bool stuck = player && progress.StalledFor() > stuckSeconds;
+        const Vector3 middle = progress.Here().position;
+        const bool offMiddle = glm::length(Math::ProjectOnPlane(middle - position, Math::up)) > middleReached;
         const Vector3 aim =
-            target.position + style.Offset(progress.At(ahead + DrivingLine::spacing).position - target.position,
-                                           target.room, time, drift, player ? player->EdgeSlack() * care : 0);
+            stuck ? (offMiddle ? middle : target.position)
+                  : target.position + style.Offset(progress.At(ahead + DrivingLine::spacing).position - target.position,
+                                                   target.room, time, drift, player ? player->EdgeSlack() * care : 0);
         const Vector3 heading = Math::Normalized(Math::ProjectOnPlane(aim - seen.position, Math::up));
         // Without a speed to keep, it goes as fast as the ball will: it steers, but never holds back.
         const float hinted = progress.Here().speed;
         const float cruise = usualSpeed * style.pace;
+        JudgeAhead(player ? player->Lead() : 0.0f);
         bool holdsBack = ShouldHoldBack(position, heading);
         if (player) holdsBack = player->HoldsBack(holdsBack, progress.StalledFor());
         float wantedSpeed = holdsBack           ? 0.0f

@@ -48,11 +48,11 @@ namespace {
 
 // What skill 0 comes to; skill 1 is none of it.
 constexpr float slowestReaction = 0.33f;     // s
-constexpr float widestMisjudgement = 0.25f;  // s, the spread of its timing about its reaction
+constexpr float widestMisjudgement = 0.25f;  // s, the spread of its timing about the window's own
 constexpr float widestDrift = 0.8f;          // m, the spread of its wandering off its lane
 constexpr float driftSeconds = 2.5f;         // how long a drift takes to be forgotten
 constexpr float mostEdgeSlack = 0.45f;       // m nearer the edge than the strong pilot goes
-/// A misjudgement is kept within this many spreads of its reaction.
+/// A misjudgement is kept within this many spreads, either way.
 constexpr float misjudgementBound = 2.0f;
 /// How long it waits without gaining ground before it loses patience and goes, and how long it then goes for.
 constexpr float patienceSeconds = 4.0f;
@@ -90,10 +90,13 @@ bool Player::HoldsBack(bool shouldHoldBack, float stalledSeconds) {
         windowError = misjudgement > 0.0f ? std::clamp(error(random), -bound, bound) : 0.0f;
     }
     wasHolding = shouldHoldBack;
+    // It guesses where a timed obstacle has got to since it saw it, as it does the ball, so that only its
+    // misjudgement is left: judged late, it acts on the window as it was that long ago; judged early, it takes the
+    // obstacle for further on than it is (`Lead`), and may go before the window opens.
     verdicts.push_back(shouldHoldBack);
-    const int most = FramesLate(reaction + misjudgementBound * misjudgement);
+    const int most = FramesLate(misjudgementBound * misjudgement);
     while (static_cast<int>(verdicts.size()) > most + 1) verdicts.pop_front();
-    const int late = std::min(FramesLate(reaction + windowError), static_cast<int>(verdicts.size()) - 1);
+    const int late = std::min(FramesLate(-windowError), static_cast<int>(verdicts.size()) - 1);
     const bool holds = verdicts[verdicts.size() - 1 - static_cast<std::size_t>(late)];
     // A player who has stopped too near a thing to ever see it clear, or who has waited on it too long, goes anyway.
     if (dashing > 0) {
@@ -141,15 +144,20 @@ bool AnyNear(const Vector3& ball) {
 
 }  // namespace
 
-bool NearTimedObstacle(const Vector3& ball) {
-    return AnyNear<Vessa::Hammer>(ball) || AnyNear<Vessa::Propeller>(ball) || AnyNear<Vessa::Sawblade>(ball) ||
-           AnyNear<Vessa::MovingBox>(ball) || AnyNear<Vessa::Spike>(ball) || AnyNear<Vessa::SpringBumper>(ball) ||
-           AnyNear<Vessa::MovingPushBumper>(ball) || AnyNear<Vessa::ObjectSpawner>(ball) ||
-           AnyNear<Vessa::SpawnerObject>(ball) || AnyNear<Vessa::ProjectileSpawner>(ball) ||
-           AnyNear<Vessa::SpawnerProjectile>(ball) || AnyNear<Vessa::MovingPlatform>(ball) ||
-           AnyNear<Vessa::SkinableHammer>(ball) || AnyNear<Vessa::SkinablePropeller>(ball) ||
-           AnyNear<Vessa::SkinableSlider>(ball) || AnyNear<Vessa::SkinableSpike>(ball) ||
-           AnyNear<Vessa::SkinableBarrier>(ball);
+std::string_view NearTimedObstacle(const Vector3& ball) {
+    if (AnyNear<Vessa::Hammer>(ball) || AnyNear<Vessa::SkinableHammer>(ball)) return "hammer";
+    if (AnyNear<Vessa::Propeller>(ball) || AnyNear<Vessa::SkinablePropeller>(ball)) return "propeller";
+    if (AnyNear<Vessa::Sawblade>(ball) || AnyNear<Vessa::SkinableSlider>(ball)) return "saw";
+    if (AnyNear<Vessa::MovingBox>(ball) || AnyNear<Vessa::MovingPushBumper>(ball) ||
+        AnyNear<Vessa::SkinableBarrier>(ball))
+        return "sweeper";
+    if (AnyNear<Vessa::Spike>(ball) || AnyNear<Vessa::SkinableSpike>(ball)) return "spike";
+    if (AnyNear<Vessa::SpringBumper>(ball) || AnyNear<Vessa::ObjectSpawner>(ball) ||
+        AnyNear<Vessa::SpawnerObject>(ball) || AnyNear<Vessa::ProjectileSpawner>(ball) ||
+        AnyNear<Vessa::SpawnerProjectile>(ball))
+        return "punch";
+    if (AnyNear<Vessa::MovingPlatform>(ball)) return "platform";
+    return {};
 }
 
 namespace {

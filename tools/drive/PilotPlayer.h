@@ -3,10 +3,12 @@
 // A pilot that plays as a player does rather than as a perfect thumb: it sees late, misjudges when a timed obstacle
 // lets it through, and drifts off its lane.
 
+#include <algorithm>
 #include <cstdint>
 #include <deque>
 #include <random>
 #include <string>
+#include <string_view>
 
 #include "engine/core/Math.h"
 
@@ -24,10 +26,14 @@ public:
     };
     /// Where it sees the ball, given where the ball is now: a reaction time ago.
     Seen See(const Vector3& position, const Vector3& velocity);
-    /// Whether it holds back, given whether holding back is right now: it acts on what it saw a reaction time ago,
-    /// give or take its misjudgement of this obstacle's window, which it draws afresh each time it meets one. Once the
+    /// Whether it holds back, given whether holding back is right now, as it judges the obstacle: it guesses where the
+    /// obstacle has got to since it saw it, give or take its misjudgement of this obstacle's window, early or late,
+    /// which it draws afresh each time it meets one. Once the
     /// ball has gained no ground for some seconds (`stalledSeconds`) while it holds back, it loses patience and goes.
     bool HoldsBack(bool shouldHoldBack, float stalledSeconds);
+    /// How far on in its cycle it takes the timed obstacle it is judging to stand, in seconds (`JudgeAhead`): its
+    /// misjudgement when that is early, else 0.
+    [[nodiscard]] float Lead() const { return std::max(0.0f, windowError); }
     /// How far to the right of its lane it has drifted, in metres, a frame on from the last.
     float Drift(float frameSeconds);
     /// The ball was put back somewhere: what it saw of it before is no use any more.
@@ -54,9 +60,9 @@ private:
     std::deque<bool> verdicts;
 };
 
-/// Whether the ball is near something that moves on a schedule and must be timed: a hammer, a saw, a spike, a
-/// bumper, a spawner's shot, a moving platform and the like.
-bool NearTimedObstacle(const Vector3& ball);
+/// What the ball is near of the things that move on a schedule and must be timed, by the kind a player would call
+/// it ("hammer", "saw", "spike", "sweeper", "punch", "propeller", "platform"); empty when it is near none.
+std::string_view NearTimedObstacle(const Vector3& ball);
 
 /// The hazards of the course on show, as "N of K kinds": things of one kind within a few metres of one another count
 /// as one (a row of spikes is one hazard).

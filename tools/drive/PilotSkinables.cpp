@@ -24,7 +24,8 @@ constexpr float spikeOut = 0.05f;     // of a spike's path, from where it stands
 /// Whether `meets(later, t, direction)` holds at any physics step of the schedule, run ahead for that many seconds.
 bool MeetsAhead(Vessa::MovingSchedule schedule, float seconds,
                 const std::function<bool(float later, float t, int direction)>& meets) {
-    const float now = Engine::Time::Now();
+    JudgeOn(schedule);
+    const float now = JudgedNow();
     const float step = Engine::Time::FixedDeltaTime();
     float t = schedule.currentT;
     int direction = schedule.currentDirection;

@@ -26,6 +26,30 @@
 namespace Drive {
 namespace {
 
+float judgedAhead = 0.0f;  // s
+
+}  // namespace
+
+void JudgeAhead(float seconds) {
+    judgedAhead = std::max(0.0f, seconds);
+}
+
+float JudgedNow() {
+    return Engine::Time::Now() + judgedAhead;
+}
+
+std::optional<Vessa::MovingSchedule::Progress> JudgeOn(Vessa::MovingSchedule& schedule) {
+    std::optional<Vessa::MovingSchedule::Progress> last;
+    const float now = Engine::Time::Now();
+    const float step = Engine::Time::FixedDeltaTime();
+    for (float later = 0.0f; later + step * 0.5f < judgedAhead; later += step) {
+        if (const auto moved = schedule.Step(now + later, step)) last = moved;
+    }
+    return last;
+}
+
+namespace {
+
 // Where the ball waits for a hammer, in metres before the hinge along its heading, and how far to the side.
 constexpr float waitFrom = 1.6f;
 constexpr float waitTo = 7.0f;
@@ -33,9 +57,13 @@ constexpr float sideReach = 3.0f;
 
 /// The hammer's head has just swept past the middle and is on its way out: the time to go.
 bool GivesWay(const Vessa::Hammer& hammer) {
-    return hammer.IsTurningAway() &&
-           std::abs(hammer.AngleAt(hammer.schedule.currentT, hammer.schedule.currentDirection)) <
-               0.5f * std::abs(hammer.rotationAngle);
+    constexpr float middle = 0.5f;  // of the eased move
+    Vessa::MovingSchedule schedule = hammer.schedule;
+    JudgeOn(schedule);
+    const bool turningAway = schedule.isActive && schedule.action == Vessa::MovingSchedule::ActionType::move &&
+                             schedule.Eased(schedule.currentT, schedule.currentDirection) > middle;
+    return turningAway && std::abs(hammer.AngleAt(schedule.currentT, schedule.currentDirection)) <
+                              0.5f * std::abs(hammer.rotationAngle);
 }
 
 // How the pilot sees its own ball go past a propeller once it lets go: at least this fast, and this wide with room
@@ -54,7 +82,8 @@ Vector3 ClosestOnSegment(const Vector3& from, const Vector3& to, const Vector3& 
 
 /// How fast the propeller turns now about its own axis, in degrees a second (linear moves).
 float TurnRate(const Vessa::Propeller& propeller) {
-    const auto& schedule = propeller.schedule;
+    Vessa::MovingSchedule schedule = propeller.schedule;
+    JudgeOn(schedule);
     if (!schedule.isActive || schedule.action != Vessa::MovingSchedule::ActionType::move) return 0.0f;
     const float duration = schedule.Duration(schedule.currentDirection);
     if (duration <= 0.0f) return 0.0f;
@@ -76,8 +105,9 @@ bool BladeInTheWay(const Vessa::Propeller& propeller, const Vector3& ball, const
         const float along = glm::dot(centre - ball, heading);
         const float passed = along + length + reach;  // metres until the ball is past the circle
         for (float ahead = 0.0f; ahead < passed / speed; ahead += lookStep) {
-            const Quaternion turned =
-                hub.Rotation() * Math::AngleAxis(rate * ahead, Math::up) * blade->GetTransform().LocalRotation();
+            const Quaternion turned = hub.Rotation() *
+                                      Math::AngleAxis(rate * (ahead + JudgedNow() - Engine::Time::Now()), Math::up) *
+                                      blade->GetTransform().LocalRotation();
             const Vector3 tip = centre + turned * Math::forward * length;
             const Vector3 at = ball + heading * speed * ahead;
             const Vector3 nearest = ClosestOnSegment(centre, tip, at);
@@ -149,8 +179,9 @@ bool PlatformLeavesBeforeBoarding(const Vector3& ball, const Vector3& heading) {
     const Vessa::MovingPlatform* platform = PlatformBelow(ball + heading * stride + Math::up);
     if (!platform || !Ferries(*platform)) return false;
     Vessa::MovingSchedule schedule = platform->schedule;
+    JudgeOn(schedule);
     const float standing = platform->PathProgress(schedule.currentT, schedule.currentDirection);
-    const float now = Engine::Time::Now();
+    const float now = JudgedNow();
     const float step = Engine::Time::FixedDeltaTime();
     for (float later = 0.0f; later < boarding; later += step) {
         const auto moved = schedule.Step(now + later, step);
@@ -189,8 +220,9 @@ std::pair<float, float> TrackCrossing(const Vessa::MoverPath& route, const Vecto
 /// on a copy.
 bool SweepInTheWay(Sweep sweep, const Vector3& ball, const Vector3& heading, float ahead) {
     Vessa::MovingSchedule& schedule = sweep.schedule;
+    JudgeOn(schedule);
     float progress = sweep.progressOf(schedule.currentT, schedule.currentDirection);
-    const float now = Engine::Time::Now();
+    const float now = JudgedNow();
     const float step = Engine::Time::FixedDeltaTime();
     for (float later = 0.0f; later < (ahead + sweep.reach) / passingSpeed; later += step) {
         if (const auto moved = schedule.Step(now + later, step))
@@ -244,7 +276,8 @@ bool SpawnedInTheWay(const Vessa::ObjectSpawner& spawner, const Vector3& ball, c
     const float ahead = glm::dot(toPortal, heading);
     if (ahead < spawnedReach || ahead > spawnedReach + holdReach) return false;
     const float passed = (ahead + spawnedReach) / passingSpeed;
-    const float now = Engine::Time::Now();
+    const float now = JudgedNow();
+    const float judged = now - Engine::Time::Now();
     const auto& schedule = spawner.Schedule();
     const float nextRelease = schedule.running ? schedule.lastIntervalTime + schedule.nextDuration - now : INFINITY;
     const Vector3 out = spawner.GetTransform().Forward();
@@ -261,7 +294,7 @@ bool SpawnedInTheWay(const Vessa::ObjectSpawner& spawner, const Vector3& ball, c
             const bool flying =
                 thing->IsAlive() && thing->rigidbody &&
                 (thing->rigidbody->IsKinematic() || glm::length(thing->rigidbody->Velocity()) > restingSpeed);
-            if (flying && near(FlyingOn(*thing, later))) return true;
+            if (flying && near(FlyingOn(*thing, later + judged))) return true;
         }
         const float flown = later - nextRelease - slide;
         if (flown > 0.0f && near(exit + out * spawner.spawningSpeed * flown)) return true;
@@ -275,6 +308,7 @@ constexpr float spikeOut = 0.1f;  // of its height
 /// Where a movement stands that many seconds from now, run ahead on a copy: its eased value.
 struct LookAhead {
     explicit LookAhead(const Vessa::MovingBehaviour& movement) : movement(movement), schedule(movement.schedule) {
+        JudgeOn(schedule);
         value = Eased(schedule.currentT, schedule.currentDirection);
     }
     float Step(float at, float step) {
@@ -304,7 +338,7 @@ bool SpikeInTheWay(const Vessa::Spike& spike, const Vector3& ball, const Vector3
     LookAhead thrust(*spike.spikeMovement);
     std::optional<LookAhead> travel;
     if (moving && moving->itemMovement) travel.emplace(*moving->itemMovement);
-    const float now = Engine::Time::Now();
+    const float now = JudgedNow();
     const float step = Engine::Time::FixedDeltaTime();
     for (float later = 0.0f; later < (ahead + reach) / passingSpeed; later += step) {
         const float out = thrust.Step(now + later, step);
@@ -344,7 +378,11 @@ bool PunchInTheWay(const Vessa::SpringBumper& bumper, const Vector3& ball, const
     if (ahead < reach || ahead > reach + holdReach) return false;
     Vessa::MovingSchedule schedule = bumper.schedule;
     float out = bumper.currentExtent;
-    const float now = Engine::Time::Now();
+    if (const auto moved = JudgeOn(schedule)) {
+        const float v = schedule.Eased(moved->t, moved->direction);
+        out = moved->direction >= 1 ? v : 1.0f - v;
+    }
+    const float now = JudgedNow();
     const float step = Engine::Time::FixedDeltaTime();
     for (float later = 0.0f; later < (ahead + reach) / passingSpeed; later += step) {
         if (const auto moved = schedule.Step(now + later, step)) {
@@ -373,7 +411,8 @@ bool ShotInTheWay(const Vessa::ProjectileSpawner& spawner, const Vector3& ball, 
     if (ahead < reach || ahead > reach + holdReach) return false;
     const Vector3 along = glm::length(to - from) > 0.0f ? Math::Normalized(to - from) : Math::forward;
     const float flight = glm::length(to - from);
-    const float now = Engine::Time::Now();
+    const float now = JudgedNow();
+    const float judged = now - Engine::Time::Now();
     const auto& schedule = spawner.Schedule();
     const float nextRelease = schedule.running ? schedule.lastIntervalTime + schedule.nextDuration - now : INFINITY;
     const auto shots = spawner.Object().GetComponentsInChildren<Vessa::SpawnerProjectile>();
@@ -383,7 +422,8 @@ bool ShotInTheWay(const Vessa::ProjectileSpawner& spawner, const Vector3& ball, 
             return glm::length(Math::ProjectOnPlane(where - at, Math::up)) < reach;
         };
         for (const auto& shot : shots) {
-            if (shot->IsAlive() && near(shot->GetTransform().Position() + along * spawner.projectileSpeed * later)) {
+            if (shot->IsAlive() &&
+                near(shot->GetTransform().Position() + along * spawner.projectileSpeed * (later + judged))) {
                 return true;
             }
         }

@@ -8,6 +8,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Time.h"
 #include "engine/scene/Scene.h"
+#include "gameplay/obstacles/movers/MovingSchedule.h"
 
 namespace Drive {
 
@@ -31,6 +32,15 @@ std::vector<T*> Watched() {
     }
     return live;
 }
+
+/// How far on in their cycles the pilot judges the timed obstacles to stand, in seconds: a player who misjudges a
+/// window early takes them for further on than they are. The strong pilot judges them where they are (0).
+void JudgeAhead(float seconds);
+/// The time at which the obstacles stand as the pilot judges them.
+float JudgedNow();
+/// Runs a copy of an obstacle's schedule on from now to where the pilot judges it to stand; the progress of the move
+/// it was in at the end, if it was in one.
+std::optional<Vessa::MovingSchedule::Progress> JudgeOn(Vessa::MovingSchedule& schedule);
 
 /// Whether a thumb should hold the ball back here, for something ahead to get out of its way.
 bool ShouldHoldBack(const Vector3& ball, const Vector3& heading);
