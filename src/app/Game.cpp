@@ -1,6 +1,7 @@
 #include "app/Game.h"
 
 #include "devtools/inspector/Inspector.h"
+#include "engine/render/Graphics.h"
 #include "engine/scene/Scene.h"
 #include "gameplay/environment/sky/SkySettings.h"
 #include "services/ServiceSettings.h"
@@ -43,6 +44,7 @@ Engine::RuntimeOptions Game::Options() const {
 
 void Game::Start() const {
     Engine::Log::SetVerbose(verbose);
+    Engine::Graphics::RememberRehearsals(true);
     SkySettings::Reset();
     SkySettings::PushGlobals();
     Engine::Scene::Replace(scene);

@@ -51,6 +51,7 @@ public:
             held = std::make_shared<Texture>(
                 [file = file, scaled = ScaledTo(side)] { return Bitmap::Load(file, scaled.x, scaled.y); });
             held->wrap = Texture::Wrap::Clamp;
+            held->keepsEightBits = true;
             large = held;
         }
         return {.texture = held};

@@ -268,6 +268,10 @@ void StopRehearsals() {
     gl::Rehearsal::Stop();
 }
 
+void RememberRehearsals(bool remember) {
+    gl::Rehearsal::RememberAcrossRuns(remember);
+}
+
 void HoldRehearsals(bool hold) {
     gl::Rehearsal::Hold(hold);
 }

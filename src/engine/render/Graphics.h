@@ -46,6 +46,9 @@ int RehearsedDraws();
 int RehearsedDrawsDone();
 /// Lets the threads of rehearsals finish the draw in hand and waits for them. Done when the runtime ends.
 void StopRehearsals();
+/// Whether the draws that the threads of rehearsals make are remembered for later runs, which count them as made
+/// without the threads: the driver finds them in its cache on disk. The game's own runs do; tests of the threads not.
+void RememberRehearsals(bool remember);
 /// While held, the threads of rehearsals take no draws: for tests of what waits for them.
 void HoldRehearsals(bool hold);
 /// While on, the draws that are made and differ from all those rehearsed are counted; turning it on starts again.

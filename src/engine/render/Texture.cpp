@@ -147,6 +147,7 @@ std::shared_ptr<Texture> Texture::Smaller(int divisor) const {
     smaller->filter = filter;
     smaller->anisoLevel = anisoLevel;
     smaller->cardFormat = cardFormat;
+    smaller->keepsEightBits = keepsEightBits;
     return smaller;
 }
 

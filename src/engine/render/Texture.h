@@ -53,7 +53,7 @@ public:
     /// How its pixels lie on the graphics card: eight bits a channel; or, for an opaque picture whose colours change
     /// slowly, such as a sky, in five, six and five bits for red, green and blue, which take half the memory. Read
     /// between texels, such a picture stays smooth. A trilinear picture that is opaque throughout goes in five, six and
-    /// five bits even when it asks for eight.
+    /// five bits even when it asks for eight, unless it `keepsEightBits`.
     enum class CardFormat { RGBA8, RGB565 };
 
     std::string name;
@@ -66,6 +66,9 @@ public:
     int anisoLevel = 8;
     /// Set this before the texture is first drawn.
     CardFormat cardFormat = CardFormat::RGBA8;
+    /// Kept in eight bits a channel even when opaque, as a picture shown whole on the screen is, where fewer bits could
+    /// show as bands. Set this before the texture is first drawn.
+    bool keepsEightBits = false;
 
 private:
     friend class gl::TextureStorage;

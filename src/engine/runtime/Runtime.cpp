@@ -113,13 +113,6 @@ Runtime::Runtime(const RuntimeOptions& options) {
     // software driver's threads and the synthesiser's would hold 13 MB so, on top of what they use; they allocate
     // seldom, so one heap for all costs them nothing that the frames show.
     mallopt(M_ARENA_MAX, 1);
-    // A block of 256 KB or more, as a mesh's lists while they are built and uploaded, is made apart and handed back
-    // as soon as it is freed. Otherwise the heap takes them among its own once a large one has been freed, and what
-    // is laid between them as they go keeps their pages held. The top of the heap is given back once 4 MB of it lie
-    // free, not 128 KB: the driver's lists of a frame, freed at its end and made again in the next, would go to the
-    // system and back every frame.
-    mallopt(M_MMAP_THRESHOLD, 256 << 10);
-    mallopt(M_TRIM_THRESHOLD, 4 << 20);
     std::string dataPath = options.dataPath;
     bool dataIsScratch = options.dataIsScratch;
     if (dataPath.empty()) {

@@ -353,6 +353,56 @@ TEST_F(GraphicsTest, AProgramIsTakenBackFromWhatAnEarlierRunKept) {
     gl::ProgramStore::SetFolder(std::nullopt);
 }
 
+// A draw that the threads of a rehearsal made is remembered beside the kept programs: a later run, whose driver finds
+// what it prepared in its cache on disk, counts it as made at once, with the threads held, and hands over only what it
+// has not met.
+TEST_F(GraphicsTest, ADrawRehearsedInAnEarlierRunIsNotHandedOverAgain) {
+    Sheet({0, 0, 10}, R"("color": "FF0000")");
+    Graphics::DrawFrame();
+    if (!Graphics::CanRehearse()) GTEST_SKIP() << "the driver cannot be readied on other threads here";
+    const TemporaryFolder folder;
+    gl::ProgramStore::SetFolder(folder.Path());
+    Graphics::RememberRehearsals(true);
+    const auto marks = [&] {
+        return std::ranges::count_if(std::filesystem::directory_iterator(folder.Path()),
+                                     [](const auto& entry) { return entry.path().extension() == ".rehearsed"; });
+    };
+    const auto rehearse = [&] {
+        const int before = Graphics::RehearsedDraws();
+        const auto hidden = Build(R"({"Camera": {"enabled": false, "shadows": false}})").GetComponent<Camera>();
+        hidden->targetTexture = std::make_shared<RenderTexture>(8, 8);
+        hidden->rehearsed = true;
+        Graphics::DrawToTexture(*hidden);
+        DestroyImmediate(hidden->Object());
+        return Graphics::RehearsedDraws() - before;
+    };
+    const auto allMade = [] {
+        const auto start = std::chrono::steady_clock::now();
+        while (Graphics::RehearsedDrawsDone() < Graphics::RehearsedDraws() &&
+               std::chrono::steady_clock::now() - start < std::chrono::seconds(30))
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        return Graphics::RehearsedDrawsDone() == Graphics::RehearsedDraws();
+    };
+    const int handedOver = rehearse();
+    ASSERT_GT(handedOver, 0);
+    ASSERT_TRUE(allMade());
+    EXPECT_EQ(marks(), handedOver);
+
+    // A later run forgets what it handed over.
+    Graphics::Reset();
+    Graphics::HoldRehearsals(true);
+    EXPECT_EQ(rehearse(), handedOver);
+    EXPECT_EQ(Graphics::RehearsedDrawsDone(), Graphics::RehearsedDraws());
+    Sheet({0, 0, 10}, R"("color": "0000FF", "blend": "Additive")");
+    EXPECT_GT(rehearse(), 0);
+    EXPECT_LT(Graphics::RehearsedDrawsDone(), Graphics::RehearsedDraws());
+    Graphics::HoldRehearsals(false);
+    EXPECT_TRUE(allMade());
+    EXPECT_GT(marks(), handedOver);
+    Graphics::RememberRehearsals(false);
+    gl::ProgramStore::SetFolder(std::nullopt);
+}
+
 TEST_F(GraphicsTest, FogAndGradingRecolourThePicture) {
     MeshRenderer& sheet = Sheet({0, 0, 10}, R"("color": "FF0000", "blend": "Additive")");
     RenderSettings::Current() = {

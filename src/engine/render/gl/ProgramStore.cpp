@@ -42,15 +42,17 @@ bool DriverKeepsPrograms() {
     return formats > 0;
 }
 
+std::string_view DriverText(GLenum name) {
+    const auto* value = reinterpret_cast<const char*>(glGetString(name));
+    return value ? value : "";
+}
+
 /// A file for each driver and pair of sources: another driver's bytes would only be refused.
 std::string FileFor(std::string_view vertex, std::string_view fragment) {
     const std::string folder = Folder();
     if (folder.empty() || !DriverKeepsPrograms()) return {};
-    const auto text = [](GLenum name) {
-        const auto* value = reinterpret_cast<const char*>(glGetString(name));
-        return std::string_view(value ? value : "");
-    };
-    const std::string key = fmt::format("{}\n{}\n{}\n{}", text(GL_RENDERER), text(GL_VERSION), vertex, fragment);
+    const std::string key =
+        fmt::format("{}\n{}\n{}\n{}", DriverText(GL_RENDERER), DriverText(GL_VERSION), vertex, fragment);
     return fmt::format("{}/{}.program", folder, Cryptography::Md5Hex(key));
 }
 
@@ -112,6 +114,26 @@ void Save(GLuint program, std::string_view vertex, std::string_view fragment) {
     }
     if (!error) std::filesystem::rename(draft, path, error);
     if (error) std::filesystem::remove(draft, error);
+}
+
+std::string MarkFor(std::string_view key) {
+    const std::string folder = Folder();
+    if (folder.empty()) return {};
+    const char* driverCache = std::getenv("MESA_SHADER_CACHE_DIR");
+    const std::string all = fmt::format("{}\n{}\n{}\n{}", DriverText(GL_RENDERER), DriverText(GL_VERSION),
+                                        driverCache ? driverCache : "", key);
+    return fmt::format("{}/{}.rehearsed", folder, Cryptography::Md5Hex(all));
+}
+
+bool IsMarked(const std::string& mark) {
+    std::error_code ignored;
+    return !mark.empty() && std::filesystem::exists(mark, ignored);
+}
+
+void Mark(const std::string& mark) {
+    std::error_code ignored;
+    std::filesystem::create_directories(std::filesystem::path(mark).parent_path(), ignored);
+    std::ofstream file(mark, std::ios::binary | std::ios::app);
 }
 
 void SetFolder(std::optional<std::string> folder) {

@@ -28,6 +28,14 @@ bool Load(GLuint program, std::string_view vertex, std::string_view fragment);
 /// Keeps what the driver made of a linked program. A store that can't be written keeps nothing, silently.
 void Save(GLuint program, std::string_view vertex, std::string_view fragment);
 
+/// Where the mark goes that the draw told apart by `key` has been prepared by the driver, which keeps what it prepares
+/// in a cache of its own on disk (`MESA_SHADER_CACHE_DIR`, part of what the mark tells apart): empty when nothing is
+/// kept. For the thread that the draw is noted on.
+std::string MarkFor(std::string_view key);
+bool IsMarked(const std::string& mark);
+/// Leaves the mark, from any thread. A store that can't be written keeps none, silently.
+void Mark(const std::string& mark);
+
 /// Where the files go: a folder of the user's caches, unless this sets another; an empty one keeps nothing, and none
 /// goes back to the caches.
 void SetFolder(std::optional<std::string> folder);

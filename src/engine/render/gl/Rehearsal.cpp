@@ -11,6 +11,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/gl/Functions.h"
 #include "engine/render/gl/Gl.h"
+#include "engine/render/gl/ProgramStore.h"
 #include "engine/render/gl/rehearsal/Crew.h"
 #include "engine/render/gl/rehearsal/OwnContext.h"
 #include "engine/render/gl/rehearsal/Recipe.h"
@@ -22,6 +23,7 @@ bool on = false;
 bool checking = false;
 int unrehearsed = 0;
 int generation = 0;
+bool remembering = false;
 
 bool IsTrue(const char* variable) {
     const char* value = std::getenv(variable);
@@ -70,9 +72,20 @@ Scope::~Scope() {
 void Note() {
     Crew& crew = TheCrew();
     std::optional<Recipe> recipe = Capture();
-    if (!recipe || !crew.keys.insert(KeyOf(*recipe)).second) return;
+    if (!recipe) return;
+    std::string key = KeyOf(*recipe);
+    if (!crew.keys.insert(key).second) return;
     ++crew.noted;
+    if (remembering) {
+        // The threads, their contexts and the second driver that they start hold about 8 MB while they draw.
+        recipe->mark = ProgramStore::MarkFor(key);
+        if (ProgramStore::IsMarked(recipe->mark)) return crew.Skip();
+    }
     crew.Hand(std::move(*recipe));
+}
+
+void RememberAcrossRuns(bool remember) {
+    remembering = remember;
 }
 
 void SetChecking(bool value) {

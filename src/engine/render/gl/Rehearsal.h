@@ -26,6 +26,9 @@ private:
 /// Takes down the draw that is about to be made with what is bound, and hands it to the threads. Call it in place of
 /// the draw while a rehearsal is on.
 void Note();
+/// Whether each draw that the threads make is remembered among the kept programs, so that a later run, whose driver
+/// finds what it prepared for the draw in its cache on disk, counts it as made without handing it over again.
+void RememberAcrossRuns(bool remember);
 /// How many draws were noted so far, and how many of those the threads have made or given up.
 int NotedCount();
 int DoneCount();

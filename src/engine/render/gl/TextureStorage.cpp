@@ -36,7 +36,8 @@ std::span<const Color32> Premultiplied(const Bitmap& bitmap, int first, int end,
 /// is opaque throughout goes in five, six and five bits, as a sky does: half the memory, and within 4 of 255 of its
 /// colours, which the filtering between texels and levels blurs further.
 Texture::CardFormat FormatFor(const Texture& texture, const Bitmap& bitmap) {
-    if (texture.cardFormat != Texture::CardFormat::RGBA8 || texture.filter != Texture::Filter::Trilinear)
+    if (texture.cardFormat != Texture::CardFormat::RGBA8 || texture.filter != Texture::Filter::Trilinear ||
+        texture.keepsEightBits)
         return texture.cardFormat;
     const bool opaque = std::ranges::all_of(bitmap.pixels, [](Color32 pixel) { return pixel.a == 255; });
     return opaque ? Texture::CardFormat::RGB565 : Texture::CardFormat::RGBA8;

@@ -9,6 +9,7 @@
 #include <system_error>
 #include <utility>
 
+#include "engine/render/gl/ProgramStore.h"
 #include "engine/render/gl/rehearsal/OwnContext.h"
 #include "engine/render/gl/rehearsal/Stage.h"
 
@@ -57,6 +58,7 @@ void Crew::Serve(Worker& self) {
         lock.unlock();
         try {
             stage.Draw(recipe);
+            if (!recipe.mark.empty()) ProgramStore::Mark(recipe.mark);
         } catch (...) {
             lock.lock();
             Finish(recipe.index);
@@ -123,6 +125,12 @@ void Crew::Hand(Recipe recipe) {
         wake.notify_one();
     }
     for (Worker& worker : ended) worker.thread.join();
+}
+
+void Crew::Skip() {
+    const std::scoped_lock lock(mutex);
+    finished.push_back(true);
+    Finish(static_cast<int>(finished.size()) - 1);
 }
 
 void Crew::Hold(bool hold) {

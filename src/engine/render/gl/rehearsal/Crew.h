@@ -47,6 +47,8 @@ struct Crew {
 
     void Stop();
     void Hand(Recipe recipe);
+    /// Counts a draw as handed over and made at once, as an earlier run made it.
+    void Skip();
     void Hold(bool hold);
     void Work(Worker& self);
     void Serve(Worker& self);

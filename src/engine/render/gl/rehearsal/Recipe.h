@@ -93,6 +93,8 @@ struct Attribute {
 struct Recipe {
     /// Its place among all that were handed over.
     int index = 0;
+    /// Left once the draw is made, where runs remember what the driver has prepared (`ProgramStore::MarkFor`).
+    std::string mark;
     Program::Text program;
     /// The unit that each sampler reads, by name.
     std::vector<std::pair<std::string, GLint>> units;
