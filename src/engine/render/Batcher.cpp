@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <map>
 #include <numeric>
 #include <string_view>
 #include <tuple>
@@ -127,6 +128,33 @@ void ShareEqualLooks(std::vector<Entry>& entries) {
     }
 }
 
+/// Puts entries that look alike next to one another, and copies of one mesh next to one another among them. Looks and
+/// meshes go in the order that the list first names them, not by where they lie in memory: things that lie on one
+/// another, as a card's face on its back far off, are drawn in the same order from one run to the next.
+void SortAlikeTogether(std::span<Entry> entries) {
+    std::map<decltype(Look(entries.front())), size_t> lookRank;
+    std::map<std::pair<const Mesh*, int>, size_t> shapeRank;
+    struct Keyed {
+        size_t look = 0;
+        size_t shape = 0;
+        float distance = 0.0f;
+        size_t at = 0;
+    };
+    std::vector<Keyed> keyed;
+    keyed.reserve(entries.size());
+    for (size_t i = 0; i < entries.size(); ++i) {
+        const Entry& entry = entries[i];
+        keyed.push_back({lookRank.try_emplace(Look(entry), lookRank.size()).first->second,
+                         shapeRank.try_emplace({entry.item.mesh, entry.item.submesh}, shapeRank.size()).first->second,
+                         entry.distance, i});
+    }
+    std::ranges::sort(keyed, {}, [](const Keyed& k) { return std::tuple(k.look, k.shape, k.distance, k.at); });
+    std::vector<Entry> sorted;
+    sorted.reserve(entries.size());
+    for (const Keyed& k : keyed) sorted.push_back(std::move(entries[k.at]));
+    std::ranges::move(sorted, entries.begin());
+}
+
 }  // namespace
 
 std::vector<Batch> Batcher::Pack(std::vector<Entry> entries) {
@@ -137,9 +165,7 @@ std::vector<Batch> Batcher::Pack(std::vector<Entry> entries) {
     const std::span blended(firstBlended, entries.end());
 
     std::vector<Batch> batches;
-    std::ranges::sort(opaque, {}, [](const Entry& entry) {
-        return std::tuple(Look(entry), entry.item.mesh, entry.item.submesh, entry.distance);
-    });
+    SortAlikeTogether(opaque);
     ForEachRun(opaque, Look, [&](Entries alike) { PackAlike(alike, batches); });
     std::ranges::stable_sort(batches, {},
                              [](const Batch& batch) { return std::pair(batch.entry.queue, batch.entry.distance); });
@@ -191,7 +217,7 @@ void Batcher::PackAlike(Entries alike, std::vector<Batch>& batches) {
 }
 
 Batch Batcher::Merge(std::vector<const Entry*> entries) {
-    std::ranges::sort(entries, {}, &Entry::distance);
+    std::ranges::stable_sort(entries, {}, &Entry::distance);
     size_t key = 0;  // a sum, so that the order of the pieces doesn't matter
     for (const Entry* entry : entries) key += Fingerprint(entry->item);
 
