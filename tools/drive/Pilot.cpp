@@ -51,6 +51,8 @@ constexpr float lostDistance = 8.0f;
 /// Below its line by this much, the ball is falling off the course.
 constexpr float fallDepth = 6.0f;
 constexpr float stallSeconds = 10.0f;
+/// At a safe place to wait for a timed obstacle's window, this long: any window comes round well within it.
+constexpr float waitStallSeconds = 30.0f;
 /// With no spare ball left, a ball that stands still this long is not played any more.
 constexpr float outOfBallsSeconds = 2.0f;
 constexpr float ballPatience = 5.0f;
@@ -161,6 +163,8 @@ public:
     [[nodiscard]] const DrivingLine::Point& Here() const { return line[index]; }
     [[nodiscard]] bool IsAtEnd() const { return index + 2 >= line.size(); }
     [[nodiscard]] float StalledFor() const { return line[index].wait ? 0.0f : sinceBest; }
+    /// How long the ball has stood at a place to wait without going on.
+    [[nodiscard]] float WaitedFor() const { return line[index].wait ? sinceBest : 0.0f; }
     [[nodiscard]] float Metres() const { return static_cast<float>(index) * DrivingLine::spacing; }
     [[nodiscard]] std::string Where() const {
         return fmt::format("at {:.0f} m of {:.0f}", static_cast<float>(index) * DrivingLine::spacing, Length());
@@ -530,6 +534,11 @@ void Fly(Driver& driver, Arguments& arguments) {
         }
         if (progress.StalledFor() > stallSeconds)
             throw Failure(fmt::format("the ball made no progress for {} s, {}", stallSeconds, progress.Where()));
+        // A window that never opens for this ball, or a ball that stuck while it waited, would hold it there for ever.
+        if (progress.WaitedFor() > waitStallSeconds) {
+            throw Failure(fmt::format("the ball made no progress for {} s waiting for a way through, {}",
+                                      waitStallSeconds, progress.Where()));
+        }
 
         // A player steers by where it saw the ball a moment ago.
         const Player::Seen seen =
