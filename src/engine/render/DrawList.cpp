@@ -1,5 +1,6 @@
 #include "engine/render/DrawList.h"
 
+#include <algorithm>
 #include <array>
 #include <limits>
 #include <span>
@@ -22,9 +23,10 @@ int DrawList::CellsAcross(const Bounds& world) const {
     // Cells of two or three pixels at most: what they gather lies closer together than the picture can show. Each
     // level is the largest radius in pixels, and the cells along the longest side below it. A shadow map keeps only
     // outlines, blurred over a few of its pixels where they are read, so cells of up to four of its pixels serve it on
-    // larger things too, such as the player's ball: the colours and finishes that the cells mix are never seen there.
-    constexpr std::array<std::pair<float, int>, 4> levels{{{3.0f, 2}, {6.0f, 4}, {16.0f, 16}, {64.0f, 16}}};
-    constexpr int levelsSeen = 3;
+    // larger things too, such as the player's ball, and half as many of them on the smaller: the colours and finishes
+    // that the cells mix are never seen there.
+    constexpr std::array<std::pair<float, int>, 3> seen{{{3.0f, 2}, {6.0f, 4}, {16.0f, 16}}};
+    constexpr std::array<std::pair<float, int>, 4> outlined{{{3.0f, 2}, {6.0f, 4}, {16.0f, 8}, {64.0f, 16}}};
     if (world.IsEmpty()) return 0;
     const float radius = glm::length(world.Extents());
     float pixels = std::numeric_limits<float>::infinity();
@@ -35,10 +37,11 @@ int DrawList::CellsAcross(const Bounds& world) const {
     const bool outlines = view.pixelsPerMetre > 0.0f;
     if (outlines) pixels = std::min(pixels, radius * view.pixelsPerMetre);
     if (!(pixels < std::numeric_limits<float>::infinity())) return 0;
-    for (const auto& [most, cells] : std::span(levels).first(outlines ? levels.size() : levelsSeen)) {
-        if (pixels < most) return cells;
-    }
-    return 0;
+    const auto cellsBy = [pixels](std::span<const std::pair<float, int>> levels) {
+        const auto level = std::ranges::find_if(levels, [pixels](const auto& each) { return pixels < each.first; });
+        return level == levels.end() ? 0 : level->second;
+    };
+    return outlines ? cellsBy(outlined) : cellsBy(seen);
 }
 
 void DrawList::AddCustom(int queue, int sortingOrder, Vector3 position, CustomDraw draw) {

@@ -125,9 +125,9 @@ TEST_F(DistantMeshTest, ThingsFarAwayAreDrawnFromTheirDistantCopiesAndStillShowI
     }
     // A shadow map's own pixels size its list too, by the smaller of the two; as it keeps outlines alone, a ball of 35
     // of its pixels (1.73 m of radius at 20 a metre) is gathered, though the camera shows it whole from 2 m; and so it
-    // is when the camera's pixels are the fewer.
+    // is when the camera's pixels are the fewer; below 16 of them, from half the cells that the camera's would take.
     const std::tuple<float, float, int> mapCases[]{
-        {2.0f, 20.0f, 16}, {2.0f, 1.0f, 2}, {2.0f, 100.0f, 16}, {50.0f, 100.0f, 2}};
+        {2.0f, 20.0f, 16}, {2.0f, 1.0f, 2}, {2.0f, 10.0f, 8}, {2.0f, 100.0f, 16}, {50.0f, 100.0f, 2}};
     for (const auto& [distance, pixelsPerMetre, cells] : mapCases) {
         DrawList shadows(View{.viewport = {0, 0, 1024, 1024}, .pixelsPerMetre = pixelsPerMetre});
         shadows.SizeBy(camera->GetView());
