@@ -44,6 +44,11 @@ int DrawList::CellsAcross(const Bounds& world) const {
     return outlines ? cellsBy(outlined) : cellsBy(seen);
 }
 
+float DrawList::NearestDistance(const Bounds& world) const {
+    if (!sizing.camera || world.IsEmpty()) return 0.0f;
+    return Math::distance(glm::clamp(sizing.position, world.min, world.max), sizing.position);
+}
+
 void DrawList::AddCustom(int queue, int sortingOrder, Vector3 position, CustomDraw draw) {
     entries.push_back(
         {{.sortingOrder = sortingOrder}, queue, glm::dot(position - view.position, view.forward), std::move(draw)});

@@ -60,6 +60,9 @@ public:
     /// shows it (`Mesh::Distant`): none, for all that the mesh has, when it is large, or for a list that no camera
     /// sees. A shadow map's list goes by the smaller of its own pixels and its camera's.
     int CellsAcross(const Bounds& world) const;
+    /// How far what lies within these bounds is from the camera that sizes the list, at the nearest (`Mesh::Coarser`):
+    /// none for a list that no camera sees.
+    float NearestDistance(const Bounds& world) const;
     /// Has `CellsAcross` go by another look too: a shadow map's list by its camera's, as a shadow is as small as the
     /// thing.
     void SizeBy(const View& look) { sizing = look; }

@@ -91,6 +91,7 @@ Mesh::Mesh(const Mesh& other)
       lists(other.Read()),
       indexCounts(other.indexCounts),
       recipe(other.recipe),
+      coarser(other.coarser),
       bounds(other.bounds),
       revision(other.revision) {
     lastRead = Time::FrameCount();
@@ -106,6 +107,7 @@ Mesh& Mesh::operator=(const Mesh& other) {
     listsGone = false;
     indexCounts = other.indexCounts;
     recipe = other.recipe;
+    coarser = other.coarser;
     if (recipe) {
         WithRecipes().insert(this);
     } else {
@@ -200,6 +202,7 @@ Mesh::Lists& Mesh::Edit() {
     listsGone = false;
     if (recipe) WithRecipes().erase(this);
     recipe.reset();
+    coarser.reset();
     return lists;
 }
 
@@ -260,6 +263,33 @@ const Mesh& Mesh::Distant(int cellsAcross) const {
         }
     }
     return copy->mesh ? *copy->mesh : *this;
+}
+
+void Mesh::KeepCoarserRecipe(float nearest, CoarserRecipe made) {
+    coarser = std::make_shared<const CoarserForms>(CoarserForms{.nearest = nearest, .recipe = std::move(made)});
+}
+
+const Mesh& Mesh::Coarser(float distance) const {
+    // A form is kept only where it saves a fair share of the triangles: each costs its buffers on the card.
+    constexpr std::array<float, 3> farther{4.0f, 16.0f, 64.0f};
+    if (!coarser || !(distance >= coarser->nearest * farther.front())) return *this;
+    size_t level = 0;
+    while (level + 1 < farther.size() && distance >= coarser->nearest * farther[level + 1]) ++level;
+    std::optional<std::shared_ptr<Mesh>>& form = coarser->forms[level];
+    if (!form) {
+        auto made = std::make_shared<Mesh>();
+        made->name = name;
+        made->Edit() = coarser->recipe(farther[level]);
+        made->Changed();
+        if (made->IndexCount() * 4 <= IndexCount() * 3) {
+            // Made again from the recipe when it has let its lists go; the forms live no longer than this mesh.
+            made->KeepRecipe([forms = coarser, times = farther[level]] { return forms->recipe(times); });
+            form = std::move(made);
+        } else {
+            form = nullptr;
+        }
+    }
+    return *form ? **form : *this;
 }
 
 void Mesh::Changed() {

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -60,6 +62,9 @@ public:
     };
     /// Makes the lists of a mesh afresh, the same every time.
     using Recipe = std::function<Lists()>;
+    /// Makes the lists of a coarser form of the mesh, the same every time, for being seen from at least `farther`
+    /// times as far off as the mesh's own lists are laid for.
+    using CoarserRecipe = std::function<Lists(float farther)>;
 
     Mesh();
     Mesh(const Mesh& other);
@@ -107,6 +112,13 @@ public:
     /// along its longest side (`DrawList::CellsAcross`), made when first asked for and again after a change; or the
     /// mesh itself, for no cells or where the copy would save little.
     const Mesh& Distant(int cellsAcross) const;
+    /// Lets `Coarser` draw the mesh from forms that `recipe` makes, its own lists being laid for being seen from
+    /// `nearest` metres at the least. Any change to the lists forgets it.
+    void KeepCoarserRecipe(float nearest, CoarserRecipe recipe);
+    /// What to draw of the mesh seen from `distance` metres at the nearest: a coarser form when it has a recipe for
+    /// them, made when first asked for, for four, 16 or 64 times the distance that it is laid for; or the mesh itself,
+    /// nearer, or where the form would save little.
+    const Mesh& Coarser(float distance) const;
     /// Differs after every change, and between any two meshes that were changed apart.
     uint64_t Revision() const { return revision; }
 
@@ -126,6 +138,13 @@ private:
     /// In how many frames after the one that kept the recipe the lists were read, counted up to 2.
     mutable int framesRead = 0;
     std::shared_ptr<const Recipe> recipe;
+    struct CoarserForms {
+        float nearest = 0.0f;
+        CoarserRecipe recipe;
+        /// Made when first asked for: at four, 16 and 64 times the distance. None where it would save little.
+        mutable std::array<std::optional<std::shared_ptr<Mesh>>, 3> forms;
+    };
+    std::shared_ptr<const CoarserForms> coarser;
 
     Bounds bounds;
     uint64_t revision = 0;

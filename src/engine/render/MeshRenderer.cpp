@@ -37,7 +37,9 @@ void MeshRenderer::Collect(DrawList& list) {
     const Asset<Mesh>& shown = GetMesh();
     if (!shown || shown->SubmeshCount() == 0) return;
     const bool still = IsStill();
-    const Mesh& drawn = shown->Distant(list.CellsAcross(WorldBounds()));
+    const Bounds world = WorldBounds();
+    const int cells = list.CellsAcross(world);
+    const Mesh& drawn = cells > 0 ? shown->Distant(cells) : shown->Coarser(list.NearestDistance(world));
     const int lastSubmesh = drawn.SubmeshCount() - 1;
     for (int slot = 0; slot < std::ssize(SharedMaterials()); ++slot) {
         DrawItem item = Item(drawn, GetTransform().LocalToWorld(), slot, std::min(slot, lastSubmesh));

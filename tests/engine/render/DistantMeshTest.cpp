@@ -1,3 +1,4 @@
+#include <cmath>
 #include <limits>
 #include <set>
 #include <tuple>
@@ -153,6 +154,43 @@ TEST_F(DistantMeshTest, ThingsFarAwayAreDrawnFromTheirDistantCopiesAndStillShowI
     renderer.Collect(near);
     ASSERT_EQ(near.Entries().size(), 1u);
     EXPECT_EQ(near.Entries()[0].item.mesh, renderer.GetMesh().get());
+}
+
+// A ball laid for being seen from 1 m, whose coarser forms have fewer segments the farther off they are for: the one
+// for four times as far would save little, and is not kept.
+TEST_F(DistantMeshTest, AMeshFarOffIsDrawnFromTheCoarserFormForItsDistance) {
+    const auto ball = [](int segments) {
+        return Mesh::FromJson(
+            Json::Parse(fmt::format(R"({{"shape": "sphere", "radius": 4, "segments": {}}})", segments), "Ball.json"));
+    };
+    const auto mesh = ball(64);
+    std::vector<float> asked;
+    mesh->KeepCoarserRecipe(1.0f, [&](float farther) {
+        asked.push_back(farther);
+        return ball(farther < 10.0f ? 62 : static_cast<int>(64.0f / std::sqrt(farther)))->Read();
+    });
+    const std::pair<float, int> cases[]{{2.0f, 64}, {5.0f, 64}, {20.0f, 16}, {70.0f, 8}, {1000.0f, 8}};
+    for (const auto& [distance, segments] : cases) {
+        EXPECT_EQ(Triangles(mesh->Coarser(distance)), Triangles(*ball(segments))) << distance;
+        EXPECT_EQ(&mesh->Coarser(distance) == mesh.get(), segments == 64) << distance;
+    }
+    EXPECT_EQ(asked, (std::vector<float>{4.0f, 16.0f, 64.0f}));
+
+    // A renderer shows it, large on screen, from the form for its nearest point: 26 m off.
+    Screen::SetSize({96, 96});
+    const auto camera = Build(R"({"Camera": {"antiAliasing": false}})").GetComponent<Camera>();
+    auto& renderer = *Build(R"({"MeshRenderer": {"material": {"lit": false}}})").GetComponent<MeshRenderer>();
+    renderer.SetMesh(mesh);
+    renderer.GetTransform().SetPosition({0, 0, 30});
+    DrawList list(camera->GetView());
+    renderer.Collect(list);
+    ASSERT_EQ(list.Entries().size(), 1u);
+    EXPECT_EQ(list.Entries()[0].item.mesh, &mesh->Coarser(20.0f));
+
+    // Edited, the mesh forgets its forms, which no longer fit it.
+    mesh->Edit();
+    mesh->Changed();
+    EXPECT_EQ(&mesh->Coarser(1000.0f), mesh.get());
 }
 
 }  // namespace

@@ -156,6 +156,23 @@ TEST(GeneratorsTest, ADrawnSweepLaysRingsOnlyWhereThePathBendsAndStaysOnTheFullO
             EXPECT_LE(farthest, GeneratorCommon::drawnRings.distance + 1e-4f) << name << ", submesh " << submesh;
         }
         EXPECT_EQ(CountBackwardTriangles(drawn), 0) << name;
+
+        // Seen from 16 times as far, it strays 16 times as far at most, and keeps its ends.
+        Mesh far;
+        const GeneratedMesh coarse = road.GenerateRendererMesh(Backbone(shape), far, 16.0f);
+        EXPECT_LE(coarse.stats.triangles, sparse.stats.triangles) << name;
+        EXPECT_THAT(coarse.slice1.edges[2].points[0].position, IsNear(dense.slice1.edges[2].points[0].position, 1e-5f))
+            << name;
+        for (int submesh = 0; submesh < GeneratorTerrain::SubmeshCount; ++submesh) {
+            float farthest = 0.0f;
+            for (const uint32_t index : full.Read().submeshes[submesh]) {
+                farthest = std::max(farthest, DistanceToSubmesh(far, submesh, full.Read().positions[index]));
+            }
+            EXPECT_LE(farthest, GeneratorCommon::DrawnRingsFrom(16.0f).distance + 1e-4f) << name;
+        }
+        if (mostRings > 8) {
+            EXPECT_LT(coarse.stats.triangles * 2, sparse.stats.triangles) << name;
+        }
     }
 }
 

@@ -157,6 +157,14 @@ void AddStrip(EditableMesh& editMesh, Strip strip, const Edge2D& edge2D, const C
     AddTexturedStrip(editMesh, std::move(strip), result, triangulation, rezolution);
 }
 
+RingTolerance DrawnRingsFrom(float farther) {
+    constexpr float mostNormal = 0.05f;
+    const float times = std::max(farther, 1.0f);
+    return {.distance = drawnRings.distance * times,
+            .normal = std::max(std::min(drawnRings.normal * times, mostNormal), drawnRings.normal),
+            .uv = drawnRings.uv * times};
+}
+
 std::vector<bool> RingsNeeded(std::span<const Strip> strips, std::span<const float> distances,
                               const RingTolerance& tolerance) {
     const size_t count = distances.size();

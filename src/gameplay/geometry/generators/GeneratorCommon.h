@@ -61,6 +61,10 @@ struct RingTolerance {
 /// What a drawn sweep may leave out: under a pixel of a 960-high screen at 2 m from the game's camera (its 68 degrees
 /// put 3 mm in a pixel there, 5.6 mm at 4 m, behind the ball), and a normal turned by half a degree.
 inline constexpr RingTolerance drawnRings{.distance = 0.003f, .normal = 0.008f, .uv = 0.002f};
+/// What a drawn sweep seen from `farther` times as far off as the game's camera may leave out: as much more of its
+/// points' and texture's places, and of its normals' turn up to about three degrees, as the light on a bend shows
+/// finer steps than its outline does.
+RingTolerance DrawnRingsFrom(float farther);
 
 /// Which rings of the strips, all laid on the same frames at these distances along the path, a drawn mesh needs: the
 /// two ends, and those that the rings on either side would not put within the tolerance, in every strip alike, so that

@@ -5,9 +5,9 @@
 namespace Vessa::BBCurve {
 
 GeneratedMesh GeneratorHalfPipe::GenerateRendererMesh(int outsideResolution, const Backbone& backbone,
-                                                      Engine::Mesh& mesh) const {
-    return GenerateMesh(backbone, RendererSliceOf(Wall(outsideResolution), uvScale), mesh,
-                        &GeneratorCommon::drawnRings);
+                                                      Engine::Mesh& mesh, float farther) const {
+    const GeneratorCommon::RingTolerance sparing = GeneratorCommon::DrawnRingsFrom(farther);
+    return GenerateMesh(backbone, RendererSliceOf(Wall(outsideResolution), uvScale), mesh, &sparing);
 }
 
 GeneratedMesh GeneratorHalfPipe::GenerateColliderMesh(int outsideResolution, const Backbone& backbone,

@@ -8,7 +8,9 @@ namespace Vessa::BBCurve {
 
 class GeneratorHalfPipe final : public TubeExtruder {
 public:
-    GeneratedMesh GenerateRendererMesh(int outsideResolution, const Backbone& backbone, Engine::Mesh& mesh) const;
+    /// Seen from `farther` times as far off as the game's camera, it leaves out more rings (`DrawnRingsFrom`).
+    GeneratedMesh GenerateRendererMesh(int outsideResolution, const Backbone& backbone, Engine::Mesh& mesh,
+                                       float farther = 1.0f) const;
     GeneratedMesh GenerateColliderMesh(int outsideResolution, const Backbone& backbone, Engine::Mesh& mesh) const;
 
     float arcAngle = 180.0f;  // degrees

@@ -4,9 +4,10 @@
 
 namespace Vessa::BBCurve {
 
-GeneratedMesh GeneratorPipe::GenerateRendererMesh(int outsideResolution, const Backbone& backbone,
-                                                  Engine::Mesh& mesh) const {
-    return GenerateMesh(backbone, RendererSliceOf(Ring(outsideResolution, 0.0f)), mesh, &GeneratorCommon::drawnRings);
+GeneratedMesh GeneratorPipe::GenerateRendererMesh(int outsideResolution, const Backbone& backbone, Engine::Mesh& mesh,
+                                                  float farther) const {
+    const GeneratorCommon::RingTolerance sparing = GeneratorCommon::DrawnRingsFrom(farther);
+    return GenerateMesh(backbone, RendererSliceOf(Ring(outsideResolution, 0.0f)), mesh, &sparing);
 }
 
 GeneratedMesh GeneratorPipe::GenerateColliderMesh(int outsideResolution, const Backbone& backbone,

@@ -71,8 +71,10 @@ Edge2D Face(int submesh, std::string_view tag, std::vector<Point2D> points) {
 
 }  // namespace
 
-GeneratedMesh GeneratorTerrain::GenerateRendererMesh(const Backbone& backbone, Engine::Mesh& mesh) const {
-    return GenerateMesh(backbone, GetRendererSlice(rimRadius), mesh, &GeneratorCommon::drawnRings);
+GeneratedMesh GeneratorTerrain::GenerateRendererMesh(const Backbone& backbone, Engine::Mesh& mesh,
+                                                     float farther) const {
+    const GeneratorCommon::RingTolerance sparing = GeneratorCommon::DrawnRingsFrom(farther);
+    return GenerateMesh(backbone, GetRendererSlice(rimRadius), mesh, &sparing);
 }
 
 GeneratedMesh GeneratorTerrain::GenerateColliderMesh(const Backbone& backbone, Engine::Mesh& mesh) const {

@@ -12,7 +12,8 @@ public:
     /// The submeshes of every piece of terrain.
     enum Submesh { Sides, Margins, Top, Bottom, SubmeshCount };
 
-    GeneratedMesh GenerateRendererMesh(const Backbone& backbone, Engine::Mesh& mesh) const;
+    /// Seen from `farther` times as far off as the game's camera, it leaves out more rings (`DrawnRingsFrom`).
+    GeneratedMesh GenerateRendererMesh(const Backbone& backbone, Engine::Mesh& mesh, float farther = 1.0f) const;
     GeneratedMesh GenerateColliderMesh(const Backbone& backbone, Engine::Mesh& mesh) const;
 
     /// Left wall, right wall, left margin, right margin, top and bottom. Relative x runs from -1 to 1.

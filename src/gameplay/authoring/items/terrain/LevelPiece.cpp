@@ -1,5 +1,8 @@
 #include "gameplay/authoring/items/terrain/LevelPiece.h"
 
+#include <algorithm>
+#include <array>
+#include <cmath>
 #include <optional>
 
 #include "engine/physics/MeshCollider.h"
@@ -18,6 +21,27 @@ void KeepRecipe(Engine::Mesh& mesh, LevelPiece::MeshMaker make, const BBCurve::C
         kept.connectSlice = joined ? &*joined : nullptr;
         make(kept, into);
     });
+}
+
+/// Lets the drawn mesh be drawn far off from coarser forms, made again by the makers whenever they are asked for.
+void KeepCoarserForms(Engine::Mesh& mesh, std::array<std::pair<float, LevelPiece::MeshMaker>, 3> makers,
+                      const BBCurve::Connection& connection) {
+    if (std::ranges::any_of(makers, [](const auto& each) { return !each.second; })) return;
+    std::optional<BBCurve::Slice3D> joined;
+    if (connection.connectSlice) joined = *connection.connectSlice;
+    // The game's camera stands a few metres behind the ball: the rings are laid for 2 m
+    // (`GeneratorCommon::drawnRings`).
+    constexpr float laidFor = 2.0f;
+    mesh.KeepCoarserRecipe(laidFor,
+                           [makers = std::move(makers), connection, joined = std::move(joined)](float farther) {
+                               BBCurve::Connection kept = connection;
+                               kept.connectSlice = joined ? &*joined : nullptr;
+                               const auto maker = std::ranges::min_element(
+                                   makers, {}, [farther](const auto& each) { return std::abs(each.first - farther); });
+                               Engine::Mesh made;
+                               maker->second(kept, made);
+                               return std::move(made.Edit());
+                           });
 }
 
 }  // namespace
@@ -57,9 +81,15 @@ BBCurve::Connection LevelPiece::Connect() {
 void LevelPiece::RefreshShape() {
     const BBCurve::Connection connection = Connect();
     const auto visible = ItemMeshes::Create(RendererMeshName());
-    const MeshMaker makeVisible = RendererMeshMaker();
+    const MeshMaker makeVisible = RendererMeshMaker(1.0f);
     BBCurve::GeneratedMesh generated = makeVisible(connection, *visible);
     KeepRecipe(*visible, makeVisible, connection);
+    // Each form strays by half a pixel at most where it is nearest, so that fine stripes, which the screen's pixels
+    // already break up, keep their place.
+    KeepCoarserForms(
+        *visible,
+        {{{4.0f, RendererMeshMaker(2.0f)}, {16.0f, RendererMeshMaker(8.0f)}, {64.0f, RendererMeshMaker(32.0f)}}},
+        connection);
     meshStats = generated.stats;
     slice0 = std::move(generated.slice0);
     slice1 = std::move(generated.slice1);

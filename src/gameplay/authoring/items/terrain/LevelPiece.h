@@ -27,7 +27,9 @@ public:
 protected:
     using LevelItem::LevelItem;
 
-    virtual MeshMaker RendererMeshMaker() const = 0;
+    /// With `farther` above 1, the maker of a coarser form for being seen from so many times as far off as the game's
+    /// camera (`Engine::Mesh::Coarser`), or none where the piece has no coarser form.
+    virtual MeshMaker RendererMeshMaker(float farther) const = 0;
     /// The collider's maker is given no joint.
     virtual MeshMaker ColliderMeshMaker() const = 0;
     virtual bool CanJoinBy(int pivotSurface) const;

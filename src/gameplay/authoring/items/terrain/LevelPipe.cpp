@@ -44,12 +44,12 @@ Engine::Asset<Engine::PhysicsMaterial> LevelPipe::GetPhysicsMaterial() const {
     return ItemMeshes::LoadPhysicsMaterial("Pipe");
 }
 
-LevelPiece::MeshMaker LevelPipe::RendererMeshMaker() const {
+LevelPiece::MeshMaker LevelPipe::RendererMeshMaker(float farther) const {
     return [generator = GeneratorWith<GeneratorPipe>(RendererSettings({})), resolution = outsideResolutionRenderer,
-            shape = BackboneShape(backbone)](const Connection& connection, Engine::Mesh& mesh) {
+            shape = BackboneShape(backbone), farther](const Connection& connection, Engine::Mesh& mesh) {
         GeneratorPipe joined = generator;
         joined.settings.connection = connection;
-        return joined.GenerateRendererMesh(resolution, Backbone(shape), mesh);
+        return joined.GenerateRendererMesh(resolution, Backbone(shape), mesh, farther);
     };
 }
 
@@ -80,14 +80,14 @@ Engine::Asset<Engine::PhysicsMaterial> LevelHalfPipe::GetPhysicsMaterial() const
     return ItemMeshes::LoadPhysicsMaterial("HalfPipe");
 }
 
-LevelPiece::MeshMaker LevelHalfPipe::RendererMeshMaker() const {
+LevelPiece::MeshMaker LevelHalfPipe::RendererMeshMaker(float farther) const {
     auto generator = GeneratorWith<GeneratorHalfPipe>(RendererSettings({}));
     generator.arcAngle = arcAngle;
-    return [generator, resolution = outsideResolutionRenderer, shape = BackboneShape(backbone)](
+    return [generator, resolution = outsideResolutionRenderer, shape = BackboneShape(backbone), farther](
                const Connection& connection, Engine::Mesh& mesh) {
         GeneratorHalfPipe joined = generator;
         joined.settings.connection = connection;
-        return joined.GenerateRendererMesh(resolution, Backbone(shape), mesh);
+        return joined.GenerateRendererMesh(resolution, Backbone(shape), mesh, farther);
     };
 }
 

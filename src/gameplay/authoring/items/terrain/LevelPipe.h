@@ -41,7 +41,7 @@ public:
     TerrainAppearance appearance = TerrainAppearance::Normal;
 
 private:
-    MeshMaker RendererMeshMaker() const override;
+    MeshMaker RendererMeshMaker(float farther) const override;
     MeshMaker ColliderMeshMaker() const override;
     bool FollowsDisplacement() const override { return appearance == TerrainAppearance::Normal; }
     void Bake() override;
@@ -58,7 +58,7 @@ public:
     float arcAngle = 180.0f;
 
 private:
-    MeshMaker RendererMeshMaker() const override;
+    MeshMaker RendererMeshMaker(float farther) const override;
     MeshMaker ColliderMeshMaker() const override;
     void Bake() override;
 };

@@ -13,15 +13,15 @@ REGISTER_COMPONENT(LevelTerrain);
 REGISTER_COMPONENT(LevelTerrainEdge);
 REGISTER_COMPONENT(LevelTerrainLink);
 
-LevelPiece::MeshMaker LevelTerrain::RendererMeshMaker() const {
+LevelPiece::MeshMaker LevelTerrain::RendererMeshMaker(float farther) const {
     GeneratorTerrain generator;
     generator.settings = RendererSettings({});
     generator.backboneAlign = backboneHAlign;
     generator.rimRadius = terrainRimRadius;
-    return [generator, shape = BackboneShape(backbone)](const Connection& connection, Engine::Mesh& mesh) {
+    return [generator, shape = BackboneShape(backbone), farther](const Connection& connection, Engine::Mesh& mesh) {
         GeneratorTerrain joined = generator;
         joined.settings.connection = connection;
-        return joined.GenerateRendererMesh(Backbone(shape), mesh);
+        return joined.GenerateRendererMesh(Backbone(shape), mesh, farther);
     };
 }
 
@@ -50,7 +50,9 @@ void LevelTerrainEdge::Describe(Engine::Fields& fields) {
     fields("width", width);
 }
 
-LevelPiece::MeshMaker LevelTerrainEdge::RendererMeshMaker() const {
+LevelPiece::MeshMaker LevelTerrainEdge::RendererMeshMaker(float farther) const {
+    // A corner is laid by its own steps, the same from any distance.
+    if (farther > 1.0f) return {};
     return [generator = GeneratorTerrainEdge{width, cornerRadius, meshCornerRezolution, terrainRimRadius}](
                const Connection& connection, Engine::Mesh& mesh) {
         GeneratorTerrainEdge joined = generator;
@@ -69,7 +71,8 @@ void LevelTerrainLink::Describe(Engine::Fields& fields) {
     fields("widthIn", widthIn)("widthOut", widthOut);
 }
 
-LevelPiece::MeshMaker LevelTerrainLink::RendererMeshMaker() const {
+LevelPiece::MeshMaker LevelTerrainLink::RendererMeshMaker(float farther) const {
+    if (farther > 1.0f) return {};
     return [generator = GeneratorTerrainLink{widthIn, widthOut, cornerRadius, meshCornerRezolution, terrainRimRadius}](
                const Connection& connection, Engine::Mesh& mesh) {
         GeneratorTerrainLink joined = generator;

@@ -17,7 +17,7 @@ protected:
     bool KeepsFlaggedName() const override { return true; }
 
 private:
-    MeshMaker RendererMeshMaker() const override;
+    MeshMaker RendererMeshMaker(float farther) const override;
     MeshMaker ColliderMeshMaker() const override;
     bool FollowsDisplacement() const override { return appearance == TerrainAppearance::Normal; }
 };
@@ -54,7 +54,7 @@ protected:
     static constexpr std::string_view shapeName = " Edge";
 
 private:
-    MeshMaker RendererMeshMaker() const override;
+    MeshMaker RendererMeshMaker(float farther) const override;
     MeshMaker ColliderMeshMaker() const override;
     bool CanJoinBy(int pivotSurface) const override { return pivotSurface == Surfaces::start; }
     float Length() const override { return cornerRadius; }
@@ -73,7 +73,7 @@ protected:
     static constexpr std::string_view shapeName = " Link";
 
 private:
-    MeshMaker RendererMeshMaker() const override;
+    MeshMaker RendererMeshMaker(float farther) const override;
     MeshMaker ColliderMeshMaker() const override;
     bool HasOverlay() const override { return false; }
     float Length() const override { return 2.0f * cornerRadius; }
