@@ -9,6 +9,7 @@
 #include "engine/core/Time.h"
 #include "engine/render/DistantMesh.h"
 #include "engine/render/model/Model.h"
+#include "engine/render/model/ModelNode.h"
 #include "engine/render/model/Shapes.h"
 
 namespace Engine {
@@ -130,6 +131,28 @@ std::shared_ptr<Mesh> Mesh::FromJson(const Json& json) {
     // The recipe is kept as its text, a few hundred bytes, which reads back as the same numbers.
     mesh->KeepRecipe(
         [text = json.Dump()] { return std::move(BuildModel(Json::Parse(text, "a model")).Build()->lists); });
+    // Coarser forms are the model with other values of its params, for four, 16 and 64 times the distance that it is
+    // laid for, in turn; the last serves all farther off.
+    if (const Json coarser = json["coarser"]; !coarser.IsNull()) {
+        ModelNode node(coarser);
+        const float laidFor = node.Length("laidFor", 1.0f);
+        const std::vector<Json> forms = node.List("with");
+        node.RejectUnusedKeys();
+        constexpr size_t mostForms = 3;
+        if (forms.empty() || forms.size() > mostForms) coarser.Fail("a model has one to three coarser forms");
+        for (const Json& with : forms) {
+            for (const auto& [name, value] : with.Members()) {
+                if (!json["params"].Has(name)) value.Fail("the model has no such param");
+            }
+        }
+        std::vector<std::string> withs;
+        for (const Json& with : forms) withs.push_back(with.Dump());
+        mesh->KeepCoarserRecipe(laidFor, [text = json.Dump(), withs = std::move(withs)](float farther) {
+            const size_t form = std::min<size_t>(farther < 8.0f ? 0 : (farther < 32.0f ? 1 : 2), withs.size() - 1);
+            const Json model = Json::Parse(text, "a model");
+            return std::move(BuildModel(model, Json::Parse(withs[form], "a model's coarser form")).Build()->lists);
+        });
+    }
     return mesh;
 }
 
@@ -279,6 +302,8 @@ const Mesh& Mesh::Coarser(float distance) const {
     if (!form) {
         auto made = std::make_shared<Mesh>();
         made->name = name;
+        // A faulty recipe is reported once, and the mesh itself drawn from then on.
+        form = nullptr;
         made->Edit() = coarser->recipe(farther[level]);
         made->Changed();
         if (made->IndexCount() * 4 <= IndexCount() * 3) {

@@ -143,6 +143,11 @@ TEST_F(ModelTest, FaultsNameTheirPlace) {
         {R"({"shape": "sphere", "segments": 100000})", "/segments"},
         {R"({"shape": "box", "repeat": {"step": [1, 0, 0]}})", "/repeat: \"count\" must be"},
         {R"({"shape": "extrude", "star": 5, "smooth": 100000})", "/smooth"},
+        {R"({"params": {"segments": 20}, "shape": "sphere", "segments": "$segments",
+             "coarser": {"with": [{"segmnts": 8}]}})",
+         "/coarser/with/0/segmnts"},
+        {R"({"params": {"n": 20}, "shape": "sphere", "segments": "$n", "coarser": {"with": [{}, {}, {}, {}]}})",
+         "/coarser"},
     };
     // Each coat spends what the shape holds: the second passes what a model may make in all.
     std::string coats = R"({"gradient": [0, 1], "color": "000000"})";
@@ -154,6 +159,26 @@ TEST_F(ModelTest, FaultsNameTheirPlace) {
     }
     EXPECT_THAT([&] { Model(manyCoats); }, testing::ThrowsMessage<DataError>(testing::AllOf(
                                                testing::HasSubstr("/paint/1"), testing::HasSubstr("in all"))));
+}
+
+// Far off, a model is drawn from its coarser forms: itself with other values of its params, one for four, 16 and 64
+// times the distance that it is laid for in turn, the last for all farther. A model used in another is a part of it.
+TEST_F(ModelTest, AModelsCoarserFormsAreItselfWithOtherParams) {
+    const auto ball = Model(R"({"params": {"segments": 32}, "shape": "sphere", "segments": "$segments",
+                                "coarser": {"laidFor": 2, "with": [{"segments": 16}, {"segments": 8}]}})");
+    const auto triangles = [](const Mesh& mesh) { return mesh.IndexCount() / 3; };
+    const auto sphere = [&](int segments) {
+        return triangles(*Model(fmt::format(R"({{"shape": "sphere", "segments": {}}})", segments)));
+    };
+    const std::pair<float, int> cases[]{{7.0f, 32}, {8.0f, 16}, {40.0f, 8}, {500.0f, 8}};
+    for (const auto& [distance, segments] : cases) {
+        EXPECT_EQ(triangles(ball->Coarser(distance)), sphere(segments)) << distance;
+    }
+    EXPECT_EQ(ball->Coarser(500.0f).Read().positions, Model(R"({"shape": "sphere", "segments": 8})")->Read().positions);
+
+    const auto two = Model(
+        R"({"shapes": [{"use": "Models/Level/Pickups#Coin"}, {"use": "Models/Level/Pickups#Coin", "position": [2, 0, 0]}]})");
+    EXPECT_EQ(&two->Coarser(500.0f), two.get());
 }
 
 }  // namespace

@@ -249,6 +249,8 @@ MeshBuilder ReadBody(ModelNode& node, const Style& style, Budget& budget) {
 MeshBuilder ReadCopies(const Json& json, Style style, Budget& budget) {
     ModelNode node(json);
     node["params"];
+    // Read by `Mesh::FromJson` from a model's top; a model used in another is that one's part, at its size.
+    node["coarser"];
     if (++style.depth > deepestNesting) node.Fail("the model contains itself");
     style.finish = ReadFinish(node, style.finish);
     style.submesh = node.Count("submesh", style.submesh, 0);
@@ -289,8 +291,12 @@ MeshBuilder ReadNode(const Json& json, Style style, Budget& budget) {
 }  // namespace
 
 MeshBuilder BuildModel(const Json& model) {
+    return BuildModel(model, {});
+}
+
+MeshBuilder BuildModel(const Json& model, const Json& with) {
     Budget budget;
-    return ReadDocument(model, {}, {}, budget);
+    return ReadDocument(model, with, {}, budget);
 }
 
 }  // namespace Engine
