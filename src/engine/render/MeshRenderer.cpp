@@ -37,11 +37,13 @@ void MeshRenderer::Collect(DrawList& list) {
     const Asset<Mesh>& shown = GetMesh();
     if (!shown || shown->SubmeshCount() == 0) return;
     const bool still = IsStill();
-    // What shows small is gathered from the coarser form for its distance, where the mesh has one.
+    // What shows small is drawn from whichever of its gathered copy and the coarser form for its distance has the fewer
+    // triangles.
     const Bounds world = WorldBounds();
     const Mesh& form = shown->Coarser(list.NearestDistance(world));
     const int cells = list.CellsAcross(world);
-    const Mesh& drawn = cells > 0 ? form.Distant(cells) : form;
+    const Mesh& gathered = cells > 0 ? shown->Distant(cells) : *shown;
+    const Mesh& drawn = gathered.IndexCount() < form.IndexCount() ? gathered : form;
     const int lastSubmesh = drawn.SubmeshCount() - 1;
     for (int slot = 0; slot < std::ssize(SharedMaterials()); ++slot) {
         DrawItem item = Item(drawn, GetTransform().LocalToWorld(), slot, std::min(slot, lastSubmesh));
