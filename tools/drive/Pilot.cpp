@@ -165,6 +165,8 @@ public:
     [[nodiscard]] float StalledFor() const { return line[index].wait ? 0.0f : sinceBest; }
     /// How long the ball has stood at a place to wait without going on.
     [[nodiscard]] float WaitedFor() const { return line[index].wait ? sinceBest : 0.0f; }
+    /// How long the ball has gained no ground, at a place to wait or anywhere else.
+    [[nodiscard]] float GainedNothingFor() const { return sinceBest; }
     [[nodiscard]] float Metres() const { return static_cast<float>(index) * DrivingLine::spacing; }
     [[nodiscard]] std::string Where() const {
         return fmt::format("at {:.0f} m of {:.0f}", static_cast<float>(index) * DrivingLine::spacing, Length());
@@ -566,7 +568,8 @@ void Fly(Driver& driver, Arguments& arguments) {
         const float cruise = usualSpeed * style.pace;
         JudgeAhead(player ? player->Lead() : 0.0f);
         bool holdsBack = ShouldHoldBack(position, heading);
-        if (player) holdsBack = player->HoldsBack(holdsBack, progress.StalledFor());
+        // A player's patience wears out at a place to wait as anywhere else: it does not know where the line waits.
+        if (player) holdsBack = player->HoldsBack(holdsBack, progress.GainedNothingFor());
         float wantedSpeed = holdsBack           ? 0.0f
                             : hinted > 0.0f     ? hinted * std::min(style.pace, 1.0f)
                             : style.pace < 1.0f ? cruise
