@@ -442,6 +442,40 @@ TEST_F(GraphicsTest, FramesInARowAreFilteredFromTheirOwnPicture) {
     EXPECT_THAT(drawn(), IsNear(blue, tolerance));
 }
 
+// Frame after frame, the main camera's picture is smoothed along its edges without samples: a red sheet tilted over a
+// green one keeps its colours away from the edge, mixes them along it, and makes no colour that neither has.
+TEST_F(GraphicsTest, FramesInARowAreSmoothedAlongTheirEdgesAlone) {
+    camera->Object().SetTag("MainCamera");
+    Sheet({0, 0, 10}, R"("color": "00FF00")").GetTransform().SetLocalScale(Vector3(20.0f));
+    auto& tilted = Sheet({0, 0, 9}, R"("color": "FF0000")").GetTransform();
+    tilted.SetLocalScale(Vector3(8.0f));
+    tilted.SetPositionAndRotation({8.3f, 0, 9}, Math::Euler(0, 0, 7));
+    for (int frame = 0; frame < 3; ++frame) {
+        RunFrames();
+        Graphics::DrawFrame();
+    }
+    const Bitmap shot = Graphics::Screenshot();
+    int mixed = 0;
+    for (int y = 0; y < shot.height; ++y) {
+        for (int x = 0; x < shot.width; ++x) {
+            const Color color = shot.At(x, y).ToColor();
+            ASSERT_NEAR(color.r + color.g, 1.0f, 0.02f) << x << "," << y;
+            ASSERT_LT(color.b, 0.02f) << x << "," << y;
+            mixed += color.r > 0.1f && color.r < 0.9f;
+        }
+    }
+    // The edge crosses the picture from top to bottom in steps of about eight rows, each of which is mixed.
+    EXPECT_GE(mixed, shot.height / 8);
+    EXPECT_LE(mixed, shot.height);
+    const auto at = [&](Vector3 point) {
+        const Vector2Int pixel(camera->WorldToScreenPoint(point));
+        const Color color = shot.At(pixel.x, pixel.y).ToColor();
+        return Vector3(color.r, color.g, color.b);
+    };
+    EXPECT_THAT(at({-3, 0, 10}), IsNear(green, 0.01f));
+    EXPECT_THAT(at({3, 0, 9}), IsNear(red, 0.01f));
+}
+
 // The screen's two pictures, drawn in turn, draw on one depth: in every frame, whichever of the two it goes to, what
 // stands in front hides what stands behind, drawn before it or after. A larger screen holds one more depth, not two.
 TEST_F(GraphicsTest, TheScreensTwoPicturesDrawInTurnOnOneDepth) {
