@@ -70,21 +70,26 @@ vec3 Lit(Surface surface, vec3 toEye) {
     vec3 sky = Reflected(ray);
     float grazing = 1.0 - headOn;
     grazing *= grazing;
-    // Metal mirrors mostly the sky's brightness: gold under a blue sky would otherwise turn green.
-    vec3 mirrored = mix(vec3(dot(sky, vec3(0.33))), sky, 0.25) * 0.5 + 0.38 + 0.24 * smoothstep(-0.45, 0.15, ray.y);
-    result = mix(result, surface.albedo * mirrored * (0.7 + 0.38 * dot(light, vec3(0.33))), surface.metal * 0.8);
-    result = mix(result, sky, surface.gloss * (0.04 + 0.55 * grazing * grazing));
+    // Each blend below is worked out on the one number it needs before it touches a colour: the software renderer
+    // pays for every part of a colour at every pixel.
+    // Metal mirrors mostly the sky's brightness, three quarters of it grey: gold under a blue sky would otherwise
+    // turn green.
+    float metal = surface.metal * 0.8;
+    vec3 mirrored = sky * 0.125 + (dot(sky, vec3(0.12375)) + 0.38 + 0.24 * smoothstep(-0.45, 0.15, ray.y));
+    result = result * (1.0 - metal) + surface.albedo * mirrored * (metal * (0.7 + dot(light, vec3(0.38 * 0.33))));
+    float mirror = surface.gloss * (0.04 + 0.55 * grazing * grazing);
+    result = result * (1.0 - mirror) + sky * mirror;
 
     // A sharp glint inside a broad sheen; the rational curves stand in for powers, which cost far more.
     float offGlint = 1.0 - max(dot(ray, toSun), 0.0);
     float glint = 1.0 / (1.0 + offGlint * (6.0 + 70.0 * surface.gloss * surface.gloss));
     float sheen = 1.0 / (1.0 + offGlint * 4.0);
     float shine = surface.gloss * (1.5 * glint * glint * surface.gloss + 0.3 * sheen * sheen);
-    result += sunColor * shine * (1.0 - shadowed);
+    result += sunColor * (shine * (1.0 - shadowed));
 
     // A lamp that travels with the eye gives polish a highlight wherever the sun stands.
-    float lamp = smoothstep(0.955, 0.985, dot(ray, toLamp));
-    result = mix(result, vec3(1.0), lamp * surface.gloss * surface.gloss * 0.6);
+    float lamp = smoothstep(0.955, 0.985, dot(ray, toLamp)) * surface.gloss * surface.gloss * 0.6;
+    result = result * (1.0 - lamp) + lamp;
 #endif
     return result;
 }
@@ -106,12 +111,16 @@ void main() {
     surface.emission += _DissolveColor.rgb * step(left, 0.04);
 #endif
 
+    // One reciprocal square root gives both the distance and the way to the eye, where a length and a division of
+    // each part would cost the software renderer four times as many steps.
     vec3 toEye = cameraPosition - worldPosition;
-    float range = length(toEye);
+    float square = dot(toEye, toEye);
+    float inverseRange = inversesqrt(max(square, 1e-30));
+    float range = square * inverseRange;
 #ifdef UNLIT
     vec3 result = surface.albedo;
 #else
-    vec3 result = mix(Lit(surface, toEye / range), surface.albedo, finish.z);
+    vec3 result = mix(Lit(surface, toEye * inverseRange), surface.albedo, finish.z);
 #endif
     result = min(result + surface.emission, 1.0);
 

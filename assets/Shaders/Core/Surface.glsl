@@ -26,7 +26,7 @@ struct Surface {
 // Reads a texture whose alpha matters. Textures are stored premultiplied, so that their edges filter cleanly.
 vec4 Sample(sampler2D map, vec2 at) {
     vec4 texel = texture(map, at);
-    return vec4(texel.rgb / max(texel.a, 1e-4), texel.a);
+    return vec4(texel.rgb * (1.0 / max(texel.a, 1e-4)), texel.a);
 }
 
 // Where this pixel lies in the camera's picture, 0..1.
