@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "engine/core/Json.h"
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/render/DistantMesh.h"
 #include "engine/render/model/Model.h"
@@ -147,11 +148,13 @@ std::shared_ptr<Mesh> Mesh::FromJson(const Json& json) {
         }
         std::vector<std::string> withs;
         for (const Json& with : forms) withs.push_back(with.Dump());
-        mesh->KeepCoarserRecipe(laidFor, [text = json.Dump(), withs = std::move(withs)](float farther) {
-            const size_t form = std::min<size_t>(farther < 8.0f ? 0 : (farther < 32.0f ? 1 : 2), withs.size() - 1);
-            const Json model = Json::Parse(text, "a model");
-            return std::move(BuildModel(model, Json::Parse(withs[form], "a model's coarser form")).Build()->lists);
-        });
+        // A form is first built when it is first drawn, so its faults name the model's own file.
+        mesh->KeepCoarserRecipe(
+            laidFor, [text = json.Dump(), withs = std::move(withs), place = json.Place()](float farther) {
+                const size_t form = std::min<size_t>(farther < 8.0f ? 0 : (farther < 32.0f ? 1 : 2), withs.size() - 1);
+                const Json model = Json::Parse(text, place);
+                return std::move(BuildModel(model, Json::Parse(withs[form], place + " coarser form")).Build()->lists);
+            });
     }
     return mesh;
 }
@@ -304,7 +307,12 @@ const Mesh& Mesh::Coarser(float distance) const {
         made->name = name;
         // A faulty recipe is reported once, and the mesh itself drawn from then on.
         form = nullptr;
-        made->Edit() = coarser->recipe(farther[level]);
+        try {
+            made->Edit() = coarser->recipe(farther[level]);
+        } catch (const DataError& error) {
+            Log::Write(Log::Level::Error, fmt::format("a coarser form of {}: {}", name, error.what()));
+            return *this;
+        }
         made->Changed();
         if (made->IndexCount() * 4 <= IndexCount() * 3) {
             // Made again from the recipe when it has let its lists go; the forms live no longer than this mesh.

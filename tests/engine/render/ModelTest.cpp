@@ -176,6 +176,14 @@ TEST_F(ModelTest, AModelsCoarserFormsAreItselfWithOtherParams) {
     }
     EXPECT_EQ(ball->Coarser(500.0f).Read().positions, Model(R"({"shape": "sphere", "segments": 8})")->Read().positions);
 
+    // A form that its params make faulty is reported, naming the model, and the model itself is drawn instead.
+    const auto faulty = Model(R"({"params": {"segments": 32}, "shape": "sphere", "segments": "$segments",
+                                  "coarser": {"with": [{"segments": 100000}]}})");
+    EXPECT_EQ(&faulty->Coarser(500.0f), faulty.get());
+    EXPECT_TRUE(TookError("Model.json"));
+    EXPECT_EQ(&faulty->Coarser(500.0f), faulty.get());
+    EXPECT_FALSE(TookError("Model.json"));
+
     const auto two = Model(
         R"({"shapes": [{"use": "Models/Level/Pickups#Coin"}, {"use": "Models/Level/Pickups#Coin", "position": [2, 0, 0]}]})");
     EXPECT_EQ(&two->Coarser(500.0f), two.get());
