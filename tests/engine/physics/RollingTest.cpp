@@ -62,6 +62,25 @@ TEST_F(RollingTest, NeverSinksIntoAThinFloor) {
     }
 }
 
+TEST_F(RollingTest, IsNeverPressedIntoTheRoadByWhatComesDownOnIt) {
+    Road(1);
+    // How far past the ball's middle the near edge of a slab coming down stands, in m: straight over it, over its
+    // front half, and only just over it.
+    for (const float over : {2.0f, 0.3f, 0.05f}) {
+        Rigidbody& ball = Ball({0.0f, 0.5f, 1.0f});
+        RunSeconds(0.5f);
+        Rigidbody& slab = BodyOn(Box("Slab", {0.0f, 2.0f, 1.0f - over + 2.0f}, {4.0f, 1.0f, 4.0f}));
+        slab.SetKinematic(true);
+        for (int i = 0; i < 90; ++i) {
+            slab.MovePosition(slab.Position() + Math::down * (2.0f * step));
+            RunFrames();
+            ASSERT_GT(ball.Position().y, 0.49f) << over << " m over, step " << i;
+        }
+        DestroyImmediate(slab.Object());
+        DestroyImmediate(ball.Object());
+    }
+}
+
 TEST_F(RollingTest, MissesNoThinTrigger) {
     Road(10);
     for (int i = 1; i <= 20; ++i)

@@ -1,10 +1,13 @@
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
+#include "foundation/game/Layers.h"
 #include "gameplay/level/Level.h"
 #include "gameplay/obstacles/movers/MoverPath.h"
 #include "gameplay/obstacles/platforms/BalancePlatform.h"
 #include "gameplay/obstacles/platforms/MovingPlatform.h"
 #include "gameplay/obstacles/turners/Propeller.h"
+#include "support/CourseTest.h"
 #include "support/EngineTest.h"
 
 namespace Vessa {
@@ -103,6 +106,53 @@ TEST(BalancePlatformTest, ATippedPlatformIsDrivenBackTheHarderTheFurtherItTips) 
         const auto righting = BalancePlatform::RightingAt(angle);
         EXPECT_FLOAT_EQ(righting.targetVelocity, targetVelocity) << angle;
         EXPECT_FLOAT_EQ(righting.force, force) << angle;
+    }
+}
+
+class PressedBallTest : public CourseTest {
+protected:
+    /// Puts a ball at rest there, runs for the seconds, and gives its height at the end.
+    float LeftAt(const Vector3& at, float seconds) {
+        const auto ball = Build(R"({"layer": "VessaSphere", "SphereCollider": {"radius": 0.5},
+            "Rigidbody": {"mass": 5, "linearDamping": 0.2, "maxAngularVelocity": 53}})")
+                              .GetComponent<Engine::Rigidbody>();
+        ball->SetPosition(at);
+        RunSeconds(seconds);
+        const float y = ball->Position().y;
+        Engine::DestroyImmediate(ball->Object());
+        return y;
+    }
+};
+
+// On the road, on what came down or dropped off the course: never held inside the road, where a player could neither
+// go on nor fall.
+MATCHER(IsOnTheRoadOrGone, "") {
+    return arg > 0.4f || arg < -3.0f;
+}
+
+TEST_F(PressedBallTest, ALiftThatComesDownOnABallAtTheRoadsEndNeverPressesItIntoTheRoad) {
+    // Where the ball's middle stands short of the road's end, in m: on the rounded cap under the lift, or at its edge.
+    for (const float shortOfEnd : {0.05f, 0.2f, 0.35f}) {
+        Level& level = MakeCourse("road 4 width=4 | platformLift | road 8 width=4");
+        ASSERT_TRUE(StartCourse(level));
+        RunSeconds(3.0f);  // the lift rests at the top
+        float end = 0.0f;
+        while (end < 20.0f && Engine::Physics::Raycast({{0.0f, 1.0f, end + 0.02f}, Math::down}, 2.0f, Layers::Level))
+            end += 0.02f;
+        ASSERT_GT(end, 4.0f);
+        // It comes down and rests at the bottom.
+        EXPECT_THAT(LeftAt({0.0f, 0.5f, end - shortOfEnd}, 5.0f), IsOnTheRoadOrGone()) << shortOfEnd;
+        Engine::DestroyImmediate(level.Object());
+    }
+}
+
+TEST_F(PressedBallTest, ACrossingBarThatDropsOnABallBeneathItNeverPressesItIntoTheRoad) {
+    for (const float x : {-1.2f, 0.0f, 1.2f}) {
+        Level& level = MakeCourse("road 4 width=4 | crossingBars 1 | road 8 width=4");
+        ASSERT_TRUE(StartCourse(level));
+        // Under the bar, which stands up at first and then drops across the road: the ball stays on the road.
+        EXPECT_GT(LeftAt({x, 0.5f, 10.0f}, 4.0f), 0.4f) << x;
+        Engine::DestroyImmediate(level.Object());
     }
 }
 
