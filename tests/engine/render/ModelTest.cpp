@@ -36,6 +36,8 @@ TEST_F(ModelTest, ShapesAreClosedAndFaceOutwards) {
         {R"({"shape": "capsule", "radius": 1, "height": 4})", 10.0f / 3.0f * pi},
         {R"({"shape": "cone", "radius": 1, "height": 3})", pi},
         {R"({"shape": "torus", "radius": 2, "tube": 0.5})", pi * pi},
+        // A tube of six steps round is a hexagon swept about the axis.
+        {R"({"shape": "torus", "radius": 2, "tube": 0.5, "tubeSegments": 6})", 2.0f * pi * 2.0f * 0.6495f},
         {R"({"shape": "lathe", "points": [[0, 1], [1, 1], [1, 0], [0, 0]]})", pi},
         {R"({"shape": "extrude", "points": [[0,0], [0,2], [1,2], [1,1], [2,1], [2,0]], "depth": 1, "bevel": 0.05})",
          3.0f},

@@ -127,7 +127,10 @@ constexpr std::pair<std::string_view, MeshBuilder (*)(ModelNode&)> shapes[]{
     {"torus",
      [](ModelNode& node) {
          const float radius = node.Length("radius", 0.5f);
-         return Shapes::Torus(radius, node.Length("tube", 0.1f), ReadSweep(node, radius));
+         const Shapes::Sweep sweep = ReadSweep(node, radius);
+         // A thin tube seen from afar needs fewer steps round it than its ring does.
+         return Shapes::Torus(radius, node.Length("tube", 0.1f), sweep,
+                              node.Count("tubeSegments", std::clamp(sweep.segments / 2, 10, 16), 3, mostSegments));
      }},
     {"lathe", Lathe},
     {"extrude",

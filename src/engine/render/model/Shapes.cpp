@@ -157,9 +157,10 @@ MeshBuilder Cylinder(float radius, float topRadius, float height, float edgeRadi
     return Lathe(Outlines::Rounded(profile, edgeRadius, false, edgeRadius < smallCorner ? 3 : 4), false, sweep);
 }
 
-MeshBuilder Torus(float radius, float tubeRadius, Sweep sweep) {
+MeshBuilder Torus(float radius, float tubeRadius, Sweep sweep, int tubeSegments) {
     Outline profile;
-    AddArc(profile, {radius, 0}, tubeRadius, -halfTurn, halfTurn, std::clamp(sweep.segments / 2, 10, 16));
+    AddArc(profile, {radius, 0}, tubeRadius, -halfTurn, halfTurn,
+           tubeSegments > 0 ? tubeSegments : std::clamp(sweep.segments / 2, 10, 16));
     return Lathe(profile, true, sweep);
 }
 

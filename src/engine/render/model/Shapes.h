@@ -20,7 +20,8 @@ MeshBuilder Sphere(float radius, Sweep sweep = {});
 MeshBuilder Capsule(float radius, float height, Sweep sweep = {});
 /// A cone is a cylinder with a top radius of 0.
 MeshBuilder Cylinder(float radius, float topRadius, float height, float edgeRadius = 0.0f, Sweep sweep = {});
-MeshBuilder Torus(float radius, float tubeRadius, Sweep sweep = {});
+/// Its tube is a circle of `tubeSegments`, by default half the sweep's segments within 10 to 16.
+MeshBuilder Torus(float radius, float tubeRadius, Sweep sweep = {}, int tubeSegments = 0);
 /// Turns a profile of (radius, height) points about the y axis. Sharp corners stay sharp.
 MeshBuilder Lathe(const Outline& profile, bool closed, Sweep sweep = {});
 /// Gives an outline in the xy plane a depth along z, with rounded edges.
