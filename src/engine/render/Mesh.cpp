@@ -151,7 +151,8 @@ std::shared_ptr<Mesh> Mesh::FromJson(const Json& json) {
         // A form is first built when it is first drawn, so its faults name the model's own file.
         mesh->KeepCoarserRecipe(
             laidFor, [text = json.Dump(), withs = std::move(withs), place = json.Place()](float farther) {
-                const size_t form = std::min<size_t>(farther < 8.0f ? 0 : (farther < 32.0f ? 1 : 2), withs.size() - 1);
+                const auto step = std::ranges::lower_bound(coarserSteps, farther) - coarserSteps.begin();
+                const size_t form = std::min(static_cast<size_t>(step), withs.size() - 1);
                 const Json model = Json::Parse(text, place);
                 return std::move(BuildModel(model, Json::Parse(withs[form], place + " coarser form")).Build()->lists);
             });
@@ -297,7 +298,7 @@ void Mesh::KeepCoarserRecipe(float nearest, CoarserRecipe made) {
 
 const Mesh& Mesh::Coarser(float distance) const {
     // A form is kept only where it saves a fair share of the triangles: each costs its buffers on the card.
-    constexpr std::array<float, 3> farther{4.0f, 16.0f, 64.0f};
+    constexpr const std::array<float, 3>& farther = coarserSteps;
     if (!coarser || !(distance >= coarser->nearest * farther.front())) return *this;
     size_t level = 0;
     while (level + 1 < farther.size() && distance >= coarser->nearest * farther[level + 1]) ++level;

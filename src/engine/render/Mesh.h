@@ -119,6 +119,8 @@ public:
     /// them, made when first asked for, for four, 16 or 64 times the distance that it is laid for; or the mesh itself,
     /// nearer, or where the form would save little.
     const Mesh& Coarser(float distance) const;
+    /// The steps of `Coarser`: its forms are for these times the distance that the mesh is laid for.
+    static constexpr std::array<float, 3> coarserSteps{4.0f, 16.0f, 64.0f};
     /// Differs after every change, and between any two meshes that were changed apart.
     uint64_t Revision() const { return revision; }
 
