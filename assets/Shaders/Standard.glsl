@@ -26,12 +26,10 @@ void Shade(inout Surface surface) {
 #endif
     surface.albedo = base.rgb;
     surface.alpha = base.a;
-    surface.gloss = max(surface.gloss, _Gloss);
-#ifndef PLAIN_FINISH
     surface.emission = _EmissionColor.rgb;
 #ifdef HAS_EmissionMap
     surface.emission *= texture(_EmissionMap, at).rgb;
 #endif
+    surface.gloss = max(surface.gloss, _Gloss);
     surface.metal = max(surface.metal, _Metal);
-#endif
 }

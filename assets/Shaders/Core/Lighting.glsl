@@ -74,11 +74,9 @@ vec3 Lit(Surface surface, vec3 toEye) {
     // pays for every part of a colour at every pixel.
     // Metal mirrors mostly the sky's brightness, three quarters of it grey: gold under a blue sky would otherwise
     // turn green.
-#ifndef PLAIN_FINISH
     float metal = surface.metal * 0.8;
     vec3 mirrored = sky * 0.125 + (dot(sky, vec3(0.12375)) + 0.38 + 0.24 * smoothstep(-0.45, 0.15, ray.y));
     result = result * (1.0 - metal) + surface.albedo * mirrored * (metal * (0.7 + dot(light, vec3(0.38 * 0.33))));
-#endif
     float mirror = surface.gloss * (0.04 + 0.55 * grazing * grazing);
     result = result * (1.0 - mirror) + sky * mirror;
 
@@ -101,12 +99,7 @@ void main() {
 #ifdef HAS_Clip
     if (dot(_ClipPlane, vec4(worldPosition, 1.0)) < 0.0) discard;
 #endif
-#ifdef PLAIN_FINISH
-    // Neither the mesh nor the material has metal or glow: their sums are left out, and the glow is not handed on.
-    Surface surface = Surface(color.rgb, color.a, vec3(0), finish.x, 0.0);
-#else
     Surface surface = Surface(color.rgb, color.a, vec3(0), finish.x, finish.y);
-#endif
     Shade(surface);
 #ifdef HAS_Cutoff
     if (surface.alpha < _Cutoff) discard;
@@ -126,8 +119,6 @@ void main() {
     float range = square * inverseRange;
 #ifdef UNLIT
     vec3 result = surface.albedo;
-#elif defined(PLAIN_FINISH)
-    vec3 result = Lit(surface, toEye * inverseRange);
 #else
     vec3 result = mix(Lit(surface, toEye * inverseRange), surface.albedo, finish.z);
 #endif

@@ -95,7 +95,6 @@ Mesh::Mesh(const Mesh& other)
       recipe(other.recipe),
       coarser(other.coarser),
       bounds(other.bounds),
-      metalOrGlow(other.metalOrGlow),
       revision(other.revision) {
     lastRead = Time::FrameCount();
     if (recipe) WithRecipes().insert(this);
@@ -118,7 +117,6 @@ Mesh& Mesh::operator=(const Mesh& other) {
     }
     lastRead = Time::FrameCount();
     bounds = other.bounds;
-    metalOrGlow = other.metalOrGlow;
     revision = other.revision;
     distant.clear();
     TallyLists();
@@ -334,10 +332,6 @@ void Mesh::Changed() {
     revision = ++lastRevision;
     bounds = {};
     for (const Vector3& position : lists.positions) bounds.Encapsulate(position);
-    // The card keeps each part in a byte: under half a 255th is none.
-    constexpr float least = 0.5f / 255.0f;
-    metalOrGlow = std::ranges::any_of(
-        lists.finishes, [](const Finish& finish) { return finish.metal >= least || finish.glow >= least; });
     listsGone = false;
     TallyLists();
 }

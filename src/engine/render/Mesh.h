@@ -108,9 +108,6 @@ public:
     void RecalculateNormals();
 
     const Bounds& LocalBounds() const { return bounds; }
-    /// Whether any vertex is metal or glows, by as much as the card keeps (a 255th), so that what draws it needs the
-    /// parts of the pixel stage that work those out. Known without the lists.
-    bool HasMetalOrGlow() const { return metalOrGlow; }
     /// What to draw when the mesh shows only a few pixels across: a copy with its vertices gathered into so many cells
     /// along its longest side (`DrawList::CellsAcross`), made when first asked for and again after a change; or the
     /// mesh itself, for no cells or where the copy would save little.
@@ -152,7 +149,6 @@ private:
     std::shared_ptr<const CoarserForms> coarser;
 
     Bounds bounds;
-    bool metalOrGlow = false;
     uint64_t revision = 0;
     struct DistantCopy {
         int cellsAcross = 0;

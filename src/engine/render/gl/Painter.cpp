@@ -39,18 +39,6 @@ bool IsSet(const DrawItem& item, std::string_view name) {
     return value && (value->texture || value->numbers != Vector4(0.0f));
 }
 
-/// Whether neither the draw's mesh nor its material gives any metal or glow. A value that the draw's own overrides
-/// hold counts as some, whatever it is now, so that a thing that glows now and then keeps one variant.
-bool IsPlain(const DrawItem& item) {
-    if (item.mesh->HasMetalOrGlow()) return false;
-    for (const std::string_view name : {"_Metal", "_EmissionColor"}) {
-        if (item.overrides && item.overrides->HasProperty(name)) return false;
-    }
-    if (IsSet(item, "_Metal")) return false;
-    const MaterialProperties::Value* emission = HolderOf(item, "_EmissionColor").Find("_EmissionColor");
-    return !emission || Vector3(emission->numbers) == Vector3(0.0f);
-}
-
 const Texture* PanoramaOf(const Lighting& lighting) {
     return lighting.sky ? lighting.sky->MainTexture().get() : nullptr;
 }
@@ -258,7 +246,6 @@ bool Painter::IsSwitchOn(std::string_view name, const DrawItem& item, const Surf
     if (name == "SHADOWED") return shadowMap && lit;
     // Only shadowed surfaces read the shadow map, so the others need no second variant for the finer shadows.
     if (name == "FINE_SHADOWS") return !IsSparing() && IsSwitchOn("SHADOWED", item, shader);
-    if (name == "PLAIN_FINISH") return lit && IsPlain(item);
     if (name == "GLOSSY")
         return lit && (IsSet(item, "_Gloss") || IsSet(item, "_Metal") || MeshBuffers::Of(*item.mesh).IsGlossy());
     return material.IsKeywordEnabled(name);
