@@ -19,9 +19,12 @@ mkdir taken && mkfifo script
 vessa-drive --data-dir taken script >/dev/null &
 first=$!
 exec 3>script
-# A loaded machine may take a while to start it.
-for _ in $(seq 600); do flock -n taken true || break; sleep 0.05; done
-if flock -n taken true; then echo "the first copy never took its folder" && exit 1; fi
+# A loaded machine may take a while to start it. Whether it holds the folder is read from the kernel's table of locks:
+# taking the lock to see would, if the first copy came to it in that moment, have it find the folder taken and give up.
+inode=$(stat -c %i taken)
+holds() { grep -Eq "^[0-9]+: FLOCK +ADVISORY +WRITE +[0-9]+ [0-9a-f]+:[0-9a-f]+:$inode " /proc/locks; }
+for _ in $(seq 600); do holds && break; sleep 0.05; done
+holds || { echo "the first copy never took its folder" && exit 1; }
 refuses 'Another copy of the game' vessa-drive --data-dir taken
 exec 3>&-
 wait "$first"
