@@ -12,15 +12,37 @@ float Brightness(vec3 color) {
 }
 
 void Shade(inout Surface surface) {
-    // The brightness rising and falling across the diagonals, between the 2x2 blocks at the pixel's corners; the
-    // pixel itself cancels out there.
+    // Pixels are shaded in blocks of 2x2, and a value's change across a row or a column of a block is worked out from
+    // the block's own pixels. So each pixel reads itself and the three pixels beyond it, away from its block, and takes
+    // the rest of its nine from the others of the block: four reads a pixel instead of nine, for the same nine values.
     ivec2 here = ivec2(gl_FragCoord.xy);
     ivec2 last = textureSize(_BaseMap, 0) - 1;
+    vec2 parity = vec2(here & 1);
+    // +1 where this pixel comes first in its block's row (or column), -1 where it comes second, whichever pixels the
+    // blocks start at.
+    vec2 first = vec2(dFdx(parity.x), dFdy(parity.y)) * (1.0 - 2.0 * parity);
+    ivec2 away = ivec2(-first);
     vec3 centre = At(here, last);
-    vec3 r = At(here + ivec2(1, 0), last), l = At(here + ivec2(-1, 0), last);
-    vec3 u = At(here + ivec2(0, 1), last), d = At(here + ivec2(0, -1), last);
-    vec3 ur = At(here + ivec2(1, 1), last), dl = At(here + ivec2(-1, -1), last);
-    vec3 dr = At(here + ivec2(1, -1), last), ul = At(here + ivec2(-1, 1), last);
+    vec3 outerX = At(here + ivec2(away.x, 0), last);
+    vec3 outerY = At(here + ivec2(0, away.y), last);
+    vec3 outerXY = At(here + away, last);
+    // The same values at the other pixel of the row, and of the column.
+    vec3 innerX = centre + first.x * dFdx(centre);
+    vec3 innerY = centre + first.y * dFdy(centre);
+    vec3 innerXOuterY = outerY + first.x * dFdx(outerY);
+    vec3 outerXInnerY = outerX + first.y * dFdy(outerX);
+    vec3 innerXY = innerY + first.x * dFdx(innerY);
+
+    bool rightIsOuter = away.x > 0, upIsOuter = away.y > 0;
+    vec3 r = rightIsOuter ? outerX : innerX, l = rightIsOuter ? innerX : outerX;
+    vec3 u = upIsOuter ? outerY : innerY, d = upIsOuter ? innerY : outerY;
+    vec3 ur = rightIsOuter ? (upIsOuter ? outerXY : outerXInnerY) : (upIsOuter ? innerXOuterY : innerXY);
+    vec3 dl = rightIsOuter ? (upIsOuter ? innerXY : innerXOuterY) : (upIsOuter ? outerXInnerY : outerXY);
+    vec3 dr = rightIsOuter ? (upIsOuter ? outerXInnerY : outerXY) : (upIsOuter ? innerXY : innerXOuterY);
+    vec3 ul = rightIsOuter ? (upIsOuter ? innerXOuterY : innerXY) : (upIsOuter ? outerXY : outerXInnerY);
+
+    // The brightness rising and falling across the diagonals, between the 2x2 blocks at the pixel's corners; the
+    // pixel itself cancels out there.
     float right = Brightness(r), left = Brightness(l), up = Brightness(u), down = Brightness(d);
     float upRight = Brightness(ur), downLeft = Brightness(dl);
     float downRight = Brightness(dr), upLeft = Brightness(ul);

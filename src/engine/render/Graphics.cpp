@@ -200,7 +200,7 @@ void DrawFrame() {
     gl::ScenePass::Shared().EndFrame();
     gl::Target::DropIdleSamples();
     waiting = screen;
-    glFlush();  // the driver's threads start on what is left of it
+    gl::HandOver();  // the driver's threads start on what is left of it
 }
 
 void DrawToTexture(Camera& camera) {

@@ -33,6 +33,7 @@
     X(glBufferData, PFNGLBUFFERDATAPROC, gles)                                                   \
     X(glClear, PFNGLCLEARPROC, gles)                                                             \
     X(glClearColor, PFNGLCLEARCOLORPROC, gles)                                                   \
+    X(glClientWaitSync, PFNGLCLIENTWAITSYNCPROC, gles)                                           \
     X(glColorMask, PFNGLCOLORMASKPROC, gles)                                                     \
     X(glCompileShader, PFNGLCOMPILESHADERPROC, gles)                                             \
     X(glCreateProgram, PFNGLCREATEPROGRAMPROC, gles)                                             \
@@ -43,6 +44,7 @@
     X(glDeleteProgram, PFNGLDELETEPROGRAMPROC, gles)                                             \
     X(glDeleteRenderbuffers, PFNGLDELETERENDERBUFFERSPROC, gles)                                 \
     X(glDeleteShader, PFNGLDELETESHADERPROC, gles)                                               \
+    X(glDeleteSync, PFNGLDELETESYNCPROC, gles)                                                   \
     X(glDeleteTextures, PFNGLDELETETEXTURESPROC, gles)                                           \
     X(glDeleteVertexArrays, PFNGLDELETEVERTEXARRAYSPROC, gles)                                   \
     X(glDetachShader, PFNGLDETACHSHADERPROC, gles)                                               \
@@ -55,6 +57,7 @@
     X(glDrawElementsInstanced, PFNGLDRAWELEMENTSINSTANCEDPROC, gles)                             \
     X(glEnable, PFNGLENABLEPROC, gles)                                                           \
     X(glEnableVertexAttribArray, PFNGLENABLEVERTEXATTRIBARRAYPROC, gles)                         \
+    X(glFenceSync, PFNGLFENCESYNCPROC, gles)                                                     \
     X(glFinish, PFNGLFINISHPROC, gles)                                                           \
     X(glFlush, PFNGLFLUSHPROC, gles)                                                             \
     X(glFramebufferRenderbuffer, PFNGLFRAMEBUFFERRENDERBUFFERPROC, gles)                         \

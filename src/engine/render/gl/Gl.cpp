@@ -12,6 +12,24 @@ int drawCalls = 0;
 size_t triangles = 0;
 bool sparing = false;
 
+/// The software driver sets pixels on other threads only once it is handed what has been drawn, so a frame handed over
+/// whole at its end keeps them idle while this thread works out its triangles, and this one idle while they fill them.
+/// Handed over every so many triangles, they fill the first while this thread goes on with the next; and sooner while
+/// they have caught up with all that they were handed, as after a wait for them, so that they are not left idle. Each
+/// hand-over starts a part of the picture that they take in turn, at a cost of its own, so not at every draw.
+constexpr size_t trianglesToHandOver = 12000;
+constexpr size_t fewestToHandOver = 1000;
+size_t handedSince = 0;
+
+GLsync lastHandedOver = nullptr;
+
+/// Whether the driver has finished all that it was handed.
+bool HasCaughtUp() {
+    if (!lastHandedOver) return true;
+    const GLenum state = glClientWaitSync(lastHandedOver, 0, 0);
+    return state == GL_ALREADY_SIGNALED || state == GL_CONDITION_SATISFIED;
+}
+
 }  // namespace
 
 Object::Object(Kind kind) : kind(kind) {
@@ -54,6 +72,20 @@ bool IsSparing() {
 
 void SetSparing(bool value) {
     sparing = value;
+}
+
+void HandOver() {
+    if (lastHandedOver) glDeleteSync(lastHandedOver);
+    // Making the fence hands the work over too.
+    lastHandedOver = IsSoftware() ? glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0) : nullptr;
+    glFlush();
+    handedSince = 0;
+}
+
+void HandOverAfter(size_t triangles) {
+    handedSince += triangles;
+    if (!IsSoftware() || handedSince < fewestToHandOver) return;
+    if (handedSince >= trianglesToHandOver || HasCaughtUp()) HandOver();
 }
 
 void Enable(GLenum capability, bool enabled) {

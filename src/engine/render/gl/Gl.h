@@ -35,6 +35,10 @@ void SetSparing(bool value);
 void Enable(GLenum capability, bool enabled);
 /// Call beside every draw, for `Graphics::DrawCalls`, with the triangles that it hands over.
 void CountDrawCall(size_t triangles = 0);
+/// Hands the driver what has been drawn so far, which the software driver's threads then start to fill.
+void HandOver();
+/// Hands it over after a draw of so many triangles when it is time to (the software driver's alone).
+void HandOverAfter(size_t triangles);
 /// Returns the draws since it was last asked.
 int TakeDrawCallCount();
 /// Returns the triangles handed over since it was last asked.

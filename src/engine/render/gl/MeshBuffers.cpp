@@ -82,18 +82,6 @@ void Point(GLuint location, Attribute attribute, GLsizei stride) {
                           offset);
 }
 
-/// The software driver sets pixels on other threads only once it is handed what has been drawn, so a frame handed over
-/// whole at its end keeps them idle while this thread works out its triangles, and this one idle while they fill them.
-/// Handed over every so many triangles, they fill the first while this thread goes on with the next.
-void HandOverNow(size_t triangles) {
-    constexpr size_t trianglesToHandOver = 12000;
-    static size_t since = 0;
-    since += triangles;
-    if (since < trianglesToHandOver || !IsSoftware()) return;
-    since = 0;
-    glFlush();
-}
-
 /// Points the bound vertex array at the two buffers, laid out as every mesh's are: the vertices, then one matrix for
 /// each copy drawn.
 void PointAttributes(GLuint vertexBuffer, GLuint matrixBuffer) {
@@ -175,7 +163,7 @@ void MeshBuffers::Draw(int submesh, std::span<const Matrix4> instances) const {
     glBindVertexArray(0);
     const size_t triangles = (submeshStarts[submesh + 1] - start) / 3 * instances.size();
     CountDrawCall(triangles);
-    HandOverNow(triangles);
+    HandOverAfter(triangles);
 }
 
 }  // namespace Engine::gl

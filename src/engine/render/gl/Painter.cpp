@@ -183,7 +183,8 @@ void Painter::SetStencil(const DrawItem& item) const {
     Enable(GL_STENCIL_TEST, mode != Off || cover != Cover::Ignore);
     if (mode == Off && cover != Cover::Ignore) {
         glStencilFunc(cover == Cover::Mark ? GL_ALWAYS : GL_EQUAL, cover == Cover::Mark ? coveredMark : 0, coveredMark);
-        glStencilOp(GL_KEEP, GL_KEEP, cover == Cover::Mark ? GL_REPLACE : GL_KEEP);
+        const GLenum kept = cover == Cover::AvoidAndForget ? GL_ZERO : GL_KEEP;
+        glStencilOp(kept, kept, cover == Cover::Mark ? GL_REPLACE : kept);
     }
     if (mode == Off) return;
     // The buffer has 8 bits, and 0 means "nothing written", so references wrap round within 1..255.
@@ -207,7 +208,8 @@ void Painter::FarWhereUncovered(const View& view) {
     // Whatever depth the square has, it lands at the far plane.
     glDepthRangef(1.0f, 1.0f);
     const Matrix4 identity(1.0f);
-    Painter(flat, {}, nullptr, Cover::Avoid)
+    // It clears the stencil as it goes, which spares a pass over the screen of its own.
+    Painter(flat, {}, nullptr, Cover::AvoidAndForget)
         .Draw({.mesh = Mesh::Quad().get(), .material = &far}, {&identity, 1}, GL_ALWAYS);
     glDepthRangef(0.0f, 1.0f);
     ResetState();

@@ -20,6 +20,8 @@ enum class Cover {
     Mark,
     /// What is drawn leaves the covered pixels alone.
     Avoid,
+    /// The same, and every pixel it is drawn over, covered or not, is left with no marks.
+    AvoidAndForget,
 };
 
 /// Turns items into draw calls, for one view under one lighting.
@@ -36,7 +38,7 @@ public:
     /// Leaves every write allowed, and every test and the blending off.
     static void ResetState();
     /// Puts the pixels that are not marked as covered back at the far plane, their colours kept, so that the depths
-    /// which the camera below left there hide nothing that is drawn later.
+    /// which the camera below left there hide nothing that is drawn later; and takes every mark away.
     static void FarWhereUncovered(const View& view);
 
 private:

@@ -127,7 +127,6 @@ void ScenePass::Draw(const Target& target, const Shot& shot) {
         shot.drawBelow();
         Bind(target, shot.view);
         Painter::FarWhereUncovered(shot.view);
-        Clear(std::nullopt, false);
         // The camera below has set its own view into the programs.
         painter = Painter(shot.view, shot.lighting, shadows);
         // Custom draws heed no marks. Drawn again on their own depths, the covering batches win their pixels back.
@@ -181,7 +180,7 @@ void ScenePass::DrawShadows(const Shot& shot) {
     Painter painter(list.GetView(), shot.lighting, nullptr);
     for (const auto& [entry, instances] : batcher.Pack(std::move(list.Entries()))) painter.Draw(entry.item, instances);
     shadowMap->End();
-    if (IsSoftware()) glFlush();  // the threads start on it now
+    if (IsSoftware()) HandOver();  // the threads start on it now
 }
 
 const ShadowMap& ScenePass::EmptyShadowMap() {
