@@ -202,7 +202,8 @@ void Canvas::AddTo(DrawList& list) {
 
 void Canvas::Draw(const View& view) {
     if (!painter) painter = std::make_unique<CanvasPainter>();
-    painter->Draw(DrawnBatch(), view.viewProjection * GetTransform().LocalToWorld(), !IsOnScreen());
+    painter->Draw(DrawnBatch(), view.viewProjection * GetTransform().LocalToWorld(),
+                  !IsOnScreen() && !view.depthIsBlank);
 }
 
 CanvasBatch& Canvas::DrawnBatch() {

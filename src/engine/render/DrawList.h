@@ -25,6 +25,9 @@ struct View {
     /// For a view without perspective, the sun's over a shadow map: how many of its pixels a metre spans. What it
     /// draws is read for its outline alone.
     float pixelsPerMetre = 0.0f;
+    /// Nothing in this view writes depth, so a test against it would always pass: it may hold an earlier view's
+    /// instead, and what is drawn in it must not test.
+    bool depthIsBlank = false;
 };
 
 /// One submesh to draw. What it points to must last until the camera has drawn.

@@ -77,7 +77,10 @@ void DrawCameras() {
 
     if (!gl::IsSparing() && std::ranges::any_of(cameras, wantsSamples)) screen->BeginMultisampling();
     screen->Bind();
-    gl::Clear(Color::black);
+    // Black shows only where no camera paints: with one that paints every pixel, the software driver is spared a fill
+    // of the whole screen, unless a hook switches that camera off before it draws.
+    const bool isPainted = painter != cameras.rend();
+    gl::Clear(isPainted ? std::nullopt : std::optional(Color::black));
     // A camera that goes below the next is drawn in the course of that one, into the gaps between its solid things.
     Ref<Camera> below;
     const auto drawBelow = [&] {
@@ -86,6 +89,7 @@ void DrawCameras() {
         }
     };
     for (auto next = cameras.begin(); next != cameras.end();) {
+        const bool isPainter = isPainted && next == firstShown;
         const bool isHidden =
             *next && ((*next)->targetTexture ? (*next)->drawnLate
                                              : isCovered || (next < firstShown && DrawsOnlyItsClear(**next)));
@@ -100,6 +104,9 @@ void DrawCameras() {
                 if (below) return gl::DrawCamera(*camera, *screen, drawBelow);
                 gl::DrawCamera(*camera, *screen);
             });
+        } else if (isPainter && !isCovered) {
+            screen->Bind();
+            gl::Clear(Color::black, false);
         }
         // Drawn as usual when the camera above did not draw, or failed first.
         if (below) Guarded([&] { gl::DrawCamera(*std::exchange(below, nullptr), *screen); });

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <thread>
 
+#include "engine/canvas/Canvas.h"
 #include "engine/core/Enum.h"
 #include "engine/core/MemoryTally.h"
 #include "engine/render/Camera.h"
@@ -669,6 +670,37 @@ TEST_F(GraphicsTest, ACameraThatOnlyClearsIsLeftOutWhenALaterOnePaintsTheWholeSc
         Graphics::DrawFrame();
         EXPECT_EQ(drawn, cameras);
     }
+}
+
+// The interface's cameras clear only the depth and mostly draw nothing but canvases, which write none: such a camera
+// leaves the depth as it was, its canvas shows over what an earlier camera drew near the eye, and a later camera that
+// keeps the depth still finds it cleared.
+TEST_F(GraphicsTest, ACameraOfCanvasesAloneShowsThemOverAllAndLeavesTheDepthClearedForTheNext) {
+    constexpr int laterLayer = 9;
+    camera->cullingMask = ~LayerMask::Of(laterLayer);
+    Sheet({0, 0, 2}, R"("color": "FF0000")").GetTransform().SetLocalScale({10, 10, 1});
+    const auto interface = Build(R"({"name": "Interface", "Camera": {"depth": 5, "clearMode": "Depth",
+                                     "cullingMask": []}})")
+                               .GetComponent<Camera>();
+    const auto later =
+        Build(R"({"name": "Later", "Camera": {"depth": 7, "clearMode": "Nothing"}})").GetComponent<Camera>();
+    later->cullingMask = LayerMask::Of(laterLayer);
+    Sheet({3, 0, 8}, R"("color": "FFFFFF")").Object().SetLayer(laterLayer);
+    // A green square of 20 pixels, 24 to the left of the middle.
+    const float unit = 1.0f / Canvas::ScaleFactor();
+    SceneObject& canvas = Build(fmt::format(R"({{"Canvas": {{"mode": "Camera", "planeDistance": 10}}, "children": [
+        {{"RectTransform": {{"position": [{}, 0], "size": {}}}, "Image": {{"color": "00FF00"}}}}]}})",
+                                            -24.0f * unit, 20.0f * unit));
+    canvas.GetComponent<Canvas>()->SetCamera(interface);
+    const auto pixel = [&](Vector2 offset) {
+        Graphics::DrawFrame();
+        const Vector2Int at = Vector2Int(Vector2(Screen::Size()) / 2.0f + offset);
+        const Color color = Graphics::Screenshot().At(at.x, at.y).ToColor();
+        return Vector3(color.r, color.g, color.b);
+    };
+    EXPECT_THAT(pixel({-24, 0}), IsNear(green, tolerance));
+    EXPECT_THAT(pixel(Vector2(later->WorldToScreenPoint({3, 0, 8})) - Vector2(Screen::Size()) / 2.0f),
+                IsNear(Vector3(1), tolerance));
 }
 
 TEST_F(GraphicsTest, ACameraShowsWhatIsOnItsLayersNowAsRenderersComeGoAndMove) {

@@ -90,18 +90,39 @@ void ScenePass::Draw(const Target& target, const Shot& shot) {
     // The software driver finishes every picture that is under way before it lets a draw read one of them. So the
     // target is cleared and the shadow map drawn first, and both are done while the camera's things are gathered and
     // sorted, instead of being waited for at the first of them.
-    if (shot.clearsDepth && !shot.isBelow) {
+    const glm::ivec4 area = shot.view.viewport;
+    const bool isWhole = area == glm::ivec4(0, 0, target.Size());
+    const auto clear = [&] {
         Bind(target, shot.view);
-        const glm::ivec4 area = shot.view.viewport;
-        Enable(GL_SCISSOR_TEST, area != glm::ivec4(0, 0, target.Size()));
+        Enable(GL_SCISSOR_TEST, !isWhole);
         glScissor(area.x, area.y, area.z, area.w);
         Clear(shot.background);
         glDisable(GL_SCISSOR_TEST);
+        if (isWhole) std::erase(owedClears, &target);
+    };
+    // A clear of the depth alone is put off until the camera's things are gathered: the interface's cameras often
+    // draw only canvases, which write no depth, so that a test against their cleared depth would always pass. Such a
+    // camera's canvases are told not to test, and the software driver is spared a fill of all of the target's depth,
+    // which is then owed to the next camera that draws there without clearing.
+    const bool clears = shot.clearsDepth && !shot.isBelow;
+    const bool mayOwe = clears && isWhole && !shot.background && !shot.showsSky && !shot.drawBelow;
+    if (clears && !mayOwe) {
+        if (!isWhole) PayOwedClear(target);
+        clear();
     }
     const bool castsShadows = shot.lighting.shadowStrength > 0.0f;
     if (castsShadows) DrawShadows(shot);
     DrawList list(shot.view);
     shot.collect(list, false);
+    const bool owes =
+        mayOwe && std::ranges::all_of(list.Entries(), [](const Entry& entry) { return bool(entry.custom); });
+    if (owes) {
+        if (std::ranges::find(owedClears, &target) == owedClears.end()) owedClears.push_back(&target);
+    } else if (mayOwe) {
+        clear();
+    } else if (!clears && !list.Entries().empty()) {
+        PayOwedClear(target);
+    }
     // A camera without shadows of its own draws its lit things over an empty map, with shadows of no strength, so that
     // they share the shadowed code; but for the one below, whose far scenery fills much of the screen and would pay for
     // the lookups in every pixel.
@@ -143,7 +164,11 @@ void ScenePass::Draw(const Target& target, const Shot& shot) {
         }
         Painter::ResetState();
         customWasBelow = customWasBelow || shot.isBelow;
-        Guarded([&, &draw = entry.custom] { draw(shot.view); });
+        Guarded([&, &draw = entry.custom] {
+            View view = shot.view;
+            view.depthIsBlank = owes;
+            draw(view);
+        });
         Bind(target, shot.view);
     }
     if (skyIsDue) DrawSky(painter, shot);
@@ -181,6 +206,14 @@ void ScenePass::DrawShadows(const Shot& shot) {
     for (const auto& [entry, instances] : batcher.Pack(std::move(list.Entries()))) painter.Draw(entry.item, instances);
     shadowMap->End();
     if (IsSoftware()) HandOver();  // the threads start on it now
+}
+
+void ScenePass::PayOwedClear(const Target& target) {
+    if (std::ranges::find(owedClears, &target) == owedClears.end()) return;
+    std::erase(owedClears, &target);
+    target.Bind();
+    glDisable(GL_SCISSOR_TEST);
+    Clear(std::nullopt);
 }
 
 const ShadowMap& ScenePass::EmptyShadowMap() {

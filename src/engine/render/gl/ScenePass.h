@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <optional>
+#include <vector>
 
 #include "engine/render/Batcher.h"
 #include "engine/render/RenderTexture.h"
@@ -39,6 +40,8 @@ public:
     /// Draws the view again through a material, which gets the picture so far as its main texture.
     void Filter(Target& target, View view, Material material);
     void EndFrame() {
+        // Each frame clears the screen first, and a camera that draws into a picture of its own clears that.
+        owedClears.clear();
         batcher.EndFrame();
         Program::LetCompilerGo();
     }
@@ -52,6 +55,8 @@ private:
     /// Draws the sun's view of the shot's casters into the shadow map, which is left empty if nothing casts a shadow
     /// there.
     void DrawShadows(const Shot& shot);
+    /// Clears the depth and stencil that a camera which drew nothing left uncleared on the target, if it did.
+    void PayOwedClear(const Target& target);
     /// A map that shades nothing, made once.
     const ShadowMap& EmptyShadowMap();
 
@@ -62,6 +67,7 @@ private:
     std::shared_ptr<RenderTexture> unfiltered;
     std::shared_ptr<RenderTexture> spare;
     bool customWasBelow = false;
+    std::vector<const Target*> owedClears;
     std::function<void()> whenSorted;
 };
 
