@@ -8,7 +8,21 @@ uniform float _Stars;  // share of the sky's cells that hold a star
 void Shade(inout Surface surface) {
     // Where each pixel looks, worked out for the pixel itself: the dome that carries it can be coarse.
     vec3 direction = normalize(worldPosition - cameraPosition);
-    vec2 at = vec2(atan(direction.x, direction.z) / (2.0 * pi), asin(clamp(direction.y, -1.0, 1.0)) / pi) + 0.5;
+    // The driver works out arc sines and tangents at length, and this runs at every pixel of the sky. Fits within a
+    // ten-thousandth of a radian stand in for them, a thirtieth of a texel of the widest panorama: the arc sine from
+    // the pole, and the arc tangent over the nearer eighth of the circle, then turned round.
+    float height = min(abs(direction.y), 1.0);
+    float fromPole =
+        sqrt(1.0 - height) * (1.5707288 + height * (-0.2121144 + height * (0.0742610 - 0.0187293 * height)));
+    float elevation = sign(direction.y) * (0.5 * pi - fromPole);
+    vec2 side = abs(direction.xz);
+    float ratio = min(side.x, side.y) / max(max(side.x, side.y), 1e-30);
+    float square = ratio * ratio;
+    float angle = ratio + ratio * square * (-0.327622764 + square * (0.15931422 - 0.0464964749 * square));
+    angle = side.x > side.y ? 0.5 * pi - angle : angle;
+    angle = direction.z < 0.0 ? pi - angle : angle;
+    float heading = direction.x < 0.0 ? -angle : angle;
+    vec2 at = vec2(heading / (2.0 * pi), elevation / pi) + 0.5;
     vec3 sky = textureLod(_BaseMap, at, 0.0).rgb;
 #ifdef HAS_Stars
     // Stars are smaller than the panorama's texels, so they are drawn here. Bright clouds hide them.
