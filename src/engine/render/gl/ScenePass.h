@@ -55,7 +55,7 @@ private:
     /// Draws the sun's view of the shot's casters into the shadow map, which is left empty if nothing casts a shadow
     /// there.
     void DrawShadows(const Shot& shot);
-    /// Clears the depth and stencil that a camera which drew nothing left uncleared on the target, if it did.
+    /// Clears the depth and stencil that a camera of canvases alone left uncleared on the target, if one did.
     void PayOwedClear(const Target& target);
     /// A map that shades nothing, made once.
     const ShadowMap& EmptyShadowMap();
