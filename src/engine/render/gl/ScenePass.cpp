@@ -209,8 +209,7 @@ void ScenePass::DrawShadows(const Shot& shot) {
 }
 
 void ScenePass::PayOwedClear(const Target& target) {
-    if (std::ranges::find(owedClears, &target) == owedClears.end()) return;
-    std::erase(owedClears, &target);
+    if (std::erase(owedClears, &target) == 0) return;
     target.Bind();
     glDisable(GL_SCISSOR_TEST);
     Clear(std::nullopt);
