@@ -21,6 +21,9 @@ void UILifeSphereRenderer::Awake() {
     if (cam) cam->targetTexture = renderTexture;
     // The ball swings a little from one frame to the next: a picture a frame old shows the same.
     if (cam) cam->drawnLate = true;
+    // The ball alone is in the picture, and a ball never shadows the side it turns to the sun: a shadow map of its own,
+    // drawn every other frame, would change no pixel.
+    if (cam) cam->shadows = false;
     if (picture) picture->texture = renderTexture;
     if (livesDisplay) livesDisplay->OnLifeGained.Add(*this, &UILifeSphereRenderer::PlayLifeGained);
     StandApart();
