@@ -6,6 +6,8 @@
 #include <numeric>
 #include <string_view>
 #include <tuple>
+#include <unordered_map>
+#include <utility>
 
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
@@ -54,16 +56,6 @@ Batch Drawing(const Entry& first, const Mesh& mesh) {
     batch.entry.item.mesh = &mesh;
     batch.entry.item.submesh = 0;
     return batch;
-}
-
-size_t LookKey(const Entry& entry) {
-    const auto [queue, material, overrides, receiveShadows] = Look(entry);
-    size_t key = std::hash<const void*>()(material);
-    for (const size_t part :
-         {std::hash<const void*>()(overrides), std::hash<int>()(queue), static_cast<size_t>(receiveShadows)}) {
-        key ^= part + 0x9e3779b97f4a7c15ULL + (key << 6) + (key >> 2);
-    }
-    return key;
 }
 
 /// Calls `visit` with each run of neighbours that have the same key. A custom entry stands alone.
@@ -128,12 +120,40 @@ void ShareEqualLooks(std::vector<Entry>& entries) {
     }
 }
 
+/// Mixes the parts of a key, each already hashed.
+size_t Mixed(std::initializer_list<size_t> parts) {
+    size_t key = 0;
+    for (const size_t part : parts) key ^= part + 0x9e3779b97f4a7c15ULL + (key << 6) + (key >> 2);
+    return key;
+}
+
+struct LookHash {
+    size_t operator()(const decltype(Look(std::declval<const Entry&>()))& look) const {
+        const auto& [queue, material, overrides, receiveShadows] = look;
+        return Mixed({std::hash<int>()(queue), std::hash<const void*>()(material), std::hash<const void*>()(overrides),
+                      static_cast<size_t>(receiveShadows)});
+    }
+};
+
+size_t LookKey(const Entry& entry) {
+    return LookHash()(Look(entry));
+}
+
+struct ShapeHash {
+    size_t operator()(const std::pair<const Mesh*, int>& shape) const {
+        return Mixed({std::hash<const void*>()(shape.first), std::hash<int>()(shape.second)});
+    }
+};
+
 /// Puts entries that look alike next to one another, and copies of one mesh next to one another among them. Looks and
 /// meshes go in the order that the list first names them, not by where they lie in memory: things that lie on one
 /// another, as a card's face on its back far off, are drawn in the same order from one run to the next.
 void SortAlikeTogether(std::span<Entry> entries) {
-    std::map<decltype(Look(entries.front())), size_t> lookRank;
-    std::map<std::pair<const Mesh*, int>, size_t> shapeRank;
+    // Ranked afresh every frame, for some hundreds of entries: hashed, as trees of them cost a third of the packing.
+    std::unordered_map<decltype(Look(entries.front())), size_t, LookHash> lookRank;
+    std::unordered_map<std::pair<const Mesh*, int>, size_t, ShapeHash> shapeRank;
+    lookRank.reserve(entries.size());
+    shapeRank.reserve(entries.size());
     struct Keyed {
         size_t look = 0;
         size_t shape = 0;
@@ -248,7 +268,8 @@ Batch Batcher::Gather(std::span<const Entries> runs) {
     Merged& kept = gathered[key];
     kept.used = true;
     if (!kept.mesh) kept.mesh = std::make_shared<Mesh>();
-    kept.mesh->BecomeCombined(pieces);
+    // What draws only depth, as a shadow map's casters, needs their shape alone.
+    kept.mesh->BecomeCombined(pieces, nearest->item.material->IsKeywordEnabled(Material::depthOnlyKeyword));
     return Drawing(*nearest, *kept.mesh);
 }
 

@@ -29,6 +29,8 @@ public:
     /// With this keyword, ever more of the surface is eaten away as `dissolveAmount` rises; at 0.7 all of it.
     static constexpr std::string_view dissolveKeyword = "DISSOLVE";
     static constexpr std::string_view dissolveAmount = "_Dissolve";
+    /// With this keyword, only depth is drawn, as into a shadow map: the surface's shape is all that is read.
+    static constexpr std::string_view depthOnlyKeyword = "DEPTH_ONLY";
 
     /// A white, lit, opaque material. The shader is a file under Shaders/.
     explicit Material(std::string shader = "Standard");

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <limits>
+#include <optional>
+#include <stdexcept>
 #include <unordered_set>
 #include <utility>
 
@@ -23,34 +25,69 @@ T EntryOr(const std::vector<T>& list, size_t index, T fallback) {
 
 /// Which lists of the pieces hold anything: those that none of them has stay empty in what they make.
 struct Kept {
+    bool normals = true;
     bool uvs = false;
     bool colors = false;
     bool finishes = false;
 };
 
 /// Makes room for the pieces' vertices and indices at once, rather than growing the lists as they come. A piece copies
-/// at most its mesh's vertices, and no more than its indices.
-Kept Prepare(Mesh::Lists& combined, std::span<const Mesh::Piece> pieces) {
-    Kept kept;
+/// at most its mesh's vertices, and no more than its indices. With `shapeAlone`, the positions alone are kept.
+Kept Prepare(Mesh::Lists& combined, std::span<const Mesh::Piece> pieces, bool shapeAlone = false) {
+    Kept kept{.normals = !shapeAlone};
     size_t vertices = combined.positions.size();
     for (const Mesh::Piece& piece : pieces) {
         const Mesh::Lists& source = piece.mesh->Read();
-        kept.uvs = kept.uvs || !source.uvs.empty();
-        kept.colors = kept.colors || !source.colors.empty();
-        kept.finishes = kept.finishes || !source.finishes.empty();
+        kept.uvs = !shapeAlone && (kept.uvs || !source.uvs.empty());
+        kept.colors = !shapeAlone && (kept.colors || !source.colors.empty());
+        kept.finishes = !shapeAlone && (kept.finishes || !source.finishes.empty());
         vertices += std::min(source.positions.size(), source.submeshes.at(piece.submesh).size());
     }
     combined.positions.reserve(vertices);
-    combined.normals.reserve(vertices);
+    if (kept.normals) combined.normals.reserve(vertices);
     if (kept.uvs) combined.uvs.reserve(vertices);
     if (kept.colors) combined.colors.reserve(vertices);
     if (kept.finishes) combined.finishes.reserve(vertices);
     return kept;
 }
 
+/// Where each vertex of a piece's mesh went in the combined lists. Kept from piece to piece, and marked by the piece
+/// that wrote it, so that a small submesh of a large mesh, gathered every frame, pays for the vertices that it uses
+/// rather than for all of its mesh's.
+class CopiedVertices {
+public:
+    /// Starts a piece of a mesh of `count` vertices: none of them is copied yet.
+    void Start(size_t count) {
+        if (++piece == 0) {
+            std::ranges::fill(copiedBy, 0U);
+            piece = 1;
+        }
+        if (copiedBy.size() < count) {
+            copiedBy.resize(count, 0U);
+            copiedTo.resize(count);
+        }
+        vertices = count;
+    }
+    /// Where the vertex went, if this piece copied it.
+    std::optional<uint32_t> Find(uint32_t vertex) const {
+        if (vertex >= vertices) throw std::out_of_range("a submesh names a vertex that its mesh does not have");
+        return copiedBy[vertex] == piece ? std::optional(copiedTo[vertex]) : std::nullopt;
+    }
+    void Note(uint32_t vertex, uint32_t at) {
+        copiedBy[vertex] = piece;
+        copiedTo[vertex] = at;
+    }
+
+private:
+    std::vector<uint32_t> copiedBy;
+    std::vector<uint32_t> copiedTo;
+    uint32_t piece = 0;
+    size_t vertices = 0;
+};
+
 /// Copies only the vertices that the piece's submesh uses.
 void AppendPiece(Mesh::Lists& combined, const Mesh::Piece& piece, Kept kept) {
-    constexpr uint32_t notCopied = std::numeric_limits<uint32_t>::max();
+    thread_local CopiedVertices copies;
     const Mesh::Lists& source = piece.mesh->Read();
     const glm::mat3 linear(piece.matrix);
     const glm::mat3 normalMatrix = glm::transpose(glm::inverse(linear));
@@ -59,18 +96,22 @@ void AppendPiece(Mesh::Lists& combined, const Mesh::Piece& piece, Kept kept) {
     const size_t start = indices.size();
     indices.reserve(start + sourceIndices.size());
 
-    std::vector<uint32_t> copies(source.positions.size(), notCopied);
+    copies.Start(source.positions.size());
     for (const uint32_t index : sourceIndices) {
-        if (copies.at(index) == notCopied) {
-            copies[index] = static_cast<uint32_t>(combined.positions.size());
-            combined.positions.emplace_back(piece.matrix * Vector4(source.positions[index], 1.0f));
+        if (const std::optional<uint32_t> copied = copies.Find(index)) {
+            indices.push_back(*copied);
+            continue;
+        }
+        const auto at = static_cast<uint32_t>(combined.positions.size());
+        copies.Note(index, at);
+        indices.push_back(at);
+        combined.positions.emplace_back(piece.matrix * Vector4(source.positions[index], 1.0f));
+        if (kept.normals)
             combined.normals.push_back(
                 Math::Normalized(normalMatrix * EntryOr(source.normals, index, Vector3(0, 1, 0))));
-            if (kept.uvs) combined.uvs.push_back(EntryOr(source.uvs, index, Vector2(0.0f)));
-            if (kept.colors) combined.colors.push_back(EntryOr(source.colors, index, Color{1, 1, 1, 1}));
-            if (kept.finishes) combined.finishes.push_back(EntryOr(source.finishes, index, Finish{}));
-        }
-        indices.push_back(copies[index]);
+        if (kept.uvs) combined.uvs.push_back(EntryOr(source.uvs, index, Vector2(0.0f)));
+        if (kept.colors) combined.colors.push_back(EntryOr(source.colors, index, Color{1, 1, 1, 1}));
+        if (kept.finishes) combined.finishes.push_back(EntryOr(source.finishes, index, Finish{}));
     }
     if (glm::determinant(linear) >= 0.0f) return;
     for (size_t i = start; i + 2 < indices.size(); i += 3) std::swap(indices[i + 1], indices[i + 2]);
@@ -200,12 +241,12 @@ void Mesh::Lists::ClearVertices() {
     finishes.clear();
 }
 
-void Mesh::BecomeCombined(std::span<const Piece> pieces) {
+void Mesh::BecomeCombined(std::span<const Piece> pieces, bool shapeAlone) {
     Lists& made = Edit();
     made.ClearVertices();
     made.submeshes.resize(1);
     made.submeshes.front().clear();
-    const Kept kept = Prepare(made, pieces);
+    const Kept kept = Prepare(made, pieces, shapeAlone);
     for (const Piece& piece : pieces) AppendPiece(made, piece, kept);
     Changed();
 }

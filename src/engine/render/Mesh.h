@@ -79,8 +79,9 @@ public:
     static std::shared_ptr<Mesh> Sphere();
     /// Copies the pieces into one mesh: all in one submesh, or each in its own.
     static std::shared_ptr<Mesh> Combine(std::span<const Piece> pieces, bool mergeSubmeshes);
-    /// Makes this mesh the pieces in one submesh, keeping its name and what the driver holds of it.
-    void BecomeCombined(std::span<const Piece> pieces);
+    /// Makes this mesh the pieces in one submesh, keeping its name and what the driver holds of it. With `shapeAlone`,
+    /// only the positions are copied, for a pass that reads nothing else, as a shadow map's.
+    void BecomeCombined(std::span<const Piece> pieces, bool shapeAlone = false);
 
     /// The lists, made again from the recipe if they went.
     const Lists& Read() const;

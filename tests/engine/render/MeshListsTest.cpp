@@ -1,4 +1,5 @@
 #include <cstring>
+#include <stdexcept>
 
 #include "engine/core/MemoryTally.h"
 #include "engine/render/Mesh.h"
@@ -141,6 +142,38 @@ TEST_F(MeshListsTest, CombinedPiecesKeepOnlyTheListsThatOneOfThemHas) {
     EXPECT_EQ(lists.finishes.front(), Finish{});
     EXPECT_EQ(lists.finishes.back().glow, 1.0f);
     EXPECT_EQ(mixed->IndexCount(1), painted->IndexCount(1));
+}
+
+TEST_F(MeshListsTest, GatheringCopiesEachPieceAfreshAndRefusesAVertexThatItsMeshLacks) {
+    // A small submesh of a larger mesh, gathered twice over and then again in the next frame: each piece copies its own
+    // three vertices, however many the mesh has, and none of the last gathering's.
+    Mesh large;
+    Mesh::Lists& lists = large.Edit();
+    for (int i = 0; i < 10; ++i) lists.positions.emplace_back(static_cast<float>(i), 0.0f, 0.0f);
+    lists.normals.assign(10, Vector3(0, 1, 0));
+    lists.submeshes = {{0, 1, 2, 3, 4, 5}, {7, 8, 9}};
+    large.Changed();
+    const Mesh::Piece pieces[]{{&large, 1, Matrix4(1.0f)},
+                               {&large, 1, glm::translate(Matrix4(1.0f), Vector3(0, 5, 0))}};
+    Mesh gathered;
+    for (int frame = 0; frame < 2; ++frame) {
+        gathered.BecomeCombined(pieces);
+        const Mesh::Lists& made = gathered.Read();
+        ASSERT_EQ(made.positions.size(), 6U);
+        EXPECT_EQ(made.submeshes.front(), (std::vector<uint32_t>{0, 1, 2, 3, 4, 5}));
+        EXPECT_EQ(made.positions[0], Vector3(7, 0, 0));
+        EXPECT_EQ(made.positions[5], Vector3(9, 5, 0));
+    }
+
+    // For a pass that draws depth alone, the shape alone.
+    gathered.BecomeCombined(pieces, true);
+    EXPECT_EQ(gathered.Read().positions.size(), 6U);
+    EXPECT_TRUE(gathered.Read().normals.empty());
+    EXPECT_TRUE(gathered.Read().uvs.empty());
+
+    lists.submeshes[1] = {7, 8, 10};
+    large.Changed();
+    EXPECT_THROW(gathered.BecomeCombined(pieces), std::out_of_range);
 }
 
 }  // namespace

@@ -198,7 +198,7 @@ void Painter::SetStencil(const DrawItem& item) const {
 void Painter::FarWhereUncovered(const View& view) {
     static const Material far = [] {
         Material material;
-        material.EnableKeyword("DEPTH_ONLY");
+        material.EnableKeyword(Material::depthOnlyKeyword);
         material.blend = Material::Blend::Invisible;
         material.cull = Material::Cull::None;
         return material;
@@ -231,7 +231,9 @@ bool Painter::IsSwitchOn(std::string_view name, const DrawItem& item, const Surf
     constexpr std::string_view propertyMark = "HAS";
     const Material& material = *item.material;
     // A depth-only stage has no fragment code and only places its vertices, so no other switch may tell two apart.
-    if (material.IsKeywordEnabled("DEPTH_ONLY") && name != "DEPTH_ONLY" && name != "AT_INFINITY") return false;
+    if (material.IsKeywordEnabled(Material::depthOnlyKeyword) && name != Material::depthOnlyKeyword &&
+        name != "AT_INFINITY")
+        return false;
     // What the file defines itself needs no definition; and the switches of the light, on a shader that goes without
     // it, would each be another variant of the same code.
     if (shader.Defines(name)) return false;

@@ -53,7 +53,7 @@ void DrawSky(Painter& painter, const Shot& shot) {
 const Material& SolidCaster() {
     static const Material solid = [] {
         Material material;
-        material.EnableKeyword("DEPTH_ONLY");
+        material.EnableKeyword(Material::depthOnlyKeyword);
         return material;
     }();
     return solid;
