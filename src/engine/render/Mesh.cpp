@@ -1,7 +1,6 @@
 #include "engine/render/Mesh.h"
 
 #include <algorithm>
-#include <limits>
 #include <optional>
 #include <stdexcept>
 #include <unordered_set>
@@ -38,9 +37,11 @@ Kept Prepare(Mesh::Lists& combined, std::span<const Mesh::Piece> pieces, bool sh
     size_t vertices = combined.positions.size();
     for (const Mesh::Piece& piece : pieces) {
         const Mesh::Lists& source = piece.mesh->Read();
-        kept.uvs = !shapeAlone && (kept.uvs || !source.uvs.empty());
-        kept.colors = !shapeAlone && (kept.colors || !source.colors.empty());
-        kept.finishes = !shapeAlone && (kept.finishes || !source.finishes.empty());
+        if (!shapeAlone) {
+            kept.uvs = kept.uvs || !source.uvs.empty();
+            kept.colors = kept.colors || !source.colors.empty();
+            kept.finishes = kept.finishes || !source.finishes.empty();
+        }
         vertices += std::min(source.positions.size(), source.submeshes.at(piece.submesh).size());
     }
     combined.positions.reserve(vertices);
