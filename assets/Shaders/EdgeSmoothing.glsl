@@ -3,8 +3,13 @@
 #define NO_FOG
 uniform sampler2D _BaseMap;
 
+// The pixel of the picture at this place of the smoothed one, which is upright whichever way up the picture was drawn.
 vec3 At(ivec2 pixel, ivec2 last) {
-    return texelFetch(_BaseMap, clamp(pixel, ivec2(0), last), 0).rgb;
+    ivec2 at = clamp(pixel, ivec2(0), last);
+#ifdef UPSIDE_DOWN
+    at.y = last.y - at.y;
+#endif
+    return texelFetch(_BaseMap, at, 0).rgb;
 }
 
 float Brightness(vec3 color) {

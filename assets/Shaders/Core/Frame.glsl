@@ -2,7 +2,7 @@
 uniform mat4 viewProjection;
 uniform mat4 worldToShadow;
 uniform vec3 cameraPosition;
-uniform vec4 viewport;       // x, y, width, height in pixels
+uniform vec4 viewport;       // x, y, width, height in pixels; a picture drawn upside down starts at its top
 uniform float time;          // seconds
 uniform vec3 toSun;
 uniform vec3 toLamp;

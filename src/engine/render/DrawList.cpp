@@ -12,6 +12,11 @@
 
 namespace Engine {
 
+void FlipUpsideDown(View& view) {
+    view.viewProjection = glm::scale(Matrix4(1.0f), Vector3(1.0f, -1.0f, 1.0f)) * view.viewProjection;
+    view.upsideDown = !view.upsideDown;
+}
+
 void DrawList::Add(const DrawItem& item) {
     if (item.mesh == nullptr || item.material == nullptr) return;
     if (item.mesh->IndexCount(item.submesh) == 0) return;

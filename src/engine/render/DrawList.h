@@ -28,7 +28,14 @@ struct View {
     /// Nothing in this view writes depth, so a test against it would always pass: it may hold an earlier view's
     /// instead, and what is drawn in it must not test.
     bool depthIsBlank = false;
+    /// Drawn with its rows the other way up, for the picture's filter to turn upright (`FlipUpsideDown`).
+    bool upsideDown = false;
 };
+
+/// Turns what the view draws upside down in its picture. The software driver fills a picture's tiles row by row from
+/// its first row, which is the bottom one, and the threads wait for the last of them: drawn the other way up, the far,
+/// busy part of a scene is filled first and the near road, quick to fill, last, so that they finish closer together.
+void FlipUpsideDown(View& view);
 
 /// One submesh to draw. What it points to must last until the camera has drawn.
 struct DrawItem {

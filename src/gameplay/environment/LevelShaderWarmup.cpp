@@ -242,6 +242,8 @@ Engine::Camera& BelowCamera() {
 void StandIn(Engine::Camera& standIn, const Engine::Camera& below) {
     Engine::Asset<Engine::RenderTexture> texture = std::move(standIn.targetTexture);
     standIn.CopyFrom(below);
+    // Drawn the way up that the game camera, whose place the hidden camera takes, is drawn.
+    standIn.antiAliasing = Current().warmCamera->antiAliasing;
     const Vector2Int size = TextureSize();
     standIn.targetTexture = texture ? texture : std::make_shared<Engine::RenderTexture>(size.x, size.y, false);
     standIn.stacking = Engine::Camera::Stacking::Below;
@@ -259,8 +261,9 @@ void Arm() {
     const std::span<const Entry> flight = Flight();
     const auto find = [&](Entry::Kind kind) { return std::ranges::find(flight, kind, &Entry::kind); };
     Engine::Camera& camera = *state.warmCamera;
+    // Smoothed in this flight only; its smoothing, as the game camera's, is kept from that one, as is the way up that
+    // its pictures are drawn.
     camera.smoothedAsMain = find(Entry::Kind::Smoothing) != flight.end();
-    camera.antiAliasing = camera.smoothedAsMain;
     camera.rehearsed = state.rehearsing;
     camera.SetEnabled(true);
     const auto below = find(Entry::Kind::Below);

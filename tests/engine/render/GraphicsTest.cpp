@@ -477,6 +477,45 @@ TEST_F(GraphicsTest, FramesInARowAreSmoothedAlongTheirEdgesAlone) {
     EXPECT_THAT(at({3, 0, 9}), IsNear(red, 0.01f));
 }
 
+// Frame after frame, the main camera and the camera below it draw their picture upside down, which the smoothing turns
+// upright: what stands above shows above, a sheet shows from its front alone, and a surface that reads the screen's
+// picture at its own place on the screen reads the upper half above and the lower half below.
+TEST_F(GraphicsTest, APictureDrawnUpsideDownForItsSmoothingShowsUpright) {
+    constexpr int farLayer = 9;
+    auto skybox = std::make_shared<Material>("Sky");
+    skybox->SetMainTexture(Texture::White());
+    RenderSettings::Current().skybox = skybox;
+    const auto below = Build(R"({"Camera": {"depth": -1, "shadows": false}})").GetComponent<Camera>();
+    below->cullingMask = LayerMask::Of(farLayer);
+    camera->Object().SetTag("MainCamera");
+    camera->clearMode = Camera::ClearMode::Depth;
+    camera->cullingMask = ~LayerMask::Of(farLayer);
+    Sheet({0, 2, 10}, R"("color": "FF0000")");
+    MeshRenderer& low = Sheet({0, -2, 10}, R"("color": "00FF00")");
+    low.Object().SetLayer(farLayer);
+    Bitmap halves(1, 16, Color32::From(Color::Hex(0x00FF00)));  // rows from the bottom
+    for (int row = 8; row < 16; ++row) halves.At(0, row) = Color32::From(Color::Hex(0xFF0000));
+    auto screenRead = std::make_shared<Material>("PortalWindow");
+    screenRead->SetMainTexture(std::make_shared<Texture>(std::move(halves)));
+    MeshRenderer& window = Sheet({3, 0, 10}, R"("color": "FFFFFF")");
+    window.SetSharedMaterial(screenRead);
+    window.GetTransform().SetLocalScale({1, 4, 1});
+    const auto drawn = [&](Vector3 point) {
+        RunFrames();
+        return ColorAt(point);
+    };
+    for (int frame = 0; frame < 3; ++frame) drawn({0, 0, 10});
+    EXPECT_THAT(drawn({0, 2, 10}), IsNear(red, tolerance));
+    EXPECT_THAT(drawn({0, -2, 10}), IsNear(green, tolerance));
+    EXPECT_THAT(drawn({3, 1.5f, 10}), IsNear(red, tolerance));
+    EXPECT_THAT(drawn({3, -1.5f, 10}), IsNear(green, tolerance));
+    ASSERT_EQ(Graphics::CameraBelow(*camera), below);
+    const Vector3 sky = drawn({-3, -2, 10});
+    EXPECT_THAT(sky, testing::Not(IsNear(green, 0.5f)));
+    low.GetTransform().SetEulerAngles({0, 180, 0});
+    EXPECT_THAT(drawn({0, -2, 10}), IsNear(sky, tolerance));
+}
+
 // The screen's two pictures, drawn in turn, draw on one depth: in every frame, whichever of the two it goes to, what
 // stands in front hides what stands behind, drawn before it or after. A larger screen holds one more depth, not two.
 TEST_F(GraphicsTest, TheScreensTwoPicturesDrawInTurnOnOneDepth) {

@@ -1,5 +1,7 @@
 #include "engine/render/gl/CameraPass.h"
 
+#include <utility>
+
 #include "engine/render/Camera.h"
 #include "engine/render/ColorGrading.h"
 #include "engine/render/ContactShadow.h"
@@ -62,6 +64,26 @@ void Grade(const ColorGrading& grading, const View& view, Target& target) {
     ScenePass::Shared().Filter(target, view, material);
 }
 
+/// Whether the camera's picture is smoothed along its edges once it is drawn.
+bool IsSmoothed(const Camera& camera) {
+    // Only the main camera, as this blurs whatever is drawn so far, and later ones draw over the interface.
+    return IsSparing() && camera.antiAliasing && (Camera::Main() == &camera || camera.smoothedAsMain);
+}
+
+/// Whether the shot being drawn is drawn upside down, which a camera below it follows.
+bool drawingUpsideDown = false;
+
+/// Whether the camera draws its picture upside down, for the smoothing to turn upright as it reads it (see
+/// `FlipUpsideDown`): the main camera, when it is smoothed and drawn over a camera below, which paint the whole picture
+/// between them, and that camera below with it.
+bool IsDrawnUpsideDown(const Camera& camera, const View& view, const Target& target, bool drawsBelow, bool isBelow) {
+    // A hidden camera that readies the driver for one on the screen goes the way up that one goes, whether or not it
+    // smooths: its picture is never shown.
+    if (camera.targetTexture && camera.stacking != Camera::Stacking::Alone) return IsSparing() && camera.antiAliasing;
+    if (isBelow) return drawingUpsideDown;
+    return IsSmoothed(camera) && drawsBelow && view.viewport == glm::ivec4(0, 0, target.Size());
+}
+
 bool IsGraded(const Camera& camera) {
     const Ref<ColorGrading> grading = camera.GetComponent<ColorGrading>();
     return grading && grading->IsEnabled() && grading->lookupTexture && grading->blendAmount < 1.0f;
@@ -76,8 +98,10 @@ void DrawShot(Camera& camera, Target& target, const std::function<void()>& drawB
         return;
     }
 
-    const View view = camera.GetView();
-    Shot shot{.view = view, .lighting = LightingFor(camera, view)};
+    const View upright = camera.GetView();
+    View view = upright;
+    if (IsDrawnUpsideDown(camera, view, target, bool(drawBelow), isBelow)) FlipUpsideDown(view);
+    Shot shot{.view = view, .lighting = LightingFor(camera, upright)};
     shot.collect = [&](DrawList& list, bool castersOnly) {
         const Frustum frustum(list.GetView().viewProjection);
         // By index, as collecting may enable further renderers.
@@ -102,13 +126,12 @@ void DrawShot(Camera& camera, Target& target, const std::function<void()>& drawB
     }
     shot.drawBelow = drawBelow;
     shot.isBelow = isBelow;
+    const bool outerUpsideDown = std::exchange(drawingUpsideDown, view.upsideDown);
     ScenePass::Shared().Draw(target, shot);
-    // Only the main camera, as this blurs whatever is drawn so far, and later ones draw over the interface.
-    if (IsSparing() && camera.antiAliasing && (Camera::Main() == &camera || camera.smoothedAsMain)) {
-        ScenePass::Shared().Filter(target, view, Material("EdgeSmoothing"));
-    }
+    drawingUpsideDown = outerUpsideDown;
+    if (!isBelow && IsSmoothed(camera)) ScenePass::Shared().Filter(target, view, Material("EdgeSmoothing"));
 
-    if (IsGraded(camera)) Grade(*camera.GetComponent<ColorGrading>(), view, target);
+    if (IsGraded(camera)) Grade(*camera.GetComponent<ColorGrading>(), upright, target);
     Camera::OnPostRender(camera);
 }
 

@@ -173,7 +173,8 @@ void Painter::SetState(const DrawItem& item, bool mirrored, GLenum depthTest) co
     glDepthMask(material.depthWrite ? GL_TRUE : GL_FALSE);
     Enable(GL_CULL_FACE, material.cull != Material::Cull::None);
     glCullFace(material.cull == Material::Cull::Front ? GL_FRONT : GL_BACK);
-    glFrontFace(mirrored ? GL_CCW : GL_CW);
+    // Turned upside down, the picture mirrors every triangle.
+    glFrontFace(mirrored != view.upsideDown ? GL_CCW : GL_CW);
     SetStencil(item);
 }
 
@@ -267,7 +268,9 @@ void Painter::SetBlending(const Program& program, const Material& material) cons
 void Painter::SetFrameUniforms(const Program& program) const {
     program.Set("viewProjection", view.viewProjection);
     program.Set("cameraPosition", view.position);
-    program.Set("viewport", Vector4(view.viewport));
+    const Vector4 area(view.viewport);
+    // Upside down, the first row is the top one, so that a pixel's place in the picture comes out as it would upright.
+    program.Set("viewport", view.upsideDown ? Vector4(area.x, area.y + area.w, area.z, -area.w) : area);
     program.Set("time", Time::Now());
     program.Set("toSun", lighting.toSun);
     program.Set("toLamp", Math::Normalized(view.up * 0.75f + view.right * 0.5f - view.forward * 0.45f));

@@ -242,11 +242,16 @@ void ScenePass::Filter(Target& target, View view, Material material) {
     material.SetMainTexture(source);
 
     view.viewProjection = Math::Compose(Math::zero, Math::identity, Vector3(2.0f));
+    // Whichever way up the picture so far is, the filter draws the right way up.
+    if (view.upsideDown) material.EnableKeyword("UPSIDE_DOWN");
+    view.upsideDown = false;
     material.depthTest = false;
     Bind(target, view);
     const Matrix4 identity(1.0f);
     Painter(view, {}, nullptr).Draw({.mesh = Mesh::Quad().get(), .material = &material}, {&identity, 1});
     Painter::ResetState();
+    // The software driver's threads start on the whole screen's pixels now, while this one goes on to the next.
+    if (IsSoftware()) HandOver();
 }
 
 void Clear(std::optional<Color> color, bool depth) {
