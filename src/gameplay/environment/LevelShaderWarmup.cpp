@@ -261,8 +261,8 @@ void Arm() {
     const std::span<const Entry> flight = Flight();
     const auto find = [&](Entry::Kind kind) { return std::ranges::find(flight, kind, &Entry::kind); };
     Engine::Camera& camera = *state.warmCamera;
-    // Smoothed in this flight only; its smoothing, as the game camera's, is kept from that one, as is the way up that
-    // its pictures are drawn.
+    // Smoothed in this flight alone. Whether it smooths at all, and so which way up it draws, stays the game camera's,
+    // copied with its settings.
     camera.smoothedAsMain = find(Entry::Kind::Smoothing) != flight.end();
     camera.rehearsed = state.rehearsing;
     camera.SetEnabled(true);
