@@ -30,8 +30,10 @@ View ShadowMap::Aim(const Lighting& lighting) {
         glm::round(Math::Inverse(rotation) * Vector3(lighting.shadowSphere) / texelReach) * texelReach;
 
     const Matrix4 toSunSpace = Math::Compose(-centre, Math::Inverse(rotation));
+    // Turned half round in its own plane, the map holds the same depths. The software driver fills its tiles row by
+    // row from the first, and this way round the levels' frames came out about a hundredth shorter.
     const Matrix4 viewProjection =
-        glm::scale(Matrix4(1.0f), Vector3(1.0f, 1.0f, 1.0f / depthInRadii) / radius) * toSunSpace;
+        glm::scale(Matrix4(1.0f), Vector3(-1.0f, -1.0f, 1.0f / depthInRadii) / radius) * toSunSpace;
     worldToMap = Math::Compose(Vector3(0.5f), Math::identity, Vector3(0.5f)) * viewProjection;
     return {.viewProjection = viewProjection,
             .position = rotation * centre + lighting.toSun * radius * depthInRadii,
