@@ -17,7 +17,7 @@ bool sparing = false;
 /// Handed over every so many triangles, they fill the first while this thread goes on with the next; and sooner while
 /// they have caught up with all that they were handed, as after a wait for them, so that they are not left idle. Each
 /// hand-over starts a part of the picture that they take in turn, at a cost of its own, so not at every draw.
-constexpr size_t trianglesToHandOver = 12000;
+constexpr size_t trianglesToHandOver = 18000;
 constexpr size_t fewestToHandOver = 1000;
 size_t handedSince = 0;
 
