@@ -5,6 +5,7 @@
 #include "RunningGame.h"
 #include "Status.h"
 #include "engine/core/Time.h"
+#include "engine/render/Camera.h"
 #include "flow/home/UILifeSphereRenderer.h"
 #include "flow/hub/SharedData.h"
 #include "flow/hub/SharedGameplayData.h"
@@ -72,6 +73,19 @@ const bool addedFields = AddStatusFields({
          const Vessa::SharedData* const shared = FindShared();
          const auto renderer = shared && shared->ui ? shared->ui->lifeSphereRenderer : nullptr;
          return renderer && renderer->visualSphereController && renderer->visualSphereController->IsPopping();
+     }},
+    {"livesPoses",
+     []() -> Json {
+         const Vessa::SharedData* const shared = FindShared();
+         const auto renderer = shared && shared->ui ? shared->ui->lifeSphereRenderer : nullptr;
+         return renderer ? renderer->PosesDrawn() : 0;
+     }},
+    {"livesPictureAge",
+     []() -> Json {
+         const Vessa::SharedData* const shared = FindShared();
+         const auto renderer = shared && shared->ui ? shared->ui->lifeSphereRenderer : nullptr;
+         if (!renderer || !renderer->cam || renderer->cam->lateDrawnFrame < 0) return -1;
+         return Engine::Time::FrameCount() - renderer->cam->lateDrawnFrame;
      }},
     {"checkpointBalls", OnLevel<Vessa::VisualSphereSpawnpointController>},
     {"checkpointTickets", OnLevel<Vessa::TicketView>},

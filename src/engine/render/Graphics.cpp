@@ -214,8 +214,10 @@ void DrawToTexture(Camera& camera) {
     const Asset<RenderTexture> texture = camera.targetTexture;
     const gl::Rehearsal::Scope rehearsal(camera.rehearsed);
     gl::Target& target = texture->Target();
-    // Frame after frame, the software renderer draws a picture drawn late without samples, as it does the screen.
-    if (!camera.drawnLate || !gl::IsSparing()) target.BeginMultisampling();
+    // Frame after frame, the software renderer draws a picture drawn late without samples, as it does the screen. Into
+    // a part of a texture, a camera draws none either: resolving them would write over the rest.
+    const bool isWhole = camera.rect == Rect{0.0f, 0.0f, 1.0f, 1.0f};
+    if ((!camera.drawnLate || !gl::IsSparing()) && isWhole) target.BeginMultisampling();
     switch (camera.stacking) {
         case Camera::Stacking::Alone: gl::DrawCamera(camera, target); break;
         case Camera::Stacking::OverOneBelow: gl::DrawCamera(camera, target, [] {}); break;
@@ -256,6 +258,10 @@ int DrawStatesSeen() {
 
 bool IsDrawingFrames() {
     return lastDrawnFrame && *lastDrawnFrame >= Time::FrameCount() - 1;
+}
+
+bool IsSparing() {
+    return gl::IsSparing();
 }
 
 bool CanRehearse() {

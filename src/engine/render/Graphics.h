@@ -37,6 +37,9 @@ int ShaderVariantsCompiled();
 int DrawStatesSeen();
 /// Whether the frames are being drawn, as they are in a window; a run without one draws only its screenshots.
 bool IsDrawingFrames();
+/// Whether the last frame was drawn the software renderer's cheap way, as it draws frame after frame: without
+/// samples, and each picture drawn late every other frame.
+bool IsSparing();
 /// Whether cameras that draw into textures can be rehearsed: other threads then make their draws, each on a context
 /// of its own, and the software driver keeps on disk the code that it prepares for them. The game's own first draws
 /// in the same state find it there, instead of preparing it while a frame waits. Only while the frames are drawn.

@@ -692,6 +692,33 @@ TEST_F(GraphicsTest, APictureGivesBackItsSamplesOnceItIsNoLongerDrawn) {
     EXPECT_EQ(targetsHold(), withSamples);
 }
 
+// A camera may draw into a part of its texture, frame after frame another part: what it drew before stays, even where
+// the texture has samples that it gave back in between.
+TEST_F(GraphicsTest, ACameraIntoAPartOfItsTextureLeavesTheRestAsItWas) {
+    const auto other = Build(R"({"Camera": {"depth": -1, "cullingMask": [], "clearMode": "SolidColor",
+                                             "backgroundColor": "FF0000"}})")
+                           .GetComponent<Camera>();
+    other->targetTexture = std::make_shared<RenderTexture>(32, 32, true);
+    other->rect = {0.0f, 0.0f, 0.5f, 1.0f};
+    Sheet({0, 0, 6}, R"("fog": false)").OwnMaterial()->SetMainTexture(other->targetTexture);
+    RunFrames();
+    const Vector3 first = ColorAt({-0.5f, 0, 6}), second = ColorAt({0.5f, 0, 6});
+    const bool firstIsRed = ::testing::Value(first, IsNear(red, tolerance));
+    ASSERT_NE(firstIsRed, ::testing::Value(second, IsNear(red, tolerance))) << "half of the sheet shows the half drawn";
+
+    other->SetEnabled(false);
+    for (int frame = 0; frame < 3; ++frame) {
+        RunFrames();
+        Graphics::DrawFrame();
+    }
+    other->SetEnabled(true);
+    other->rect = {0.5f, 0.0f, 0.5f, 1.0f};
+    other->backgroundColor = Color::Hex(0x00FF00);
+    RunFrames();
+    EXPECT_THAT(ColorAt({firstIsRed ? -0.5f : 0.5f, 0, 6}), IsNear(red, tolerance));
+    EXPECT_THAT(ColorAt({firstIsRed ? 0.5f : -0.5f, 0, 6}), IsNear(green, tolerance));
+}
+
 TEST_F(GraphicsTest, ACameraThatOnlyClearsIsLeftOutWhenALaterOnePaintsTheWholeScreen) {
     Build(R"({"name": "Backdrop", "Camera": {"depth": -5, "cullingMask": [], "clearMode": "SolidColor"}})");
     const auto sky = Build(R"({"name": "Sky", "Camera": {"depth": -2, "cullingMask": []}})").GetComponent<Camera>();

@@ -97,9 +97,17 @@ void VisualSphereLifeRTController::SetDetails(Engine::Transform& parent) {
     GetTransform().SetLocalRotation(Math::identity);
 }
 
+float VisualSphereLifeRTController::Swing() const {
+    const float t = std::fmod(Engine::Time::UnscaledNow(), swingSeconds) / swingSeconds;
+    return VisualSphereLifeController::SwingAngle(t);
+}
+
+void VisualSphereLifeRTController::ShowSwing(float degrees) {
+    GetTransform().SetLocalEulerAngles({0.0f, degrees + rotationOffsetY, 0.0f});
+}
+
 void VisualSphereLifeRTController::Update() {
-    const float t = std::fmod(Engine::Time::UnscaledNow() * rotationSpeed, 360.0f) / 360.0f;
-    GetTransform().SetLocalEulerAngles({0.0f, VisualSphereLifeController::SwingAngle(t) + rotationOffsetY, 0.0f});
+    ShowSwing(Swing());
 }
 
 void VisualSphereLifeRTController::StartAni() {

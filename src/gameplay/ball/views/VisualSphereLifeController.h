@@ -66,13 +66,19 @@ public:
     void StartAni();
     void StopAni() { ani.Kill(); }
     [[nodiscard]] bool IsPopping() const { return ani.IsActive(); }
+    /// Where the swing stands now, in degrees from -180 to 180: all that tells one picture of the ball from another
+    /// while it doesn't hop.
+    [[nodiscard]] float Swing() const;
+    /// Turns the ball to a point of its swing.
+    void ShowSwing(float degrees);
+    /// One swing, from rest to rest.
+    static constexpr float swingSeconds = 3.0f;
 
 private:
     void Update() override;
     void OnEnable() override { StartAni(); }
     void OnDisable() override { StopAni(); }
 
-    float rotationSpeed = 120.0f;
     float rotationOffsetY = 0.0f;
     Engine::Tween ani;
 };
