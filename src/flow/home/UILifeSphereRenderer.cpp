@@ -178,13 +178,16 @@ Engine::Rect UILifeSphereRenderer::CellRect(int cell) const {
 
 void UILifeSphereRenderer::CheckLook() {
     const Engine::RenderSettings& settings = Engine::RenderSettings::Current();
-    std::vector<float> now{settings.ambientLight.r, settings.ambientLight.g, settings.ambientLight.b};
+    // The model too: another ball's view may come to stand where one let go stood.
+    std::vector<float> now{settings.ambientLight.r, settings.ambientLight.g, settings.ambientLight.b,
+                           static_cast<float>(GetSphereModel())};
     if (const Engine::Light* light = Engine::Light::For(cam->cullingMask)) {
         const Vector3 way = light->GetTransform().Forward();
         const Color color = light->color * light->intensity;
         now.insert(now.end(), {way.x, way.y, way.z, color.r, color.g, color.b});
     }
-    const std::array<const void*, 2> seen{visualSphereController->view.Get(), settings.skybox.get()};
+    const std::array<const void*, 3> seen{visualSphereController.Get(), visualSphereController->view.Get(),
+                                          settings.skybox.get()};
     // Parts may come and go with the ball's extras: looked for again every half second or so.
     constexpr int framesApart = 30;
     const bool isNew = now != look || seen != lookedAt;

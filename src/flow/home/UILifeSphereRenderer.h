@@ -77,7 +77,7 @@ private:
     /// Which cells of the atlas hold their pose, by the look that they were drawn with.
     std::vector<bool> drawn;
     std::vector<float> look;
-    std::array<const void*, 2> lookedAt{};
+    std::array<const void*, 3> lookedAt{};
     bool partsOfItsOwn = false;
     /// The cell asked of the camera and in which frame, which is drawn once the camera has drawn in that frame.
     int askedCell = -1;
