@@ -33,6 +33,12 @@ Json FromRun() {
     return shared && shared->currGameplayData ? (*shared->currGameplayData).*field : 0;
 }
 
+/// What draws the lives display's own ball, if the interface has one.
+Engine::Ref<Vessa::UILifeSphereRenderer> LivesRenderer() {
+    const Vessa::SharedData* const shared = FindShared();
+    return shared && shared->ui ? shared->ui->lifeSphereRenderer : nullptr;
+}
+
 /// How many of these are shown on the current level.
 template <class Shown>
 Json OnLevel() {
@@ -70,20 +76,17 @@ const bool addedFields = AddStatusFields({
      }},
     {"livesBallHops",
      []() -> Json {
-         const Vessa::SharedData* const shared = FindShared();
-         const auto renderer = shared && shared->ui ? shared->ui->lifeSphereRenderer : nullptr;
+         const auto renderer = LivesRenderer();
          return renderer && renderer->visualSphereController && renderer->visualSphereController->IsPopping();
      }},
     {"livesPoses",
      []() -> Json {
-         const Vessa::SharedData* const shared = FindShared();
-         const auto renderer = shared && shared->ui ? shared->ui->lifeSphereRenderer : nullptr;
+         const auto renderer = LivesRenderer();
          return renderer ? renderer->PosesDrawn() : 0;
      }},
     {"livesPictureAge",
      []() -> Json {
-         const Vessa::SharedData* const shared = FindShared();
-         const auto renderer = shared && shared->ui ? shared->ui->lifeSphereRenderer : nullptr;
+         const auto renderer = LivesRenderer();
          if (!renderer || !renderer->cam || renderer->cam->lateDrawnFrame < 0) return -1;
          return Engine::Time::FrameCount() - renderer->cam->lateDrawnFrame;
      }},

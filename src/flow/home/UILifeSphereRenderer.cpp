@@ -125,7 +125,6 @@ void UILifeSphereRenderer::ChoosePicture() {
         return DrawCell(LiveCell());
     }
     const int pose = PoseNear(ball->Swing());
-
     if (drawn[pose]) {
         cam->SetEnabled(false);
         return ShowCell(pose);
@@ -179,12 +178,12 @@ Engine::Rect UILifeSphereRenderer::CellRect(int cell) const {
 void UILifeSphereRenderer::CheckLook() {
     const Engine::RenderSettings& settings = Engine::RenderSettings::Current();
     // The model too: another ball's view may come to stand where one let go stood.
-    std::vector<float> now{settings.ambientLight.r, settings.ambientLight.g, settings.ambientLight.b,
-                           static_cast<float>(GetSphereModel())};
+    Look now{settings.ambientLight.r, settings.ambientLight.g, settings.ambientLight.b,
+             static_cast<float>(GetSphereModel())};
     if (const Engine::Light* light = Engine::Light::For(cam->cullingMask)) {
         const Vector3 way = light->GetTransform().Forward();
         const Color color = light->color * light->intensity;
-        now.insert(now.end(), {way.x, way.y, way.z, color.r, color.g, color.b});
+        std::ranges::copy(std::array{way.x, way.y, way.z, color.r, color.g, color.b}, now.begin() + 4);
     }
     const std::array<const void*, 3> seen{visualSphereController.Get(), visualSphereController->view.Get(),
                                           settings.skybox.get()};
@@ -194,7 +193,7 @@ void UILifeSphereRenderer::CheckLook() {
     if (!isNew && Engine::Time::FrameCount() % framesApart != 0) return;
     const bool hadParts = std::exchange(partsOfItsOwn, HasPartsOfItsOwn());
     if (!isNew && hadParts == partsOfItsOwn) return;
-    look = std::move(now);
+    look = now;
     lookedAt = seen;
     drawn.assign(drawn.size(), false);
     shownCell = -1;

@@ -76,7 +76,9 @@ private:
 
     /// Which cells of the atlas hold their pose, by the look that they were drawn with.
     std::vector<bool> drawn;
-    std::vector<float> look;
+    /// The ambient light, the ball's model, and the way and colour of its light, if it has one.
+    using Look = std::array<float, 10>;
+    Look look{};
     std::array<const void*, 3> lookedAt{};
     bool partsOfItsOwn = false;
     /// The cell asked of the camera and in which frame, which is drawn once the camera has drawn in that frame.
