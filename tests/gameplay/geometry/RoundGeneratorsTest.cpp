@@ -33,6 +33,25 @@ TEST(RoundGeneratorsTest, AHammerIsAHeadOnAHandleFacingOutwards) {
     EXPECT_NEAR(collider.LocalBounds().max.z, -4.0f, 1e-4f);
 }
 
+TEST(RoundGeneratorsTest, AHammerFarOffHasFewerStepsRoundEachPart) {
+    const GeneratorHammer hammer;
+    // Triangles of the full hammer, 336, then of its forms for 4, 16 and 64 times the distance it is laid for, and
+    // for farther still.
+    for (const auto& [farther, triangles] :
+         std::vector<std::pair<float, size_t>>{{4, 172}, {16, 92}, {64, 66}, {500, 66}}) {
+        Engine::Mesh form;
+        hammer.Coarser(farther).GenerateMesh(form, false);
+        EXPECT_EQ(form.IndexCount() / 3, triangles) << farther;
+        EXPECT_EQ(form.Read().submeshes.size(), 6u) << farther;
+        EXPECT_EQ(CountBackwardTriangles(form), 0) << farther;
+        EXPECT_NEAR(form.LocalBounds().min.z, -5.0f, 1e-4f) << farther;
+    }
+    // A hammer laid coarser already is never made finer.
+    GeneratorHammer coarse;
+    coarse.headResolution = 8;
+    EXPECT_EQ(coarse.Coarser(4).headResolution, 8);
+}
+
 TEST(RoundGeneratorsTest, ARollerIsACylinderWithBandedEnds) {
     const GeneratorRoller roller;
     Engine::Mesh renderer;

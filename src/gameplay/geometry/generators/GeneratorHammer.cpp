@@ -1,6 +1,7 @@
 #include "gameplay/geometry/generators/GeneratorHammer.h"
 
 #include <algorithm>
+#include <array>
 
 #include "engine/core/Format.h"
 #include "engine/core/Math.h"
@@ -27,6 +28,23 @@ std::string GeneratorHammer::GetFingerPrint() const {
                                     headDiameter, headLength, handleLinkLength, handleLinkDiameter);
     std::ranges::replace(print, '.', '_');
     return print;
+}
+
+GeneratorHammer GeneratorHammer::Coarser(float farther) const {
+    // Steps round each part that keep its outline within half a pixel of the round from 4, 16 and 64 times 6 m on,
+    // for the default sizes, and so from those times `laidFor`; a hammer drawn farther off still takes the last.
+    struct Steps {
+        float farther;
+        int head, handle, hinge;
+    };
+    constexpr std::array<Steps, 3> forms{{{4.0f, 12, 6, 10}, {16.0f, 6, 4, 5}, {64.0f, 4, 3, 4}}};
+    const auto form = std::ranges::find_if(forms, [farther](const Steps& each) { return farther <= each.farther; });
+    const Steps& steps = form == forms.end() ? forms.back() : *form;
+    GeneratorHammer coarser = *this;
+    coarser.headResolution = std::min(headResolution, steps.head);
+    coarser.handleResolution = std::min(handleResolution, steps.handle);
+    coarser.hingeResolution = std::min(hingeResolution, steps.hinge);
+    return coarser;
 }
 
 void GeneratorHammer::GenerateRenderer(EditableMesh& mesh) const {

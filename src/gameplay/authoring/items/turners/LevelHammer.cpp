@@ -45,6 +45,12 @@ void LevelHammer::RefreshShape() {
     auto rendererMesh = ItemMeshes::Create(print + "_renderer");
     meshStats = generator.GenerateMesh(*rendererMesh, false);
     ItemMeshes::KeepRecipe(*rendererMesh, [generator](Engine::Mesh& mesh) { generator.GenerateMesh(mesh, false); });
+    // The late levels hang a dozen and more along their course, most of them far off.
+    rendererMesh->KeepCoarserRecipe(BBCurve::GeneratorHammer::laidFor, [generator](float farther) {
+        Engine::Mesh made;
+        generator.Coarser(farther).GenerateMesh(made, false);
+        return std::move(made.Edit());
+    });
     ItemMeshes::Show(hammer, rendererMesh, ItemMeshes::Of(Theme().hammer)).receiveShadows = false;
     auto colliderMesh = ItemMeshes::Create(print + "_collider");
     colliderStats = generator.GenerateMesh(*colliderMesh, true);
