@@ -418,6 +418,50 @@ TEST_F(GraphicsTest, FogAndGradingRecolourThePicture) {
     EXPECT_THAT(ColorAt({0, 0, 10}), IsNear((green + blue) * 0.5f, tolerance));
 }
 
+// What stands wholly beyond the fog's end shows the fog's colour alone. Over a sky that meets the fog at the horizon it
+// is left out, as it would show as nothing there; over a sky of another colour its outline would show, and it is drawn,
+// as is what the fog doesn't fall on, and what reaches nearer than the fog's end.
+TEST_F(GraphicsTest, WhatStandsWhollyInTheFogIsLeftOutOverASkyOfItsColour) {
+    const auto skyOf = [](uint32_t horizon) {
+        auto sky = std::make_shared<Material>();
+        sky->shader = "Sky";
+        sky->SetMainTexture(std::make_shared<Texture>(Bitmap(16, 8, Color32::From(Color::Hex(horizon)))));
+        return sky;
+    };
+    struct Case {
+        const char* what;
+        uint32_t horizon;
+        const char* material;
+        float eye;
+        bool drawn;
+    };
+    const Case cases[]{
+        {"beyond the fog, over a sky of its colour", 0x00FF00, R"("color": "FF0000")", 0, false},
+        {"what adds its light, there", 0x00FF00, R"("color": "FF0000", "blend": "Additive")", 0, false},
+        {"over a sky a little apart", 0x06FF00, R"("color": "FF0000")", 0, true},
+        {"what the fog doesn't fall on", 0x00FF00, R"("color": "FF0000", "fog": false)", 0, true},
+        {"within the fog's end", 0x00FF00, R"("color": "FF0000")", 6, true},
+    };
+    const auto drawsOf = [&](bool withSheet, const Case& each) {
+        RenderSettings::Current() = {.fog = true, .fogColor = Color::Hex(0x00FF00), .fogStartDistance = 5,
+                                     .fogEndDistance = 15, .skybox = skyOf(each.horizon)};
+        camera->GetTransform().SetPosition({0, 0, each.eye});
+        SceneObject* sheet = withSheet ? &Sheet({0, 0, 20}, each.material).Object() : nullptr;
+        Graphics::DrawFrame();
+        const int draws = Graphics::DrawCalls();
+        if (sheet) DestroyImmediate(*sheet);
+        return draws;
+    };
+    for (const Case& each : cases) {
+        EXPECT_EQ(drawsOf(true, each) - drawsOf(false, each), each.drawn ? 1 : 0) << each.what;
+    }
+    // Drawn over a sky of another colour, it shows the fog's.
+    camera->GetTransform().SetPosition({0, 0, 0});
+    RenderSettings::Current().skybox = skyOf(0x0000FF);
+    Sheet({0, 0, 20}, R"("color": "FF0000")");
+    EXPECT_THAT(ColorAt({0, 0, 20}), IsNear(green, tolerance));
+}
+
 // Frame after frame the software renderer smooths and grades each picture from the one just drawn, handing textures
 // round instead of copying: no frame may show an earlier one, nor lose what was drawn beneath its filter.
 // The filter takes the picture so far into the screen's other picture once that is shown, so it holds none of its own.

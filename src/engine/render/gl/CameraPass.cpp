@@ -1,14 +1,18 @@
 #include "engine/render/gl/CameraPass.h"
 
+#include <algorithm>
+#include <limits>
 #include <utility>
 
 #include "engine/render/Camera.h"
 #include "engine/render/ColorGrading.h"
 #include "engine/render/ContactShadow.h"
 #include "engine/render/Light.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Skybox.h"
+#include "engine/render/gl/Painter.h"
 #include "engine/render/gl/ScenePass.h"
 #include "engine/render/gl/Target.h"
 
@@ -84,6 +88,15 @@ bool IsDrawnUpsideDown(const Camera& camera, const View& view, const Target& tar
     return IsSmoothed(camera) && drawsBelow && view.viewport == glm::ivec4(0, 0, target.Size());
 }
 
+/// Whether all that the renderer draws lies beyond this distance and takes the fog. A mesh's surfaces there show the
+/// fog's colour alone; what else a renderer may draw, such as a canvas's text, might not.
+bool IsHiddenInFog(const Renderer& renderer, const DrawList& list, float beyond) {
+    if (!(list.NearestDistance(renderer.WorldBounds()) >= beyond)) return false;
+    if (dynamic_cast<const MeshRenderer*>(&renderer) == nullptr) return false;
+    return std::ranges::all_of(renderer.SharedMaterials(),
+                               [](const auto& material) { return material && TakesFog(*material); });
+}
+
 bool IsGraded(const Camera& camera) {
     const Ref<ColorGrading> grading = camera.GetComponent<ColorGrading>();
     return grading && grading->IsEnabled() && grading->lookupTexture && grading->blendAmount < 1.0f;
@@ -104,13 +117,17 @@ void DrawShot(Camera& camera, Target& target, const std::function<void()>& drawB
     Shot shot{.view = view, .lighting = LightingFor(camera, upright)};
     shot.collect = [&](DrawList& list, bool castersOnly) {
         const Frustum frustum(list.GetView().viewProjection);
+        // What the sky shows behind it: its own, or the camera's below.
+        const bool overSky = shot.showsSky || shot.drawBelow;
+        const float hiddenBeyond =
+            castersOnly || !overSky ? std::numeric_limits<float>::infinity() : HiddenInFogBeyond(shot.lighting);
         // By index, as collecting may enable further renderers.
         for (size_t i = 0; i < Renderer::All().size(); ++i) {
             if (!camera.cullingMask.Contains(Renderer::Layers()[i])) continue;
             Renderer& renderer = *Renderer::All()[i];
-            if ((renderer.castShadows || !castersOnly) && frustum.Intersects(renderer.WorldBounds())) {
-                Guarded([&] { renderer.Collect(list); });
-            }
+            if ((!renderer.castShadows && castersOnly) || !frustum.Intersects(renderer.WorldBounds())) continue;
+            if (IsHiddenInFog(renderer, list, hiddenBeyond)) continue;
+            Guarded([&] { renderer.Collect(list); });
         }
         if (castersOnly) {
             camera.OnCollectCasters(list);

@@ -4,6 +4,7 @@
 #include <array>
 #include <bit>
 #include <cstdint>
+#include <limits>
 #include <set>
 
 #include "engine/core/Time.h"
@@ -47,30 +48,35 @@ const Texture* PanoramaOf(const Lighting& lighting) {
 struct SkyColors {
     std::weak_ptr<const Texture> panorama;
     std::array<Vector3, 3> colors;
+    /// Whether the colours are the panorama's own, not those it stands in for.
+    bool measured = false;
 };
 
 constexpr std::array skyHeights{0.75f, 0.5f, 0.25f};
 
 /// Kept, as the panorama's pixels go once it is uploaded.
-const std::array<Vector3, 3>& SkyColorsOf(const std::shared_ptr<const Texture>& panorama,
-                                          const std::array<Vector3, 3>& fallback) {
+const SkyColors& SkyColorsOf(const std::shared_ptr<const Texture>& panorama, const std::array<Vector3, 3>& fallback) {
     static std::vector<SkyColors> known;
     std::erase_if(known, [](const SkyColors& entry) { return entry.panorama.expired(); });
     for (const SkyColors& entry : known) {
-        if (entry.panorama.lock() == panorama) return entry.colors;
+        if (entry.panorama.lock() == panorama) return entry;
     }
     constexpr int samples = 16;
     const Bitmap& bitmap = panorama->Pixels();
     SkyColors& entry = known.emplace_back(SkyColors{panorama, fallback});
-    if (bitmap.pixels.empty()) return entry.colors;
+    if (bitmap.pixels.empty()) return entry;
     for (std::size_t i = 0; i < skyHeights.size(); ++i) {
         const auto row = static_cast<int>(skyHeights[i] * static_cast<float>(bitmap.height));
         Vector3 sum(0.0f);
         for (int x = 0; x < samples; ++x) sum += Rgb(bitmap.At(x * bitmap.width / samples, row).ToColor());
         entry.colors[i] = sum / static_cast<float>(samples);
     }
-    return entry.colors;
+    entry.measured = true;
+    return entry;
 }
+
+const std::array<Vector3, 3> fallbackSky{Rgb(Color::Hex(0x8FC1FF)), Rgb(Color::Hex(0xF0F6FF)),
+                                         Rgb(Color::Hex(0x9AA6C8))};
 
 /// What the software driver prepares code for, besides the shader: the state that a draw sets, and which of the
 /// pictures that it reads have sides that are powers of two.
@@ -279,15 +285,32 @@ void Painter::SetFrameUniforms(const Program& program) const {
     program.Set("contactSphere", lighting.contactSphere);
     program.Set("fogRamp", lighting.fogRamp);
     program.Set("skyMap", SkyUnit);
-    const std::array fallback{Rgb(Color::Hex(0x8FC1FF)), Rgb(Color::Hex(0xF0F6FF)), Rgb(Color::Hex(0x9AA6C8))};
     const auto panorama = lighting.sky ? lighting.sky->MainTexture() : nullptr;
-    const std::array<Vector3, 3>& sky = panorama ? SkyColorsOf(panorama, fallback) : fallback;
+    const std::array<Vector3, 3>& sky = panorama ? SkyColorsOf(panorama, fallbackSky).colors : fallbackSky;
     program.Set("skyAbove", sky[0]);
     program.Set("skyHorizon", sky[1]);
     program.Set("skyBelow", sky[2]);
     if (!shadowMap) return;
     program.Set("shadowMap", ShadowUnit);
     program.Set("worldToShadow", shadowMap->WorldToMap());
+}
+
+float HiddenInFogBeyond(const Lighting& lighting) {
+    // Within what eight bits a channel and the smoothing of edges leave of a difference.
+    constexpr float alike = 4.0f / 255.0f;
+    constexpr float nowhere = std::numeric_limits<float>::infinity();
+    if (!(lighting.fogRamp.x > 0.0f) || !lighting.sky) return nowhere;
+    const auto panorama = lighting.sky->MainTexture();
+    if (!panorama) return nowhere;
+    const SkyColors& sky = SkyColorsOf(panorama, fallbackSky);
+    const Vector3 apart = glm::abs(sky.colors[1] - Rgb(lighting.fogColor));
+    if (!sky.measured || std::max({apart.x, apart.y, apart.z}) > alike) return nowhere;
+    return (1.0f - lighting.fogRamp.y) / lighting.fogRamp.x;
+}
+
+bool TakesFog(const Material& material) {
+    const SurfaceShader* shader = material.fog ? SurfaceShader::Named(material.shader) : nullptr;
+    return shader && !shader->Defines("NO_FOG") && !shader->Defines("OWN_STAGES");
 }
 
 }  // namespace Engine::gl
