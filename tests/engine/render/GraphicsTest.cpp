@@ -443,8 +443,11 @@ TEST_F(GraphicsTest, WhatStandsWhollyInTheFogIsLeftOutOverASkyOfItsColour) {
         {"within the fog's end", 0x00FF00, R"("color": "FF0000")", 6, true},
     };
     const auto drawsOf = [&](bool withSheet, const Case& each) {
-        RenderSettings::Current() = {.fog = true, .fogColor = Color::Hex(0x00FF00), .fogStartDistance = 5,
-                                     .fogEndDistance = 15, .skybox = skyOf(each.horizon)};
+        RenderSettings::Current() = {.fog = true,
+                                     .fogColor = Color::Hex(0x00FF00),
+                                     .fogStartDistance = 5,
+                                     .fogEndDistance = 15,
+                                     .skybox = skyOf(each.horizon)};
         camera->GetTransform().SetPosition({0, 0, each.eye});
         SceneObject* sheet = withSheet ? &Sheet({0, 0, 20}, each.material).Object() : nullptr;
         Graphics::DrawFrame();
