@@ -101,7 +101,7 @@ void DrawCameras() {
             }
             Guarded([&] {
                 if (camera->targetTexture) return DrawToTexture(*camera);
-                if (below) return gl::DrawCamera(*camera, *screen, drawBelow);
+                if (below) return gl::DrawCamera(*camera, *screen, drawBelow, below.Get());
                 gl::DrawCamera(*camera, *screen);
             });
         } else if (isPainter && !isCovered) {

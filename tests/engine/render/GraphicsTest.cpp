@@ -15,6 +15,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/RenderTexture.h"
+#include "engine/render/Skybox.h"
 #include "engine/render/gl/Program.h"
 #include "engine/render/gl/ProgramStore.h"
 #include "engine/render/model/Shapes.h"
@@ -461,8 +462,23 @@ TEST_F(GraphicsTest, WhatStandsWhollyInTheFogIsLeftOutOverASkyOfItsColour) {
     // Drawn over a sky of another colour, it shows the fog's.
     camera->GetTransform().SetPosition({0, 0, 0});
     RenderSettings::Current().skybox = skyOf(0x0000FF);
-    Sheet({0, 0, 20}, R"("color": "FF0000")");
+    MeshRenderer& sheet = Sheet({0, 0, 20}, R"("color": "FF0000")");
     EXPECT_THAT(ColorAt({0, 0, 20}), IsNear(green, tolerance));
+
+    // Over the gaps that a camera below fills, the sky behind is that camera's.
+    auto& below = Build(R"({"Camera": {"depth": -1, "shadows": false, "cullingMask": 0}})").AddComponent<Skybox>();
+    camera->clearMode = Camera::ClearMode::Depth;
+    const auto drawsWith = [&](uint32_t belowHorizon) {
+        below.material = skyOf(belowHorizon);
+        sheet.SetEnabled(true);
+        Graphics::DrawFrame();
+        const int draws = Graphics::DrawCalls();
+        sheet.SetEnabled(false);
+        Graphics::DrawFrame();
+        return draws - Graphics::DrawCalls();
+    };
+    EXPECT_EQ(drawsWith(0x00FF00), 0);
+    EXPECT_EQ(drawsWith(0x0000FF), 1);
 }
 
 // Frame after frame the software renderer smooths and grades each picture from the one just drawn, handing textures

@@ -102,7 +102,8 @@ bool IsGraded(const Camera& camera) {
     return grading && grading->IsEnabled() && grading->lookupTexture && grading->blendAmount < 1.0f;
 }
 
-void DrawShot(Camera& camera, Target& target, const std::function<void()>& drawBelow, bool isBelow) {
+void DrawShot(Camera& camera, Target& target, const std::function<void()>& drawBelow, const Camera* below,
+              bool isBelow) {
     const Ref<Camera> alive = camera;
     Camera::OnPreCull(camera);
     if (alive) Camera::OnPreRender(camera);
@@ -117,10 +118,10 @@ void DrawShot(Camera& camera, Target& target, const std::function<void()>& drawB
     Shot shot{.view = view, .lighting = LightingFor(camera, upright)};
     shot.collect = [&](DrawList& list, bool castersOnly) {
         const Frustum frustum(list.GetView().viewProjection);
-        // What the sky shows behind it: its own, or the camera's below.
-        const bool overSky = shot.showsSky || shot.drawBelow;
+        // The sky behind what it draws: the camera's own, or the one's below.
+        const Material* skyBehind = below ? SkyOf(*below) : (shot.showsSky ? shot.lighting.sky : nullptr);
         const float hiddenBeyond =
-            castersOnly || !overSky ? std::numeric_limits<float>::infinity() : HiddenInFogBeyond(shot.lighting);
+            castersOnly ? std::numeric_limits<float>::infinity() : HiddenInFogBeyond(shot.lighting, skyBehind);
         // By index, as collecting may enable further renderers.
         for (size_t i = 0; i < Renderer::All().size(); ++i) {
             if (!camera.cullingMask.Contains(Renderer::Layers()[i])) continue;
@@ -154,12 +155,12 @@ void DrawShot(Camera& camera, Target& target, const std::function<void()>& drawB
 
 }  // namespace
 
-void DrawCamera(Camera& camera, Target& target, const std::function<void()>& drawBelow) {
-    DrawShot(camera, target, drawBelow, false);
+void DrawCamera(Camera& camera, Target& target, const std::function<void()>& drawBelow, const Camera* below) {
+    DrawShot(camera, target, drawBelow, drawBelow ? below : nullptr, false);
 }
 
 void DrawCameraBelow(Camera& camera, Target& target) {
-    DrawShot(camera, target, {}, true);
+    DrawShot(camera, target, {}, nullptr, true);
 }
 
 bool CanGoBelow(const Camera& camera) {

@@ -295,12 +295,12 @@ void Painter::SetFrameUniforms(const Program& program) const {
     program.Set("worldToShadow", shadowMap->WorldToMap());
 }
 
-float HiddenInFogBeyond(const Lighting& lighting) {
+float HiddenInFogBeyond(const Lighting& lighting, const Material* skyBehind) {
     // Within what eight bits a channel and the smoothing of edges leave of a difference.
     constexpr float alike = 4.0f / 255.0f;
     constexpr float nowhere = std::numeric_limits<float>::infinity();
-    if (!(lighting.fogRamp.x > 0.0f) || !lighting.sky) return nowhere;
-    const auto panorama = lighting.sky->MainTexture();
+    if (!(lighting.fogRamp.x > 0.0f) || !skyBehind) return nowhere;
+    const auto panorama = skyBehind->MainTexture();
     if (!panorama) return nowhere;
     const SkyColors& sky = SkyColorsOf(panorama, fallbackSky);
     const Vector3 apart = glm::abs(sky.colors[1] - Rgb(lighting.fogColor));

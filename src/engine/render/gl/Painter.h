@@ -56,10 +56,10 @@ private:
     std::vector<const Program*> prepared;
 };
 
-/// How far off what takes the fog shows the fog alone, over a sky that meets the fog at the horizon, as the skies of
-/// most worlds do: what stands wholly beyond that may be left out, as it would show as nearly nothing. Infinite where
-/// the sky and the fog differ there, as a darker fog would show far things' outlines against a bright horizon.
-float HiddenInFogBeyond(const Lighting& lighting);
+/// How far off what takes the fog shows the fog alone, where the sky behind it meets the fog at the horizon, as the
+/// skies of most worlds do: what stands wholly beyond that may be left out, as it would show as nearly nothing.
+/// Infinite without such a sky, as a darker fog would show far things' outlines against a bright horizon.
+float HiddenInFogBeyond(const Lighting& lighting, const Material* skyBehind);
 /// Whether the fog falls on what this material draws.
 bool TakesFog(const Material& material);
 
