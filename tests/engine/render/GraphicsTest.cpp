@@ -441,6 +441,7 @@ TEST_F(GraphicsTest, WhatStandsWhollyInTheFogIsLeftOutOverASkyOfItsColour) {
         {"what adds its light, there", 0x00FF00, R"("color": "FF0000", "blend": "Additive")", 0, false},
         {"over a sky a little apart", 0x06FF00, R"("color": "FF0000")", 0, true},
         {"what the fog doesn't fall on", 0x00FF00, R"("color": "FF0000", "fog": false)", 0, true},
+        {"what marks the stencil", 0x00FF00, R"("color": "FF0000", "stencil": "Write", "_StencilRef": 1)", 0, true},
         {"within the fog's end", 0x00FF00, R"("color": "FF0000")", 6, true},
     };
     const auto drawsOf = [&](bool withSheet, const Case& each) {

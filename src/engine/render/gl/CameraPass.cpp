@@ -88,13 +88,16 @@ bool IsDrawnUpsideDown(const Camera& camera, const View& view, const Target& tar
     return IsSmoothed(camera) && drawsBelow && view.viewport == glm::ivec4(0, 0, target.Size());
 }
 
-/// Whether all that the renderer draws lies beyond this distance and takes the fog. A mesh's surfaces there show the
-/// fog's colour alone; what else a renderer may draw, such as a canvas's text, might not.
+/// Whether all that the renderer draws lies beyond this distance and shows the fog's colour alone there: a mesh whose
+/// materials all take the fog and leave no marks but their colours. What else a renderer may draw, such as a canvas's
+/// text, might not take the fog; and a mark in the stencil may let something else show.
 bool IsHiddenInFog(const Renderer& renderer, const DrawList& list, float beyond) {
     if (!(list.NearestDistance(renderer.WorldBounds()) >= beyond)) return false;
     if (dynamic_cast<const MeshRenderer*>(&renderer) == nullptr) return false;
-    return std::ranges::all_of(renderer.SharedMaterials(),
-                               [](const auto& material) { return material && TakesFog(*material); });
+    return std::ranges::all_of(renderer.SharedMaterials(), [](const auto& material) {
+        return material && TakesFog(*material) && material->stencil == Material::Stencil::Off &&
+               material->blend != Material::Blend::Invisible;
+    });
 }
 
 bool IsGraded(const Camera& camera) {

@@ -296,7 +296,8 @@ void Painter::SetFrameUniforms(const Program& program) const {
 }
 
 float HiddenInFogBeyond(const Lighting& lighting, const Material* skyBehind) {
-    // Within what eight bits a channel and the smoothing of edges leave of a difference.
+    // The skies that are made to meet their fog come within 3 of 255 in each channel at the horizon, the mean of its
+    // row; those made to stand apart from it differ by 11 and more.
     constexpr float alike = 4.0f / 255.0f;
     constexpr float nowhere = std::numeric_limits<float>::infinity();
     if (!(lighting.fogRamp.x > 0.0f) || !skyBehind) return nowhere;
