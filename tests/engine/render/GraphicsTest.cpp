@@ -292,8 +292,13 @@ TEST_F(GraphicsTest, ASurfaceKeepsItsVariantWhateverItsBlendAndWhetherShadowsFal
     ground.receiveShadows = true;
     DestroyImmediate(caster);
     EXPECT_THAT(ColorAt({-2, 0, 10}), IsNear(unshadowed, tolerance));
+    EXPECT_EQ(Graphics::ShaderVariantsCompiled(), compiled);
+    // The unlit sheet's variant may have been compiled already, by an earlier test in this process.
     MeshRenderer& sheet = Sheet({0, 2, 8}, R"("color": "FF0000")");
-    for (const Material::Blend blend : {Material::Blend::Opaque, Material::Blend::Alpha, Material::Blend::Additive}) {
+    Graphics::DrawFrame();
+    const int withSheet = Graphics::ShaderVariantsCompiled();
+    EXPECT_LE(withSheet, compiled + 1) << "but the unlit sheet's";
+    for (const Material::Blend blend : {Material::Blend::Alpha, Material::Blend::Additive}) {
         sheet.OwnMaterial()->SetBlend(blend);
         Graphics::DrawFrame();
     }
@@ -301,7 +306,7 @@ TEST_F(GraphicsTest, ASurfaceKeepsItsVariantWhateverItsBlendAndWhetherShadowsFal
     // own.
     camera->shadows = false;
     EXPECT_THAT(ColorAt({-2, 0, 10}), IsNear(unshadowed, tolerance));
-    EXPECT_EQ(Graphics::ShaderVariantsCompiled(), compiled + 1) << "but the unlit sheet's";
+    EXPECT_EQ(Graphics::ShaderVariantsCompiled(), withSheet);
 }
 
 // Unlit and dissolving surfaces read a white picture where they have none, so that the driver keeps one program for
